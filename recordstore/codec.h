@@ -1,0 +1,168 @@
+// Fixed-length record encoding: every record kind declares its fields once,
+// in on-disk order, through a `fields(F&)` member; one codec reads and writes
+// them all. Little-endian, packed, no alignment.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vm {
+
+using Byte = std::uint8_t;
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
+using Double = double;
+
+// Boolean stored in two bytes: -1 true, 0 false. Any non-zero reads as true.
+struct Boolean16 {
+    std::int16_t raw = 0;
+    Boolean16() = default;
+    Boolean16(bool b) : raw(b ? -1 : 0) {}  // NOLINT(google-explicit-constructor)
+    operator bool() const { return raw != 0; }  // NOLINT(google-explicit-constructor)
+    Boolean16& operator=(bool b) { raw = b ? -1 : 0; return *this; }
+};
+
+// Money stored as a signed 64-bit count of ten-thousandths.
+struct Currency {
+    std::int64_t raw = 0;
+    static Currency fromRaw(std::int64_t r) { Currency c; c.raw = r; return c; }
+    static Currency fromUnits(std::int64_t pounds) { return fromRaw(pounds * 10000); }
+    // Rounds half to even at the fourth decimal place.
+    static Currency fromDouble(double v);
+    double toDouble() const { return static_cast<double>(raw) / 10000.0; }
+    friend bool operator==(Currency a, Currency b) { return a.raw == b.raw; }
+    friend auto operator<=>(Currency a, Currency b) { return a.raw <=> b.raw; }
+    Currency& operator+=(Currency o) { raw += o.raw; return *this; }
+    Currency& operator-=(Currency o) { raw -= o.raw; return *this; }
+    friend Currency operator+(Currency a, Currency b) { return fromRaw(a.raw + b.raw); }
+    friend Currency operator-(Currency a, Currency b) { return fromRaw(a.raw - b.raw); }
+    friend Currency operator-(Currency a) { return fromRaw(-a.raw); }
+};
+
+// OLE Automation date: days since 30 December 1899, time of day as the fraction.
+struct Date {
+    double serial = 0.0;
+    Date() = default;
+    explicit Date(double s) : serial(s) {}
+    friend bool operator==(Date a, Date b) { return a.serial == b.serial; }
+    friend auto operator<=>(Date a, Date b) { return a.serial <=> b.serial; }
+};
+
+// Fixed-width single-byte text (Windows-1252), padded with spaces on the right.
+template <std::size_t N>
+struct Text {
+    std::array<char, N> bytes;
+    Text() { bytes.fill(' '); }
+    Text(std::string_view s) { set(s); }  // NOLINT(google-explicit-constructor)
+    // Stores s cut to the width and padded with spaces.
+    void set(std::string_view s) {
+        bytes.fill(' ');
+        std::memcpy(bytes.data(), s.data(), s.size() < N ? s.size() : N);
+    }
+    Text& operator=(std::string_view s) { set(s); return *this; }
+    // The stored bytes with their padding.
+    std::string raw() const { return std::string(bytes.data(), N); }
+    // The text with spaces removed from both ends.
+    std::string str() const {
+        std::size_t b = 0, e = N;
+        while (b < e && bytes[b] == ' ') ++b;
+        while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0')) --e;
+        return std::string(bytes.data() + b, e - b);
+    }
+    bool blank() const { return str().empty(); }
+    friend bool operator==(const Text& a, const Text& b) { return a.bytes == b.bytes; }
+    static constexpr std::size_t size() { return N; }
+};
+
+template <class T> struct IsText : std::false_type {};
+template <std::size_t N> struct IsText<Text<N>> : std::true_type {};
+template <class T> struct IsStdArray : std::false_type {};
+template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+namespace codec {
+
+// Visitors used by the codec. Each handles every field type, recursing into
+// arrays and sub-records (anything with a fields() member).
+struct Sizer {
+    std::size_t n = 0;
+    template <class T> void operator()(T& v) {
+        using U = std::remove_cv_t<T>;
+        if constexpr (IsText<U>::value) n += U::size();
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (std::is_same_v<U, Boolean16>) n += 2;
+        else if constexpr (std::is_same_v<U, Currency>) n += 8;
+        else if constexpr (std::is_same_v<U, Date>) n += 8;
+        else if constexpr (std::is_arithmetic_v<U>) n += sizeof(U);
+        else v.fields(*this);
+    }
+};
+
+struct Writer {
+    unsigned char* p;
+    template <class T> void operator()(T& v) {
+        using U = std::remove_cv_t<T>;
+        if constexpr (IsText<U>::value) { std::memcpy(p, v.bytes.data(), U::size()); p += U::size(); }
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (std::is_same_v<U, Boolean16>) put(v.raw);
+        else if constexpr (std::is_same_v<U, Currency>) put(v.raw);
+        else if constexpr (std::is_same_v<U, Date>) put(v.serial);
+        else if constexpr (std::is_arithmetic_v<U>) put(v);
+        else v.fields(*this);
+    }
+    template <class S> void put(S v) {
+        // Little-endian host assumed (x86-64 / AArch64); the static_assert below guards it.
+        std::memcpy(p, &v, sizeof v);
+        p += sizeof v;
+    }
+};
+
+struct Reader {
+    const unsigned char* p;
+    template <class T> void operator()(T& v) {
+        using U = std::remove_cv_t<T>;
+        if constexpr (IsText<U>::value) { std::memcpy(v.bytes.data(), p, U::size()); p += U::size(); }
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (std::is_same_v<U, Boolean16>) get(v.raw);
+        else if constexpr (std::is_same_v<U, Currency>) get(v.raw);
+        else if constexpr (std::is_same_v<U, Date>) get(v.serial);
+        else if constexpr (std::is_arithmetic_v<U>) get(v);
+        else v.fields(*this);
+    }
+    template <class S> void get(S& v) {
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+    }
+};
+
+static_assert(std::endian::native == std::endian::little, "record files are little-endian");
+
+}  // namespace codec
+
+// Encoded size of a record kind, computed from its field declarations.
+template <class R>
+std::size_t encodedSize() {
+    R r{};
+    codec::Sizer s;
+    r.fields(s);
+    return s.n;
+}
+
+template <class R>
+void encodeRecord(const R& r, unsigned char* out) {
+    codec::Writer w{out};
+    const_cast<R&>(r).fields(w);
+}
+
+template <class R>
+void decodeRecord(R& r, const unsigned char* in) {
+    codec::Reader rd{in};
+    r.fields(rd);
+}
+
+}  // namespace vm

@@ -1,0 +1,41 @@
+// The state of one game: open record files, shared buffers, game variables,
+// the random generator and the preferences. Tests hold several side by side.
+#pragma once
+
+#include <memory>
+
+#include "recordstore/buffers.h"
+#include "recordstore/clock.h"
+#include "recordstore/folders.h"
+#include "recordstore/random.h"
+#include "recordstore/recordstore.h"
+
+namespace vm {
+
+class ShellHooks;  // game/shellhooks.h: what the turn asks of the screens
+
+struct Game {
+    explicit Game(Folders f, const Clock* c = nullptr) : folders(std::move(f)), clock(c ? c : &systemClock) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Folders folders;
+    RecordStore store;
+    Buffers buf;
+    PlayerRecord player;
+    PreferencesRecord prefs;
+    Random rng;
+    SystemClock systemClock;
+    const Clock* clock;
+    ShellHooks* shell = nullptr;
+
+    // Game variables held for the whole run.
+    Date gameDate;
+    Date gameStartDate;
+    Integer startYear = 2004;
+    Integer currentYear = 2004;
+    Integer lastScheduleYear = 2004;
+    Byte eventRolls = 0;
+};
+
+}  // namespace vm

@@ -1,0 +1,96 @@
+#include "recordstore/recordfile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "recordstore/errors.h"
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError(path, "The file could not be opened");
+    in.seekg(0, std::ios::end);
+    const auto len = in.tellg();
+    if (len < 0) throw DataError(path, "The file could not be read");
+    in.seekg(0, std::ios::beg);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(len));
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), len))
+        throw DataError(path, "The file could not be read");
+    return bytes;
+}
+
+void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw DataError(path, "The file could not be written");
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) throw DataError(path, "The file could not be written completely (is the disk full?)");
+}
+
+RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
+    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1) {
+    std::error_code ec;
+    if (fs::exists(path_, ec)) {
+        data_ = readWholeFile(path_);
+        if (strict && data_.size() % static_cast<std::size_t>(recLen_) != 0)
+            throw DataError(path_, "The file is damaged (it does not hold whole records)");
+    } else {
+        writeWholeFile(path_, {});
+    }
+}
+
+RecordFile::~RecordFile() {
+    // A file still open at destruction is flushed on a best-effort basis; the
+    // callers flush explicitly wherever a failure must be reported.
+    if (dirty_) {
+        try {
+            flush();
+        } catch (...) {
+        }
+    }
+}
+
+void RecordFile::readRaw(std::int32_t n, unsigned char* out) const {
+    const std::size_t len = static_cast<std::size_t>(recLen_);
+    if (n < 1) {
+        std::memset(out, 0, len);
+        return;
+    }
+    const std::size_t off = static_cast<std::size_t>(n - 1) * len;
+    if (off + len <= data_.size()) {
+        std::memcpy(out, data_.data() + off, len);
+    } else {
+        std::memset(out, 0, len);
+        if (off < data_.size()) std::memcpy(out, data_.data() + off, data_.size() - off);
+    }
+}
+
+void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
+    if (n < 1) return;  // there is no record 0
+    const std::size_t len = static_cast<std::size_t>(recLen_);
+    const std::size_t off = static_cast<std::size_t>(n - 1) * len;
+    if (off + len > data_.size()) data_.resize(off + len, 0);
+    std::memcpy(data_.data() + off, in, len);
+    dirty_ = true;
+}
+
+void RecordFile::truncate(std::int32_t records) {
+    const std::size_t want = static_cast<std::size_t>(records < 0 ? 0 : records) * static_cast<std::size_t>(recLen_);
+    if (want < data_.size()) {
+        data_.resize(want);
+        dirty_ = true;
+    }
+}
+
+void RecordFile::flush() {
+    if (!dirty_) return;
+    writeWholeFile(path_, data_);
+    dirty_ = false;
+}
+
+}  // namespace vm

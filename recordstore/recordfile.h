@@ -1,0 +1,66 @@
+// A file of fixed-length records, numbered from 1. The whole file is held in
+// memory; reads and writes are memory operations and flush() puts a changed
+// file back on disk.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    // Opens the file, creating it empty when it does not exist. With `strict`,
+    // a file whose length is not a whole number of records raises DataError.
+    RecordFile(std::filesystem::path path, int recordLength, bool strict = false);
+    RecordFile(RecordFile&&) = default;
+    RecordFile& operator=(RecordFile&&) = default;
+    ~RecordFile();
+
+    const std::filesystem::path& path() const { return path_; }
+    int recordLength() const { return recLen_; }
+    std::size_t byteLength() const { return data_.size(); }
+    // The first free record number: whole records in the file plus one.
+    std::int32_t nextRecord() const {
+        return static_cast<std::int32_t>(data_.size() / static_cast<std::size_t>(recLen_)) + 1;
+    }
+
+    // Copies record n (from 1) into out (recordLength bytes). A record beyond
+    // the end of the file reads as zeros.
+    void readRaw(std::int32_t n, unsigned char* out) const;
+    // Writes record n, growing the file (with zeros) when n lies beyond its end.
+    void writeRaw(std::int32_t n, const unsigned char* in);
+    // Drops every record from n on (used when a file is rebuilt in place).
+    void truncate(std::int32_t records);
+
+    template <class R> void read(std::int32_t n, R& r) const {
+        std::vector<unsigned char> tmp(static_cast<std::size_t>(recLen_));
+        readRaw(n, tmp.data());
+        decodeRecord(r, tmp.data());
+    }
+    template <class R> void write(std::int32_t n, const R& r) {
+        std::vector<unsigned char> tmp(static_cast<std::size_t>(recLen_));
+        encodeRecord(r, tmp.data());
+        writeRaw(n, tmp.data());
+    }
+
+    // Puts a changed file on disk. Raises DataError when it cannot be written.
+    void flush();
+    bool dirty() const { return dirty_; }
+
+private:
+    std::filesystem::path path_;
+    int recLen_ = 1;
+    std::vector<unsigned char> data_;
+    bool dirty_ = false;
+};
+
+// Writes bytes to a file, raising DataError on any failure (full disk, no permission).
+void writeWholeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+std::vector<unsigned char> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace vm

@@ -1,0 +1,40 @@
+// The open record files of a game, by file number.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "recordstore/recordfile.h"
+
+namespace vm {
+
+class RecordStore {
+public:
+    static constexpr int kMaxFileNumber = 128;
+
+    // Opens (or reopens) a file under a file number. The previous file under
+    // that number is flushed and closed first.
+    RecordFile& open(int fileNo, const std::filesystem::path& path, int recordLength, bool strict = false);
+    // Flushes and closes one file; closing a file number that is not open does nothing.
+    void close(int fileNo);
+    // Flushes and closes every open file.
+    void closeAll();
+    // Puts every changed file on disk, keeping them open.
+    void flushAll();
+
+    bool isOpen(int fileNo) const;
+    // The open file under a number; raises std::logic_error when it is not open.
+    RecordFile& file(int fileNo);
+    const RecordFile& file(int fileNo) const;
+
+    std::int32_t nextRecord(int fileNo) const { return file(fileNo).nextRecord(); }
+    template <class R> void read(int fileNo, std::int32_t n, R& r) const { file(fileNo).read(n, r); }
+    template <class R> void write(int fileNo, std::int32_t n, const R& r) { file(fileNo).write(n, r); }
+
+private:
+    std::array<std::unique_ptr<RecordFile>, kMaxFileNumber> files_{};
+};
+
+}  // namespace vm
