@@ -1,6 +1,10 @@
 // Fixed-length record encoding: every record kind declares its fields once,
-// in on-disk order, through a `fields(F&)` member; one codec reads and writes
-// them all. Little-endian, packed, no alignment.
+// in on-disk order, with VM_FIELDS(a, b, c); that yields a `fields(F&)` member
+// calling f("a", a), f("b", b), ... One codec reads and writes every kind;
+// the world builder and checker use the same names. Little-endian, packed, no
+// alignment. Field types: Byte, Integer, Long, Single, Double, Boolean16,
+// Currency, Date, Text<N>, std::array of any of them, and sub-records (any
+// struct with its own VM_FIELDS).
 #pragma once
 
 #include <array>
@@ -10,6 +14,20 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#define VM_PARENS ()
+#define VM_EXPAND(...) VM_EXPAND4(VM_EXPAND4(VM_EXPAND4(VM_EXPAND4(__VA_ARGS__))))
+#define VM_EXPAND4(...) VM_EXPAND3(VM_EXPAND3(VM_EXPAND3(VM_EXPAND3(__VA_ARGS__))))
+#define VM_EXPAND3(...) VM_EXPAND2(VM_EXPAND2(VM_EXPAND2(VM_EXPAND2(__VA_ARGS__))))
+#define VM_EXPAND2(...) VM_EXPAND1(VM_EXPAND1(VM_EXPAND1(VM_EXPAND1(__VA_ARGS__))))
+#define VM_EXPAND1(...) __VA_ARGS__
+#define VM_FOR_EACH(macro, ...) __VA_OPT__(VM_EXPAND(VM_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define VM_FOR_EACH_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(VM_FOR_EACH_AGAIN VM_PARENS(macro, __VA_ARGS__))
+#define VM_FOR_EACH_AGAIN() VM_FOR_EACH_HELPER
+#define VM_FIELD_VISIT(x) f(#x, x);
+// Declares a record's fields in on-disk order.
+#define VM_FIELDS(...) \
+    template <class F> void fields(F& f) { VM_FOR_EACH(VM_FIELD_VISIT, __VA_ARGS__) }
 
 namespace vm {
 
@@ -91,10 +109,11 @@ namespace codec {
 // arrays and sub-records (anything with a fields() member).
 struct Sizer {
     std::size_t n = 0;
-    template <class T> void operator()(T& v) {
+    template <class T> void operator()(const char* /*name*/, T& v) { visit(v); }
+    template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) n += U::size();
-        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) n += 2;
         else if constexpr (std::is_same_v<U, Currency>) n += 8;
         else if constexpr (std::is_same_v<U, Date>) n += 8;
@@ -105,10 +124,11 @@ struct Sizer {
 
 struct Writer {
     unsigned char* p;
-    template <class T> void operator()(T& v) {
+    template <class T> void operator()(const char* /*name*/, T& v) { visit(v); }
+    template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) { std::memcpy(p, v.bytes.data(), U::size()); p += U::size(); }
-        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) put(v.raw);
         else if constexpr (std::is_same_v<U, Currency>) put(v.raw);
         else if constexpr (std::is_same_v<U, Date>) put(v.serial);
@@ -124,10 +144,11 @@ struct Writer {
 
 struct Reader {
     const unsigned char* p;
-    template <class T> void operator()(T& v) {
+    template <class T> void operator()(const char* /*name*/, T& v) { visit(v); }
+    template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) { std::memcpy(v.bytes.data(), p, U::size()); p += U::size(); }
-        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) (*this)(e); }
+        else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) get(v.raw);
         else if constexpr (std::is_same_v<U, Currency>) get(v.raw);
         else if constexpr (std::is_same_v<U, Date>) get(v.serial);
@@ -151,6 +172,24 @@ std::size_t encodedSize() {
     codec::Sizer s;
     r.fields(s);
     return s.n;
+}
+
+// Byte offset of a top-level field by its declared name, -1 when absent.
+template <class R>
+long fieldOffset(std::string_view name) {
+    struct Finder {
+        std::string_view want;
+        long found = -1;
+        Sizer size;
+        template <class T> void operator()(const char* n, T& v) {
+            if (found < 0 && want == n) found = static_cast<long>(size.n);
+            size.visit(v);
+        }
+    };
+    R r{};
+    Finder fd{name};
+    r.fields(fd);
+    return fd.found;
 }
 
 template <class R>

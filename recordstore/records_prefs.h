@@ -16,9 +16,7 @@ struct PlayerRecord {
     Integer staffId = 0;
     Date startDate;
     Long gameNumber = 0;
-    template <class F> void fields(F& f) {
-        f(forename); f(surname); f(labelId); f(labelName); f(cash); f(staffId); f(startDate); f(gameNumber);
-    }
+    VM_FIELDS(forename, surname, labelId, labelName, cash, staffId, startDate, gameNumber)
 };
 
 // One record for the installation (prefs.gam), surviving every game.
@@ -41,11 +39,7 @@ struct PreferencesRecord {
     Single exchangeRate = 1.0f;
     Long gamesStarted = 0;
     Long minutesPlayed = 0;
-    template <class F> void fields(F& f) {
-        f(slotUsed); f(forename); f(surname); f(nationality); f(labelName); f(labelText);
-        f(labelNationality); f(labelCity); f(labelStyle); f(birthDay); f(birthMonth); f(birthYear);
-        f(gender); f(currencySymbol); f(exchangeRate); f(gamesStarted); f(minutesPlayed);
-    }
+    VM_FIELDS(slotUsed, forename, surname, nationality, labelName, labelText, labelNationality, labelCity, labelStyle, birthDay, birthMonth, birthYear, gender, currencySymbol, exchangeRate, gamesStarted, minutesPlayed)
 };
 
 // The saved game variables of one slot (svar.sgN).
@@ -58,9 +52,7 @@ struct SaveSlotRecord {
     Integer lastScheduleYearCopy = 0;
     Byte eventRolls = 0;
     PlayerRecord player;
-    template <class F> void fields(F& f) {
-        f(saveName); f(gameDate); f(lastScheduleYear); f(startYear); f(lastScheduleYearCopy); f(eventRolls); f(player);
-    }
+    VM_FIELDS(saveName, gameDate, lastScheduleYear, startYear, lastScheduleYearCopy, eventRolls, player)
 };
 
 }  // namespace vm

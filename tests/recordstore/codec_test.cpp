@@ -44,3 +44,10 @@ TEST(RecordFile, CountsWholeRecordsAndGrowsOnWrite) {
     f.flush();
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "x.wrk"), 100u);
 }
+
+TEST(Codec, FieldOffsetsFollowDeclarationOrder) {
+    EXPECT_EQ(fieldOffset<PreferencesRecord>("currencySymbol"), 259);
+    EXPECT_EQ(fieldOffset<PreferencesRecord>("minutesPlayed"), 268);
+    EXPECT_EQ(fieldOffset<SaveSlotRecord>("player"), 47);
+    EXPECT_EQ(fieldOffset<SaveSlotRecord>("nothing"), -1);
+}
