@@ -175,19 +175,22 @@ std::size_t encodedSize() {
 }
 
 // Byte offset of a top-level field by its declared name, -1 when absent.
+namespace codec {
+struct OffsetFinder {
+    std::string_view want;
+    long found = -1;
+    Sizer size;
+    template <class T> void operator()(const char* n, T& v) {
+        if (found < 0 && want == n) found = static_cast<long>(size.n);
+        size.visit(v);
+    }
+};
+}  // namespace codec
+
 template <class R>
 long fieldOffset(std::string_view name) {
-    struct Finder {
-        std::string_view want;
-        long found = -1;
-        Sizer size;
-        template <class T> void operator()(const char* n, T& v) {
-            if (found < 0 && want == n) found = static_cast<long>(size.n);
-            size.visit(v);
-        }
-    };
     R r{};
-    Finder fd{name};
+    codec::OffsetFinder fd{name};
     r.fields(fd);
     return fd.found;
 }
