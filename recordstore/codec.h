@@ -190,7 +190,8 @@ struct OffsetFinder {
 template <class R>
 long fieldOffset(std::string_view name) {
     R r{};
-    codec::OffsetFinder fd{name};
+    codec::OffsetFinder fd;
+    fd.want = name;
     r.fields(fd);
     return fd.found;
 }
