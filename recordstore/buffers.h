@@ -8,6 +8,16 @@ namespace vm {
 
 struct Buffers {
     SaveSlotRecord saveSlot;
+    ArtistRecord artist;
+    BandRecord band;
+    SongRecord song;
+    ContractOffer offer;
+    ShortlistRecord shortlist;
+    LabelRecord label;
+    StaffRecord staff;
+    DaySchedule daySchedule;
+    ScheduleEntry schedule;
+    NewsItem news;
 };
 
 }  // namespace vm

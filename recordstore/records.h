@@ -1,4 +1,7 @@
 // Every record kind of the game.
 #pragma once
 
+#include "recordstore/records_acts.h"
+#include "recordstore/records_label.h"
 #include "recordstore/records_prefs.h"
+#include "recordstore/records_schedule.h"
