@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "recordstore/dates.h"
+#include "recordstore/game.h"
+#include "support/tempdir.h"
+
+using namespace vm;
+
+namespace {
+Date ymd(int y, int m, int d) { return dateSerial(y, m, d); }
+}  // namespace
+
+TEST(Dates, SerialsMatchTheAutomationCalendar) {
+    EXPECT_EQ(ymd(2004, 8, 5).serial, 38204.0);
+    EXPECT_EQ(ymd(1900, 1, 1).serial, 2.0);
+    EXPECT_EQ(ymd(1899, 12, 30).serial, 0.0);
+    EXPECT_EQ(notSetDate(), ymd(1900, 1, 1));
+    EXPECT_FALSE(isDateSet(notSetDate()));
+    EXPECT_FALSE(isDateSet(Date(2.5)));
+    EXPECT_TRUE(isDateSet(ymd(1900, 1, 2)));
+    EXPECT_EQ(toYmd(Date(38204.75)), (Ymd{2004, 8, 5}));
+    EXPECT_DOUBLE_EQ(timeOfDay(Date(38204.75)), 0.75);
+    // Before the epoch the fraction still counts forward into the day.
+    EXPECT_EQ(toYmd(Date(-1.25)), (Ymd{1899, 12, 29}));
+    EXPECT_EQ(addDays(Date(-1.25), 2).serial, 1.25);
+}
+
+TEST(Dates, DateSerialRunsOverflowOnIntoNeighbouringMonthsAndYears) {
+    EXPECT_EQ(toYmd(ymd(2004, 2, 30)), (Ymd{2004, 3, 1}));
+    EXPECT_EQ(toYmd(ymd(2005, 2, 30)), (Ymd{2005, 3, 2}));
+    EXPECT_EQ(toYmd(ymd(2005, 2, 29)), (Ymd{2005, 3, 1}));
+    EXPECT_EQ(toYmd(ymd(2004, 13, 1)), (Ymd{2005, 1, 1}));
+    EXPECT_EQ(toYmd(ymd(2004, 0, 15)), (Ymd{2003, 12, 15}));
+    EXPECT_EQ(toYmd(ymd(2004, 3, 0)), (Ymd{2004, 2, 29}));
+    EXPECT_EQ(toYmd(ymd(2004, -11, 1)), (Ymd{2003, 1, 1}));
+}
+
+TEST(Dates, MonthArithmeticClampsToTheMonthEndAndKeepsTheTime) {
+    EXPECT_EQ(toYmd(addMonths(ymd(2004, 8, 31), 6)), (Ymd{2005, 2, 28}));
+    EXPECT_EQ(toYmd(addMonths(ymd(2003, 8, 31), 6)), (Ymd{2004, 2, 29}));
+    EXPECT_EQ(toYmd(addMonths(ymd(2004, 1, 15), -1)), (Ymd{2003, 12, 15}));
+    EXPECT_EQ(toYmd(addMonths(ymd(2004, 11, 30), 3)), (Ymd{2005, 2, 28}));
+    EXPECT_EQ(toYmd(addYears(ymd(2004, 2, 29), 1)), (Ymd{2005, 2, 28}));
+    EXPECT_DOUBLE_EQ(timeOfDay(addMonths(Date(38204.5), 1)), 0.5);
+    EXPECT_EQ(daysBetween(ymd(2004, 8, 5), ymd(2005, 8, 5)), 365);
+    EXPECT_EQ(daysBetween(Date(38204.9), Date(38205.1)), 1);
+    EXPECT_EQ(ageOn(ymd(1974, 8, 5), ymd(2004, 8, 5)), 30);
+    EXPECT_EQ(ageOn(ymd(1974, 8, 6), ymd(2004, 8, 5)), 29);
+}
+
+TEST(Dates, WeekdayStartsOnSundayAndDayOfYearCountsFromOne) {
+    EXPECT_EQ(weekday(ymd(2004, 8, 8)), 1);  // Sunday
+    EXPECT_EQ(weekday(ymd(2004, 8, 5)), 5);  // Thursday
+    EXPECT_EQ(weekday(ymd(2004, 8, 7)), 7);  // Saturday
+    EXPECT_EQ(weekday(Date(1.0)), 1);        // 31 December 1899
+    EXPECT_EQ(dayOfYear(ymd(2004, 12, 31)), 366);
+    EXPECT_EQ(dayOfYear(ymd(2005, 3, 1)), 60);
+    EXPECT_EQ(dayOfYear(ymd(2005, 1, 1)), 1);
+}
+
+TEST(Dates, MondayOfWeekTreatsSundayAsTheWeekEnd) {
+    Date sun = ymd(2004, 8, 8);
+    EXPECT_EQ(mondayOfWeek(0, sun), ymd(2004, 8, 2));
+    EXPECT_EQ(sun, ymd(2004, 8, 2));  // written back
+    Date sun2 = ymd(2004, 8, 8);
+    EXPECT_EQ(mondayOfWeek(6, sun2), ymd(2004, 8, 8));
+    Date mon = ymd(2004, 8, 2);
+    EXPECT_EQ(mondayOfWeek(0, mon), ymd(2004, 8, 2));
+    Date satNoon(ymd(2004, 8, 7).serial + 0.5);
+    EXPECT_EQ(mondayOfWeek(0, satNoon).serial, ymd(2004, 8, 2).serial + 0.5);
+}
+
+TEST(Dates, NamesAndFormats) {
+    const Date d(38204.25);  // Thursday 5 August 2004
+    EXPECT_EQ(shortDate(d), "05/08/2004");
+    EXPECT_EQ(formatDate(d, "dddd d/m/yyyy "), "Thursday 5/8/2004 ");
+    EXPECT_EQ(formatDate(d, "dd mmm yyyy "), "05 Aug 2004 ");
+    EXPECT_EQ(formatDate(d, "ddd"), "Thu");
+    EXPECT_EQ(formatDate(d, "mmmm yy"), "August 04");
+    EXPECT_EQ(monthName(12), "December");
+    EXPECT_EQ(monthName(13), "");
+    EXPECT_EQ(weekdayName(1), "Sunday");
+    EXPECT_EQ(monthFromName("september"), 9);
+    EXPECT_EQ(monthFromName("Sep"), 9);
+    EXPECT_EQ(monthFromName(""), 0);
+    EXPECT_EQ(parseShortDate("05/08/2004"), ymd(2004, 8, 5));
+    EXPECT_EQ(parseShortDate("5/8/2004"), ymd(2004, 8, 5));
+    EXPECT_EQ(parseShortDate(shortDate(notSetDate())), notSetDate());
+    for (const char* bad : {"", "31/02/2004", "1/13/2004", "1/1/04", "a/1/2004", "1/1/2004/1", "123/1/2004"})
+        EXPECT_FALSE(parseShortDate(bad).has_value()) << bad;
+}
+
+class Birthday : public ::testing::Test {
+protected:
+    TempDir dir;
+    Game g{Folders{dir.path(), dir.path()}};
+};
+
+TEST_F(Birthday, NeverDecemberNorTheThirtyFirstAndBornBeforeTheGameDay) {
+    g.gameDate = ymd(2004, 8, 5);
+    std::set<int> months;
+    bool sawOctober10 = false, sawMarch1 = false;
+    for (int i = 0; i < 5000; ++i) {
+        const Ymd y = toYmd(randomBirthday(g, 30));
+        months.insert(y.month);
+        EXPECT_NE(y.month, 12);
+        EXPECT_NE(y.day, 31);
+        // Later in the year than 5 August: one year earlier.
+        EXPECT_EQ(y.year, dayOfYear(ymd(1974, y.month, y.day)) > dayOfYear(g.gameDate) ? 1973 : 1974);
+        if (y.month == 10 && y.day == 10) { sawOctober10 = true; EXPECT_EQ(y.year, 1973); }
+        if (y.month == 3 && y.day == 1) { sawMarch1 = true; EXPECT_EQ(y.year, 1974); }
+    }
+    EXPECT_TRUE(sawOctober10 && sawMarch1);
+    EXPECT_EQ(months.size(), 11u);
+}
+
+TEST_F(Birthday, LaterInTheGameTheBirthYearFollowsTheGameDate) {
+    g.gameDate = ymd(2010, 8, 5);
+    for (int i = 0; i < 500; ++i) {
+        const int age = ageOn(randomBirthday(g, 25), g.gameDate);
+        EXPECT_TRUE(age == 25 || age == 24) << age;  // day-of-year compare may be a day out across leap years
+    }
+}
