@@ -1,0 +1,52 @@
+// Song, disc, business, release and chart routines that the turn, the
+// dispatcher, the new game and the shell call. Routines whose full rules are
+// not written yet do nothing, or return a neutral value, and are filled in
+// here when the production code is built.
+#pragma once
+
+#include <string>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+class Dispatcher;
+
+// Registers the handlers of the production schedule types (7, 15, 24-26).
+void registerProductionHandlers(Dispatcher& d);
+
+// ---- writers of schedule entries ----
+void bookStudio(Game& g);           // 7
+void scheduleNextSession(Game& g);  // 7
+void scheduleRelease(Game& g);      // 15 and 26
+void schedulePressing(Game& g);     // 25
+
+// ---- steps of the daily turn ----
+void calculateWeeklySales(Game& g);          // Sunday: sales and the ten charts
+void subtractBusinessRunningCosts(Game& g);  // 10th
+void tidyCharts(Game& g);                    // 30th of January, April, July, October
+
+// ---- schedule handlers ----
+void progressRecording(Game& g);        // 7
+void processReleaseDay(Game& g);        // 15
+void completeFacility(Game& g);         // 24
+void reportPressingProgress(Game& g);   // 25
+void warnDistributorRequired(Game& g);  // 26
+
+// ---- discs, songs, businesses ----
+void createSingleFromSong(Game& g);
+// Monthly running cost of a facility of that kind and quality; 0 for any other kind.
+Long getFacilityFigure(Game& g, Byte quality, Byte kind);
+// The disc buffer's name, "(album)" or "(single)", " released " and its territories.
+std::string getReleaseDescription(Game& g);
+void initialiseCharts(Game& g);
+void initialiseWorldDiscs(Game& g);
+void linkSongsToDisc(Game& g);
+void markSongReleases(Game& g);
+std::string pickSongTitle(Game& g);
+void resetChartRecords(Game& g);
+void sendAlbumProgressBriefing(Game& g);
+void simulatePastSongwriting(Game& g);
+
+}  // namespace vm

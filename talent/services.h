@@ -1,0 +1,107 @@
+// Band, artist, staff, contract, shortlist, look and energy routines that the
+// turn, the dispatcher, the label model and the shell call. Routines whose
+// full rules are not written yet do nothing, or return a neutral value, and
+// are filled in here (not copied elsewhere) when the talent code is built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+class Dispatcher;
+
+// Registers the handlers of the talent schedule types (1-6, 9, 16, 18,
+// 27-31) and the energy rule run after every entry.
+void registerTalentHandlers(Dispatcher& d);
+
+// ---- band money, points, popularity ----
+// Adds `amount` to the band buffer's advances paid and writes the band; a
+// signed band's label posts it as an expense under `code`.
+void addBandMoney(Game& g, Currency amount, Byte code);
+// Adds points to one territory (0-4) of the band buffer, and to its label.
+void addBandPoints(Game& g, Byte territory, Integer points);
+// Five popularity changes (one per territory) for the band buffer, its label
+// and its members.
+void applyActivityResult(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other);
+// The band buffer's main market (1 UK .. 5 Other) and its popularity there.
+void mainMarket(Game& g, Byte& popularity, Byte& market);
+// The label buffer's reputation in market 1-5; 0 for any other number.
+Byte labelMarketStrength(Game& g, Byte market);
+// Sum of the band buffer's five popularity values.
+Integer marketPopularitySum(Game& g);
+// Sets each reputation-progress counter of the band buffer to minus its popularity.
+void negateMarketChanges(Game& g);
+
+// ---- shortlist ----
+void addToShortlist(Game& g);
+void removeFromShortlist(Game& g);
+bool isOnShortlist(Game& g);
+// Names of the labels whose shortlist holds the band buffer, or the single line "None".
+std::vector<std::string> fillShortlistBox(Game& g);
+// Monthly rewrite of the shortlist keeping only live entries.
+void tidyShortlist(Game& g);
+
+// ---- contracts and offers ----
+// Names of the labels with a live offer to the band buffer.
+std::vector<std::string> listOfferingLabels(Game& g);
+void cancelBandOffers(Game& g, Integer bandId);
+Integer scoreOffer(Game& g);
+// One term of an offer's score; changes its arguments as the scoring rule does.
+Integer scoreOfferTerm(Integer& asked, Byte& offered, Integer& divisor, Long& value);
+void scheduleSigning(Game& g);
+void roundAskedTerms(Game& g);
+void payAdvanceInstallment(Game& g);
+void extendAndSchedule(Game& g);
+void retirementChance(Game& g);
+
+// ---- bands, members, looks ----
+bool allMembersAvailable(Game& g);
+Byte bestLookForArtist(Game& g);
+Byte lookMatchScore(Game& g);
+void createBand(Game& g);
+void defaultBandPicture(Game& g);
+Integer findReplacementArtist(Game& g);
+Integer latestDisc(Game& g, Byte kind);
+Byte pickBandStyle(Game& g);
+Integer pickHome(Game& g, bool isCountry);
+std::string requestText(Game& g, Byte code);
+void setMemberShares(Game& g);
+bool styleWithin(Game& g, Byte first, Byte second);
+
+// ---- steps of the daily turn ----
+void dropBandHype(Game& g);                    // Wednesday
+void checkBandEnergy(Game& g);                 // Thursday
+void deliverMarketingReports(Game& g);         // 1st
+void deliverScoutingReports(Game& g);          // 1st
+void checkPlayerControlledBands(Game& g);      // 5th of odd months
+void bandPotentialCalculations(Game& g);       // 15th
+void updateBandTimeWithoutADeal(Game& g);      // 20th
+void updateMonthsRemainingOnOption(Game& g);   // 25th
+void increaseBandAges(Game& g);                // 31 December
+void updateSongs(Game& g);                     // Monday songwriting
+void addThisYearsBirthdays(Game& g);           // 31 December
+void increaseArtistEnergy(Game& g);            // every day, after the schedule
+
+// ---- schedule handlers (the entry is in the schedule buffer) ----
+void staffAnswersOffer(Game& g);        // 1
+void staffStartsRole(Game& g);          // 2
+void staffContractTerminated(Game& g);  // 3
+void answerOffers(Game& g);             // 4
+void signingCompletes(Game& g);         // 5
+void anrBandReport(Game& g);            // 6
+void imageReport(Game& g);              // 9
+void artistBirthday(Game& g);           // 16
+void optionFinished(Game& g);           // 18
+void bandPlansRetirement(Game& g, Integer bandLoaded);  // 27
+void bandRetires(Game& g, Integer bandLoaded);          // 28
+void memberPlansRetirement(Game& g);                    // 29
+void memberRetires(Game& g, Byte mode, Integer artistId);  // 30
+void memberLeaves(Game& g);                             // 31
+// The energy effect of the entry in the schedule buffer; run after every entry.
+void energyCostOfEntry(Game& g);
+
+}  // namespace vm
