@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/buffers.h"
 #include "recordstore/clock.h"
 #include "recordstore/folders.h"
@@ -36,6 +37,8 @@ struct Game {
     Integer currentYear = 2004;
     Integer lastScheduleYear = 2004;
     Byte eventRolls = 0;
+    // The band search criteria in force for the band browser.
+    BandFilterRecord bandFilter;
 };
 
 }  // namespace vm

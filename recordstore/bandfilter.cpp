@@ -1,0 +1,19 @@
+#include "recordstore/bandfilter.h"
+
+#include <cmath>
+
+#include "recordstore/game.h"
+
+namespace vm {
+
+void resetFilterCriteria(Game& g, BandFilterRecord& c) {
+    c = BandFilterRecord{};
+    // The rate is a 4-byte float; widen it as stored. A preferences record that
+    // never held a currency (rate 0) would otherwise divide by zero.
+    double rate = static_cast<double>(g.prefs.exchangeRate);
+    if (!std::isfinite(rate) || rate <= 0.0) rate = 1.0;
+    c.advanceMin = Currency{};
+    c.advanceMax = Currency::fromDouble(kFilterAdvanceCeiling / rate);
+}
+
+}  // namespace vm

@@ -1,0 +1,30 @@
+// Record texts are Windows-1252 bytes; screens and typing use UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+// Windows-1252 bytes to UTF-8. The five bytes 1252 leaves unassigned map to
+// the control characters of the same number, so every byte survives a round trip.
+std::string cp1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252 bytes. A character 1252 cannot hold, and every
+// malformed sequence, becomes "?".
+std::string utf8ToCp1252(std::string_view utf8);
+
+// The trimmed text of a record field, ready to show.
+template <std::size_t N>
+std::string shownText(const Text<N>& t) {
+    return cp1252ToUtf8(t.str());
+}
+
+// Stores typed (UTF-8) text into a record field, converted and cut to its width.
+template <std::size_t N>
+void setTypedText(Text<N>& t, std::string_view utf8) {
+    t.set(utf8ToCp1252(utf8));
+}
+
+}  // namespace vm
