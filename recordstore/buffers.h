@@ -18,6 +18,7 @@ struct Buffers {
     DaySchedule daySchedule;
     ScheduleEntry schedule;
     NewsItem news;
+    std::int32_t newsRecord = 0;  // record number of the item in `news` (its id field is 16 bits)
     CountryRecord country;
     CityRecord city;
     VenueRecord venue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "recordstore/bandfilter.h"
 #include "recordstore/buffers.h"
@@ -37,6 +38,10 @@ struct Game {
     Integer currentYear = 2004;
     Integer lastScheduleYear = 2004;
     Byte eventRolls = 0;
+
+    // News posted while the news file was closed, written once it is open
+    // again (flushPendingNews).
+    std::vector<NewsItem> pendingNews;
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
 };
