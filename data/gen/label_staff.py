@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""Writes data/label.json and data/staff.json: the world's record labels (five
+majors, their subsidiaries and independents in every territory) with the
+heads of their departments, and a pool of free staff.
+
+Everything a label stores about its departments agrees with the label rules
+of the game: each department's rating is (w div 10) x 8 capped at 80, plus the
+head's ability / 20 rounded half to even, where w weighs the staff grades
+5/4/3/2/1; the weekly wage bill is the sum over departments of the staff
+counts times the grade wages (1,500 / 1,350 / 1,200 / 1,100 / 1,000) plus the
+head's wage. A head's wage is the asked wage of the staff rules (world
+reputation R x 2 x ability x 32 / 52). The boss of each label is the head of
+its Artist and Repertoire department (role 0, the "Head of Label" caption).
+The level is the reputation score squared / 87,120 and the progress
+counters start at minus the reputation, as the new game sets them."""
+
+import datetime
+import random
+import sys
+import os
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from contentlib import World, read_tsv, ints, boolean, write_json, round_even  # noqa: E402
+from titlewords import flavour_of  # noqa: E402
+
+START = datetime.date(2004, 8, 5)
+GRADE_COST = (1500, 1350, 1200, 1100, 1000)
+GRADE_WEIGHT = (5, 4, 3, 2, 1)
+TERRITORY_WEIGHT = (8, 10, 7, 5, 3)
+FREE_STAFF = 160
+
+# name, kind, parent (index into this list, majors first), places to try in
+# order (country, city), preferred style flavour ("" = any), home territory
+# is the place's own.
+LABELS = [
+    ("Vantleigh Music Group", "major", None, [("England", "London")], ""),
+    ("Sorrelwood Records", "major", None, [("United States", "New York")], ""),
+    ("Meridane Entertainment", "major", None, [("United States", "Los Angeles")], ""),
+    ("Aldenhoff Music", "major", None, [("Germany", "Berlin")], ""),
+    ("Kasumiya Music", "major", None, [("Japan", "Tokyo")], ""),
+    ("Brassmoor Recordings", "sub", 0, [("England", "Manchester")], "indie"),
+    ("Lanternfall Records", "sub", 0, [("Australia", "Sydney")], "rock"),
+    ("Nordvale Sound", "sub", 0, [("Sweden", "Stockholm"), ("Norway", "Oslo"), ("Denmark", "Copenhagen")], "pop"),
+    ("Tallowmere Records", "sub", 1, [("United States", "Nashville")], "country"),
+    ("Quarterlight Music", "sub", 1, [("Canada", "Toronto")], ""),
+    ("Greyhaven Records", "sub", 1, [("England", "London")], "pop"),
+    ("Blockwise Records", "sub", 2, [("United States", "Atlanta")], "hiphop"),
+    ("Velveteen Groove", "sub", 2, [("United States", "Detroit")], "soul"),
+    ("Pulsewright", "sub", 2, [("Netherlands", "Amsterdam")], "dance"),
+    ("Kellerlicht Records", "sub", 3, [("Germany", "Hamburg")], "dance"),
+    ("Cobaltine Records", "sub", 3, [("France", "Paris")], "pop"),
+    ("Sunmarrow Records", "sub", 4, [("Brazil", "Sao Paulo"), ("Brazil", "São Paulo")], "latin"),
+    ("Shirasagi Sound", "sub", 4, [("Japan", "Osaka")], "pop"),
+    ("Lodestar Classics", "sub", 3, [("Austria", "Vienna"), ("Germany", "Munich")], "classical"),
+    ("Gutterglass Records", "indie", None, [("England", "London")], "punk"),
+    ("Pebbledash Recordings", "indie", None, [("Scotland", "Glasgow")], "indie"),
+    ("Slatehouse Records", "indie", None, [("Wales", "Cardiff")], "rock"),
+    ("Quillfeather Music", "indie", None, [("England", "Bristol")], "folk"),
+    ("Lowlight Recordings", "indie", None, [("Northern Ireland", "Belfast")], "indie"),
+    ("Cinderbox Records", "indie", None, [("England", "Sheffield")], "metal"),
+    ("Tidewrack Audio", "indie", None, [("England", "Brighton")], "dance"),
+    ("Copperwick Records", "indie", None, [("United States", "Seattle")], "indie"),
+    ("Lonestar Grit Records", "indie", None, [("United States", "Austin")], "country"),
+    ("Stoopside Records", "indie", None, [("United States", "New York")], "hiphop"),
+    ("Riverbend Blues Company", "indie", None, [("United States", "Memphis")], "blues"),
+    ("Larchmere Jazz", "indie", None, [("United States", "Chicago")], "jazz"),
+    ("Maplecrest Music", "indie", None, [("Canada", "Vancouver")], "folk"),
+    ("Northbank Records", "indie", None, [("Canada", "Montreal")], ""),
+    ("Ravnholm Records", "indie", None, [("Norway", "Oslo"), ("Sweden", "Gothenburg"), ("Finland", "Helsinki")], "metal"),
+    ("Disques Ferrandine", "indie", None, [("France", "Lyon"), ("France", "Paris")], "pop"),
+    ("Funkelwerk Records", "indie", None, [("Germany", "Cologne")], "dance"),
+    ("Verdemar Discos", "indie", None, [("Spain", "Barcelona")], "latin"),
+    ("Orsolina Dischi", "indie", None, [("Italy", "Milan")], "pop"),
+    ("Grachtenhuis Records", "indie", None, [("Netherlands", "Rotterdam")], "indie"),
+    ("Emerald Rook Records", "indie", None, [("Ireland", "Dublin")], "folk"),
+    ("Wattlebird Records", "indie", None, [("Australia", "Melbourne")], "indie"),
+    ("Coral Fathom Music", "indie", None, [("Australia", "Brisbane")], "pop"),
+    ("Kahikatea Records", "indie", None, [("New Zealand", "Auckland")], "rock"),
+    ("Longwhite Sound", "indie", None, [("New Zealand", "Wellington")], "folk"),
+    ("Kingstone Yard Records", "indie", None, [("Jamaica", "Kingston")], "reggae"),
+    ("Savanna Drum Records", "indie", None, [("South Africa", "Johannesburg")], "world"),
+    ("Cielo Rojo Discos", "indie", None, [("Mexico", "Mexico City")], "latin"),
+    ("Tenkuu Records", "indie", None, [("Japan", "Tokyo")], "dance"),
+    ("Areia Branca Discos", "indie", None, [("Brazil", "Rio de Janeiro")], "latin"),
+]
+
+# Grade counts of a department by kind of label (Excellent .. Poor).
+DEPT_COUNTS = {
+    "major": [(3, 4, 4, 3, 2), (2, 4, 5, 3, 2), (3, 3, 4, 4, 2), (2, 3, 4, 4, 3)],
+    "sub": [(1, 2, 2, 2, 1), (1, 1, 2, 2, 1), (0, 2, 2, 2, 2), (1, 1, 2, 1, 1)],
+    "indie": [(0, 0, 1, 0, 1), (0, 0, 0, 1, 0), (0, 0, 0, 0, 1), (0, 1, 0, 0, 0), (0, 0, 1, 1, 0)],
+}
+HEADS = {"major": 6, "sub": 5, "indie": 3}
+ABILITY = {"major": (72, 96), "sub": (55, 85), "indie": (40, 76)}
+HOME_REP = {"major": (62, 78), "sub": (40, 62), "indie": (14, 38)}
+AWAY_REP = {"major": (34, 56), "sub": (12, 36), "indie": (2, 12)}
+CASH = {"major": (30_000_000, 60_000_000), "sub": (5_000_000, 14_000_000), "indie": (800_000, 3_000_000)}
+AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
+# The skills a head of each department is best at.
+ROLE_SKILLS = {0: ("judgingAbility", "judgingPotential"), 1: ("financialSkills",), 2: ("peopleSkills",),
+               3: ("motivationalSkills", "judgingPotential"), 4: ("pressSkills", "peopleSkills"), 5: ("pressure", "determination")}
+SKILLS = ("determination", "financialSkills", "judgingAbility", "judgingPotential", "loyalty", "motivationalSkills",
+          "peopleSkills", "pressSkills", "pressure")
+
+
+def asked_wage(rep, ability):
+    f = sum(w * r for w, r in zip(TERRITORY_WEIGHT, rep))
+    r = round_even(f / 33)
+    return round_even(r * 2 * ability * 32 / 52)
+
+
+def department_rating(counts, head_ability):
+    w = sum(c * g for c, g in zip(counts, GRADE_WEIGHT))
+    base = min((w // 10) * 8, 80)
+    return base if head_ability is None else base + round_even(head_ability / 20)
+
+
+def department_cost(counts, head_wage):
+    return sum(c * g for c, g in zip(counts, GRADE_COST)) + (head_wage or 0)
+
+
+def level_of(rep):
+    score = sum(w * r for w, r in zip(TERRITORY_WEIGHT, rep))
+    return round_even(score * score / 87120)
+
+
+def birth_date(rng, age):
+    """A birthday that makes the person `age` on the first day of the game."""
+    last = datetime.date(START.year - age, START.month, START.day)
+    return last - datetime.timedelta(days=rng.randrange(365))
+
+
+class Names:
+    def __init__(self, world):
+        self.fore = read_tsv("forename")
+        self.sur = read_tsv("surname")
+        for r in self.fore:
+            r["nats"] = ints(r["nationalityIds"])
+            r["male"] = boolean(r["isMale"])
+        for r in self.sur:
+            r["nats"] = ints(r["nationalityIds"])
+        # The game never draws the last name of each file; leave it alone too.
+        self.fore = self.fore[:-1]
+        self.sur = self.sur[:-1]
+        self.world = world
+
+    def person(self, rng, male, country_id):
+        fits = [r for r in self.fore if r["male"] == male and country_id in r["nats"]]
+        if not fits:
+            fits = [r for r in self.fore if r["male"] == male and r["nats"]]
+        fore = rng.choice(fits)
+        if country_id == 0 or country_id not in fore["nats"]:
+            country_id = fore["nats"][0]
+        sfits = [r for r in self.sur if country_id in r["nats"]] or self.sur
+        return fore["name"], rng.choice(sfits)["name"], country_id
+
+
+def skills(rng, ability, role=None):
+    out = {}
+    for s in SKILLS:
+        k = rng.randrange(ability)
+        out[s] = round_even((k + ability) / 2)
+    if role is not None:
+        for s in ROLE_SKILLS[role]:
+            out[s] = min(100, max(out[s], ability - rng.randrange(6)))
+    return out
+
+
+def main():
+    world = World()
+    names = Names(world)
+    rng = random.Random(1504)
+    styles = world.styles
+    n_styles = len(styles)
+
+    def style_for(flavour):
+        if not flavour:
+            return 0
+        for s in styles:
+            if s["name"] != "Legend" and flavour_of(s["name"]) == flavour:
+                return s["id"]
+        return 0
+
+    labels, staff = [], []
+    picture_no = [0]
+
+    def next_picture():
+        picture_no[0] = picture_no[0] % 200 + 1
+        return f"staff{picture_no[0]:03d}.jpg"
+
+    def place_of(places):
+        for country, city in places:
+            if country in world.country_by_name and world.cities_of.get(world.country_by_name[country]["id"]):
+                return world.city(city, country), world.country_by_name[country]
+        return None, None
+
+    # Labels whose places are all missing from the world are left out, so
+    # parents are looked up by name.
+    index_of = {}
+    for spec in LABELS:
+        name, kind, parent, places, flavour = spec
+        city, country = place_of(places)
+        if city is None:
+            print(f"  left out {name}: none of its places is in the world")
+            continue
+        label_id = len(labels) + 1
+        index_of[name] = label_id
+        home = world.territory(country)
+        rep = [rng.randint(*AWAY_REP[kind]) for _ in range(5)]
+        rep[home] = rng.randint(*HOME_REP[kind])
+        if kind != "indie":
+            # Neighbouring markets hear more of a big label's acts.
+            for t in ({0: (2,), 2: (0,), 1: (3,), 3: (1,), 4: ()}[home]):
+                rep[t] = max(rep[t], rep[home] - rng.randint(8, 20))
+        rep = [max(2, min(100, r)) for r in rep]
+        parent_id = index_of[LABELS[parent][0]] if parent is not None else 0
+        lo, hi = CASH[kind]
+        cash = round(rng.randint(lo, hi), -4)
+        heads = HEADS[kind]
+        # Which departments have a head: always A&R (the boss); then Finance,
+        # Marketing, PR, Hospitality, Security in that order of need.
+        with_head = [0, 1, 3, 4, 2, 5][:heads]
+        departments = []
+        wage_bill = 0
+        boss_id = 0
+        for d in range(6):
+            counts = rng.choice(DEPT_COUNTS[kind])
+            head_ability = None
+            head_wage = None
+            head_id = 0
+            if d in with_head:
+                male = rng.randrange(100) <= 50
+                nat = country["id"] if rng.random() < 0.8 else 0
+                fore, sur, nat = names.person(rng, male, nat)
+                ability = rng.randint(*ABILITY[kind])
+                if d == 0:
+                    ability = min(99, ability + 5)
+                age = rng.randint(28, 62)
+                srep = [max(0, min(100, round_even(r * rng.uniform(0.6, 1.1)) + rng.randrange(6))) for r in rep]
+                head_wage = asked_wage(srep, ability)
+                head_ability = ability
+                head_id = len(staff) + 1
+                started = START - datetime.timedelta(days=rng.randint(60, 365 * 9))
+                expiry = datetime.date(2005 + rng.randrange(5), rng.randint(1, 12), rng.randint(1, 28))
+                rec = {"forename": fore, "surname": sur, "birthDate": birth_date(rng, age).isoformat(), "age": age,
+                       "isMale": male, "nationalityId": nat, "ability": ability, "picture": next_picture(),
+                       "reputation": srep, "labelId": label_id, "role": d, "wage": head_wage,
+                       "contractExpiry": expiry.isoformat(),
+                       "roleDate": (started - datetime.timedelta(days=1)).isoformat()}
+                rec.update(skills(rng, ability, d))
+                rec["styleId"] = style_for(flavour) if flavour and rng.random() < 0.6 else 0
+                staff.append(rec)
+                if d == 0:
+                    boss_id = head_id
+            departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
+                                "headStaffId": head_id})
+            wage_bill += department_cost(counts, head_wage)
+        reserve_share = {"major": 0.15, "sub": 0.2, "indie": 0.25}[kind]
+        style_id = style_for(flavour)
+        cmin, cmax = (0, 100) if kind == "major" else (rng.randint(0, 25), rng.randint(70, 100))
+        if flavour in ("punk", "metal", "hiphop"):
+            cmin, cmax = rng.randint(20, 40), 100
+        elif flavour in ("classical", "gospel", "jazz"):
+            cmin, cmax = 0, rng.randint(45, 65)
+        labels.append({
+            "name": name, "bossStaffId": boss_id, "age": rng.randint(*AGE[kind]), "cityId": city["id"],
+            "logo": f"logo{label_id:03d}.jpg", "parentLabelId": parent_id, "level": level_of(rep),
+            "cash": cash, "wageBill": wage_bill, "cashReserve": int(round(cash * reserve_share, -4)),
+            "departments": departments, "controversyMin": cmin, "controversyMax": cmax, "styleId": style_id,
+            "reputation": rep, "reputationProgress": [-r for r in rep],
+        })
+
+    # Free staff, made as the game makes new staff.
+    for _ in range(FREE_STAFF):
+        male = rng.randrange(100) <= 50
+        fore, sur, nat = names.person(rng, male, 0)
+        age = rng.randrange(18) + 22
+        ability = rng.randrange(65) + 35
+        rep = [max(0, min(100, rng.randrange(ability) + 5)) for _ in range(5)]
+        rec = {"forename": fore, "surname": sur, "birthDate": birth_date(rng, age).isoformat(), "age": age,
+               "isMale": male, "nationalityId": nat, "ability": ability, "picture": next_picture(),
+               "reputation": rep, "labelId": 0, "role": 0, "wage": asked_wage(rep, ability)}
+        rec.update(skills(rng, ability))
+        rec["styleId"] = rng.randrange(1, n_styles) if rng.randrange(100) >= 51 and n_styles > 1 else 0
+        staff.append(rec)
+
+    if len(labels) < 40:
+        sys.exit(f"only {len(labels)} labels: the world lacks the places they are set in")
+    write_json("label", labels)
+    write_json("staff", staff)
+
+
+if __name__ == "__main__":
+    main()
