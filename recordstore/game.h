@@ -44,6 +44,9 @@ struct Game {
     std::vector<NewsItem> pendingNews;
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
+    // The band grids' own sort pair; loading a game resets it to 0 and 1.
+    Byte bandSortColumn = 0;
+    Byte bandSortOrder = 1;
 };
 
 }  // namespace vm

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "recordstore/errors.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/recordfile.h"
+#include "support/worldset.h"
+
+using namespace vm;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> readRecord(Game& g, int fileNo, int n) {
+    std::vector<unsigned char> rec(static_cast<std::size_t>(g.store.file(fileNo).recordLength()));
+    g.store.file(fileNo).readRaw(n, rec.data());
+    return rec;
+}
+
+}  // namespace
+
+template <class R>
+void expectTableLength() {
+    EXPECT_EQ(recordLengthOf(R::kFile), R::kLength) << R::kFile;
+}
+template <class... R>
+void expectTableLengths() {
+    (expectTableLength<R>(), ...);
+}
+
+TEST(FileTable, LengthsAndSetsMatchTheRecordLayouts) {
+    expectTableLengths<CountryRecord, CityRecord, VenueRecord, ForenameRecord, SurnameRecord, JobRecord, StyleRecord,
+                       ArtistRecord, BandRecord, ProductRecord, LabelRecord, StaffRecord, LookRecord,
+                       LookStyleLinkRecord, DaySchedule, BandNameRecord, NewsItem, ScheduleEntry, DiscRecord,
+                       SongRecord, ContractOffer, StyleLinkRecord, NationLinkRecord, BusinessRecord, SongNameRecord,
+                       PreferencesRecord, SaveSlotRecord, TourRecord, GigRecord, FestivalRecord, EventRecord,
+                       CrimeRecord, AwardRecord, CeremonyRecord, ShortlistRecord, ChartEntryRecord,
+                       ChartRecordsRecord, MediaRecord, AchievementRecord, ThanksRecord, FactRecord,
+                       HighScoreRecord, AlbumNameRecord>();
+    EXPECT_EQ(recordLengthOf(kCbFile), BandRecord::kLength);
+    EXPECT_EQ(recordLengthOf(kCaFile), ArtistRecord::kLength);
+    EXPECT_EQ(recordLengthOf(kScratchFile), 0);
+    EXPECT_EQ(fileInfo(99), nullptr);
+
+    EXPECT_EQ(workingSetFiles().size(), 37u);
+    const auto& names = worldSetNames();
+    EXPECT_EQ(names.size(), 47u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 47u);
+    EXPECT_EQ(names.front(), "artist");
+    EXPECT_EQ(names.back(), "newalbum");
+    EXPECT_EQ(recordLengthOfName("chart7"), 9);
+    EXPECT_EQ(recordLengthOfName("chartrecs"), 2125);
+    // Every kind of the working set is copied, and nothing outside it but the charts.
+    for (int no : workingSetFiles()) EXPECT_NE(recordLengthOfName(fileInfo(no)->base), 0) << no;
+}
+
+TEST(FileTable, NextRecordCountsOnlyWholeRecords) {
+    WorldSet w;
+    Game& g = w.game();
+    struct Case {
+        std::size_t bytes;
+        std::int32_t next;
+    } cases[] = {{0, 1}, {10 * 67, 11}, {10 * 67 + 66, 11}, {1, 1}};
+    for (const auto& c : cases) {
+        const fs::path p = w.user() / "country.test";
+        writeWholeFile(p, std::vector<unsigned char>(c.bytes, 0x41));
+        g.store.open(kCountryFile, p, recordLengthOf(kCountryFile));
+        EXPECT_EQ(nextRecord(g, kCountryFile), c.next) << c.bytes;
+    }
+}
+
+TEST(FileTable, OpenersRefuseMissingAndDamagedFiles) {
+    WorldSet w;
+    Game& g = w.game();
+    openCountryFile(g, "gam");
+    EXPECT_EQ(nextRecord(g, kCountryFile), 4);
+    EXPECT_EQ(readRecord(g, kCountryFile, 2), WorldSet::recordBytes("country", 2, 67));
+
+    // A missing world file is an error, not a fresh empty world.
+    try {
+        openCountryFile(g, "wrk");
+        FAIL() << "opened a missing file";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("country.wrk"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(w.user() / "country.wrk"));
+
+    // A file cut inside a record is damaged.
+    fs::resize_file(w.data() / "band.gam", 3 * 351 - 5);
+    EXPECT_THROW(openBandFile(g, "gam"), DataError);
+    fs::remove(w.data() / "fact.gam");
+    EXPECT_THROW(openFactFile(g), DataError);
+}
+
+TEST(FileTable, OpenAllFilesOpensTheWorkingSet) {
+    WorldSet w;
+    Game& g = w.game();
+    copyDataFiles(g, "gam", "wrk");
+    openAllFiles(g, "wrk");
+    for (int no : workingSetFiles()) {
+        ASSERT_TRUE(g.store.isOpen(no)) << no;
+        EXPECT_EQ(g.store.file(no).path().extension(), ".wrk") << no;
+    }
+    EXPECT_FALSE(g.store.isOpen(kYearFile));
+    EXPECT_FALSE(g.store.isOpen(kChartFile));
+    EXPECT_FALSE(g.store.isOpen(kFactFile));
+
+    // The fixed-extension kinds ignore the extension they are given.
+    openNewsFile(g);
+    EXPECT_EQ(g.store.file(kNewsFile).path(), w.user() / "news.wrk");
+    openChartFile(g, 7);
+    EXPECT_EQ(g.store.file(kChartFile).path(), w.user() / "chart7.wrk");
+    EXPECT_THROW(openChartFile(g, 10), std::logic_error);
+}
+
+TEST(FileTable, CopyDataFilesCopiesTheWholeSetAndNoYearFile) {
+    WorldSet w;
+    Game& g = w.game();
+    copyDataFiles(g, "gam", "wrk");
+    openAllFiles(g, "wrk");
+    writeWholeFile(w.user() / "2004.wrk", std::vector<unsigned char>(4004, 1));
+
+    // A change still in memory goes into the copy.
+    auto rec = WorldSet::recordBytes("changed", 1, 351);
+    g.store.file(kBandFile).writeRaw(9, rec.data());
+
+    copyDataFiles(g, "wrk", "sg3");
+    for (const auto& name : worldSetNames()) {
+        const fs::path p = w.user() / (name + ".sg3");
+        ASSERT_TRUE(fs::exists(p)) << name;
+        if (name != "band") {
+            EXPECT_EQ(readWholeFile(p), readWholeFile(w.data() / (name + ".gam"))) << name;
+        }
+    }
+    EXPECT_FALSE(fs::exists(w.user() / "2004.sg3"));
+    EXPECT_EQ(fs::file_size(w.user() / "band.sg3"), 9u * 351u);
+    EXPECT_EQ(fs::file_size(w.data() / "band.gam"), 3u * 351u);  // the shipped copy is never written
+    EXPECT_FALSE(g.store.isOpen(kBandFile));                     // copying closes every file
+
+    EXPECT_THROW(copyDataFiles(g, "wrk", "gam"), std::logic_error);
+}
+
+TEST(FileTable, CopyDataFilesChecksEverySourceBeforeCopying) {
+    WorldSet w;
+    Game& g = w.game();
+    copyDataFiles(g, "gam", "wrk");
+    const auto before = readWholeFile(w.user() / "artist.wrk");
+
+    writeWholeFile(w.data() / "artist.gam", {});
+    fs::remove(w.data() / "chart4.gam");
+    try {
+        copyDataFiles(g, "gam", "wrk");
+        FAIL() << "copied a set with a missing file";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("chart4.gam"), std::string::npos);
+    }
+    // Nothing was copied: artist (first in order) still holds the earlier copy.
+    EXPECT_EQ(readWholeFile(w.user() / "artist.wrk"), before);
+
+    writeWholeFile(w.data() / "chart4.gam", std::vector<unsigned char>(10, 0));  // not whole records
+    EXPECT_THROW(copyDataFiles(g, "gam", "wrk"), DataError);
+}
+
+TEST(FileTable, CompactionKeepsOnlyTheSurvivorsAndReopens) {
+    WorldSet w(5);
+    Game& g = w.game();
+    copyDataFiles(g, "gam", "wrk");
+    openShortlistFile(g);
+    const auto r2 = readRecord(g, kShortlistFile, 2);
+    const auto r5 = readRecord(g, kShortlistFile, 5);
+    std::vector<unsigned char> keep(r2);
+    keep.insert(keep.end(), r5.begin(), r5.end());
+
+    compactFile(g, kShortlistFile, keep);
+    ASSERT_TRUE(g.store.isOpen(kShortlistFile));
+    EXPECT_EQ(nextRecord(g, kShortlistFile), 3);
+    EXPECT_EQ(readRecord(g, kShortlistFile, 1), r2);
+    EXPECT_EQ(readRecord(g, kShortlistFile, 2), r5);
+    EXPECT_EQ(fs::file_size(w.user() / "shortlist.wrk"), 16u);
+    EXPECT_FALSE(fs::exists(w.user() / "tmp.tmp"));
+
+    // Nothing survives: the file is emptied.
+    openChartFile(g, 3);
+    compactFile(g, kChartFile, std::span<const unsigned char>{});
+    EXPECT_EQ(nextRecord(g, kChartFile), 1);
+    EXPECT_EQ(g.store.file(kChartFile).path(), w.user() / "chart3.wrk");
+}
+
+TEST(FileTable, ScratchFilesStartEmptyFromTheTemplate) {
+    WorldSet w;
+    Game& g = w.game();
+    writeWholeFile(w.user() / "gigtmp.tmp", std::vector<unsigned char>(40, 7));  // left by an earlier run
+    startScratchFile(g, "gigtmp.tmp", kScratchFile, 4);
+    EXPECT_EQ(nextRecord(g, kScratchFile), 1);
+    const unsigned char venue[4] = {12, 0, 0, 0};
+    g.store.file(kScratchFile).writeRaw(1, venue);
+    EXPECT_EQ(nextRecord(g, kScratchFile), 2);
+    closeScratchFile(g, kScratchFile);
+    EXPECT_EQ(fs::file_size(w.user() / "gigtmp.tmp"), 4u);
+
+    EXPECT_THROW(startScratchFile(g, "../gigtmp.tmp", kScratchFile, 4), std::logic_error);
+    fs::remove(w.data() / "empty.gam");
+    EXPECT_THROW(startScratchFile(g, "suptmp.tmp", kScratchFile2, 4), DataError);
+}
+
+TEST(FileTable, HighScoresAndYearFilesLiveInTheUserFolder) {
+    WorldSet w;
+    Game& g = w.game();
+    openHighScoreFile(g);
+    auto rec = WorldSet::recordBytes("score", 1, 107);
+    g.store.file(kHighScoreFile).writeRaw(1, rec.data());
+    closeHighScoreFile(g);
+    EXPECT_EQ(fs::file_size(w.user() / "highscore.gam"), 107u);
+    EXPECT_EQ(fs::file_size(w.data() / "highscore.gam"), 0u);
+    openHighScoreFile(g);  // the user's table is kept, not started again
+    EXPECT_EQ(nextRecord(g, kHighScoreFile), 2);
+
+    openYearFile(g, 2005);
+    EXPECT_EQ(nextRecord(g, kYearFile), 1);
+    EXPECT_EQ(g.store.file(kYearFile).path(), w.user() / "2005.wrk");
+    closeYearFile(g);
+    EXPECT_FALSE(g.store.isOpen(kYearFile));
+}

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "recordstore/dates.h"
+#include "recordstore/errors.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/recordfile.h"
+#include "recordstore/saveload.h"
+#include "support/worldset.h"
+
+using namespace vm;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game in progress over the fixture's world: the working set copied and
+// open, a label for the player, and year files for 2004 and 2005.
+struct GameInProgress {
+    WorldSet w;
+    Game& g = w.game();
+
+    GameInProgress() {
+        loadPreferences(g);
+        copyDataFiles(g, "gam", "wrk");
+        openAllFiles(g, "wrk");
+        g.startYear = 2004;
+        g.lastScheduleYear = 2005;
+        g.gameDate = dateSerial(2005, 3, 14);
+        g.eventRolls = 3;
+        g.player.forename = "Maren";
+        g.player.surname = "Oakes";
+        g.player.labelId = 2;
+        g.player.labelName = "Lantern Yard";
+        g.player.gameNumber = 17;
+
+        LabelRecord label;
+        label.id = 2;
+        label.name = "Lantern Yard";
+        label.cash = Currency::fromUnits(1234567);
+        label.reputation = {40, 20, 15, 10, 5};
+        g.store.write(kLabelFile, 2, label);
+
+        for (int y : {2004, 2005}) {
+            openYearFile(g, y);
+            DaySchedule day;
+            day.count = static_cast<Integer>(y - 2000);
+            g.store.write(kYearFile, 1, day);
+            closeYearFile(g);
+        }
+    }
+
+    void setBandName(int n, std::string_view name) {
+        BandRecord band;
+        g.store.read(kBandFile, n, band);
+        band.name = name;
+        g.store.write(kBandFile, n, band);
+    }
+    std::string bandName(int n) {
+        BandRecord band;
+        g.store.read(kBandFile, n, band);
+        return band.name.str();
+    }
+    fs::path user(const std::string& name) const { return w.user() / name; }
+};
+
+}  // namespace
+
+TEST(Preferences, StartFromTheShippedCopyAndAreWrittenToTheUserFolder) {
+    WorldSet w;
+    Game& g = w.game();
+    loadPreferences(g);
+    EXPECT_EQ(g.prefs.exchangeRate, 1.0f);
+    g.prefs.gamesStarted = 5;
+    savePreferences(g);
+    EXPECT_TRUE(fs::exists(w.user() / "prefs.gam"));
+
+    g.prefs = PreferencesRecord{};
+    readPreferences(g);
+    EXPECT_EQ(g.prefs.gamesStarted, 5);
+    // The shipped copy is never written.
+    PreferencesRecord shipped;
+    auto bytes = readWholeFile(w.data() / "prefs.gam");
+    decodeRecord(shipped, bytes.data());
+    EXPECT_EQ(shipped.gamesStarted, 0);
+
+    // A zeroed rate would divide every typed amount by zero: it reads as pounds.
+    g.prefs.exchangeRate = 0.0f;
+    g.prefs.currencySymbol = "$";
+    savePreferences(g);
+    loadPreferences(g);
+    EXPECT_EQ(g.prefs.exchangeRate, 1.0f);
+    EXPECT_EQ(g.prefs.currencySymbol.raw(), "\xa3");
+
+    writeWholeFile(w.user() / "prefs.gam", std::vector<unsigned char>(100, 0));
+    EXPECT_THROW(loadPreferences(g), DataError);
+}
+
+TEST(SaveSlots, NamesAndVariables) {
+    GameInProgress t;
+    Game& g = t.g;
+    EXPECT_EQ(getSaveSlotName(g, 4), "None");
+
+    saveCurrentGame(g, 4, "  Spring tour  ");
+    EXPECT_EQ(g.prefs.slotUsed[4], -1);
+    const std::string name = getSaveSlotName(g, 4);
+    EXPECT_EQ(name.size(), 32u);
+    EXPECT_EQ(name, "Spring tour" + std::string(21, ' '));
+
+    loadSaveVariables(g, 4);
+    const SaveSlotRecord& s = g.buf.saveSlot;
+    EXPECT_EQ(s.gameDate, dateSerial(2005, 3, 14));
+    EXPECT_EQ(s.startYear, 2004);
+    EXPECT_EQ(s.lastScheduleYear, 2005);
+    EXPECT_EQ(s.lastScheduleYearCopy, 2005);
+    EXPECT_EQ(s.eventRolls, 3);
+    EXPECT_EQ(s.player.gameNumber, 17);
+
+    // The flag alone decides whether a slot is used.
+    g.prefs.slotUsed[4] = 0;
+    EXPECT_EQ(getSaveSlotName(g, 4), "None");
+    g.prefs.slotUsed[6] = -1;
+    EXPECT_EQ(getSaveSlotName(g, 6), "Damaged save");
+    EXPECT_THROW(slotExtension(10), std::out_of_range);
+}
+
+TEST(SaveSlots, SummaryReadsTheSlotsOwnLabel) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 1, "First");
+    // A later change to the game in progress is not part of slot 1.
+    LabelRecord label;
+    g.store.read(kLabelFile, 2, label);
+    label.cash = Currency::fromUnits(5);
+    g.store.write(kLabelFile, 2, label);
+
+    g.prefs.currencySymbol = "$";
+    g.prefs.exchangeRate = 1.77f;
+    const SaveSlotSummary s = saveSlotSummary(g, 1);
+    EXPECT_EQ(s.saveName, "First" + std::string(27, ' '));
+    EXPECT_EQ(s.gameDate, shortDate(dateSerial(2005, 3, 14)));
+    EXPECT_EQ(s.playerName, "Maren Oakes");
+    EXPECT_EQ(s.labelName, "Lantern Yard");
+    EXPECT_EQ(s.cash, "$2,185,184");  // 1,234,567 x 1.77 (held as a single)
+    EXPECT_EQ(s.reputation[0], "40%");
+    EXPECT_EQ(s.reputation[4], "5%");
+    EXPECT_THROW(saveSlotSummary(g, 2), DataError);
+}
+
+TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
+    GameInProgress t;
+    Game& g = t.g;
+    t.setBandName(2, "Saved Name");
+    saveCurrentGame(g, 2, "Before");
+    // The working set is open again after saving.
+    for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
+    EXPECT_EQ(t.bandName(2), "Saved Name");
+
+    // Exactly the game's two year files go into the slot.
+    std::set<std::string> years;
+    for (const auto& e : fs::directory_iterator(t.w.user()))
+        if (e.path().extension() == ".sg2" && std::isdigit(static_cast<unsigned char>(e.path().filename().string()[0])))
+            years.insert(e.path().filename().string());
+    EXPECT_EQ(years, (std::set<std::string>{"2004.sg2", "2005.sg2"}));
+
+    // Play on: change the world, the years and the game variables.
+    t.setBandName(2, "Changed");
+    t.setBandName(7, "Brand new band");
+    openYearFile(g, 2005);
+    DaySchedule day;
+    day.count = 99;
+    g.store.write(kYearFile, 1, day);
+    closeYearFile(g);
+    g.gameDate = dateSerial(2006, 1, 2);
+    g.currentYear = 2006;
+    g.lastScheduleYear = 2006;
+    g.player.cash = Currency::fromUnits(1);
+    g.eventRolls = 9;
+    g.bandSortColumn = 4;
+    g.bandSortOrder = 2;
+
+    loadSavedGame(g, 2);
+    EXPECT_EQ(t.bandName(2), "Saved Name");
+    EXPECT_EQ(nextRecord(g, kBandFile), 4);
+    openYearFile(g, 2005);
+    g.store.read(kYearFile, 1, day);
+    closeYearFile(g);
+    EXPECT_EQ(day.count, 5);
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+    EXPECT_EQ(g.currentYear, 2005);
+    EXPECT_EQ(g.startYear, 2004);
+    EXPECT_EQ(g.lastScheduleYear, 2005);
+    EXPECT_EQ(g.player.labelName.str(), "Lantern Yard");
+    EXPECT_EQ(g.player.cash, Currency{});
+    EXPECT_EQ(g.eventRolls, 3);
+    EXPECT_EQ(g.bandSortColumn, 0);
+    EXPECT_EQ(g.bandSortOrder, 1);
+    EXPECT_EQ(g.gameStartDate, dateSerial(2004, 8, 5));
+    for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
+}
+
+TEST(SaveLoad, ASaveThatFailsPartWayLeavesTheOldSlotLoadable) {
+    GameInProgress t;
+    Game& g = t.g;
+    t.setBandName(1, "Old save");
+    saveCurrentGame(g, 5, "Old");
+
+    t.setBandName(1, "New save");
+    g.gameDate = dateSerial(2005, 9, 1);
+    // Each failure point in turn: the first file, one in the middle, the
+    // variables written last.
+    for (int failAt : {1, 20, 50}) {
+        int written = 0;
+        auto diskFull = [&](const fs::path& target) {
+            if (++written == failAt) throw DataError(target, "The file could not be written (is the disk full?)");
+        };
+        EXPECT_THROW(saveCurrentGame(g, 5, "New", diskFull), DataError) << failAt;
+        EXPECT_EQ(written, failAt);
+    }
+    // Nothing half-written is left beside the slot.
+    for (const auto& e : fs::directory_iterator(t.w.user())) {
+        const std::string n = e.path().filename().string();
+        EXPECT_FALSE(n.ends_with(".new") || n.ends_with(".old")) << n;
+    }
+    EXPECT_EQ(getSaveSlotName(g, 5).substr(0, 3), "Old");
+
+    loadSavedGame(g, 5);
+    EXPECT_EQ(t.bandName(1), "Old save");
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+}
+
+TEST(SaveLoad, ADamagedSlotIsRefusedBeforeAnythingChanges) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 3, "Slot three");
+    t.setBandName(1, "Game in progress");
+    g.gameDate = dateSerial(2005, 6, 1);
+
+    struct Case {
+        const char* file;
+        bool remove;
+    } cases[] = {{"band.sg3", false}, {"chart9.sg3", true}, {"2005.sg3", false}, {"svar.sg3", false}};
+    for (const auto& c : cases) {
+        const fs::path p = t.user(c.file);
+        const auto good = readWholeFile(p);
+        if (c.remove) fs::remove(p);
+        else fs::resize_file(p, good.size() - 1);
+        try {
+            loadSavedGame(g, 3);
+            ADD_FAILURE() << "loaded a slot without a whole " << c.file;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+        }
+        // The game in progress is untouched and still open.
+        EXPECT_EQ(t.bandName(1), "Game in progress") << c.file;
+        EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1));
+        writeWholeFile(p, good);
+    }
+    loadSavedGame(g, 3);
+    EXPECT_NE(t.bandName(1), "Game in progress");
+}
+
+TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 1, "One");
+    saveCurrentGame(g, 2, "Two");
+    writeWholeFile(t.user("band.sg1.new"), {});  // left by an interrupted save
+
+    deleteSaveSlot(g, 1);
+    EXPECT_EQ(g.prefs.slotUsed[1], 0);
+    EXPECT_EQ(g.prefs.slotUsed[2], -1);
+    int slotOne = 0, slotTwo = 0;
+    for (const auto& e : fs::directory_iterator(t.w.user())) {
+        const std::string n = e.path().filename().string();
+        if (n.find(".sg1") != std::string::npos) ++slotOne;
+        if (e.path().extension() == ".sg2") ++slotTwo;
+    }
+    EXPECT_EQ(slotOne, 0);
+    EXPECT_EQ(slotTwo, 47 + 2 + 1);
+    EXPECT_TRUE(fs::exists(t.user("band.wrk")));
+
+    // The flag was written: a fresh read of the preferences agrees.
+    loadPreferences(g);
+    EXPECT_EQ(g.prefs.slotUsed[1], 0);
+    EXPECT_EQ(getSaveSlotName(g, 2).substr(0, 3), "Two");
+}
