@@ -49,7 +49,7 @@ LABELS = [
     ("Pulsewright", "sub", 2, [("Netherlands", "Amsterdam")], "dance"),
     ("Kellerlicht Records", "sub", 3, [("Germany", "Hamburg")], "dance"),
     ("Cobaltine Records", "sub", 3, [("France", "Paris")], "pop"),
-    ("Sunmarrow Records", "sub", 4, [("Brazil", "Sao Paulo"), ("Brazil", "São Paulo")], "latin"),
+    ("Sunmarrow Records", "sub", 4, [("Brazil", "São Paulo")], "latin"),
     ("Shirasagi Sound", "sub", 4, [("Japan", "Osaka")], "pop"),
     ("Lodestar Classics", "sub", 3, [("Austria", "Vienna"), ("Germany", "Munich")], "classical"),
     ("Gutterglass Records", "indie", None, [("England", "London")], "punk"),
@@ -83,6 +83,10 @@ LABELS = [
     ("Tenkuu Records", "indie", None, [("Japan", "Tokyo")], "dance"),
     ("Areia Branca Discos", "indie", None, [("Brazil", "Rio de Janeiro")], "latin"),
 ]
+
+MARKETS = ["England", "England", "England", "Scotland", "Wales", "Northern Ireland", "United States", "United States",
+           "United States", "Canada", "Germany", "France", "Netherlands", "Sweden", "Ireland", "Spain", "Italy",
+           "Australia", "Australia", "New Zealand", "Japan", "Brazil", "Jamaica", "South Africa"]
 
 # Grade counts of a department by kind of label (Excellent .. Poor).
 DEPT_COUNTS = {
@@ -270,10 +274,13 @@ def main():
             "reputation": rep, "reputationProgress": [-r for r in rep],
         })
 
-    # Free staff, made as the game makes new staff.
+    # Free staff, made as the game makes new staff, most of them from the
+    # big music markets.
+    markets = [world.country_by_name[c]["id"] for c in MARKETS if c in world.country_by_name]
     for _ in range(FREE_STAFF):
         male = rng.randrange(100) <= 50
-        fore, sur, nat = names.person(rng, male, 0)
+        nat = rng.choice(markets) if markets and rng.random() < 0.7 else 0
+        fore, sur, nat = names.person(rng, male, nat)
         age = rng.randrange(18) + 22
         ability = rng.randrange(65) + 35
         rep = [max(0, min(100, rng.randrange(ability) + 5)) for _ in range(5)]

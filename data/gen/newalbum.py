@@ -30,7 +30,9 @@ def album_title(w, rng):
     if t == 6:
         return f"{w.pick('verbing')} the {w.pick('noun')}"
     if t == 7:
-        return f"A {w.pick('adj')} {rng.choice(['Season', 'Year', 'Week', 'Winter', 'Summer', 'Weekend', 'Decade', 'Hour'])}"
+        adj = w.pick('adj')
+        article = "An" if adj[0] in "AEIOU" else "A"
+        return f"{article} {adj} {rng.choice(['Season', 'Year', 'Week', 'Winter', 'Summer', 'Weekend', 'Decade', 'Hour'])}"
     if t == 8:
         return f"{rng.choice(['Seven', 'Nine', 'Twelve', 'Forty', 'Hundred', 'Thirteen', 'Three'])} {w.pick('nouns')}"
     if t == 9:

@@ -17,9 +17,9 @@ PER_STYLE = 120
 def band_name(w, fl, rng):
     t = rng.randrange(10)
     if fl == "jazz" and t < 4:
-        return f"The {coined_surname(rng)} {w.word()}"
+        return f"The {coined_surname(rng)} {w.ensemble()}"
     if fl == "classical" and t < 5:
-        return f"{coined_place(rng)} {w.word()}"
+        return f"{coined_place(rng)} {w.ensemble()}"
     if fl == "hiphop" and t < 3:
         return f"{w.pick('adj')} {w.pick('noun')} {w.word()}"
     if fl == "country" and t < 2:

@@ -102,7 +102,8 @@ FLAVOURS = {
         "adj": "Blue Smoky Cool Midnight Swinging Muted Late Lazy Velvet Modal Brassy After-Hours Mellow Uptown Bebop".split(),
         "noun": "Saxophone Trumpet Nightclub Speakeasy Cocktail Bandstand Backroom Piano Standard Riff Solo Rhythm Downbeat Ballroom Cabaret".split(),
         "nouns": "Cats Hepcats Swingers Nighthawks Owls Players Sidemen Syncopators Ramblers Stompers Ambassadors Serenaders Gentlemen Messengers Moderns".split(),
-        "word": "Trio Quartet Quintet Ensemble Orchestra Sextet Combo Octet Players Septet".split(),
+        "word": "Blue Smoke Midnight Swing Cool Velvet Moonlight Bebop Brass Riff".split(),
+        "ensemble": "Trio Quartet Quintet Ensemble Orchestra Sextet Combo Octet Players Septet".split(),
     },
     "blues": {
         "adj": "Muddy Lowdown Crossroad Rainy Delta Hard-Luck Jailhouse Whiskey Back-Porch Broke Lonesome Gravel Cotton Midnight Worried".split(),
@@ -120,7 +121,8 @@ FLAVOURS = {
         "adj": "Royal Philharmonic Grand Baroque Chamber Imperial Sinfonia Consort Cathedral Academy Serenata Nocturne Concertante Pastoral Vesper".split(),
         "noun": "Sonata Overture Nocturne Prelude Fugue Requiem Serenade Cantata Rhapsody Elegy Etude Concerto Madrigal Pavane Barcarolle".split(),
         "nouns": "Strings Consort Players Singers Soloists Virtuosi Chorale Sinfonietta Ensemble Choir Camerata Collegium Academy Musicians Orchestra".split(),
-        "word": "Quartet Trio Ensemble Consort Chorale Orchestra Sinfonia Camerata Players Singers".split(),
+        "word": "Sonata Requiem Overture Nocturne Aria Vesper Cantata Elegy Prelude Fugue".split(),
+        "ensemble": "Quartet Trio Ensemble Consort Chorale Orchestra Sinfonia Camerata Players Singers".split(),
     },
     "latin": {
         "adj": "Caliente Tropical Dorado Picante Sabroso Bonito Salvaje Moreno Lunar Rojo Azul Ardiente Dulce Tranquilo Solar".split(),
@@ -162,7 +164,7 @@ KEYWORDS = [
     ("jazz", "jazz"), ("swing", "jazz"), ("easy", "jazz"), ("lounge", "jazz"), ("crooner", "jazz"),
     ("blues", "blues"), ("classical", "classical"), ("opera", "classical"), ("orchestral", "classical"),
     ("latin", "latin"), ("salsa", "latin"), ("gospel", "gospel"), ("christian", "gospel"),
-    ("world", "world"), ("pop", "pop"), ("boy", "pop"), ("girl", "pop"), ("teen", "pop"),
+    ("synth", "dance"), ("world", "world"), ("pop", "pop"), ("boy", "pop"), ("girl", "pop"), ("teen", "pop"),
     ("rock", "rock"),
 ]
 
@@ -298,3 +300,6 @@ class Words:
 
     def word(self):
         return self.rng.choice(self.f["word"])
+
+    def ensemble(self):
+        return self.rng.choice(self.f.get("ensemble", self.f["word"]))

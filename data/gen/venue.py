@@ -19,15 +19,18 @@ from titlewords import coined_place  # noqa: E402
 # small ladder.
 TIERS = {
     "United States": (96, 130000), "England": (80, 125000), "Germany": (56, 110000),
-    "France": (44, 90000), "Australia": (56, 110000), "Japan": (40, 100000), "Canada": (44, 80000),
+    "France": (44, 90000), "Australia": (64, 110000), "Japan": (40, 100000), "Canada": (44, 80000),
     "Scotland": (26, 65000), "Wales": (20, 75000), "Northern Ireland": (14, 30000), "Ireland": (24, 80000),
     "Netherlands": (24, 60000), "Sweden": (22, 55000), "Spain": (28, 90000), "Italy": (28, 80000),
     "Belgium": (18, 50000), "Denmark": (16, 45000), "Norway": (16, 40000), "Finland": (14, 40000),
     "Austria": (14, 45000), "Switzerland": (14, 45000), "Portugal": (14, 50000), "Poland": (14, 55000),
-    "New Zealand": (30, 50000), "Brazil": (20, 90000), "Mexico": (20, 90000), "Argentina": (14, 70000),
-    "South Africa": (14, 70000), "Jamaica": (12, 35000),
+    "New Zealand": (36, 55000), "Brazil": (20, 90000), "Mexico": (20, 90000), "Argentina": (14, 70000),
+    "South Africa": (14, 70000), "Jamaica": (12, 35000), "South Korea": (16, 60000), "China": (18, 80000),
+    "India": (18, 80000), "Russia": (16, 80000), "Greece": (10, 40000), "Turkey": (10, 50000),
+    "Czech Republic": (10, 40000), "Hungary": (10, 40000), "Chile": (10, 50000), "Colombia": (10, 50000),
+    "Singapore": (10, 50000), "Philippines": (10, 50000), "Nigeria": (10, 50000), "Israel": (10, 40000),
 }
-SMALL = (7, 20000)
+SMALL = (5, 15000)
 
 BAR_ADJ = "Rusty Crooked Copper Painted Jolly Golden Drowsy Sleepy Tipsy Wandering Howling Lucky Velvet Old Merry Brass Hollow".split()
 BAR_NOUN = "Anchor Kettle Lantern Fiddle Heron Fox Badger Compass Barrel Tankard Mermaid Lamplighter Drum Owl Pelican Magpie Stag Otter".split()
