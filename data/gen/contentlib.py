@@ -58,6 +58,11 @@ class World:
         for c in self.cities:
             self.city_by_name.setdefault(c["name"], c)
 
+    def city_by_id(self, city_id):
+        if not hasattr(self, "_city_ids"):
+            self._city_ids = {c["id"]: c for c in self.cities}
+        return self._city_ids[city_id]
+
     def territory(self, country):
         if country["continent"] == "E":
             return 0 if country["name"] in UK_NAMES else 2

@@ -144,6 +144,33 @@ def report(world, rows):
             worst.setdefault(a, []).append(n)
     for a, name in enumerate(("Europe", "North America", "Oceania")):
         print(f"  {name}: fewest fitting venues {min(worst[a])} (by popularity: {worst[a][::10]})")
+    # Festival stages: the standing up to which every festival of a country
+    # finds a stage of its size (see festival_stage_range).
+    best = []
+    for c in world.countries:
+        caps = [v["capacity"] for v in rows if world.city_by_id(v["cityId"])["countryId"] == c["id"] and v["extra"] == 0]
+        top = 0
+        for status in range(0, 101, 10):
+            lo, hi = festival_stage_range(status)
+            if not any(lo <= x <= hi for x in caps):
+                break
+            top = status
+        best.append((top, c["name"]))
+    full = [n for t, n in best if t == 100]
+    print(f"  countries that can host festivals of every standing: {', '.join(full)}")
+
+
+def festival_stage_range(status):
+    """The capacities a drawn festival stage must lie within (E +- E/4, the
+    lower end at most 50,000), E the festival's crowd estimate."""
+    p = status
+    w5 = round_even(5 * status / 5)
+    b = round_even(round_even(w5 * w5) / (101 - w5))
+    q = round_even(7 * p / 10)
+    t1 = (2 * q - 28) * q
+    t = p * p if t1 < 0 else t1 + b
+    e = 2 * (round_even((p / 10 + 1) * t) + 250)
+    return min(e - e // 4, 50000), e + e // 4
 
 
 if __name__ == "__main__":
