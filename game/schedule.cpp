@@ -1,0 +1,204 @@
+#include "game/schedule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "game/dispatch.h"
+#include "production/services.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+
+namespace vm {
+
+namespace {
+
+bool isBusyType(Byte t) {
+    switch (t) {
+        case 5: case 7: case 8: case 10: case 11: case 15: case 17: case 28: return true;
+        default: return false;
+    }
+}
+
+std::filesystem::path yearFilePath(const Game& g, int year) {
+    return g.folders.world(std::to_string(year), "wrk");
+}
+
+// Makes the year file of `year` the open year file. The file stays open (in
+// memory) after use, so the many reads and writes of a turn do not reread
+// and rewrite the whole year each time; it is put on disk when another year
+// is opened and whenever the files are flushed or closed (save, load, quit).
+// A year without a file is not opened (and not made) unless `create`.
+bool useYearFile(Game& g, int year, bool create) {
+    const std::filesystem::path path = yearFilePath(g, year);
+    if (g.store.isOpen(kYearFile) && g.store.file(kYearFile).path() == path) return true;
+    std::error_code ec;
+    if (!create && !std::filesystem::exists(path, ec)) return false;
+    openYearFile(g, year);
+    return true;
+}
+
+// Whole days of a date, for comparisons that ignore the time of day.
+double wholeDays(Date d) { return std::floor(d.serial); }
+
+// Whether the gig of an entry for another band (or none) has `bandNo` on its
+// bill: the support acts of an ordinary tour, every act of a festival gig.
+bool onBillOfGig(Game& g, Long gigNo, Integer bandNo) {
+    g.store.read(kGigFile, gigNo, g.buf.gig);
+    g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
+    int first = 1, last = g.buf.tour.actCount;
+    if (g.buf.tour.festivalId != 0) {
+        g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
+        first = 0;
+        last = g.buf.festival.festivalValue - 1;
+    }
+    last = std::min(last, GigRecord::kMaxActs - 1);  // a damaged count never reads past the bill
+    bool found = false;
+    for (int s = first; s <= last; ++s)
+        if (g.buf.gig.bandIds[static_cast<std::size_t>(s)] == bandNo) found = true;
+    return found;
+}
+
+}  // namespace
+
+int dayEntryCount(const DaySchedule& day) {
+    return std::clamp<int>(day.count, 0, DaySchedule::kSlots);
+}
+
+void readDaySchedule(Game& g, Date day) {
+    if (!useYearFile(g, yearOf(day), false)) {
+        g.buf.daySchedule = DaySchedule{};
+        return;
+    }
+    g.store.read(kYearFile, dayOfYear(day), g.buf.daySchedule);
+}
+
+void createYearFile(Game& g, Integer year) {
+    if (g.lastScheduleYear != 0 && g.lastScheduleYear < year - 1) createYearFile(g, static_cast<Integer>(year - 1));
+    const int days = dayOfYear(dateSerial(year, 12, 31));
+    // A year file open from an earlier use must not later overwrite the new one.
+    closeYearFile(g);
+    const std::size_t len = static_cast<std::size_t>(DaySchedule::kLength);
+    writeWholeFile(yearFilePath(g, year), std::vector<unsigned char>(len * static_cast<std::size_t>(days), 0));
+    g.lastScheduleYear = year;
+}
+
+bool addScheduleEntry(Game& g, ScheduleEntry& e) {
+    if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return false;
+    const int y = yearOf(e.date);
+    const Integer d = dayOfYear(e.date);
+    if (y > g.lastScheduleYear) createYearFile(g, static_cast<Integer>(y));
+
+    useYearFile(g, y, true);
+    g.store.read(kYearFile, d, g.buf.daySchedule);
+    const int n = dayEntryCount(g.buf.daySchedule);
+    if (n >= DaySchedule::kSlots) {
+        // The day is full: the entry is refused whole rather than written
+        // without being listed, or listed over another slot.
+        return false;
+    }
+    if (e.entryType != kMediaAppearance || e.ownId == 0) e.ownId = nextRecord(g, kScheduleFile);
+    g.store.write(kScheduleFile, e.ownId, e);
+
+    g.buf.daySchedule.entryIds[static_cast<std::size_t>(n)] = e.ownId;
+    g.buf.daySchedule.count = static_cast<Integer>(n + 1);
+    g.store.write(kYearFile, d, g.buf.daySchedule);
+    return true;
+}
+
+Long bandEntryOn(Game& g, Byte mode, Date date) {
+    readDaySchedule(g, date);
+    if (mode != 1) return 0;
+    const Integer bandNo = g.buf.band.id;
+    const int n = dayEntryCount(g.buf.daySchedule);
+    ScheduleEntry e;
+    for (int i = 0; i < n; ++i) {
+        g.store.read(kScheduleFile, g.buf.daySchedule.entryIds[static_cast<std::size_t>(i)], e);
+        if (e.bandId == bandNo) {
+            if (isBusyType(e.entryType)) return e.ownId;
+        } else if (e.entryType == 8 || e.entryType == 10 || e.entryType == 11) {
+            if (onBillOfGig(g, e.refId, bandNo)) return e.ownId;
+        }
+    }
+    return 0;
+}
+
+Integer countFreeDays(Game& g, Date first, Date end) {
+    int count = 0;
+    for (Date day = first; wholeDays(day) < wholeDays(end); day = addDays(day, 1))
+        if (bandEntryOn(g, 1, day) == 0) ++count;
+    return static_cast<Integer>(count);
+}
+
+Date nextFreeDay(Game& g, Date date) {
+    Date day = date;
+    while (bandEntryOn(g, 1, day) != 0) day = addDays(day, 1);
+    return day;
+}
+
+std::string scheduleEventText(Game& g, Long entryNo) {
+    Byte type = 0;
+    if (entryNo != 0) {
+        g.store.read(kScheduleFile, entryNo, g.buf.schedule);
+        type = g.buf.schedule.entryType;
+    }
+    const ScheduleEntry& e = g.buf.schedule;
+    switch (type) {
+        case 28: return "Retiring";
+        case 0: return "None";
+        case 5:
+            g.store.read(kLabelFile, e.labelId, g.buf.label);
+            return "Signing for " + g.buf.label.name.str();
+        case 7:
+            g.store.read(kDiscFile, e.discId, g.buf.disc);
+            return "Recording " + g.buf.disc.title.str() + " " + (g.buf.disc.discType == 0 ? "(album)" : "(single)");
+        case 8:
+            g.store.read(kGigFile, e.refId, g.buf.gig);
+            g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
+            if (g.buf.tour.festivalId == 0) {
+                g.store.read(kVenueFile, g.buf.gig.venueId, g.buf.venue);
+                return "Playing " + g.buf.venue.name.str();
+            }
+            g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
+            return "Playing " + g.buf.festival.name.str();
+        case 10: return "Travelling";
+        case 11: return "Resting";
+        case 15:
+            g.store.read(kDiscFile, e.discId, g.buf.disc);
+            return getReleaseDescription(g);
+        case 17:
+            g.store.read(kMediaFile, e.mediaId, g.buf.media);
+            return "Promotion (" + g.buf.media.name.str() + ")";
+        default: return {};
+    }
+}
+
+void hideUnusedDays(MonthCalendar& cal, Date& day) {
+    day = addDays(addMonths(day, 1), -1);
+    const int last = dayOf(day);
+    for (int i = last; i <= 30; ++i) cal.rows[static_cast<std::size_t>(i)].visible = false;
+}
+
+MonthCalendar displayMonth(Game& g, Date firstDay) {
+    MonthCalendar cal;
+    Date last = firstDay;
+    hideUnusedDays(cal, last);
+    cal.month = std::string(monthName(monthOf(firstDay)));
+    cal.year = std::to_string(yearOf(firstDay));
+    for (int i = 0; i <= 30; ++i) {
+        const Date d = addDays(firstDay, i);
+        auto& row = cal.rows[static_cast<std::size_t>(i)];
+        row.event = scheduleEventText(g, bandEntryOn(g, 1, d));
+        const int n = i + 1;
+        const char* suffix = (n == 1 || n == 21 || n == 31) ? "st"
+                             : (n == 2 || n == 22)          ? "nd"
+                             : (n == 3 || n == 23)          ? "rd"
+                                                            : "th";
+        row.dayLabel = std::string(weekdayAbbrev(weekday(d))) + " " + std::to_string(n) + suffix + " : ";
+    }
+    return cal;
+}
+
+}  // namespace vm

@@ -1,0 +1,65 @@
+// The schedule: planned events (the entry file) and, per calendar year, a
+// year file listing the entries due on each day. Also the read side the
+// planners and calendars use: whether a band is busy on a day, free-day
+// searches, an entry's calendar text and a band's month calendar.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "recordstore/codec.h"
+#include "recordstore/records.h"
+
+namespace vm {
+
+struct Game;
+
+// Writes the entry to the entry file and lists it on its date, filling in
+// `ownId` (a media appearance that already has a record number keeps it and
+// overwrites its own record). Returns false, writing nothing and leaving the
+// entry as it was, when the entry is dated before the start of the game or
+// when its day already lists the most entries a day can hold.
+bool addScheduleEntry(Game& g, ScheduleEntry& e);
+
+// Creates the year file of `year` (one empty day record per day of the year),
+// first making every missing year after the last one; sets lastScheduleYear.
+void createYearFile(Game& g, Integer year);
+
+// Reads the day record of a date into the day-record buffer. A year without a
+// year file reads as a day with no entries (no file is made).
+void readDaySchedule(Game& g, Date day);
+// The number of entries a day record lists, kept within 0..1000 for a damaged record.
+int dayEntryCount(const DaySchedule& day);
+
+// The record number of an entry that makes the band in the band buffer busy
+// on the date, 0 when the band is free. Mode 1 is the band test; any other
+// mode gives 0. The band buffer and the schedule buffer are left as they
+// were; the gig, tour and festival buffers may hold other records afterwards.
+Long bandEntryOn(Game& g, Byte mode, Date date);
+// Days from `first` up to, not including, `end` on which the band buffer's band is free.
+Integer countFreeDays(Game& g, Date first, Date end);
+// The first day on or after `date` on which the band buffer's band is free.
+Date nextFreeDay(Game& g, Date date);
+
+// The calendar text of an entry ("None" for 0).
+std::string scheduleEventText(Game& g, Long entryNo);
+
+// A band's month: row i stands for day i + 1 of the month.
+struct MonthCalendar {
+    struct Row {
+        std::string dayLabel;  // "Mon 1st : "
+        std::string event;     // calendar text, also the row's tooltip
+        bool visible = true;
+    };
+    std::string month;  // "August"
+    std::string year;   // "2004"
+    std::array<Row, 31> rows;
+};
+
+// Fills the month calendar of the band in the band buffer, from the first day of a month.
+MonthCalendar displayMonth(Game& g, Date firstDay);
+// Hides the rows after the month's last day; `day` (a first day of a month)
+// is left on that last day.
+void hideUnusedDays(MonthCalendar& cal, Date& day);
+
+}  // namespace vm
