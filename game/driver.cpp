@@ -34,6 +34,7 @@ void startHeadlessGame(Game& g, const HeadlessStart& start) {
     label.name = start.labelName;
     label.logo = "none.jpg";
     label.cash = Currency::fromUnits(1000000);
+    label.reputation = {40, 20, 15, 10, 5};  // a label at home in the United Kingdom
     g.store.write(kLabelFile, label.id, label);
 
     g.player.forename = start.forename;
