@@ -1,0 +1,140 @@
+// Saving and loading a world of realistic size, against copying the same
+// files with std::filesystem::copy_file. The world is made up in a temp folder:
+// about 60 MB of records over the 47 files of the set and three year files.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/recordfile.h"
+#include "recordstore/saveload.h"
+
+namespace fs = std::filesystem;
+using namespace vm;
+
+namespace {
+
+int recordsOf(const std::string& name) {
+    if (name == "artist") return 60000;
+    if (name == "band") return 12000;
+    if (name == "news") return 12000;
+    if (name == "song") return 60000;
+    if (name == "disc") return 20000;
+    if (name == "schedule") return 120000;
+    if (name == "staff") return 8000;
+    if (name == "gig") return 10000;
+    if (name.rfind("chart", 0) == 0 && name.size() == 6) return 2000;
+    return 500;
+}
+
+struct BenchWorld {
+    fs::path root;
+    std::unique_ptr<Game> game;
+    std::vector<std::pair<fs::path, fs::path>> copies;  // working file -> copy target
+    std::uintmax_t bytes = 0;
+
+    BenchWorld() {
+        std::string tmpl = (fs::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) std::abort();
+        root = tmpl;
+        Folders f;
+        f.program = root / "program";
+        f.user = root / "user";
+        fs::create_directories(f.program / "Data");
+        fs::create_directories(f.user);
+        game = std::make_unique<Game>(f);
+        Game& g = *game;
+
+        for (const auto& name : worldSetNames()) {
+            const int len = recordLengthOfName(name);
+            std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(recordsOf(name)));
+            for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 131u + name.size());
+            writeWholeFile(g.folders.world(name, "wrk"), data);
+        }
+        for (int y = 2004; y <= 2006; ++y)
+            writeWholeFile(g.folders.world(std::to_string(y), "wrk"), std::vector<unsigned char>(366u * 4004u, 0));
+        writeWholeFile(f.user / "prefs.gam", std::vector<unsigned char>(static_cast<std::size_t>(PreferencesRecord::kLength), 0));
+        loadPreferences(g);
+        g.startYear = 2004;
+        g.lastScheduleYear = 2006;
+        openAllFiles(g, "wrk");
+
+        for (const auto& name : worldSetNames())
+            copies.emplace_back(g.folders.world(name, "wrk"), g.folders.world(name, "sg9"));
+        for (int y = 2004; y <= 2006; ++y)
+            copies.emplace_back(g.folders.world(std::to_string(y), "wrk"), g.folders.world(std::to_string(y), "sg9"));
+        for (const auto& c : copies) bytes += fs::file_size(c.first);
+        saveCurrentGame(g, 1, "Bench");  // a slot to load from
+    }
+    ~BenchWorld() {
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+BenchWorld& world() {
+    static BenchWorld w;
+    return w;
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+    BenchWorld& w = world();
+    for (auto _ : state)
+        for (const auto& c : w.copies) fs::copy_file(c.first, c.second, fs::copy_options::overwrite_existing);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
+// The same copy into names that do not exist yet (the old copies removed
+// first, inside the timing). On ext4, copying over an existing file forces its
+// data out to disk at close (the replace-by-truncate safeguard), so the plain
+// copy above pays for a disk write that this one does not.
+void BM_PlainCopyFresh(benchmark::State& state) {
+    BenchWorld& w = world();
+    for (auto _ : state) {
+        for (const auto& c : w.copies) {
+            fs::remove(c.second);
+            fs::copy_file(c.first, c.second);
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
+void BM_Save(benchmark::State& state) {
+    BenchWorld& w = world();
+    for (auto _ : state) saveCurrentGame(*w.game, 2, "Bench");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
+// A day's play changes a band record before the save.
+void BM_SaveAfterChange(benchmark::State& state) {
+    BenchWorld& w = world();
+    std::vector<unsigned char> rec(static_cast<std::size_t>(recordLengthOf(kBandFile)), 1);
+    for (auto _ : state) {
+        ++rec[0];
+        w.game->store.file(kBandFile).writeRaw(5, rec.data());
+        saveCurrentGame(*w.game, 2, "Bench");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
+void BM_Load(benchmark::State& state) {
+    BenchWorld& w = world();
+    for (auto _ : state) loadSavedGame(*w.game, 1);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveAfterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
