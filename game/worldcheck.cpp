@@ -1,0 +1,475 @@
+#include "game/worldcheck.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "recordstore/dates.h"
+#include "recordstore/folders.h"
+#include "recordstore/recordfile.h"
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+std::string formatViolation(const WorldViolation& v) {
+    std::string s = v.file + " " + std::to_string(v.record);
+    if (!v.field.empty()) s += " " + v.field;
+    return s + ": " + v.message;
+}
+
+namespace {
+
+// The records of one file, numbered from 1.
+template <class R>
+struct Table {
+    std::string file;
+    std::vector<R> recs;
+    long count() const { return static_cast<long>(recs.size()); }
+    const R& at(long n) const { return recs[static_cast<std::size_t>(n - 1)]; }
+    bool valid(long n) const { return n >= 1 && n <= count(); }
+};
+
+struct Checker {
+    fs::path dir;
+    std::vector<WorldViolation> out;
+
+    void bad(const std::string& file, long rec, std::string field, std::string msg) {
+        out.push_back({file, rec, std::move(field), std::move(msg)});
+    }
+
+    template <class R>
+    Table<R> load(const std::string& base) {
+        Table<R> t;
+        t.file = base + ".gam";
+        const fs::path p = dir / t.file;
+        std::error_code ec;
+        if (!fs::exists(p, ec)) {
+            bad(t.file, 0, "", "the file is missing");
+            return t;
+        }
+        std::vector<unsigned char> bytes;
+        try {
+            bytes = readWholeFile(p);
+        } catch (const std::exception& e) {
+            bad(t.file, 0, "", e.what());
+            return t;
+        }
+        const std::size_t len = static_cast<std::size_t>(R::kLength);
+        if (bytes.size() % len != 0) {
+            bad(t.file, 0, "", "the file does not hold whole records of " + std::to_string(len) + " bytes");
+            return t;
+        }
+        t.recs.resize(bytes.size() / len);
+        for (std::size_t i = 0; i < t.recs.size(); ++i) decodeRecord(t.recs[i], bytes.data() + i * len);
+        return t;
+    }
+
+    // A reference that must name an existing record (0 allowed when optional).
+    void ref(const std::string& file, long rec, const std::string& field, long id, long count, bool optional,
+             const std::string& target) {
+        if (optional && id == 0) return;
+        if (id < 1 || id > count)
+            bad(file, rec, field, std::to_string(id) + " names no record of " + target + " (1 to " +
+                                      std::to_string(count) + ")");
+    }
+    void range(const std::string& file, long rec, const std::string& field, long v, long lo, long hi) {
+        if (v < lo || v > hi)
+            bad(file, rec, field, std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    }
+    void boolean(const std::string& file, long rec, const std::string& field, Boolean16 b) {
+        if (b.raw != 0 && b.raw != -1) bad(file, rec, field, std::to_string(b.raw) + " is not a Boolean (-1 or 0)");
+    }
+    void bareName(const std::string& file, long rec, const std::string& field, const std::string& name) {
+        if (!name.empty() && !isBareFileName(name)) bad(file, rec, field, "\"" + name + "\" is not a bare file name");
+    }
+};
+
+// Field "id" of any integer type, -1 when the kind has none.
+struct IdReader {
+    long id = -1;
+    template <class T> void operator()(const char* name, T& v) {
+        if constexpr (std::is_integral_v<std::remove_cv_t<T>>)
+            if (std::string_view(name) == "id") id = static_cast<long>(v);
+    }
+};
+
+bool isContinent(const std::string& c) {
+    return c == "E" || c == "N" || c == "S" || c == "F" || c == "A" || c == "O";
+}
+
+// The look-match score of the worst possible artist (every attribute and the
+// age anywhere from 0 to 255): 50 less the largest shortfalls and distances.
+long worstLookScore(const LookRecord& l) {
+    const auto& p = l.profile;
+    auto dist = [](int lo, int hi) { return std::max(lo - 0, 255 - hi); };
+    long s = 50 - p[9] - p[3] - p[0];
+    s -= dist(p[1], p[2]) + dist(p[12], p[13]) + dist(p[6], p[7]) + dist(p[4], p[5]) + dist(p[10], p[11]);
+    return s;
+}
+
+// The member counts a style can give a new band (draw of the band generator).
+std::pair<int, int> memberCountRange(const StyleRecord& s) {
+    const int upper = s.memberCounts[0], usual = s.memberCounts[1], least = s.memberCounts[2];
+    const int d = upper - usual;
+    int lo = usual, hi = usual;
+    if (d > 0) {
+        lo = std::min(lo, std::max(least, usual - d));
+        hi = std::max(hi, upper - 1);
+    }
+    return {lo, hi};
+}
+
+struct World {
+    Table<CountryRecord> country;
+    Table<CityRecord> city;
+    Table<VenueRecord> venue;
+    Table<ForenameRecord> forename;
+    Table<SurnameRecord> surname;
+    Table<JobRecord> job;
+    Table<StyleRecord> style;
+    Table<ArtistRecord> artist;
+    Table<BandRecord> band;
+    Table<ProductRecord> product;
+    Table<LabelRecord> label;
+    Table<StaffRecord> staff;
+    Table<LookRecord> look;
+    Table<LookStyleLinkRecord> asslook;
+    Table<BandNameRecord> newband;
+    Table<DiscRecord> disc;
+    Table<SongRecord> song;
+    Table<StyleLinkRecord> assstyle;
+    Table<NationLinkRecord> assnation;
+    Table<BusinessRecord> business;
+    Table<SongNameRecord> newsong;
+    Table<FestivalRecord> festival;
+    Table<EventRecord> event;
+    Table<CrimeRecord> crime;
+    Table<AwardRecord> award;
+    Table<CeremonyRecord> ceremony;
+    Table<MediaRecord> media;
+    Table<ThanksRecord> thank;
+    Table<AlbumNameRecord> newalbum;
+    Table<PreferencesRecord> prefs;
+    Table<FactRecord> fact;
+    Table<BandRecord> cb;
+    Table<ArtistRecord> ca;
+};
+
+// Every file: present, whole records, ids equal to record numbers; the files
+// that start every game empty hold no records.
+struct GenericCheck {
+    Checker& c;
+    template <class R>
+    void operator()(std::string_view baseView) {
+        const std::string base(baseView);
+        Table<R> t = c.template load<R>(base);
+        for (long n = 1; n <= t.count(); ++n) {
+            IdReader id;
+            R r = t.at(n);
+            r.fields(id);
+            if (id.id >= 0 && id.id != n) c.bad(t.file, n, "id", std::to_string(id.id) + " is not the record number");
+        }
+        static const std::set<std::string> emptyAtStart{"news",   "schedule", "offer",  "shortlist", "chartrecs",
+                                                         "chart0", "chart1",   "chart2", "chart3",    "chart4",
+                                                         "chart5", "chart6",   "chart7", "chart8",    "chart9",
+                                                         "highscore"};
+        if (emptyAtStart.count(base) && t.count() > 0)
+            c.bad(t.file, 0, "", "must ship empty (it holds " + std::to_string(t.count()) + " records)");
+    }
+};
+
+// ---- places ---------------------------------------------------------------
+
+void checkPlaces(Checker& c, const World& w) {
+    const auto& co = w.country;
+    const auto& ci = w.city;
+    if (co.count() > 255) c.bad(co.file, 0, "", "more than 255 countries: country ids are Bytes");
+    std::map<std::string, long> names;
+    for (long n = 1; n <= co.count(); ++n) {
+        const auto& r = co.at(n);
+        if (r.name.blank()) c.bad(co.file, n, "name", "blank");
+        if (r.nationality.blank()) c.bad(co.file, n, "nationality", "blank");
+        if (!isContinent(r.continent.str())) c.bad(co.file, n, "continent", "\"" + r.continent.str() + "\" is not E, N, S, F, A or O");
+        for (const auto& [word, field] : {std::pair{r.name.str(), "name"}, std::pair{r.nationality.str(), "nationality"}}) {
+            if (word.empty()) continue;
+            auto [it, fresh] = names.emplace(word, n);
+            if (!fresh && it->second != n)
+                c.bad(co.file, n, field, "\"" + word + "\" is also a name or nationality of country " + std::to_string(it->second));
+        }
+    }
+    for (const char* uk : {"England", "Scotland", "Wales", "Northern Ireland"}) {
+        auto it = names.find(uk);
+        if (it == names.end() || co.at(it->second).name.str() != uk) c.bad(co.file, 0, "name", std::string("no country named \"") + uk + "\"");
+        else if (co.at(it->second).continent.str() != "E") c.bad(co.file, it->second, "continent", "the UK countries are in Europe (E)");
+    }
+    auto english = names.find("English");
+    if (english == names.end() || co.at(english->second).nationality.str() != "English")
+        c.bad(co.file, 0, "nationality", "no country has the nationality word \"English\" (the new game's default)");
+
+    // Cities.
+    if (ci.count() == 0) c.bad(ci.file, 0, "", "no cities (city 1 stands in for a venue without one)");
+    std::map<std::string, long> cityNames;
+    std::map<long, std::vector<long>> citiesOf;
+    for (long n = 1; n <= ci.count(); ++n) {
+        const auto& r = ci.at(n);
+        if (r.name.blank()) c.bad(ci.file, n, "name", "blank");
+        auto [it, fresh] = cityNames.emplace(r.name.str(), n);
+        if (!fresh) c.bad(ci.file, n, "name", "\"" + r.name.str() + "\" is also city " + std::to_string(it->second));
+        c.range(ci.file, n, "chance", r.chance, 0, 100);
+        c.ref(ci.file, n, "countryId", r.countryId, co.count(), false, "country.gam");
+        citiesOf[r.countryId].push_back(n);
+    }
+    std::set<std::string> continentsWithCities;
+    for (long n = 1; n <= co.count(); ++n) {
+        const auto& list = citiesOf[n];
+        if (list.size() > 501) c.bad(co.file, n, "", "more than 501 cities");
+        bool drawable = false;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (ci.at(list[i]).chance > 0 && (list.size() == 1 || i + 1 < list.size())) drawable = true;
+        if (list.empty()) c.bad(co.file, n, "", co.at(n).name.str() + " has no city");
+        else if (!drawable) c.bad(co.file, n, "", co.at(n).name.str() + " has no city that a home draw can take (chance above 0, not its last city)");
+        else continentsWithCities.insert(co.at(n).continent.str());
+    }
+    for (const char* cont : {"E", "N", "S", "F", "A", "O"})
+        if (!continentsWithCities.count(cont)) c.bad(co.file, 0, "continent", std::string("no country of continent ") + cont + " has a city");
+
+    // Nation links: both ends exist; at most 100 per country; a country with
+    // links has one that can be taken.
+    const auto& nl = w.assnation;
+    std::map<long, int> linkCount;
+    std::map<long, bool> linkTakes;
+    for (long n = 1; n <= nl.count(); ++n) {
+        const auto& r = nl.at(n);
+        c.ref(nl.file, n, "countryId", r.countryId, co.count(), false, "country.gam");
+        c.ref(nl.file, n, "linkedCountryId", r.linkedCountryId, co.count(), false, "country.gam");
+        if (r.countryId == r.linkedCountryId) c.bad(nl.file, n, "linkedCountryId", "links a country to itself");
+        c.range(nl.file, n, "chance", r.chance, 0, 100);
+        for (long end : {static_cast<long>(r.countryId), static_cast<long>(r.linkedCountryId)}) {
+            ++linkCount[end];
+            if (r.chance > 0) linkTakes[end] = true;
+        }
+    }
+    for (const auto& [id, count] : linkCount) {
+        if (count > 100) c.bad(nl.file, 0, "countryId", "country " + std::to_string(id) + " has " + std::to_string(count) + " links (at most 100)");
+        if (!linkTakes[id]) c.bad(nl.file, 0, "chance", "every link of country " + std::to_string(id) + " has chance 0: the draw never ends");
+    }
+}
+
+// ---- name pools -----------------------------------------------------------
+
+template <class R>
+void checkNationalities(Checker& c, const Table<R>& t, long countries) {
+    for (long n = 1; n <= t.count(); ++n) {
+        const auto& r = t.at(n);
+        if (r.name.blank()) c.bad(t.file, n, "name", "blank");
+        for (int k = 0; k < 5; ++k) {
+            c.ref(t.file, n, "nationalityIds", r.nationalityIds[k], countries, true, "country.gam");
+            c.range(t.file, n, "chances", r.chances[k], 0, 100);
+        }
+    }
+}
+
+void checkNames(Checker& c, const World& w) {
+    const long countries = w.country.count();
+    const auto& fn = w.forename;
+    const auto& sn = w.surname;
+    checkNationalities(c, fn, countries);
+    checkNationalities(c, sn, countries);
+    // The draws take records 1 to count - 1; every country needs names of both
+    // genders and a surname there.
+    std::set<long> male, female, sur;
+    for (long n = 1; n <= fn.count(); ++n) {
+        const auto& r = fn.at(n);
+        c.boolean(fn.file, n, "isMale", r.isMale);
+        if (r.nationalityIds[0] == 0) c.bad(fn.file, n, "nationalityIds", "the first country is empty (new staff take it)");
+        if (n == fn.count()) continue;
+        for (Byte id : r.nationalityIds)
+            if (id) (r.isMale ? male : female).insert(id);
+    }
+    for (long n = 1; n < sn.count(); ++n)
+        for (Byte id : sn.at(n).nationalityIds)
+            if (id) sur.insert(id);
+    for (long n = 1; n <= countries; ++n) {
+        const std::string who = w.country.at(n).name.str();
+        if (!male.count(n)) c.bad(fn.file, 0, "nationalityIds", "no male first name suits " + who);
+        if (!female.count(n)) c.bad(fn.file, 0, "nationalityIds", "no female first name suits " + who);
+        if (!sur.count(n)) c.bad(sn.file, 0, "nationalityIds", "no surname suits " + who);
+    }
+}
+
+// ---- jobs, styles, looks --------------------------------------------------
+
+void checkStyles(Checker& c, const World& w) {
+    const auto& jb = w.job;
+    const auto& st = w.style;
+    for (long n = 1; n <= jb.count(); ++n) {
+        if (jb.at(n).name.blank()) c.bad(jb.file, n, "name", "blank");
+        if (jb.at(n).title.blank()) c.bad(jb.file, n, "title", "blank");
+        c.range(jb.file, n, "prominence", jb.at(n).prominence, 1, 5);
+    }
+    if (jb.count() > 255) c.bad(jb.file, 0, "", "more than 255 jobs: job ids are Bytes");
+    if (st.count() > 255) c.bad(st.file, 0, "", "more than 255 styles: style ids are Bytes");
+
+    std::map<long, std::vector<long>> linksOf;
+    for (long n = 1; n <= w.assstyle.count(); ++n) {
+        const auto& r = w.assstyle.at(n);
+        c.ref(w.assstyle.file, n, "styleId", r.styleId, st.count(), false, "style.gam");
+        c.ref(w.assstyle.file, n, "countryId", r.countryId, w.country.count(), false, "country.gam");
+        c.range(w.assstyle.file, n, "chance", r.chance, 0, 100);
+        linksOf[r.styleId].push_back(n);
+    }
+    // A country a home draw can give must have a city the city draw can take.
+    std::map<long, std::vector<long>> citiesOf;
+    for (long n = 1; n <= w.city.count(); ++n) citiesOf[w.city.at(n).countryId].push_back(n);
+    auto hasDrawableCity = [&](long country) {
+        const auto& list = citiesOf[country];
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (w.city.at(list[i]).chance > 0 && (list.size() == 1 || i + 1 < list.size())) return true;
+        return false;
+    };
+
+    std::map<std::string, long> names;
+    bool legend = false, anyDrawable = false;
+    for (long n = 1; n <= st.count(); ++n) {
+        const auto& r = st.at(n);
+        const std::string name = r.name.str();
+        if (name.empty()) c.bad(st.file, n, "name", "blank");
+        auto [it, fresh] = names.emplace(name, n);
+        if (!fresh) c.bad(st.file, n, "name", "\"" + name + "\" is also style " + std::to_string(it->second));
+        if (name == "Legend") legend = true;
+        c.range(st.file, n, "careerLength", r.careerLength, 1, 50);
+        for (int k = 0; k < 5; ++k) c.range(st.file, n, "popularity", r.popularity[k], 0, 100);
+        c.range(st.file, n, "worldBonus", r.worldBonus, 0, 100);
+        for (int k = 0; k < 8; ++k) c.range(st.file, n, "statBases", r.statBases[k], 0, 100);
+        c.range(st.file, n, "bandValue", r.bandValue, 0, 100);
+        c.range(st.file, n, "genValue2", r.genValue2, 0, 100);
+        c.range(st.file, n, "genValue3", r.genValue3, 0, 2);
+        if (r.singingWeight + r.dancingWeight == 0) c.bad(st.file, n, "singingWeight", "singing and dancing weights are both 0");
+        if (r.singingWeight + r.dancingWeight > 255) c.bad(st.file, n, "dancingWeight", "singing and dancing weights add up past 255");
+        c.ref(st.file, n, "genValue1", r.genValue1, jb.count(), false, "job.gam");
+        c.ref(st.file, n, "parentStyleId", r.parentStyleId, st.count(), true, "style.gam");
+        // Member counts: minimum at least 1, upper reference not below the usual
+        // count, and no count beyond the seven line-up positions.
+        if (r.memberCounts[1] < 1 || r.memberCounts[2] < 1) c.bad(st.file, n, "memberCounts", "the usual and least counts must be at least 1");
+        if (r.memberCounts[0] < r.memberCounts[1]) c.bad(st.file, n, "memberCounts", "the upper reference is below the usual count");
+        const auto [lo, hi] = memberCountRange(r);
+        if (hi > 7) c.bad(st.file, n, "memberCounts", "a band may get " + std::to_string(hi) + " members; there are 7 line-up positions");
+        bool anyJob = false;
+        for (int k = 0; k < 7; ++k) {
+            c.ref(st.file, n, "jobChances", r.jobChances[k], jb.count(), true, "job.gam");
+            if (r.jobChances[k]) anyJob = true;
+            else if (k < hi && hi > 1 && lo <= hi)
+                c.bad(st.file, n, "jobChances", "line-up position " + std::to_string(k + 1) + " has no job but a band may have " + std::to_string(hi) + " members");
+        }
+        if (!anyJob) c.bad(st.file, n, "jobChances", "no line-up position has a job (a free artist's job draw never ends)");
+        // Parent chain without a cycle.
+        std::set<long> seen{n};
+        for (long p = r.parentStyleId; p != 0 && st.valid(p); p = st.at(p).parentStyleId) {
+            if (!seen.insert(p).second) {
+                c.bad(st.file, n, "parentStyleId", "the parent chain runs in a circle");
+                break;
+            }
+        }
+        // A style the band generator can draw needs a home it can draw.
+        const auto& links = linksOf[n];
+        if (links.size() > 101) c.bad(st.file, n, "", "more than 101 home countries in assstyle.gam");
+        const bool drawable = n < st.count() && name != "Legend";
+        if (drawable) {
+            anyDrawable = true;
+            bool home = false;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                const auto& l = w.assstyle.at(links[i]);
+                if (l.chance == 0 || (links.size() > 1 && i + 1 == links.size())) continue;
+                if (hasDrawableCity(l.countryId)) home = true;
+            }
+            if (!home) c.bad(st.file, n, "", name + " has no home country a new band can get (assstyle.gam: chance above 0, not the style's last link, a country with a city)");
+        }
+    }
+    if (!legend) c.bad(st.file, 0, "name", "no style is named \"Legend\"");
+    if (!anyDrawable) c.bad(st.file, 0, "", "no style can be drawn for a new band (records 1 to count - 1, not \"Legend\")");
+
+    // Looks.
+    const auto& lk = w.look;
+    if (lk.count() > 255) c.bad(lk.file, 0, "", "more than 255 looks: look ids are Bytes");
+    bool fits[3] = {false, false, false};
+    for (long n = 1; n <= lk.count(); ++n) {
+        const auto& p = lk.at(n).profile;
+        if (lk.at(n).name.blank()) c.bad(lk.file, n, "name", "blank");
+        c.range(lk.file, n, "profile", p[8], 0, 2);
+        for (auto [a, b] : {std::pair{1, 2}, std::pair{4, 5}, std::pair{6, 7}, std::pair{10, 11}, std::pair{12, 13}})
+            if (p[a] > p[b]) c.bad(lk.file, n, "profile", "range " + std::to_string(a) + "-" + std::to_string(b) + " runs backwards");
+        if (worstLookScore(lk.at(n)) > 0 && p[8] <= 2) fits[p[8]] = true;
+    }
+    if (!(fits[0] || fits[1])) c.bad(lk.file, 0, "profile", "no look of gender 0 or 1 scores above 0 for every male artist");
+    if (!(fits[0] || fits[2])) c.bad(lk.file, 0, "profile", "no look of gender 0 or 2 scores above 0 for every female artist");
+    std::set<std::pair<int, int>> pairs;
+    for (long n = 1; n <= w.asslook.count(); ++n) {
+        const auto& r = w.asslook.at(n);
+        c.ref(w.asslook.file, n, "lookId", r.lookId, lk.count(), false, "look.gam");
+        c.ref(w.asslook.file, n, "styleId", r.styleId, st.count(), false, "style.gam");
+        if (!pairs.insert({r.lookId, r.styleId}).second) c.bad(w.asslook.file, n, "styleId", "the look and style are already linked (only the first link counts)");
+    }
+}
+
+}  // namespace
+
+std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
+    Checker c;
+    c.dir = dataDir;
+    GenericCheck generic{c};
+    forEachWorldFile(generic);
+    {
+        std::error_code ec;
+        const fs::path empty = dataDir / "empty.gam";
+        if (!fs::exists(empty, ec)) c.bad("empty.gam", 0, "", "the file is missing");
+        else if (fs::file_size(empty, ec) != 0) c.bad("empty.gam", 0, "", "must be empty");
+    }
+    // Loading again for the kind checks keeps the generic pass free of state;
+    // each problem of a file's shape is reported once, by the generic pass.
+    Checker quiet;
+    quiet.dir = dataDir;
+    World w;
+    w.country = quiet.load<CountryRecord>("country");
+    w.city = quiet.load<CityRecord>("city");
+    w.venue = quiet.load<VenueRecord>("venue");
+    w.forename = quiet.load<ForenameRecord>("forename");
+    w.surname = quiet.load<SurnameRecord>("surname");
+    w.job = quiet.load<JobRecord>("job");
+    w.style = quiet.load<StyleRecord>("style");
+    w.artist = quiet.load<ArtistRecord>("artist");
+    w.band = quiet.load<BandRecord>("band");
+    w.product = quiet.load<ProductRecord>("product");
+    w.label = quiet.load<LabelRecord>("label");
+    w.staff = quiet.load<StaffRecord>("staff");
+    w.look = quiet.load<LookRecord>("look");
+    w.asslook = quiet.load<LookStyleLinkRecord>("asslook");
+    w.newband = quiet.load<BandNameRecord>("newband");
+    w.disc = quiet.load<DiscRecord>("disc");
+    w.song = quiet.load<SongRecord>("song");
+    w.assstyle = quiet.load<StyleLinkRecord>("assstyle");
+    w.assnation = quiet.load<NationLinkRecord>("assnation");
+    w.business = quiet.load<BusinessRecord>("business");
+    w.newsong = quiet.load<SongNameRecord>("newsong");
+    w.festival = quiet.load<FestivalRecord>("festival");
+    w.event = quiet.load<EventRecord>("event");
+    w.crime = quiet.load<CrimeRecord>("crime");
+    w.award = quiet.load<AwardRecord>("award");
+    w.ceremony = quiet.load<CeremonyRecord>("ceremony");
+    w.media = quiet.load<MediaRecord>("media");
+    w.thank = quiet.load<ThanksRecord>("thank");
+    w.newalbum = quiet.load<AlbumNameRecord>("newalbum");
+    w.prefs = quiet.load<PreferencesRecord>("prefs");
+    w.fact = quiet.load<FactRecord>("fact");
+    w.cb = quiet.load<BandRecord>("cb");
+    w.ca = quiet.load<ArtistRecord>("ca");
+
+    checkPlaces(c, w);
+    checkNames(c, w);
+    checkStyles(c, w);
+    return c.out;
+}
+
+}  // namespace vm

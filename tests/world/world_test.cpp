@@ -1,0 +1,150 @@
+// The shipped world meets every assumption the game makes of it, and the
+// checker notices when it does not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/worldcheck.h"
+#include "recordstore/recordfile.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using namespace vm;
+
+namespace {
+
+const fs::path kShipped = fs::path(VM_PROGRAM_DIR) / "Data";
+
+std::string listed(const std::vector<WorldViolation>& vs) {
+    std::string s;
+    for (const auto& v : vs) s += formatViolation(v) + "\n";
+    return s;
+}
+
+// Rewrites record n of a copied world file through its record kind.
+template <class R>
+void patch(const fs::path& dir, const std::string& base, long n, const std::function<void(R&)>& change) {
+    auto bytes = readWholeFile(dir / (base + ".gam"));
+    const std::size_t len = static_cast<std::size_t>(R::kLength);
+    ASSERT_LE(static_cast<std::size_t>(n) * len, bytes.size()) << base << " has no record " << n;
+    R r{};
+    decodeRecord(r, bytes.data() + (n - 1) * len);
+    change(r);
+    encodeRecord(r, bytes.data() + (n - 1) * len);
+    writeWholeFile(dir / (base + ".gam"), bytes);
+}
+
+template <class R>
+long countOf(const fs::path& dir, const std::string& base) {
+    return static_cast<long>(fs::file_size(dir / (base + ".gam")) / R::kLength);
+}
+
+}  // namespace
+
+TEST(ShippedWorld, MeetsEveryAssumption) {
+    const auto violations = checkWorld(kShipped);
+    EXPECT_TRUE(violations.empty()) << listed(violations);
+}
+
+TEST(ShippedWorld, HasTheNamesAndSizesTheGameReliesOn) {
+    const long countries = countOf<CountryRecord>(kShipped, "country");
+    EXPECT_GE(countries, 190);
+    EXPECT_GE(countOf<CityRecord>(kShipped, "city"), 400);
+    EXPECT_GE(countOf<ForenameRecord>(kShipped, "forename"), 1500);
+    EXPECT_GE(countOf<SurnameRecord>(kShipped, "surname"), 1500);
+    EXPECT_GE(countOf<NationLinkRecord>(kShipped, "assnation"), 1500);
+    const long styles = countOf<StyleRecord>(kShipped, "style");
+    EXPECT_GE(styles, 30);
+    EXPECT_LE(styles, 40);
+    EXPECT_EQ(fs::file_size(kShipped / "empty.gam"), 0u);
+    // City 1 stands in for a venue without a city; the text fields are stored
+    // as Windows-1252 and read back as written.
+    RecordFile city(kShipped / "city.gam", CityRecord::kLength);
+    CityRecord london;
+    city.read(1, london);
+    EXPECT_EQ(london.name.str(), "London");
+    bool sawMalmo = false;
+    for (int n = 1; n < city.nextRecord(); ++n) {
+        CityRecord c;
+        city.read(n, c);
+        if (c.name.str() == "Malm\xF6") sawMalmo = true;
+    }
+    EXPECT_TRUE(sawMalmo) << "accented names are stored as single Windows-1252 bytes";
+}
+
+// Each deliberate break of a copied world is reported with its file, record
+// and field.
+struct Break {
+    const char* what;
+    std::function<void(const fs::path&)> apply;
+    std::string file;
+    long record;
+    std::string field;
+};
+
+TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
+    const std::vector<Break> breaks = {
+        {"a city in a country that does not exist",
+         [](const fs::path& d) { patch<CityRecord>(d, "city", 5, [](CityRecord& r) { r.countryId = 250; }); },
+         "city.gam", 5, "countryId"},
+        {"an id that is not the record number",
+         [](const fs::path& d) { patch<CountryRecord>(d, "country", 3, [](CountryRecord& r) { r.id = 9; }); },
+         "country.gam", 3, "id"},
+        {"a style that is its own grandparent",
+         [](const fs::path& d) {
+             // Style 13 hangs below style 1; make 1 hang below 13.
+             patch<StyleRecord>(d, "style", 1, [](StyleRecord& r) { r.parentStyleId = 13; });
+         },
+         "style.gam", 1, "parentStyleId"},
+        {"a style whose bands could outgrow the line-up",
+         [](const fs::path& d) { patch<StyleRecord>(d, "style", 2, [](StyleRecord& r) { r.memberCounts = {9, 8, 1}; }); },
+         "style.gam", 2, "memberCounts"},
+        {"a job weighing nothing",
+         [](const fs::path& d) { patch<JobRecord>(d, "job", 4, [](JobRecord& r) { r.prominence = 6; }); },
+         "job.gam", 4, "prominence"},
+        {"a male name with a broken Boolean",
+         [](const fs::path& d) { patch<ForenameRecord>(d, "forename", 1, [](ForenameRecord& r) { r.isMale.raw = 1; }); },
+         "forename.gam", 1, "isMale"},
+        {"no \"English\" nationality",
+         [](const fs::path& d) { patch<CountryRecord>(d, "country", 1, [](CountryRecord& r) { r.nationality = "Anglian"; }); },
+         "country.gam", 0, "nationality"},
+        {"no look fits every woman",
+         [](const fs::path& d) {
+             const long looks = countOf<LookRecord>(d, "look");
+             for (long n = 1; n <= looks; ++n)
+                 patch<LookRecord>(d, "look", n, [](LookRecord& r) { r.profile[8] = 1; });
+         },
+         "look.gam", 0, "profile"},
+        {"a file that does not hold whole records",
+         [](const fs::path& d) {
+             auto bytes = readWholeFile(d / "surname.gam");
+             bytes.pop_back();
+             writeWholeFile(d / "surname.gam", bytes);
+         },
+         "surname.gam", 0, ""},
+        {"a news file that does not start empty",
+         [](const fs::path& d) { writeWholeFile(d / "news.gam", std::vector<unsigned char>(NewsItem::kLength, 0)); },
+         "news.gam", 0, ""},
+    };
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.what);
+        TempDir tmp;
+        fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
+        b.apply(tmp.path());
+        const auto violations = checkWorld(tmp.path());
+        bool found = false;
+        for (const auto& v : violations)
+            if (v.file == b.file && v.record == b.record && v.field == b.field) found = true;
+        EXPECT_TRUE(found) << "expected a problem at " << b.file << " " << b.record << " " << b.field << ", got:\n"
+                           << listed(violations);
+    }
+}
+
+TEST(WorldCheck, AMissingFolderIsReportedNotThrown) {
+    TempDir tmp;
+    const auto violations = checkWorld(tmp.path() / "nowhere");
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ(formatViolation(violations.front()), "country.gam 0: the file is missing");
+}

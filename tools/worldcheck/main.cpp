@@ -1,0 +1,19 @@
+// worldcheck <programDir>: checks the shipped world in <programDir>/Data.
+#include <iostream>
+
+#include "game/worldcheck.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: worldcheck <programDir>\n";
+        return 2;
+    }
+    const auto violations = vm::checkWorld(std::filesystem::path(argv[1]) / "Data");
+    for (const auto& v : violations) std::cout << vm::formatViolation(v) << "\n";
+    if (!violations.empty()) {
+        std::cout << violations.size() << " problem(s) in the world\n";
+        return 1;
+    }
+    std::cout << "the world is sound\n";
+    return 0;
+}
