@@ -33,13 +33,14 @@ void savePreferences(Game& g);
 // Reads record 1 of svar.sgN into g.buf.saveSlot. A missing or damaged file
 // raises DataError.
 void loadSaveVariables(Game& g, int slot);
-// Fills g.buf.saveSlot from the game in progress (the save name trimmed of
-// spaces at both ends) and writes it as svar.sgN.
+// Fills g.buf.saveSlot from the game in progress (the save name, in the
+// records' Windows-1252 bytes, trimmed of spaces at both ends and cut to 32
+// characters) and writes it as svar.sgN.
 void saveSaveVariables(Game& g, int slot, std::string_view saveName);
 
 // "None" for a slot whose preferences flag is 0; otherwise the save name as
-// stored, with its padding to 32 characters ("Damaged save" when the slot's
-// variables cannot be read).
+// stored, with its padding to 32 characters, as UTF-8 ("Damaged save" when
+// the slot's variables cannot be read).
 std::string getSaveSlotName(Game& g, int slot);
 
 // What the save and load screen shows of a used slot, read from the slot's
@@ -64,7 +65,8 @@ using SaveWriteHook = std::function<void(const std::filesystem::path& target)>;
 
 // Saves the game in progress into the slot: every change is put on disk, the
 // working set and its year files are copied into the slot together with the
-// slot's variables, the slot is marked used and the preferences written. The
+// slot's variables (saveName as for saveSaveVariables), the slot is marked
+// used and the preferences written. The
 // working set stays (or is again) open. On any failure the previous contents
 // of the slot are left as they were and DataError is raised.
 void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWriteHook& beforeWrite = {});
