@@ -414,6 +414,380 @@ void checkStyles(Checker& c, const World& w) {
     }
 }
 
+// ---- content: venues, pools, labels, staff, acts, discs, businesses, media,
+// festivals, events, awards, facts, preferences ----------------------------
+
+// Territory of a country: 0 UK, 1 North America, 2 Europe, 3 Oceania, 4 Other.
+int territoryOf(const World& w, long countryId) {
+    if (!w.country.valid(countryId)) return -1;
+    const auto& c = w.country.at(countryId);
+    const std::string n = c.name.str(), k = c.continent.str();
+    if (n == "England" || n == "Scotland" || n == "Wales" || n == "Northern Ireland") return 0;
+    if (k == "N") return 1;
+    if (k == "E") return 2;
+    if (k == "O") return 3;
+    if (k == "S" || k == "F" || k == "A") return 4;
+    return -1;
+}
+
+template <class R>
+void checkTitlePool(Checker& c, const World& w, const Table<R>& t, const std::string& what) {
+    if (t.count() < 2) {
+        c.bad(t.file, 0, "", "the " + what + " pool needs at least two records (its last is never drawn)");
+        return;
+    }
+    std::set<long> styled;
+    for (long n = 1; n <= t.count(); ++n) {
+        const auto& r = t.at(n);
+        c.ref(t.file, n, "styleId", r.styleId, w.style.count(), false, "style.gam");
+        if constexpr (requires { r.title; }) {
+            if (r.title.blank()) c.bad(t.file, n, "title", "blank");
+        } else {
+            if (r.name.blank()) c.bad(t.file, n, "name", "blank");
+        }
+        if constexpr (requires { r.timesUsed; })
+            if (r.timesUsed != 0) c.bad(t.file, n, "timesUsed", "a shipped title is unused (0)");
+        if (n < t.count()) styled.insert(r.styleId);
+    }
+    for (long s = 1; s < w.style.count(); ++s)
+        if (w.style.at(s).name.str() != "Legend" && !styled.count(s))
+            c.bad(t.file, 0, "styleId", "no " + what + " for style " + w.style.at(s).name.str());
+}
+
+void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, const Table<BandRecord>& b) {
+    for (long n = 1; n <= a.count(); ++n) {
+        const auto& r = a.at(n);
+        const auto& f = a.file;
+        if (r.forename.blank() && r.surname.blank()) c.bad(f, n, "forename", "the artist has no name");
+        c.boolean(f, n, "retired", r.retired);
+        c.boolean(f, n, "isMale", r.isMale);
+        c.boolean(f, n, "imageChangeAllowed", r.imageChangeAllowed);
+        c.ref(f, n, "jobId", r.jobId, w.job.count(), false, "job.gam");
+        c.ref(f, n, "styleId", r.styleId, w.style.count(), false, "style.gam");
+        c.ref(f, n, "birthCountryId", r.birthCountryId, w.country.count(), false, "country.gam");
+        c.ref(f, n, "birthCityId", r.birthCityId, w.city.count(), true, "city.gam");
+        c.ref(f, n, "lookId", r.lookId, w.look.count(), false, "look.gam");
+        c.ref(f, n, "bandId", r.bandId, b.count(), true, b.file);
+        c.range(f, n, "energy", r.energy, 0, 100);
+        if (r.songwriter > 0 && r.songwritingSkill == 0)
+            c.bad(f, n, "songwritingSkill", "a songwriter with skill 0 never writes (the band's songwriting waits forever)");
+        for (const auto& flag : r.eventFlags)
+            if (flag.raw != 0) c.bad(f, n, "eventFlags", "shipped artists start with every event flag clear");
+        c.bareName(f, n, "picture", r.picture.str());
+        if (r.bandId > 0 && b.valid(r.bandId)) {
+            const auto& band = b.at(r.bandId);
+            bool member = false;
+            for (int k = 0; k < band.memberCount && k < 10; ++k)
+                if (band.memberIds[k] == n) member = true;
+            if (!member) c.bad(f, n, "bandId", "band " + std::to_string(r.bandId) + " does not list the artist as a member");
+        }
+    }
+}
+
+void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Table<ArtistRecord>& a) {
+    std::map<std::string, long> names;
+    for (long n = 1; n <= b.count(); ++n) {
+        const auto& r = b.at(n);
+        const auto& f = b.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.ref(f, n, "styleId", r.styleId, w.style.count(), false, "style.gam");
+        c.ref(f, n, "labelId", r.labelId, w.label.count(), true, "label.gam");
+        c.boolean(f, n, "homeIsCountry", r.homeIsCountry);
+        c.boolean(f, n, "retired", r.retired);
+        if (r.homeIsCountry) c.ref(f, n, "homeId", r.homeId, w.country.count(), true, "country.gam");
+        else c.ref(f, n, "homeId", r.homeId, w.city.count(), true, "city.gam");
+        c.range(f, n, "memberCount", r.memberCount, 1, 10);
+        for (int k = 0; k < 10; ++k) {
+            if (k < r.memberCount) {
+                c.ref(f, n, "memberIds", r.memberIds[k], a.count(), false, a.file);
+                if (a.valid(r.memberIds[k]) && a.at(r.memberIds[k]).bandId != n)
+                    c.bad(f, n, "memberIds", "member " + std::to_string(r.memberIds[k]) + " belongs to band " +
+                                                 std::to_string(a.at(r.memberIds[k]).bandId));
+            }
+        }
+        if (!r.retired && isDateSet(r.retirementDate)) c.bad(f, n, "retirementDate", "a band at work starts with no retirement planned (1 January 1900)");
+        if (r.retired && r.labelId != 0) c.bad(f, n, "labelId", "a retired band belongs to no label");
+        if (!r.retired && r.labelId == 0 && r.monthsUnsigned >= 10) c.bad(f, n, "monthsUnsigned", "an unsigned band splits when this reaches 10");
+        c.range(f, n, "materialBudget", r.materialBudget, 0, 4);
+        c.range(f, n, "albumState", r.albumState, 0, 3);
+        if (r.optionMonthsLeft != 100 && r.labelId == 0) c.bad(f, n, "optionMonthsLeft", "only a signed band has an option running (100 = none)");
+        c.bareName(f, n, "picture", r.picture.str());
+        if (!r.retired) {
+            auto [it, fresh] = names.emplace(r.name.str(), n);
+            if (!fresh) c.bad(f, n, "name", "\"" + r.name.str() + "\" is also band " + std::to_string(it->second));
+        }
+    }
+}
+
+void checkContent(Checker& c, const World& w) {
+    const long cities = w.city.count(), countries = w.country.count(), styles = w.style.count();
+
+    // Venues.
+    for (long n = 1; n <= w.venue.count(); ++n) {
+        const auto& r = w.venue.at(n);
+        const auto& f = w.venue.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        if (r.capacity <= 0) c.bad(f, n, "capacity", "a venue needs places");
+        c.ref(f, n, "cityId", r.cityId, cities, true, "city.gam");
+        c.range(f, n, "status", r.status, 0, 100);
+        c.range(f, n, "venueType", r.venueType, 0, 4);
+        if (r.extra != 0 && r.extra != -1) c.bad(f, n, "extra", std::to_string(r.extra) + " is neither 0 nor -1");
+    }
+
+    // Title pools.
+    checkTitlePool(c, w, w.newband, "band name");
+    checkTitlePool(c, w, w.newsong, "song title");
+    checkTitlePool(c, w, w.newalbum, "album title");
+
+    // Sponsor products.
+    for (long n = 1; n <= w.product.count(); ++n) {
+        const auto& r = w.product.at(n);
+        const auto& f = w.product.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.range(f, n, "level", r.level, 1, 100);
+        for (Byte id : r.countryIds) c.ref(f, n, "countryIds", id, countries, true, "country.gam");
+        if (!r.region.blank() && !isContinent(r.region.str())) c.bad(f, n, "region", "\"" + r.region.str() + "\" is not a continent code");
+        if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
+    }
+
+    // Staff and labels.
+    const auto& sf = w.staff;
+    const auto& lb = w.label;
+    for (long n = 1; n <= sf.count(); ++n) {
+        const auto& r = sf.at(n);
+        const auto& f = sf.file;
+        if (r.forename.blank() && r.surname.blank()) c.bad(f, n, "forename", "the staff member has no name");
+        c.boolean(f, n, "isMale", r.isMale);
+        c.ref(f, n, "nationalityId", r.nationalityId, countries, false, "country.gam");
+        c.ref(f, n, "labelId", r.labelId, lb.count(), true, "label.gam");
+        c.range(f, n, "role", r.role, 0, 5);
+        c.range(f, n, "ability", r.ability, 0, 100);
+        c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
+        if (r.pendingOffer.labelId != 0) c.bad(f, n, "pendingOffer.labelId", "shipped staff consider no offer");
+        c.bareName(f, n, "picture", r.picture.str());
+        if (r.labelId > 0 && lb.valid(r.labelId)) {
+            const auto& l = lb.at(r.labelId);
+            if (l.bossStaffId != n && l.departments[r.role].headStaffId != n)
+                c.bad(f, n, "role", "employed by label " + std::to_string(r.labelId) + " but neither its boss nor the head of department " + std::to_string(r.role));
+        }
+    }
+    std::map<std::string, long> labelNames;
+    static constexpr int kGradeLimit[5] = {21, 24, 27, 29, 32};
+    for (long n = 1; n <= lb.count(); ++n) {
+        const auto& r = lb.at(n);
+        const auto& f = lb.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        auto [it, fresh] = labelNames.emplace(r.name.str(), n);
+        if (!fresh) c.bad(f, n, "name", "\"" + r.name.str() + "\" is also label " + std::to_string(it->second));
+        c.ref(f, n, "bossStaffId", r.bossStaffId, sf.count(), false, "staff.gam");
+        if (sf.valid(r.bossStaffId) && sf.at(r.bossStaffId).labelId != n)
+            c.bad(f, n, "bossStaffId", "the boss is employed by label " + std::to_string(sf.at(r.bossStaffId).labelId));
+        c.ref(f, n, "cityId", r.cityId, cities, false, "city.gam");
+        c.ref(f, n, "parentLabelId", r.parentLabelId, lb.count(), true, "label.gam");
+        if (r.parentLabelId == n) c.bad(f, n, "parentLabelId", "a label cannot own itself");
+        c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
+        if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
+        for (int t = 0; t < 5; ++t) c.range(f, n, "reputation", r.reputation[t], 2, 100);
+        c.bareName(f, n, "logo", r.logo.str());
+        if (r.cash < r.cashReserve) c.bad(f, n, "cashReserve", "the reserve is above the cash");
+        for (int d = 0; d < 6; ++d) {
+            const auto& dep = r.departments[d];
+            const std::string field = "departments." + std::to_string(d) + ".";
+            for (int g = 0; g < 5; ++g)
+                if (dep.gradeCounts[g] > kGradeLimit[g])
+                    c.bad(f, n, field + "gradeCounts", "grade " + std::to_string(g) + " holds more than " + std::to_string(kGradeLimit[g]) + " employees (16-bit costs overflow)");
+            c.range(f, n, field + "rating", dep.rating, 0, 85);
+            c.ref(f, n, field + "headStaffId", dep.headStaffId, sf.count(), true, "staff.gam");
+            if (sf.valid(dep.headStaffId) && (sf.at(dep.headStaffId).labelId != n || sf.at(dep.headStaffId).role != d))
+                c.bad(f, n, field + "headStaffId", "staff " + std::to_string(dep.headStaffId) + " is not employed here in that role");
+        }
+    }
+
+    // Acts, and the cheat files whose members are ca.gam records.
+    checkArtists(c, w, w.artist, w.band);
+    checkBands(c, w, w.band, w.artist);
+    checkArtists(c, w, w.ca, w.cb);
+    checkBands(c, w, w.cb, w.ca);
+
+    // Businesses: one open business of each type in every territory.
+    bool open[3][5] = {};
+    for (long n = 1; n <= w.business.count(); ++n) {
+        const auto& r = w.business.at(n);
+        const auto& f = w.business.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.range(f, n, "businessType", r.businessType, 0, 2);
+        c.ref(f, n, "cityId", r.cityId, cities, false, "city.gam");
+        c.range(f, n, "quality", r.quality, 0, 100);
+        c.ref(f, n, "ownerLabelId", r.ownerLabelId, lb.count(), true, "label.gam");
+        if (r.openFlag != 0 && r.openFlag != -1) c.bad(f, n, "openFlag", std::to_string(r.openFlag) + " is neither 0 nor -1");
+        if (r.openFlag == -1 && r.businessType <= 2 && w.city.valid(r.cityId)) {
+            const int t = territoryOf(w, w.city.at(r.cityId).countryId);
+            if (t >= 0) open[r.businessType][t] = true;
+        }
+    }
+    if (w.business.count() > 0) {
+        static const char* kTypes[3] = {"studio", "manufacturing plant", "distribution firm"};
+        static const char* kTerritories[5] = {"the UK", "North America", "Europe", "Oceania", "the Other Territories"};
+        for (int type = 0; type < 3; ++type)
+            for (int t = 0; t < 5; ++t)
+                if (!open[type][t]) c.bad(w.business.file, 0, "businessType", std::string("no open ") + kTypes[type] + " in " + kTerritories[t]);
+    }
+
+    // Discs and songs.
+    for (long n = 1; n <= w.disc.count(); ++n) {
+        const auto& r = w.disc.at(n);
+        const auto& f = w.disc.file;
+        if (r.title.blank()) c.bad(f, n, "title", "blank");
+        c.ref(f, n, "bandId", r.bandId, w.band.count(), false, "band.gam");
+        c.ref(f, n, "labelId", r.labelId, lb.count(), false, "label.gam");
+        c.range(f, n, "discType", r.discType, 0, 1);
+        c.ref(f, n, "studioId", r.studioId, w.business.count(), true, "business.gam");
+        c.range(f, n, "trackCount", r.trackCount, 0, DiscRecord::kMaxTracks);
+        for (int k = 0; k < r.trackCount && k < DiscRecord::kMaxTracks; ++k)
+            c.ref(f, n, "songIds", r.songIds[k], w.song.count(), false, "song.gam");
+        c.bareName(f, n, "picture", r.picture.str());
+    }
+    for (long n = 1; n <= w.song.count(); ++n) {
+        const auto& r = w.song.at(n);
+        const auto& f = w.song.file;
+        if (r.title.blank()) c.bad(f, n, "title", "blank");
+        c.ref(f, n, "bandId", r.bandId, w.band.count(), false, "band.gam");
+        c.ref(f, n, "writerId", r.writerId, w.artist.count(), true, "artist.gam");
+        if (r.discId != -1 && r.discId != -2) c.ref(f, n, "discId", r.discId, w.disc.count(), true, "disc.gam");
+    }
+
+    // Media outlets.
+    for (long n = 1; n <= w.media.count(); ++n) {
+        const auto& r = w.media.at(n);
+        const auto& f = w.media.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.range(f, n, "mediaType", r.mediaType, 0, 3);
+        c.range(f, n, "scope", r.scope, 0, 3);
+        c.range(f, n, "frequency", r.frequency, 0, 3);
+        for (const auto& d : r.weekdays) c.boolean(f, n, "weekdays", d);
+        c.range(f, n, "editionDay", r.editionDay, 0, 31);
+        c.range(f, n, "editionMonth", r.editionMonth, 0, 12);
+        c.range(f, n, "editionWeekday", r.editionWeekday, 0, 7);
+        c.ref(f, n, "countryId", r.countryId, countries, false, "country.gam");
+        c.ref(f, n, "cityId", r.cityId, cities, true, "city.gam");
+        c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
+        if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
+        if (r.frequency == kWeekly) {
+            bool any = false;
+            for (const auto& d : r.weekdays) any = any || d;
+            if (!any) c.bad(f, n, "weekdays", "a weekly outlet appears on no weekday");
+        }
+    }
+
+    // Festivals.
+    for (long n = 1; n <= w.festival.count(); ++n) {
+        const auto& r = w.festival.at(n);
+        const auto& f = w.festival.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.range(f, n, "status", r.status, 0, 100);
+        if (r.fixedVenues != 0 && r.fixedVenues != -1) c.bad(f, n, "fixedVenues", "neither 0 nor -1");
+        if (r.oneVenue != 0 && r.oneVenue != -1) c.bad(f, n, "oneVenue", "neither 0 nor -1");
+        c.range(f, n, "festivalValue", r.festivalValue, 1, 39);
+        c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
+        c.range(f, n, "gigCount", r.gigCount, 1, 40);
+        for (int k = 0; k < r.gigCount && k < FestivalRecord::kSlots; ++k) {
+            c.range(f, n, "gigWeekdays", r.gigWeekdays[k], 1, 7);
+            if (r.fixedVenues == -1) c.ref(f, n, "venueIds", r.venueIds[k], w.venue.count(), false, "venue.gam");
+        }
+        c.ref(f, n, "countryId", r.countryId, countries, true, "country.gam");
+        if (r.countryId == 0 && !isContinent(r.region.str())) c.bad(f, n, "region", "a festival without a country needs a continent code");
+    }
+
+    // World events and crimes.
+    const auto& ev = w.event;
+    bool root = false;
+    for (long n = 1; n <= ev.count(); ++n) {
+        const auto& r = ev.at(n);
+        const auto& f = ev.file;
+        c.boolean(f, n, "isRoot", r.isRoot);
+        if (r.isRoot && r.probability > 0) root = true;
+        c.range(f, n, "eventKind", r.eventKind, 1, 2);
+        c.range(f, n, "actionKind", r.actionKind, 0, 10);
+        c.range(f, n, "stageValue1", r.stageValue1, 0, 10);
+        if (r.headline.blank()) c.bad(f, n, "headline", "blank");
+        for (int k = 0; k < r.stageValue1 && k < 10; ++k) {
+            c.ref(f, n, "followUpIds", r.followUpIds[k], ev.count(), false, "event.gam");
+            if (r.delayLow[k] > r.delayHigh[k]) c.bad(f, n, "delayLow", "slot " + std::to_string(k) + ": the shortest delay is above the longest");
+            if (r.delayLow[k] < 0) c.bad(f, n, "delayLow", "slot " + std::to_string(k) + ": a delay cannot be negative");
+            if (r.followUpConditions[k] > r.followUpRollMax[k] || r.followUpRollMax[k] > 99)
+                c.bad(f, n, "followUpRollMax", "slot " + std::to_string(k) + ": the draw range must lie within 0 to 99");
+        }
+        if (r.stageValue2 == 4)
+            for (const auto& resp : r.responses)
+                if (resp.blank()) c.bad(f, n, "responses", "a press event needs all three responses");
+    }
+    if (ev.count() > 0 && !root) c.bad(ev.file, 0, "isRoot", "no root event with a chance above 0: the daily roll never ends");
+    for (long n = 1; n <= w.crime.count(); ++n) {
+        const auto& r = w.crime.at(n);
+        const auto& f = w.crime.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        for (Integer id : r.outcomeEventIds) c.ref(f, n, "outcomeEventIds", id, ev.count(), false, "event.gam");
+        c.range(f, n, "severity", r.severity, 0, 100);
+        if (r.daysToTrial < 1) c.bad(f, n, "daysToTrial", "the verdict needs a day after the charge");
+    }
+
+    // Award and ceremony templates.
+    for (long n = 1; n <= w.award.count(); ++n) {
+        const auto& r = w.award.at(n);
+        const auto& f = w.award.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        c.range(f, n, "awardType", r.awardType, 0, 6);
+        c.range(f, n, "weight", r.weight, 0, 100);
+        c.range(f, n, "nomineeCount", r.nomineeCount, 0, AwardRecord::kMaxNominees);
+        c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
+        if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
+        if (r.filterValue1 > r.filterValue2) c.bad(f, n, "filterValue1", "the commerciality range runs backwards");
+        if (r.winner != 0) c.bad(f, n, "winner", "a template has no winner");
+    }
+    for (long n = 1; n <= w.ceremony.count(); ++n) {
+        const auto& r = w.ceremony.at(n);
+        const auto& f = w.ceremony.file;
+        if (r.name.blank()) c.bad(f, n, "name", "blank");
+        if (r.seriesId != -1) c.bad(f, n, "seriesId", "a shipped ceremony is a template (-1)");
+        for (Integer id : r.awardIds) c.ref(f, n, "awardIds", id, w.award.count(), true, "award.gam");
+        c.ref(f, n, "countryId", r.countryId, countries, false, "country.gam");
+        c.range(f, n, "weekday", r.weekday, 0, 6);
+        c.boolean(f, n, "attending", r.attending);
+        if (r.attending) c.bad(f, n, "attending", "a template has nobody attending");
+    }
+
+    // Speech fragments and facts.
+    if (w.thank.count() == 0) c.bad(w.thank.file, 0, "", "acceptance speeches need at least one fragment");
+    for (long n = 1; n <= w.thank.count(); ++n)
+        if (w.thank.at(n).text.blank()) c.bad(w.thank.file, n, "text", "blank");
+    if (w.fact.count() == 0) c.bad(w.fact.file, 0, "", "the loading screen needs at least one fact");
+    for (long n = 1; n <= w.fact.count(); ++n)
+        if (w.fact.at(n).text.blank()) c.bad(w.fact.file, n, "text", "blank");
+
+    // Preferences: one record the new-game screen can start from.
+    const auto& pf = w.prefs;
+    if (pf.count() != 1) {
+        c.bad(pf.file, 0, "", "holds exactly one record (it holds " + std::to_string(pf.count()) + ")");
+    } else {
+        const auto& r = pf.at(1);
+        const auto& f = pf.file;
+        for (Integer s : r.slotUsed)
+            if (s != 0) c.bad(f, 1, "slotUsed", "no save slot is used in a fresh installation");
+        if (!(r.exchangeRate > 0.0f)) c.bad(f, 1, "exchangeRate", "the display currency's rate must be above 0 (amounts are divided by it)");
+        if (r.currencySymbol.raw() != "\xA3" && r.currencySymbol.raw() != "$" && r.currencySymbol.raw() != "\x80")
+            c.bad(f, 1, "currencySymbol", "neither \xC2\xA3, $ nor \xE2\x82\xAC");
+        c.range(f, 1, "birthDay", r.birthDay, 1, 28);
+        if (monthFromName(r.birthMonth.str()) == 0) c.bad(f, 1, "birthMonth", "\"" + r.birthMonth.str() + "\" is not a month");
+        c.range(f, 1, "birthYear", r.birthYear, 1880, 2003);
+        c.range(f, 1, "gender", r.gender, 0, 1);
+        bool nation = false;
+        for (long k = 1; k <= countries; ++k)
+            if (w.country.at(k).nationality.str() == r.nationality.str() || w.country.at(k).name.str() == r.nationality.str()) nation = true;
+        if (!nation) c.bad(f, 1, "nationality", "\"" + r.nationality.str() + "\" is no country's name or nationality");
+        if (r.gamesStarted != 0 || r.minutesPlayed != 0) c.bad(f, 1, "gamesStarted", "a fresh installation has played no game");
+    }
+}
+
 }  // namespace
 
 std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
@@ -469,6 +843,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkPlaces(c, w);
     checkNames(c, w);
     checkStyles(c, w);
+    checkContent(c, w);
     return c.out;
 }
 

@@ -117,6 +117,32 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
                  patch<LookRecord>(d, "look", n, [](LookRecord& r) { r.profile[8] = 1; });
          },
          "look.gam", 0, "profile"},
+        {"a venue in a city that does not exist",
+         [](const fs::path& d) { patch<VenueRecord>(d, "venue", 2, [](VenueRecord& r) { r.cityId = 30000; }); },
+         "venue.gam", 2, "cityId"},
+        {"a department head employed elsewhere",
+         [](const fs::path& d) {
+             // Label 2's boss works for label 2, not label 1.
+             Integer otherBoss = 0;
+             patch<LabelRecord>(d, "label", 2, [&](LabelRecord& r) { otherBoss = r.bossStaffId; });
+             patch<LabelRecord>(d, "label", 1, [&](LabelRecord& r) { r.departments[3].headStaffId = otherBoss; });
+         },
+         "label.gam", 1, "departments.3.headStaffId"},
+        {"a display currency rate of 0",
+         [](const fs::path& d) { patch<PreferencesRecord>(d, "prefs", 1, [](PreferencesRecord& r) { r.exchangeRate = 0; }); },
+         "prefs.gam", 1, "exchangeRate"},
+        {"no world event that can start a chain",
+         [](const fs::path& d) {
+             const long events = countOf<EventRecord>(d, "event");
+             for (long n = 1; n <= events; ++n) patch<EventRecord>(d, "event", n, [](EventRecord& r) { r.isRoot = false; });
+         },
+         "event.gam", 0, "isRoot"},
+        {"no business open for trade",
+         [](const fs::path& d) {
+             const long firms = countOf<BusinessRecord>(d, "business");
+             for (long n = 1; n <= firms; ++n) patch<BusinessRecord>(d, "business", n, [](BusinessRecord& r) { r.openFlag = 0; });
+         },
+         "business.gam", 0, "businessType"},
         {"a file that does not hold whole records",
          [](const fs::path& d) {
              auto bytes = readWholeFile(d / "surname.gam");
