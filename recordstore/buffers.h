@@ -2,6 +2,8 @@
 // record into its kind's buffer, changes it and writes it back at once.
 #pragma once
 
+#include <array>
+
 #include "recordstore/records.h"
 
 namespace vm {
@@ -54,6 +56,9 @@ struct Buffers {
     PromotionCandidateRecord promotionCandidate;
     TourCandidateRecord tourCandidate;
     SupportCandidateRecord supportCandidate;
+    // The two world-event actors: copies of the artists a world event is about,
+    // read before a news template or a press response is expanded.
+    std::array<ArtistRecord, 2> eventActors{};
 };
 
 }  // namespace vm

@@ -44,6 +44,11 @@ struct Game {
     std::vector<NewsItem> pendingNews;
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
+
+    // The sort pair shared by the browse grids and the news inbox (the band
+    // grids keep their own): column, and 1 ascending / 2 descending.
+    Byte sortColumn = 0;
+    Byte sortOrder = 1;
     // The band grids' own sort pair; loading a game resets it to 0 and 1.
     Byte bandSortColumn = 0;
     Byte bandSortOrder = 1;

@@ -1,0 +1,322 @@
+#include "game/confirm.h"
+
+#include <vector>
+
+#include "game/schedule.h"
+#include "game/startup.h"
+#include "live/services.h"
+#include "production/services.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/saveload.h"
+#include "recordstore/text.h"
+#include "talent/services.h"
+
+namespace vm {
+
+namespace {
+
+template <class R>
+bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
+    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
+    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
+    return true;
+}
+
+std::string u8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
+
+constexpr const char* kContent[] = {"Extravagant", "Elaborate", "Average", "Understated", "Basic"};
+constexpr const char* kHospitality[] = {"Excessive", "Indulgent", "Average", "Basic", "None"};
+constexpr const char* kAccommodation[] = {"Decadent", "Chic", "Upmarket", "Average", "Basic"};
+
+const char* level(const char* const (&names)[5], Byte v) { return v < 5 ? names[v] : ""; }
+
+std::string money(const Game& g, Long amount) {
+    return currencySymbolText(g) + formatNumber(static_cast<double>(amount), "###,###,##0");
+}
+
+// The first and last gig of the tour buffer's tour; false for a tour without gigs.
+bool tourEnds(Game& g, GigRecord& first, GigRecord& last) {
+    const TourRecord tour = g.buf.tour;
+    if (tour.gigCount == 0 || tour.gigCount > TourRecord::kMaxGigs) return false;
+    bool ok = readRecord(g, kGigFile, tour.gigIds[0], g.buf.gig);
+    first = g.buf.gig;
+    ok = readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig) && ok;
+    last = g.buf.gig;
+    return ok;
+}
+
+Long pendingMediaEntry(Game& g, const ConfirmParams& p) {
+    return p.scheduleId > 0 ? p.scheduleId : nextRecord(g, kScheduleFile) - 1;
+}
+
+Long singleBeingMade(Game& g, const ConfirmParams& p) { return p.discId > 0 ? p.discId : nextRecord(g, kDiscFile) - 1; }
+
+std::string tourSummaryText(Game& g) {
+    const TourRecord tour = g.buf.tour;
+    GigRecord first, last;
+    if (!tourEnds(g, first, last)) return "This tour has no gigs yet.";
+    std::string t = "Tour Length : " + std::to_string(tour.gigCount) + " gig";
+    if (tour.gigCount > 1)
+        t += "s between " + shortDate(first.date) + " and " + shortDate(last.date);
+    else
+        t += " on " + shortDate(first.date);
+    t += ".\nSupport Acts : " + (tour.actCount == 0 ? std::string("None") : std::to_string(tour.actCount));
+    t += "\nShow Content : " + std::string(level(kContent, tour.content));
+    t += "\nHospitality : " + std::string(level(kHospitality, tour.hospitality));
+    t += "\nAccomodation : " + std::string(level(kAccommodation, tour.accommodation));
+    t += "\n\nFinalise the Tour?";
+    return t;
+}
+
+std::string suggestedTourText(Game& g) {
+    const TourRecord tour = g.buf.tour;
+    const std::string pronoun = g.rng.between(0, 99) > 50 ? "his" : "her";
+    std::string t = "Your assistant has presented " + pronoun +
+                    " suggested tour schedule. The schedule consists of the following " +
+                    std::to_string(tour.gigCount) + " gigs :-\n";
+    for (int i = 0; i < tour.gigCount && i < TourRecord::kMaxGigs; ++i) {
+        if (!readRecord(g, kGigFile, tour.gigIds[static_cast<std::size_t>(i)], g.buf.gig)) continue;
+        readRecord(g, kVenueFile, g.buf.gig.venueId, g.buf.venue);
+        readRecord(g, kCityFile, g.buf.venue.cityId, g.buf.city);
+        readRecord(g, kCountryFile, g.buf.city.countryId, g.buf.country);
+        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + u8(g.buf.venue.name.str()) + " (" +
+             u8(g.buf.city.name.str()) + ", " + u8(g.buf.country.name.str()) + ")";
+    }
+    t += "\n\nDo you want to confirm the tour?";
+    return t;
+}
+
+std::string promotionText(Game& g, const ConfirmParams& p) {
+    readRecord(g, kScheduleFile, pendingMediaEntry(g, p), g.buf.schedule);
+    static constexpr const char* kKinds[] = {
+        " to be the subject of an interview on ", " to perform live on ",
+        " to do both an interview and a live performance on ", " to appear in a small article in ",
+        " to appear in a large article in "};
+    const Byte kind = g.buf.schedule.appearanceKind;
+    const std::string phrase = kind < 5 ? kKinds[kind] : " to appear on ";
+    return "You have selected " + u8(g.buf.band.name.str()) + phrase + u8(g.buf.media.name.str()) + " on " +
+           shortDate(p.datDate) + " confirm?";
+}
+
+}  // namespace
+
+std::string confirmTitle(Byte criteria) {
+    switch (criteria) {
+    case kConfirmGigDate: return "Confirm Gig Date";
+    case kConfirmFinaliseTour: return "Finalise Tour";
+    case kConfirmSponsor: return "Confirm Sponsor";
+    case kConfirmTourSummary: return "Finalise Tour";
+    case kConfirmImageAnalysis: return "Confirm Image Analysis";
+    case kConfirmPromotion: return "Confirm Promotion";
+    case kConfirmRelease: return "Confirm Release";
+    case kConfirmBSide: return "Confirm B-Side";
+    case kConfirmSuggestedTour: return "Confirm Tour";
+    case kConfirmTourFull: return "Can't Add Gig";
+    case kConfirmDeleteSave: return "Delete Saved Game?";
+    default: return "Confirm";
+    }
+}
+
+std::string bookingSummary(Game& g) {
+    const TourRecord tour = g.buf.tour;
+    std::string t = "You have booked " + u8(g.buf.band.name.str()) + " to play " + std::to_string(tour.gigCount) + " gig";
+    GigRecord first, last;
+    if (tour.gigCount > 1 && tourEnds(g, first, last))
+        t += "s between " + shortDate(first.date) + " and " + shortDate(last.date);
+    return t;
+}
+
+ConfirmView confirmView(Game& g, ConfirmParams& p) {
+    ConfirmView v;
+    v.title = confirmTitle(p.criteria);
+    switch (p.criteria) {
+    case kConfirmGigDate:
+        v.text = "Are you sure you want " + u8(g.buf.band.name.str()) + " to play " + u8(g.buf.venue.name.str()) +
+                 " on " + formatDate(p.datDate, "dddd") + " " + shortDate(p.datDate) + "?";
+        break;
+    case kConfirmFinaliseTour: v.text = bookingSummary(g) + ". Finalise the tour?"; break;
+    case kConfirmSponsor: {
+        const double rate = static_cast<double>(g.prefs.exchangeRate);
+        const double price = static_cast<double>(productPrice(g));
+        Long perGig = toLong(rate * price);
+        Long total = toLong(rate * price * g.buf.tour.gigCount);
+        roundToStep(perGig);
+        roundToStep(total);
+        v.text = "You have chosen " + u8(g.buf.product.name.str()) + " to sponsor " + u8(g.buf.band.name.str()) +
+                 "'s tour, they are willing to pay " + money(g, total) + " (" + money(g, perGig) +
+                 " per gig) for this, finalise?";
+        break;
+    }
+    case kConfirmTourSummary: v.text = tourSummaryText(g); break;
+    case kConfirmImageAnalysis:
+        v.text = "Are you sure you want your marketing department to analyse " + u8(g.buf.artist.forename.str()) +
+                 " " + u8(g.buf.artist.surname.str()) + "'s image?";
+        break;
+    case kConfirmPromotion: v.text = promotionText(g, p); break;
+    case kConfirmRelease:
+        v.text = "You have selected to release " + u8(g.buf.song.title.str()) + ". Do you wish to confirm?";
+        break;
+    case kConfirmBSide:
+        v.text = "You have selected to add " + u8(g.buf.song.title.str()) + " as a B-Side. Do you want to confirm?";
+        break;
+    case kConfirmSuggestedTour: v.text = suggestedTourText(g); break;
+    case kConfirmTourFull:
+        v.text = "The tour you are booking already contains 40 gigs - this is the maximum allowed for a single tour, "
+                 "as a result this gig cannot be added. Please either finalise or cancel the tour (by pressing the "
+                 "relevant buttons on the next screen.)";
+        v.okPicture = true;
+        v.cancelVisible = false;
+        break;
+    case kConfirmDeleteSave: v.text = "Are you sure you want to delete the selected saved game?"; break;
+    default: break;
+    }
+    return v;
+}
+
+ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
+    if (p.gap > 0) p.gap = static_cast<Byte>(p.gap - 1);
+    ConfirmResult r;
+    switch (p.criteria) {
+    case kConfirmGigDate: {
+        // The day must still be open: not past, and the band free.
+        const TourRecord tourKept = g.buf.tour;
+        const VenueRecord venueKept = g.buf.venue;
+        const GigRecord gigKept = g.buf.gig;
+        const bool busy = bandEntryOn(g, 1, p.datDate) != 0;
+        g.buf.tour = tourKept;
+        g.buf.venue = venueKept;
+        g.buf.gig = gigKept;
+        if (p.datDate < g.gameDate || busy) {
+            r.notice = "That day can no longer be booked. Please choose another date.";
+            r.next = NextScreen::to(ScreenId::frmChooseDate);
+            break;
+        }
+        const Integer tourNo = g.buf.tour.id;
+        const Byte before = g.buf.tour.gigCount;
+        Date d = p.datDate;
+        Byte gap = p.gap;
+        bookGig(g, d, gap);
+        readRecord(g, kTourFile, tourNo, g.buf.tour);
+        if (g.buf.tour.gigCount <= before) {
+            r.notice = "The gig could not be booked on that day. Please choose another date.";
+            r.next = NextScreen::to(ScreenId::frmChooseDate);
+            break;
+        }
+        r.next = g.buf.tour.gigCount >= TourRecord::kMaxGigs ? NextScreen::to(ScreenId::frmConfirm, kConfirmFinaliseTour)
+                                                              : NextScreen::to(ScreenId::frmVenueBrowse);
+        break;
+    }
+    case kConfirmFinaliseTour: r.next = NextScreen::to(ScreenId::frmChooseProvisions, 0); break;
+    case kConfirmSponsor: {
+        const Integer tourNo = g.buf.tour.id;
+        g.buf.tour.productId = g.buf.product.id;
+        if (tourNo > 0) g.store.write(kTourFile, tourNo, g.buf.tour);
+        r.next = NextScreen::to(ScreenId::frmChooseProvisions);
+        break;
+    }
+    case kConfirmTourSummary: {
+        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+        readRecord(g, kLabelFile, g.buf.band.labelId, g.buf.label);
+        r.enableSidebar = true;
+        r.next = NextScreen::to(ScreenId::frmBandDetails, 1);
+        r.next.parent = ScreenId::frmLabelDetails;
+        break;
+    }
+    case kConfirmImageAnalysis: {
+        const std::string who = g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
+        const Integer artistId = g.buf.artist.id;
+        addNews(g, g.gameDate, "Marketing Department to work on " + who + "'s image",
+                "You have instructed your Marketing Department to analyse " + who +
+                    "'s image and inform you of any improvements they think can be made, the department indicate "
+                    "they anticipate this assignment will be finished within the week.",
+                kNewsNotice, 0, 0, false, "");
+        ScheduleEntry e;
+        e.entryType = 9;
+        e.date = addDays(g.gameDate, 7);
+        e.artistId = artistId;
+        e.labelId = g.player.labelId;
+        addScheduleEntry(g, e);
+        r.next = NextScreen::to(ScreenId::frmArtistDetails);
+        break;
+    }
+    case kConfirmPromotion: {
+        const Long entryNo = pendingMediaEntry(g, p);
+        if (p.datDate < g.gameDate || !readRecord(g, kScheduleFile, entryNo, g.buf.schedule)) {
+            r.notice = "That day can no longer be booked. Please choose another date.";
+            r.next = NextScreen::to(ScreenId::frmChooseDate);
+            break;
+        }
+        g.buf.schedule.date = p.datDate;
+        if (g.buf.schedule.ownId == 0) g.buf.schedule.ownId = entryNo;
+        if (!addScheduleEntry(g, g.buf.schedule)) {
+            r.notice = "The appearance could not be booked on that day. Please choose another date.";
+            r.next = NextScreen::to(ScreenId::frmChooseDate);
+            break;
+        }
+        r.next = NextScreen::to(ScreenId::frmMediaBrowse);
+        break;
+    }
+    case kConfirmRelease:
+        createSingleFromSong(g);
+        r.next = NextScreen::to(ScreenId::frmChooseBSides);
+        break;
+    case kConfirmBSide: {
+        const Long discNo = singleBeingMade(g, p);
+        const Long songId = g.buf.song.id;
+        if (!readRecord(g, kDiscFile, discNo, g.buf.disc)) {
+            r.notice = "The single could not be found.";
+            r.next = NextScreen::to(ScreenId::frmSongBrowse);
+            break;
+        }
+        if (g.buf.disc.songIds[1] == 0) {
+            g.buf.disc.songIds[1] = songId;
+            g.store.write(kDiscFile, discNo, g.buf.disc);
+            const Integer album = latestDisc(g, 0);
+            if (album > 0) readRecord(g, kDiscFile, album, g.buf.disc);
+            r.next = NextScreen::to(ScreenId::frmSongBrowse);
+        } else {
+            g.buf.disc.songIds[2] = songId;
+            g.store.write(kDiscFile, discNo, g.buf.disc);
+            r.next = NextScreen::to(ScreenId::frmChooseStudio, 0);
+        }
+        break;
+    }
+    case kConfirmSuggestedTour: r.next = NextScreen::to(ScreenId::frmChooseProvisions, 1); break;
+    case kConfirmTourFull: r.next = NextScreen::to(ScreenId::frmVenueBrowse); break;
+    case kConfirmDeleteSave:
+        if (p.slot < g.prefs.slotUsed.size()) deleteSaveSlot(g, p.slot);
+        r.showSaveGame = true;
+        break;
+    default: break;
+    }
+    return r;
+}
+
+ConfirmResult confirmCancel(Game& g, ConfirmParams& p) {
+    ConfirmResult r;
+    switch (p.criteria) {
+    case kConfirmGigDate:
+    case kConfirmPromotion: r.next = NextScreen::to(ScreenId::frmChooseDate); break;
+    case kConfirmFinaliseTour: r.next = NextScreen::to(ScreenId::frmVenueBrowse); break;
+    case kConfirmSponsor:
+    case kConfirmTourSummary: r.next = NextScreen::to(ScreenId::frmChooseProvisions); break;
+    case kConfirmImageAnalysis: r.next = NextScreen::to(ScreenId::frmArtistDetails); break;
+    case kConfirmRelease:
+    case kConfirmBSide: r.next = NextScreen::to(ScreenId::frmSongBrowse); break;
+    case kConfirmSuggestedTour:
+        cancelTour(g);
+        r.enableSidebar = true;
+        r.next = NextScreen::to(ScreenId::frmArrangeTour);
+        break;
+    case kConfirmTourFull: r.next = NextScreen::to(ScreenId::frmVenueBrowse); break;
+    case kConfirmDeleteSave: r.showSaveGame = true; break;
+    default: break;
+    }
+    return r;
+}
+
+}  // namespace vm

@@ -1,0 +1,65 @@
+// The generic confirmation dialog: by its criteria code, the title and the
+// question it asks from the records the opener loaded, and what Confirm and
+// Cancel do and where they lead.
+#pragma once
+
+#include <string>
+
+#include "game/screenid.h"
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+enum ConfirmCriteria : Byte {
+    kConfirmGigDate = 1,
+    kConfirmFinaliseTour = 2,
+    kConfirmSponsor = 3,
+    kConfirmTourSummary = 4,
+    kConfirmImageAnalysis = 5,
+    kConfirmPromotion = 6,
+    kConfirmRelease = 7,
+    kConfirmBSide = 8,
+    kConfirmSuggestedTour = 9,
+    kConfirmTourFull = 10,
+    kConfirmDeleteSave = 11,
+};
+
+// The dialog's public fields.
+struct ConfirmParams {
+    Byte criteria = 0;
+    Date datDate;     // the chosen day (1 and 6)
+    Byte gap = 0;     // travel days to the chosen venue (1)
+    Byte slot = 0;    // the save slot to delete (11)
+    // The pending media appearance (6) and the single being made (8); 0 means
+    // the last record of the schedule or disc file.
+    Long scheduleId = 0;
+    Long discId = 0;
+};
+
+std::string confirmTitle(Byte criteria);
+
+struct ConfirmView {
+    std::string title;
+    std::string text;
+    bool okPicture = false;  // the Confirm button reads OK (code 10)
+    bool cancelVisible = true;
+};
+// Builds the title and text from the shared records (the load step).
+ConfirmView confirmView(Game& g, ConfirmParams& p);
+
+// "You have booked <band> to play N gig(s) between <first> and <last>".
+std::string bookingSummary(Game& g);
+
+struct ConfirmResult {
+    NextScreen next;
+    bool showSaveGame = false;     // back to the save/load screen in the mode it had
+    bool enableSidebar = false;
+    std::string notice;            // told to the player: the step could not be done
+};
+
+ConfirmResult confirmAccept(Game& g, ConfirmParams& p);
+ConfirmResult confirmCancel(Game& g, ConfirmParams& p);
+
+}  // namespace vm

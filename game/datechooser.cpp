@@ -1,0 +1,184 @@
+#include "game/datechooser.h"
+
+#include "live/services.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+
+namespace vm {
+
+namespace {
+
+template <class R>
+bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
+    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
+    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
+    return true;
+}
+
+bool beforeRetirement(const Game& g, Date d) {
+    const Date r = g.buf.band.retirementDate;
+    return !isDateSet(r) || d < dateOnly(r);
+}
+
+// A day the chooser may offer: not past and before the band retires.
+bool open(const Game& g, Date d) { return !(d < dateOnly(g.gameDate)) && beforeRetirement(g, d); }
+
+bool sameMonth(Date a, Date b) { return yearOf(a) == yearOf(b) && monthOf(a) == monthOf(b); }
+
+void underline(DateChooser& c, Date d) {
+    if (!sameMonth(d, c.shownMonth)) return;
+    const int i = dayOf(d) - 1;
+    if (i >= 0 && i < 31) c.underlined[static_cast<std::size_t>(i)] = true;
+}
+
+void readBack(Game& g, DateChooser& c) {
+    if (c.criteria == kChooseGigDate) readRecord(g, kTourFile, c.tourId, g.buf.tour);
+    if (c.criteria == kChoosePromotionDate) readRecord(g, kMediaFile, c.mediaId, g.buf.media);
+}
+
+}  // namespace
+
+void setUpDateChooser(Game& g, DateChooser& c) {
+    c.tourId = g.buf.tour.id;
+    Date start = g.gameDate;
+    if (c.criteria == kChooseGigDate) {
+        c.venueId = g.buf.venue.id;
+        start = g.buf.tour.gigCount > 0 ? g.buf.gig.date : addDays(g.gameDate, 42);
+        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+    } else if (c.criteria == kChoosePromotionDate) {
+        c.mediaId = g.buf.media.id;
+        start = addMonths(g.gameDate, 1);
+    }
+    c.earliest = dateOnly(start);
+    c.shownMonth = dateSerial(yearOf(start), monthOf(start), 1);
+    updateSchedule(g, c);
+}
+
+void moveShownMonth(Game& g, DateChooser& c, int months) {
+    c.shownMonth = dateSerial(yearOf(c.shownMonth), monthOf(c.shownMonth) + months, 1);
+    updateSchedule(g, c);
+}
+
+void updateSchedule(Game& g, DateChooser& c) {
+    c.calendar = displayMonth(g, c.shownMonth);
+    Date last = c.shownMonth;
+    hideUnusedDays(c.calendar, last);
+    readBack(g, c);
+    underlineDates(g, c);
+}
+
+void underlineDates(Game& g, DateChooser& c) {
+    c.underlined.fill(false);
+    const int y = yearOf(c.shownMonth), m = monthOf(c.shownMonth);
+    const int days = daysInMonth(y, m);
+    if (c.criteria == kChooseGigDate) {
+        if (g.buf.tour.gigCount > 0) {
+            readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+            const TourRecord tour = g.buf.tour;
+            readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig);
+            c.travelCount = travelDays(g);
+            const Date first = addDays(dateOnly(g.buf.gig.date), c.travelCount);
+            for (int k = 0; k < 5; ++k) {
+                const Date d = addDays(first, k);
+                if (open(g, d)) underline(c, d);
+            }
+            g.buf.tour = tour;
+        } else {
+            for (int day = 1; day <= days; ++day) {
+                const Date d = dateSerial(y, m, day);
+                if (!(d < c.earliest) && open(g, d)) underline(c, d);
+            }
+        }
+        return;
+    }
+    if (c.criteria != kChoosePromotionDate) return;
+    const MediaRecord& media = g.buf.media;
+    auto oneDay = [&]() {
+        Date p = dateSerial(y, m, media.editionDay);
+        if (media.editionWeekday > 0) {
+            mondayOfWeek(static_cast<Byte>(media.editionWeekday - 1), p);
+            if (!sameMonth(p, c.shownMonth)) p = addDays(p, 7);
+        }
+        const int dn = dayOf(p);
+        if (dn >= 1 && dn <= days) {
+            const Date d = dateSerial(y, m, dn);
+            if (open(g, d)) underline(c, d);
+        }
+    };
+    switch (media.frequency) {
+    case 0:
+    case 1:
+        for (int day = 1; day <= days; ++day) {
+            const Date d = dateSerial(y, m, day);
+            if (!beforeRetirement(g, d)) break;
+            if (d < dateOnly(g.gameDate)) continue;
+            const int monFirst = (weekday(d) + 5) % 7;  // 0 Monday .. 6 Sunday
+            if (media.frequency == 0 || media.weekdays[static_cast<std::size_t>(monFirst)]) underline(c, d);
+        }
+        break;
+    case 2: oneDay(); break;
+    case 3:
+        if (media.editionMonth == m) oneDay();
+        break;
+    default: break;
+    }
+}
+
+DayChoice chooseDay(Game& g, DateChooser& c, int index) {
+    DayChoice out;
+    if (index < 0 || index >= 31) return out;
+    const auto& row = c.calendar.rows[static_cast<std::size_t>(index)];
+    if (!row.visible || row.event != "None") return out;
+    if (c.criteria != kChooseGigDate && c.criteria != kChoosePromotionDate) return out;
+    const Date d = addDays(c.shownMonth, index);
+    if (!beforeRetirement(g, d)) {
+        out.notice = "The band will have retired by then. Please choose an earlier day.";
+        return out;
+    }
+    if (d < dateOnly(g.gameDate)) {
+        out.notice = "That day has already passed. Please choose a day from today on.";
+        return out;
+    }
+    readBack(g, c);
+    const bool firstGig = c.criteria == kChooseGigDate && g.buf.tour.gigCount == 0;
+    if (!c.underlined[static_cast<std::size_t>(index)] && !firstGig) return out;
+    // The calendar's text was drawn earlier: check the band is still free.
+    const BandRecord band = g.buf.band;
+    const TourRecord tour = g.buf.tour;
+    const Long busy = bandEntryOn(g, 1, d);
+    g.buf.band = band;
+    g.buf.tour = tour;
+    if (busy != 0) {
+        out.notice = "The band is already busy that day. Please choose another day.";
+        return out;
+    }
+    if (c.criteria == kChooseGigDate) {
+        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+        readRecord(g, kTourFile, c.tourId, g.buf.tour);
+        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+    } else {
+        readRecord(g, kMediaFile, c.mediaId, g.buf.media);
+    }
+    out.accepted = true;
+    out.confirm.criteria = c.criteria;
+    out.confirm.datDate = d;
+    out.confirm.gap = c.travelCount;
+    out.next = NextScreen::to(ScreenId::frmConfirm, c.criteria);
+    return out;
+}
+
+NextScreen cancelDateChooser(Game& g, DateChooser& c) {
+    if (c.criteria == kChooseGigDate) {
+        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+        readRecord(g, kTourFile, c.tourId, g.buf.tour);
+        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+        return NextScreen::to(ScreenId::frmVenueDetails);
+    }
+    if (c.criteria == kChoosePromotionDate) return NextScreen::to(ScreenId::frmMediaDetails);
+    NextScreen n;
+    n.reshow = true;
+    return n;
+}
+
+}  // namespace vm

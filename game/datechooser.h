@@ -1,0 +1,54 @@
+// The date chooser: a month calendar of the band's engagements on which the
+// player picks the day of a gig (criteria 1) or of a media appearance
+// (criteria 6). The days that suit the booking are underlined; a free day
+// that is accepted goes on to the confirmation dialog.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/confirm.h"
+#include "game/schedule.h"
+#include "game/screenid.h"
+
+namespace vm {
+
+struct Game;
+
+inline constexpr Byte kChooseGigDate = 1;
+inline constexpr Byte kChoosePromotionDate = 6;
+
+struct DateChooser {
+    Byte criteria = 0;
+    Date shownMonth;   // first day of the month on display
+    Date earliest;     // the day the first month was chosen from
+    Byte travelCount = 0;
+    Integer venueId = 0;
+    Integer tourId = 0;
+    Integer mediaId = 0;
+    MonthCalendar calendar;
+    std::array<bool, 31> underlined{};
+};
+
+// Sets the chooser up from the tour, venue, gig and media buffers and the band
+// buffer (the activation step): the first month, its calendar and underlines.
+void setUpDateChooser(Game& g, DateChooser& c);
+// Moves the shown month by whole months (12 for a year) and redraws it.
+void moveShownMonth(Game& g, DateChooser& c, int months);
+// Redraws the calendar of the shown month and underlines the suitable days.
+void updateSchedule(Game& g, DateChooser& c);
+// Underlines the suitable days of the shown month.
+void underlineDates(Game& g, DateChooser& c);
+
+struct DayChoice {
+    bool accepted = false;
+    NextScreen next;          // the confirmation dialog when accepted
+    ConfirmParams confirm;    // its fields
+    std::string notice;       // why a free day was refused
+};
+// A click on the row of day index (0 = the 1st).
+DayChoice chooseDay(Game& g, DateChooser& c, int index);
+// Cancel: back to the venue or media details (reads back the records they show).
+NextScreen cancelDateChooser(Game& g, DateChooser& c);
+
+}  // namespace vm

@@ -1,0 +1,258 @@
+#include "game/menus.h"
+
+#include <map>
+
+#include "game/labelmodel.h"
+#include "game/schedule.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "talent/services.h"
+
+namespace vm {
+
+namespace {
+
+template <class R>
+bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
+    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
+    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
+    return true;
+}
+
+constexpr std::string_view kShortlistBand = "Shortlist Band";
+constexpr std::string_view kRemoveFromShortlist = "Remove from Shortlist";
+
+}  // namespace
+
+const std::vector<MenuItem>& menuItems(MenuId m) {
+    static const std::map<MenuId, std::vector<MenuItem>> items{
+        {MenuId::Find,
+         {{"lblBands", "Bands"},
+          {"lblArtists", "Artists"},
+          {"lblStaff", "Staff"},
+          {"lblLabels", "Labels"},
+          {"lblVenues", "Venues"},
+          {"lblBusinesses", "Businesses"},
+          {"lblAwards", "Awards"},
+          {"lblFestivals", "Festivals"},
+          {"lblRichList", "Rich List"},
+          {"lblShortlist", "Shortlist"}}},
+        {MenuId::Charts,
+         {{"lblUKAlbumChart", "UK Album Chart"},
+          {"lblUkSingleChart", "UK Single Chart"},
+          {"lblUSAlbumChart", "US Album Chart"},
+          {"lblUSSingleChart", "US Single Chart"},
+          {"lblEuroAlbumChart", "European Album Chart"},
+          {"lblEuroSingleChart", "European Single Chart"},
+          {"lblOceanicAlbumChart", "Oceanic Album Chart"},
+          {"lblOceanicSingleChart", "Oceanic Single Chart"}}},
+        {MenuId::GameOptions,
+         {{"lblCurrency", "Change Currency"},
+          {"lblBirthday", "Birthdays"},
+          {"lblHallOfFame", "Hall Of Fame"},
+          {"lblCredits", "Game Credits"},
+          {"lblDisclaimer", "Disclaimer"},
+          {"lblSaveGame", "Save Game"}}},
+        {MenuId::Quit, {{"lblQuit", "Quit (Don't Save)"}}},
+        {MenuId::BandSigned,
+         {{"lblReleaseSingle", "Release a Single"},
+          {"lblAlbum", "Work On Album"},
+          {"lblAlbumProgress", "Album Progress"},
+          {"lblPromote", "Promotion"},
+          {"lblTour", "Arrange a Tour"},
+          {"lblContract", "Offer new Contract"}}},
+        {MenuId::BandUnsigned,
+         {{"lblApproach", "Approach Band"}, {"lblShortlist", "Shortlist Band"}, {"lblScout", "Get Scout Report"}}},
+        {MenuId::BandApproached, {{"lblChange", "Change Offer"}, {"lblWithdraw", "Withdraw Offer"}}},
+        {MenuId::StaffSigned, {{"lblContract", "Offer New Contract"}, {"lblTerminate", "Terminate Contract"}}},
+        {MenuId::StaffUnsigned, {{"lblApproach", "Offer a Contract"}}},
+        {MenuId::StaffApproached, {{"lblWithdraw", "Withdraw Offer"}}},
+        {MenuId::ArtistSigned, {{"lblChangeImage", "Change Artist's Image"}}},
+        {MenuId::Disc, {}},
+        {MenuId::None, {}},
+    };
+    return items.at(m);
+}
+
+MenuId bandMenuFor(Game& g) {
+    const BandRecord& band = g.buf.band;
+    if (band.labelId == g.player.labelId && g.player.labelId != 0) return MenuId::BandSigned;
+    Integer label = g.player.labelId, bandId = band.id;
+    if (findOffer(g, label, bandId) != 0) return MenuId::BandApproached;
+    return MenuId::BandUnsigned;
+}
+
+MenuId staffMenuFor(Game& g) {
+    const StaffRecord& s = g.buf.staff;
+    if (s.labelId == g.player.labelId && g.player.labelId != 0) return MenuId::StaffSigned;
+    if (s.pendingOffer.labelId != g.player.labelId || g.player.labelId == 0) return MenuId::StaffUnsigned;
+    return MenuId::StaffApproached;
+}
+
+MenuId artistMenuFor(Game& g) {
+    const Integer bandId = g.buf.artist.bandId;
+    if (bandId == 0) return MenuId::None;
+    if (!readRecord(g, kBandFile, bandId, g.buf.band)) return MenuId::None;
+    return g.buf.band.labelId == g.player.labelId && g.player.labelId != 0 ? MenuId::ArtistSigned : MenuId::None;
+}
+
+bool discMenuAllowed(const Game& g) {
+    const DiscRecord& d = g.buf.disc;
+    return d.tracksRecorded == d.trackCount && d.labelId == g.player.labelId && g.player.labelId != 0;
+}
+
+MenuId contextMenuFor(Game& g, std::string_view currentTitle) {
+    if (currentTitle == "Band Details") return bandMenuFor(g);
+    if (currentTitle == "Staff Details")
+        return g.buf.staff.id == g.player.staffId ? MenuId::None : staffMenuFor(g);
+    if (currentTitle == "Artist Details") return artistMenuFor(g);
+    if (currentTitle == "Disc Details") return discMenuAllowed(g) ? MenuId::Disc : MenuId::None;
+    return MenuId::None;
+}
+
+SignedBandMenu signedBandMenu(const BandRecord& band) {
+    SignedBandMenu m;
+    if (band.albumProgress == 0) m.albumItemEnabled = false;
+    switch (band.albumState) {
+    case 1:
+    case 2: m.workOnAlbumEnabled = false; break;
+    case 3:
+        m.workOnAlbumEnabled = false;
+        m.albumCaption = "Release Album";
+        break;
+    default: break;
+    }
+    return m;
+}
+
+UnsignedBandMenu unsignedBandMenu(Game& g) {
+    UnsignedBandMenu m;
+    m.approachEnabled = g.buf.band.labelId == 0;
+    readRecord(g, kLabelFile, g.player.labelId, g.buf.label);
+    m.shortlistCaption = std::string(isOnShortlist(g) ? kRemoveFromShortlist : kShortlistBand);
+    return m;
+}
+
+bool staffApproachEnabled(const Game& g) {
+    return g.buf.staff.labelId == 0 && g.buf.staff.pendingOffer.labelId == 0;
+}
+
+bool artistChangeImageEnabled(const Game& g) { return g.buf.artist.imageChangeAllowed; }
+
+NextScreen findMenuItem(int index) {
+    NextScreen n;
+    switch (index) {
+    case 0: n = NextScreen::to(ScreenId::frmBandBrowse, 1); n.hideExtra = true; break;
+    case 1: n = NextScreen::to(ScreenId::frmArtistBrowse); n.hideExtra = true; break;
+    case 2: n = NextScreen::to(ScreenId::frmStaffBrowse); n.hideExtra = true; break;
+    case 3: n = NextScreen::to(ScreenId::frmLabelBrowse); n.hideExtra = true; break;
+    case 4: n = NextScreen::to(ScreenId::frmVenueBrowse, 1); n.hideExtra = true; break;
+    case 5: n = NextScreen::to(ScreenId::frmBusinessBrowse); n.hideExtra = true; break;
+    case 6: n = NextScreen::to(ScreenId::frmCeremonyBrowse); break;
+    case 7: n = NextScreen::to(ScreenId::frmFestivalBrowse); break;
+    case 8: n = NextScreen::to(ScreenId::frmRichList); break;
+    case 9: n = NextScreen::to(ScreenId::frmBandBrowse, 3); n.hideExtra = true; break;
+    default: break;
+    }
+    return n;
+}
+
+NextScreen chartMenuItem(int index) {
+    // Menu order: UK album, UK single, US album, US single, European album,
+    // European single, Oceanic album, Oceanic single. Chart = type x 5 + territory.
+    static constexpr int kCharts[] = {0, 5, 1, 6, 2, 7, 3, 8};
+    if (index < 0 || index >= 8) return {};
+    return NextScreen::to(ScreenId::frmChartForm, kCharts[index]);
+}
+
+NextScreen gameOptionsItem(int index) {
+    switch (index) {
+    case 0: return NextScreen::to(ScreenId::frmChangeCurrency);
+    case 1: return NextScreen::to(ScreenId::frmBirthday);
+    case 2: return NextScreen::to(ScreenId::frmHighScoreTable);
+    case 3: return NextScreen::to(ScreenId::frmCredits);
+    case 4: return NextScreen::to(ScreenId::frmDisclaimer);
+    case 5: {
+        NextScreen n = NextScreen::to(ScreenId::frmSaveGame, 1);
+        n.rememberLast = true;
+        return n;
+    }
+    default: return {};
+    }
+}
+
+NextScreen signedBandAlbumItem(Game& g) {
+    switch (g.buf.band.albumState) {
+    case 0:
+    case 1: return NextScreen::to(ScreenId::frmAlbumProgress);
+    case 2:
+        readRecord(g, kDiscFile, g.buf.band.albumProgress, g.buf.disc);
+        return NextScreen::to(ScreenId::frmRecordingProgress);
+    case 3:
+        readRecord(g, kDiscFile, g.buf.band.albumProgress, g.buf.disc);
+        return NextScreen::to(ScreenId::frmSetReleaseDate);
+    default: {
+        NextScreen n;
+        n.reshow = true;
+        return n;
+    }
+    }
+}
+
+std::string toggleShortlist(Game& g, std::string_view caption) {
+    readRecord(g, kLabelFile, g.player.labelId, g.buf.label);
+    if (caption == kShortlistBand) {
+        addToShortlist(g);
+        return std::string(kRemoveFromShortlist);
+    }
+    removeFromShortlist(g);
+    return std::string(kShortlistBand);
+}
+
+std::string getScoutReport(Game& g, std::string_view shortlistCaption) {
+    ScheduleEntry e;
+    e.entryType = 6;
+    e.bandId = g.buf.band.id;
+    e.labelId = g.player.labelId;
+    e.date = addDays(g.gameDate, 5 + g.rng.between(0, 2));
+    addScheduleEntry(g, e);
+    return toggleShortlist(g, shortlistCaption);
+}
+
+bool withdrawBandOffer(Game& g) {
+    const Integer bandId = g.buf.band.id;
+    const Long n = nextRecord(g, kScheduleFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kScheduleFile, r, g.buf.schedule);
+        ScheduleEntry& e = g.buf.schedule;
+        if (e.entryType == 4 && e.bandId == bandId && e.labelId == g.player.labelId && e.date > g.gameDate) {
+            e.entryType = ScheduleEntry::kCancelled;
+            g.store.write(kScheduleFile, r, e);
+            if (readRecord(g, kOfferFile, e.offerId, g.buf.offer)) {
+                g.buf.offer.bandId = -1;
+                g.store.write(kOfferFile, static_cast<std::int32_t>(e.offerId), g.buf.offer);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void terminateStaffContract(Game& g) {
+    ScheduleEntry e;
+    e.entryType = 3;
+    e.date = g.gameDate;
+    e.staffId = g.buf.staff.id;
+    addScheduleEntry(g, e);
+}
+
+void withdrawStaffOffer(Game& g) {
+    StaffRecord& s = g.buf.staff;
+    s.pendingOffer.labelId = 0;
+    s.pendingOffer.years = 0;
+    s.pendingOffer.wage = Currency();
+    if (s.id > 0) g.store.write(kStaffFile, s.id, s);
+}
+
+}  // namespace vm

@@ -1,0 +1,102 @@
+// The side bar's pop-up option menus: which menu fits the record in the work
+// area, how its items are captioned and enabled, and what each item does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/screenid.h"
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+struct BandRecord;
+
+enum class MenuId {
+    None,
+    Find,
+    Charts,
+    GameOptions,
+    Quit,
+    BandSigned,
+    BandUnsigned,
+    BandApproached,
+    StaffSigned,
+    StaffUnsigned,
+    StaffApproached,
+    ArtistSigned,
+    Disc,
+};
+
+// One menu item: its control name and caption.
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption;
+};
+// The items of a menu from the top.
+const std::vector<MenuItem>& menuItems(MenuId m);
+
+// ---- which menu (the side bar's context button) ----
+
+// The band menu for the band in the band buffer.
+MenuId bandMenuFor(Game& g);
+// The staff menu for the staff member in the staff buffer.
+MenuId staffMenuFor(Game& g);
+// The artist menu for the artist in the artist buffer: ArtistSigned when the
+// artist's band belongs to the player's label, None otherwise. Reads the band.
+MenuId artistMenuFor(Game& g);
+// Whether the disc in the disc buffer is fully recorded and the player's.
+bool discMenuAllowed(const Game& g);
+// The context button by the current screen's caption; None for any other
+// screen, and for the player's own staff record.
+MenuId contextMenuFor(Game& g, std::string_view currentTitle);
+
+// ---- menu set-ups ----
+
+struct SignedBandMenu {
+    bool workOnAlbumEnabled = true;
+    bool albumItemEnabled = true;
+    std::string albumCaption = "Album Progress";
+};
+SignedBandMenu signedBandMenu(const BandRecord& band);
+
+struct UnsignedBandMenu {
+    bool approachEnabled = false;
+    std::string shortlistCaption;
+};
+// Reads the player's label into the label buffer.
+UnsignedBandMenu unsignedBandMenu(Game& g);
+
+// "Offer a Contract" is enabled for a staff member with no employer and no
+// pending offer.
+bool staffApproachEnabled(const Game& g);
+// "Change Artist's Image" is enabled when the artist may change its image.
+bool artistChangeImageEnabled(const Game& g);
+
+// ---- items ----
+
+// Find menu item by index from the top (0 Bands .. 9 Shortlist).
+NextScreen findMenuItem(int index);
+// Charts menu item by index from the top: the chart screen with the chart number.
+NextScreen chartMenuItem(int index);
+// Game options menu item by index from the top.
+NextScreen gameOptionsItem(int index);
+// The signed-band menu's album item for the band buffer (reads the disc it needs).
+NextScreen signedBandAlbumItem(Game& g);
+// The shortlist item of the unsigned-band menu: toggles the band buffer's band
+// on the player's shortlist; returns the item's new caption.
+std::string toggleShortlist(Game& g, std::string_view caption);
+// "Get Scout Report": a scouting report in 5 to 7 days, then the shortlist
+// toggle. Returns the shortlist item's new caption.
+std::string getScoutReport(Game& g, std::string_view shortlistCaption);
+// "Withdraw Offer" of the approached-band menu: cancels the band's pending
+// answer to the player and voids the offer. False when there was none.
+bool withdrawBandOffer(Game& g);
+// frmSure's Confirm: the staff buffer's contract ends in the next daily turn.
+void terminateStaffContract(Game& g);
+// "Withdraw Offer" of the approached-staff menu.
+void withdrawStaffOffer(Game& g);
+
+}  // namespace vm

@@ -1,0 +1,304 @@
+#include "game/newsreply.h"
+
+#include <vector>
+
+#include "game/schedule.h"
+#include "industry/services.h"
+#include "live/services.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/text.h"
+#include "talent/services.h"
+
+namespace vm {
+
+namespace {
+
+// Support acts a tour can take beside its headliner.
+constexpr int kMaxSupportActs = 5;
+
+std::string u8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
+
+void readItem(Game& g, Long record) { readNews(g, record); }
+void writeItem(Game& g, Long) { writeNews(g); }
+
+void markAnswered(Game& g, Long record) {
+    readItem(g, record);
+    g.buf.news.answered = true;
+    writeItem(g, record);
+}
+
+bool readEntry(Game& g, Long entry) {
+    if (entry <= 0 || entry >= nextRecord(g, kScheduleFile)) return false;
+    g.store.read(kScheduleFile, entry, g.buf.schedule);
+    return true;
+}
+
+template <class R>
+bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
+    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
+    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
+    return true;
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    std::size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+// Yes to a tour-support invitation: the band joins every gig of the tour,
+// after the acts already on the bill.
+ReplyResult acceptTourSupport(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    if (!readRecord(g, kGigFile, entry.refId, g.buf.gig) || !readRecord(g, kTourFile, g.buf.gig.tourId, g.buf.tour))
+        return {NextScreen::back(), "The tour could not be found, so the invitation can no longer be accepted."};
+    const Integer tourNo = g.buf.gig.tourId;
+    TourRecord tour = g.buf.tour;
+    // A tour whose last gig has passed, or whose bill is full, takes nobody more.
+    Date last = g.buf.gig.date;
+    if (tour.gigCount > 0 && readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig)) last = g.buf.gig.date;
+    if (tour.gigCount == 0 || last < g.gameDate)
+        return {NextScreen::back(), "The tour is already over, so the invitation can no longer be accepted."};
+    if (tour.actCount >= kMaxSupportActs)
+        return {NextScreen::back(), "The tour's bill is already full, so the invitation can no longer be accepted."};
+    tour.actCount = static_cast<Byte>(tour.actCount + 1);
+    g.buf.tour = tour;
+    g.store.write(kTourFile, tourNo, tour);
+    for (int i = 0; i < tour.gigCount && i < TourRecord::kMaxGigs; ++i) {
+        const Long gigNo = tour.gigIds[static_cast<std::size_t>(i)];
+        if (!readRecord(g, kGigFile, gigNo, g.buf.gig)) continue;
+        g.buf.gig.bandIds[tour.actCount] = entry.bandId;
+        g.store.write(kGigFile, gigNo, g.buf.gig);
+    }
+    return {NextScreen::back(), {}};
+}
+
+// Yes to a festival line-up question.
+ReplyResult acceptFestival(Game& g) {
+    ScheduleEntry entry = g.buf.schedule;
+    readRecord(g, kBandFile, entry.bandId, g.buf.band);
+    if (!readRecord(g, kGigFile, entry.refId, g.buf.gig) || !readRecord(g, kTourFile, g.buf.gig.tourId, g.buf.tour))
+        return {NextScreen::back(), "The festival could not be found, so the invitation can no longer be accepted."};
+    if (g.buf.gig.date < g.gameDate)
+        return {NextScreen::back(), "The festival has already taken place, so the invitation can no longer be accepted."};
+    readRecord(g, kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
+    g.buf.schedule = entry;
+    changeFestivalLineup(g, static_cast<Byte>(entry.chainId));
+    return {NextScreen::back(), {}};
+}
+
+}  // namespace
+
+std::string newsTitle(const Game& g) {
+    return u8(g.player.forename.str()) + " " + u8(g.player.surname.str()) + "'s News";
+}
+
+std::vector<InboxRow> newsInboxRows(Game& g) {
+    std::vector<InboxRow> rows;
+    const Long n = nextRecord(g, kNewsFile);
+    for (Long r = n - 1; r >= 1; --r) {
+        readItem(g, r);
+        const NewsItem& it = g.buf.news;
+        if (it.deleted) continue;
+        rows.push_back({it.read ? std::string() : std::string("Unread"),
+                        formatDate(it.date, "ddd") + " " + shortDate(it.date), u8(it.headline.str()),
+                        std::to_string(r)});
+    }
+    return rows;
+}
+
+const char* replyFacePicture(ReplyFace f) {
+    switch (f) {
+    case ReplyFace::Ok: return "ok.jpg";
+    case ReplyFace::Yes: return "yes.jpg";
+    case ReplyFace::No: return "no.jpg";
+    case ReplyFace::Defend: return "defend.jpg";
+    case ReplyFace::Condemn: return "condemn.jpg";
+    case ReplyFace::NoComment: return "nocomment.jpg";
+    case ReplyFace::None: break;
+    }
+    return "";
+}
+
+const char* replyFaceCaption(ReplyFace f) {
+    switch (f) {
+    case ReplyFace::Ok: return "OK";
+    case ReplyFace::Yes: return "Yes";
+    case ReplyFace::No: return "No";
+    case ReplyFace::Defend: return "Defend";
+    case ReplyFace::Condemn: return "Condemn";
+    case ReplyFace::NoComment: return "No Comment";
+    case ReplyFace::None: break;
+    }
+    return "";
+}
+
+ReaderView showNewsItem(Game& g, Long record) {
+    readItem(g, record);
+    g.buf.news.read = true;
+    writeItem(g, record);
+    const NewsItem it = g.buf.news;
+
+    ReaderView v;
+    v.title = newsTitle(g);
+    v.text = u8(trimmed(it.text.raw()));
+    if (it.refId > 0) readEntry(g, it.refId);
+    v.helpVisible = !it.helpText.blank();
+    switch (it.category) {
+    case kNewsNotice: v.faces = {ReplyFace::Ok, ReplyFace::None, ReplyFace::None}; v.buttonCount = 1; break;
+    case kNewsQuestion: v.faces = {ReplyFace::Yes, ReplyFace::No, ReplyFace::None}; v.buttonCount = 2; break;
+    case kNewsPress: v.faces = {ReplyFace::Defend, ReplyFace::Condemn, ReplyFace::NoComment}; v.buttonCount = 3; break;
+    default:
+        // A kind the reader has no replies for reads as a notice: OK goes back.
+        v.faces = {ReplyFace::Ok, ReplyFace::None, ReplyFace::None};
+        v.buttonCount = 1;
+        break;
+    }
+    for (int i = 0; i < 3; ++i) v.enabled[static_cast<std::size_t>(i)] = i < v.buttonCount && (i == 0 || !it.answered);
+    const bool free = !it.mustAnswer || it.answered;
+    v.deleteEnabled = free;
+    v.sidebarEnabled = free;
+    return v;
+}
+
+ReplyResult replyPrimary(Game& g, Long record) {
+    readItem(g, record);
+    const NewsItem it = g.buf.news;
+    if (it.category == kNewsNotice) {
+        if (it.refId == 0 || it.answered || !readEntry(g, it.refId)) return {NextScreen::back(), {}};
+        if (g.buf.schedule.entryType == 18) {
+            markAnswered(g, record);
+            return {NextScreen::to(ScreenId::frmBandOptionDecision), {}};
+        }
+        if (g.buf.schedule.entryType == 26) {
+            markAnswered(g, record);
+            readRecord(g, kDiscFile, g.buf.schedule.discId, g.buf.disc);
+            readRecord(g, kBandFile, g.buf.schedule.bandId, g.buf.band);
+            return {NextScreen::to(ScreenId::frmChooseDistributor), {}};
+        }
+        return {NextScreen::back(), {}};
+    }
+    if (it.category == kNewsQuestion) {
+        if (it.answered) return {NextScreen::back(), {}};
+        markAnswered(g, record);
+        if (!readEntry(g, it.refId)) return {NextScreen::back(), {}};
+        const ScheduleEntry entry = g.buf.schedule;
+        switch (entry.entryType) {
+        case 1: {
+            ScheduleEntry start;
+            start.entryType = 2;
+            start.date = g.gameDate;
+            start.staffId = entry.staffId;
+            start.role = entry.role;
+            start.labelId = g.player.labelId;
+            addScheduleEntry(g, start);
+            break;
+        }
+        case 4:
+            readRecord(g, kBandFile, entry.bandId, g.buf.band);
+            readRecord(g, kOfferFile, entry.offerId, g.buf.offer);
+            scheduleSigning(g);
+            break;
+        case 9:
+            if (readRecord(g, kArtistFile, entry.artistId, g.buf.artist)) {
+                readRecord(g, kLookFile, entry.lookId, g.buf.look);
+                g.buf.artist.lookId = static_cast<Byte>(g.buf.look.id);
+                g.buf.artist.lookMatch = lookMatchScore(g);
+                g.buf.artist.imageChangeAllowed = false;
+                g.store.write(kArtistFile, entry.artistId, g.buf.artist);
+            }
+            break;
+        case 19: return acceptTourSupport(g);
+        case 21:
+            if (readRecord(g, kCeremonyFile, entry.ceremonyId, g.buf.ceremony)) {
+                g.buf.ceremony.attending = true;
+                g.store.write(kCeremonyFile, entry.ceremonyId, g.buf.ceremony);
+            }
+            break;
+        case 23: return acceptFestival(g);
+        default: break;
+        }
+        return {NextScreen::back(), {}};
+    }
+    if (it.category == kNewsPress) {
+        if (it.answered) return {NextScreen::back(), {}};
+        markAnswered(g, record);
+        respondToMedia(g, record, 0);
+        return {NextScreen::back(), {}};
+    }
+    // Any other kind reads as a plain notice.
+    return {NextScreen::back(), {}};
+}
+
+ReplyResult replySecondary(Game& g, Long record) {
+    readItem(g, record);
+    const NewsItem before = g.buf.news;
+    if (before.answered) return {NextScreen::back(), {}};  // the button is disabled then
+    markAnswered(g, record);
+    if (before.category == kNewsQuestion && readEntry(g, before.refId) && g.buf.schedule.entryType == 4) {
+        const ScheduleEntry entry = g.buf.schedule;
+        readRecord(g, kBandFile, entry.bandId, g.buf.band);
+        if (readRecord(g, kOfferFile, entry.offerId, g.buf.offer)) {
+            g.buf.offer.bandId = -1;
+            g.store.write(kOfferFile, static_cast<std::int32_t>(entry.offerId), g.buf.offer);
+        }
+        ScheduleEntry answer;
+        answer.entryType = 4;
+        answer.date = g.gameDate;
+        answer.bandId = entry.bandId;
+        answer.labelId = 0;
+        addScheduleEntry(g, answer);
+        std::string bandName = g.buf.band.name.str();
+        std::string labelName = g.player.labelName.str();
+        if (readRecord(g, kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
+        addNews(g, addDays(g.gameDate, 1), bandName + " deal falls through.",
+                bandName + "'s proposed move to " + labelName +
+                    " has fallen through after the label cancelled the deal.",
+                kNewsNotice, 0, 0, false, "");
+        cancelBandOffers(g, entry.bandId);
+    } else if (before.category == kNewsPress) {
+        respondToMedia(g, record, 1);
+    }
+    return {NextScreen::back(), {}};
+}
+
+ReplyResult replyThird(Game& g, Long record) {
+    readItem(g, record);
+    const NewsItem before = g.buf.news;
+    if (before.category != kNewsPress || before.answered) return {NextScreen::back(), {}};
+    markAnswered(g, record);
+    respondToMedia(g, record, 2);
+    return {NextScreen::back(), {}};
+}
+
+NextScreen deleteNewsItem(Game& g, Long record) {
+    readItem(g, record);
+    if (g.buf.news.mustAnswer && !g.buf.news.answered) return NextScreen::none();
+    g.buf.news.deleted = true;
+    writeItem(g, record);
+    return NextScreen::to(ScreenId::frmNews);
+}
+
+std::string newsHelpText(Game& g, Long record) {
+    readItem(g, record);
+    return u8(g.buf.news.helpText.str());
+}
+
+void respondToMedia(Game& g, Long record, Byte choice) {
+    readItem(g, record);
+    const NewsItem it = g.buf.news;
+    if (choice > 2 || !readRecord(g, kEventFile, it.refValue, g.buf.event)) return;
+    readEntry(g, it.refId);
+    const ScheduleEntry entry = g.buf.schedule;
+    if (readRecord(g, kArtistFile, entry.artistId, g.buf.artist)) g.buf.eventActors[0] = g.buf.artist;
+    if (entry.replacementArtistId != 0 && readRecord(g, kArtistFile, entry.replacementArtistId, g.buf.artist))
+        g.buf.eventActors[1] = g.buf.artist;
+    std::string text = expandNewsTemplate(g, g.buf.event.responses[choice].str());
+    addNews(g, g.gameDate, g.player.labelName.str() + " boss responds to media", text, kNewsNotice, 0, 0, false, "");
+}
+
+}  // namespace vm

@@ -1,0 +1,102 @@
+#include "game/screens/confirmscreen.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "game/screens/sidebar.h"
+#include "recordstore/errors.h"
+#include "recordstore/game.h"
+#include "ui/shell.h"
+
+namespace vm::ui {
+
+ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm) {
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(32, 24, 32, 24);
+    lay->setSpacing(16);
+    lblTitle_ = titleLabel("Confirm", this);
+    lay->addWidget(lblTitle_);
+    lblText_ = plainLabel({}, this);
+    lblText_->setObjectName("lblText");
+    lblText_->setWordWrap(true);
+    lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = lblText_->font();
+    f.setPointSizeF(f.pointSizeF() * 1.1);
+    lblText_->setFont(f);
+    lay->addWidget(lblText_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    cmdConfirm_ = new PictureButton(this);
+    cmdConfirm_->setObjectName("cmdConfirm");
+    cmdConfirm_->setPicture(game().folders, "graphics", "confirm.jpg", "Confirm");
+    cmdCancel_ = new PictureButton(this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setPicture(game().folders, "graphics", "cancel.jpg", "Cancel");
+    row->addWidget(cmdConfirm_);
+    row->addWidget(cmdCancel_);
+    row->addStretch(1);
+    lay->addLayout(row);
+    lay->addStretch(1);
+    connect(cmdConfirm_, &QPushButton::clicked, this, &ConfirmScreen::confirm);
+    connect(cmdCancel_, &QPushButton::clicked, this, &ConfirmScreen::cancel);
+}
+
+void ConfirmScreen::activate() {
+    params.criteria = static_cast<Byte>(criteria);
+    ConfirmView v;
+    try {
+        v = confirmView(game(), params);
+    } catch (const DataError& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+        v.title = confirmTitle(params.criteria);
+    }
+    lblTitle_->setText(qs(v.title));
+    lblText_->setText(qs(v.text));
+    if (v.okPicture)
+        cmdConfirm_->setPicture(game().folders, "graphics", "ok.jpg", "OK");
+    else
+        cmdConfirm_->setPicture(game().folders, "graphics", "confirm.jpg", "Confirm");
+    cmdConfirm_->show();
+    cmdCancel_->setVisible(v.cancelVisible);
+}
+
+void ConfirmScreen::follow(const ConfirmResult& r) {
+    if (r.enableSidebar)
+        if (auto* sb = shell().screenAs<SideBar>(ScreenId::frmSideBar)) sb->enableSidebar(true);
+    if (!r.notice.empty()) shell().reportError(qs(r.notice));
+    if (r.showSaveGame) {
+        hide();
+        // Back to the save and load screen, in the mode it had.
+        shell().changeTo(ScreenId::frmSaveGame);
+        return;
+    }
+    hide();
+    if (r.next.screen == ScreenId::frmConfirm) {
+        // A second question: the same dialog with the new code.
+        criteria = r.next.criteria;
+        shell().setCurrentForm(this);
+        shell().showForm();
+        return;
+    }
+    shell().go(r.next);
+}
+
+void ConfirmScreen::confirm() {
+    params.criteria = static_cast<Byte>(criteria);
+    try {
+        follow(confirmAccept(game(), params));
+    } catch (const DataError& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void ConfirmScreen::cancel() {
+    params.criteria = static_cast<Byte>(criteria);
+    try {
+        follow(confirmCancel(game(), params));
+    } catch (const DataError& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace vm::ui

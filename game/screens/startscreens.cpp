@@ -1,0 +1,183 @@
+#include "game/screens/startscreens.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "game/driver.h"
+#include "recordstore/errors.h"
+#include "recordstore/bandfilter.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/saveload.h"
+#include "recordstore/text.h"
+#include "ui/shell.h"
+
+namespace vm::ui {
+
+namespace {
+
+QPixmap loadPicture(const Game& g, const char* file) {
+    QPixmap pm;
+    auto path = g.folders.picture("graphics", file);
+    if (!path.empty()) pm.load(QString::fromStdString(path.string()));
+    return pm;
+}
+
+}  // namespace
+
+SplashScreen::SplashScreen(Shell& shell) : Screen(shell, ScreenId::frmPelloraGames, Area::Full) {
+    setStyleSheet("vm--ui--SplashScreen { background: #101820; }");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    picPGLogo_ = new QLabel(this);
+    picPGLogo_->setObjectName("picPGLogo");
+    picPGLogo_->setAlignment(Qt::AlignCenter);
+    picPGLogo_->setTextFormat(Qt::PlainText);
+    picPGLogo_->setStyleSheet("color: #e8e2d0; font-size: 28pt; font-weight: bold;");
+    picPGLogo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lay->addWidget(picPGLogo_);
+    picture_ = loadPicture(game(), "splash.jpg");
+    if (picture_.isNull()) picPGLogo_->setText("Pellora Games");
+    tmrLoad_ = new QTimer(this);
+    tmrLoad_->setSingleShot(true);
+    tmrLoad_->setInterval(3000);
+    connect(tmrLoad_, &QTimer::timeout, this, &SplashScreen::loadGame);
+}
+
+void SplashScreen::loadStep() { tmrLoad_->start(); }
+
+void SplashScreen::resizeEvent(QResizeEvent* e) {
+    Screen::resizeEvent(e);
+    if (!picture_.isNull())
+        picPGLogo_->setPixmap(picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void SplashScreen::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) loadGame();
+}
+
+void SplashScreen::loadGame() {
+    tmrLoad_->stop();
+    shell().showStartScreen();
+}
+
+StartScreen::StartScreen(Shell& shell) : Screen(shell, ScreenId::frmStartForm, Area::Full) {
+    picture_ = loadPicture(game(), "start.jpg");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(40, 40, 40, 56);
+    lay->setSpacing(14);
+    if (picture_.isNull()) {
+        auto* logo = titleLabel("Velmora 3", this);
+        logo->setObjectName("picLogo");
+        logo->setAlignment(Qt::AlignCenter);
+        QFont f = logo->font();
+        f.setPointSizeF(f.pointSizeF() * 2);
+        logo->setFont(f);
+        lay->addSpacing(60);
+        lay->addWidget(logo);
+    }
+    lay->addStretch(1);
+    auto add = [&](const char* name, const char* file, const char* caption) {
+        auto* b = new PictureButton(this);
+        b->setObjectName(name);
+        b->setPicture(game().folders, "graphics", file, caption);
+        if (!b->hasPicture()) b->setFixedSize(200, 48);
+        return b;
+    };
+    btnStartNewGame_ = add("btnStartNewGame", "startnewgame.jpg", "New Game");
+    btnLoad_ = add("btnLoad", "startload.jpg", "Load Game");
+    btnQuit_ = add("btnQuit", "startquit.jpg", "Quit");
+    connect(btnStartNewGame_, &QPushButton::clicked, this, &StartScreen::startNewGame);
+    connect(btnLoad_, &QPushButton::clicked, this, &StartScreen::loadGame);
+    connect(btnQuit_, &QPushButton::clicked, this, &StartScreen::quit);
+}
+
+void StartScreen::resizeEvent(QResizeEvent* e) {
+    Screen::resizeEvent(e);
+    // The start picture holds a panel for the three buttons, centred at
+    // (350, 390) of its 700 x 570; the picture is scaled to cover the screen.
+    QPointF centre(width() / 2.0, height() * 0.68);
+    if (!picture_.isNull()) {
+        const double scale = std::max(width() / double(picture_.width()), height() / double(picture_.height()));
+        const double offX = (width() - picture_.width() * scale) / 2.0;
+        const double offY = (height() - picture_.height() * scale) / 2.0;
+        centre = QPointF(offX + 350.0 * picture_.width() / 700.0 * scale, offY + 390.0 * picture_.height() / 570.0 * scale);
+    }
+    const int gap = 14;
+    const int total = btnStartNewGame_->height() + btnLoad_->height() + btnQuit_->height() + 2 * gap;
+    int top = static_cast<int>(centre.y()) - total / 2;
+    for (auto* b : {btnStartNewGame_, btnLoad_, btnQuit_}) {
+        b->move(static_cast<int>(centre.x()) - b->width() / 2, top);
+        top += b->height() + gap;
+    }
+}
+
+void StartScreen::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (picture_.isNull()) {
+        QLinearGradient grad(0, 0, 0, height());
+        grad.setColorAt(0, QColor("#1d3557"));
+        grad.setColorAt(1, QColor("#0b1320"));
+        p.fillRect(rect(), grad);
+    } else {
+        QPixmap scaled = picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    }
+    Screen::paintEvent(e);
+}
+
+void StartScreen::loadStep() {
+    Game& g = game();
+    resetFilterCriteria(g, g.bandFilter);
+    try {
+        loadPreferences(g);
+    } catch (const DataError& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+    }
+}
+
+void StartScreen::startNewGame() {
+    Game& g = game();
+    // Until the new-game screens are built, a game starts straight away with
+    // the last player's details (or a default player).
+    HeadlessStart start;
+    if (!g.prefs.forename.blank()) start.forename = g.prefs.forename.str();
+    if (!g.prefs.surname.blank()) start.surname = g.prefs.surname.str();
+    if (!g.prefs.labelName.blank()) start.labelName = g.prefs.labelName.str();
+    try {
+        startHeadlessGame(g, start);
+        g.prefs.gamesStarted += 1;
+        g.player.gameNumber = g.prefs.gamesStarted;
+        savePreferences(g);
+    } catch (const std::exception& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+        try {
+            discardWorkingGame(g);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    hide();
+    shell().loadShell();
+    if (g.player.labelId > 0 && g.player.labelId < nextRecord(g, kLabelFile))
+        g.store.read(kLabelFile, g.player.labelId, g.buf.label);
+    shell().setLastForm(nullptr);
+    shell().changeTo(ScreenId::frmLabelDetails);
+}
+
+void StartScreen::loadGame() {
+    hide();
+    shell().setLastForm(this);
+    shell().changeTo(ScreenId::frmSaveGame, false, [](Screen* s) { s->criteria = 0; });
+}
+
+void StartScreen::quit() {
+    // Nothing is saved: no game is open at the start screen.
+    if (QWidget* w = window(); w && w != this) w->close();
+}
+
+}  // namespace vm::ui

@@ -1,0 +1,100 @@
+#include "game/startup.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/saveload.h"
+#include "recordstore/text.h"
+
+namespace vm {
+
+namespace {
+
+std::string trimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+bool newsFileOpen(const Game& g) { return g.store.isOpen(kNewsFile); }
+
+}  // namespace
+
+std::string currencySymbolText(const Game& g) { return cp1252ToUtf8(g.prefs.currencySymbol.raw()); }
+
+void playTimeMinute(Game& g, PlayTime& t) {
+    readPreferences(g);
+    g.prefs.minutesPlayed += 1;
+    savePreferences(g);
+    if (g.prefs.minutesPlayed > 0 && g.prefs.minutesPlayed % 60 == 0) t.pendingHours.push_back(g.prefs.minutesPlayed / 60);
+    postPendingHourlyNews(g, t);
+}
+
+std::string hourlyNewsHeadline(Long hours) {
+    return "You have been playing the game for " + std::to_string(hours) + " hour(s)";
+}
+
+std::string hourlyNewsText(const Game& g, Long hours) {
+    double amount = static_cast<double>(hours) * static_cast<double>(g.prefs.exchangeRate);
+    std::string shown = currencySymbolText(g) + formatNumber(amount, "###,##0");
+    return "You have now been playing Velmora 3 for over " + std::to_string(hours) + " hour(s), this represents " +
+           shown +
+           " worth of entertainment. If you are enjoying the game, please consider supporting the people who "
+           "made it, and tell your friends about it.";
+}
+
+void postPendingHourlyNews(Game& g, PlayTime& t) {
+    if (t.pendingHours.empty() || !newsFileOpen(g)) return;
+    auto hours = std::move(t.pendingHours);
+    t.pendingHours.clear();
+    for (Long h : hours) {
+        addNews(g, addDays(g.gameDate, 1), utf8ToCp1252(hourlyNewsHeadline(h)), utf8ToCp1252(hourlyNewsText(g, h)),
+                kNewsNotice, 0, 0, false, "");
+    }
+}
+
+StatusBarTexts statusBarTexts(const Game& g) {
+    StatusBarTexts s;
+    s.date = formatDate(g.gameDate, "dddd d/m/yyyy ");
+    double cash = g.player.cash.toDouble() * static_cast<double>(g.prefs.exchangeRate);
+    s.cash = currencySymbolText(g) + formatNumber(cash, "###,###,###,###");
+    s.company = cp1252ToUtf8(g.player.labelName.raw());
+    s.name = cp1252ToUtf8(trimRight(g.player.forename.raw())) + " " + cp1252ToUtf8(trimRight(g.player.surname.raw()));
+    return s;
+}
+
+std::string randomFact(Game& g) {
+    openFactFile(g);
+    std::int32_t n = nextRecord(g, kFactFile);
+    std::string text;
+    if (n > 1) {
+        Date now = g.clock->now();
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &now.serial, sizeof bits);
+        g.rng.seed(bits);
+        double r = g.rng.rnd();
+        auto rec = static_cast<std::int32_t>(intPart(r * static_cast<double>(n - 1))) + 1;
+        g.store.read(kFactFile, rec, g.buf.fact);
+        text = cp1252ToUtf8(g.buf.fact.text.str());
+    }
+    closeFactFile(g);
+    return text;
+}
+
+void discardWorkingGame(Game& g) {
+    closeAllFiles(g);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(g.folders.user, ec)) return;
+    std::vector<std::filesystem::path> doomed;
+    for (const auto& e : std::filesystem::directory_iterator(g.folders.user, ec)) {
+        if (e.is_regular_file(ec) && e.path().extension() == ".wrk") doomed.push_back(e.path());
+    }
+    for (const auto& p : doomed) std::filesystem::remove(p, ec);
+}
+
+}  // namespace vm

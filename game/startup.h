@@ -1,0 +1,57 @@
+// Start-up and the frame of a game in progress: the play-time minute with its
+// hourly news item, the status bar's texts, the loading screen's fact, and
+// throwing away the working files of an unsaved game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// The version caption of the side bar.
+inline constexpr const char* kVersionCaption = "Ver 1.1.3";
+
+// Hourly news items that could not be posted yet because no game's news file
+// was open (at the start screen, or while a save closes the files).
+struct PlayTime {
+    std::vector<Long> pendingHours;
+};
+
+// One minute of play: reads the preferences record, adds a minute, writes it
+// back. On every whole hour of total play an hourly news item is due; it is
+// posted at once when a game's news file is open, otherwise it waits.
+void playTimeMinute(Game& g, PlayTime& t);
+// Posts the waiting hourly items when a game's news file is open; each is
+// dated the day after the current game day.
+void postPendingHourlyNews(Game& g, PlayTime& t);
+std::string hourlyNewsHeadline(Long hours);
+// The amount is hours x the display rate, shown with the display symbol.
+std::string hourlyNewsText(const Game& g, Long hours);
+
+// The four texts of the status bar (UTF-8).
+struct StatusBarTexts {
+    std::string date;     // "Thursday 5/8/2004 "
+    std::string cash;     // "£1,000,000"
+    std::string company;  // the label name as stored
+    std::string name;     // "Forename Surname"
+};
+StatusBarTexts statusBarTexts(const Game& g);
+
+// The display symbol of the preferences as UTF-8 ("£", "$", "€").
+std::string currencySymbolText(const Game& g);
+
+// A random "Did You Know?" fact (UTF-8): reseeds the generator from the
+// clock, draws one of the facts file's records and reads it. An empty facts
+// file gives an empty text.
+std::string randomFact(Game& g);
+
+// Ends the game in progress without saving: closes every file and deletes the
+// working files (*.wrk) from the user's folder. The shipped files and the
+// save slots are untouched.
+void discardWorkingGame(Game& g);
+
+}  // namespace vm

@@ -1,0 +1,43 @@
+#include "ui/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "game/screens/register.h"
+#include "recordstore/game.h"
+
+namespace vm::ui {
+
+MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g) {
+    setWindowTitle("Velmora 3");
+    area_ = new WorkArea(this);
+    setCentralWidget(area_);
+    shell_ = std::make_unique<Shell>(g, area_);
+    registerGameScreens(*shell_);
+    resize(1024, 768);
+    setMinimumSize(900, 680);
+
+    // Play time: one minute at a time for as long as the program runs.
+    tmrGameTime_ = new QTimer(this);
+    tmrGameTime_->setInterval(60000);
+    connect(tmrGameTime_, &QTimer::timeout, this, [this] { shell_->playTimeTick(); });
+    tmrGameTime_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start() {
+    game_.sortOrder = 1;
+    shell_->reset();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // The working files of a game in progress are put on disk (this is not a save).
+    try {
+        game_.store.flushAll();
+    } catch (const std::exception&) {
+    }
+    QMainWindow::closeEvent(e);
+}
+
+}  // namespace vm::ui

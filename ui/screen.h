@@ -1,0 +1,65 @@
+// One screen of the game: a widget living in the main window's work area.
+// Each screen has one instance, created the first time it is used; its load
+// step runs the first time it is placed (after the opener has set its public
+// fields), and its activation step every time it becomes the current screen.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "game/screenid.h"
+
+namespace vm {
+struct Game;
+}
+
+namespace vm::ui {
+
+class Shell;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // Where the shell places the screen: right of the side bar down to the
+    // status bar, over the whole work area, or wherever the screen says.
+    enum class Area { Content, Full, Free };
+
+    Screen(Shell& shell, ScreenId id, Area area = Area::Content);
+
+    ScreenId id() const { return id_; }
+    Area area() const { return area_; }
+    void setArea(Area a) { area_ = a; }
+    // The caption the game compares against ("Band Details", ...).
+    QString title() const { return windowTitle(); }
+    bool loaded() const { return loaded_; }
+
+    // The public field most screens take from their opener.
+    int criteria = 0;
+
+    // Run by the shell when the screen is placed: the load step the first
+    // time, then the activation step.
+    void placeAndActivate();
+    // Forgets that the load step ran (a screen that is closed and used again
+    // runs it afresh).
+    void resetLoaded() { loaded_ = false; }
+    // The record the screen shows was changed from outside (a menu item):
+    // a details screen refreshes what depends on it.
+    virtual void recordChanged() {}
+
+protected:
+    // The load step: runs once, the first time the screen is placed.
+    virtual void loadStep() {}
+    // The activation step: runs every time the screen becomes current.
+    virtual void activate() {}
+
+    Shell& shell() const { return shell_; }
+    Game& game() const;
+
+private:
+    Shell& shell_;
+    ScreenId id_;
+    Area area_;
+    bool loaded_ = false;
+};
+
+}  // namespace vm::ui

@@ -1,0 +1,177 @@
+#include "ui/widgets.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <algorithm>
+
+#include "game/gridsort.h"
+#include "recordstore/folders.h"
+
+namespace vm::ui {
+
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    return l;
+}
+
+QLabel* titleLabel(const QString& text, QWidget* parent) {
+    auto* l = plainLabel(text, parent);
+    l->setObjectName("lblTitle");
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet("color: #1d3557;");
+    return l;
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::setUnderlined(bool on) {
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+bool ClickLabel::underlined() const { return font().underline(); }
+
+void ClickLabel::click() {
+    if (isEnabled()) Q_EMIT clicked();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) click();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QLabel::changeEvent(e);
+}
+
+PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+bool PictureButton::setPicture(const Folders& folders, std::string_view folder, std::string_view file,
+                               const QString& caption) {
+    pictureName_ = qs(file);
+    caption_ = caption;
+    setToolTip(caption);
+    setAccessibleName(caption);
+    QPixmap pm;
+    auto path = folders.picture(folder, file);
+    if (!path.empty()) pm.load(QString::fromStdString(path.string()));
+    hasPicture_ = !pm.isNull();
+    if (hasPicture_) {
+        if (fit_.isValid() && !fit_.isEmpty() && (pm.width() > fit_.width() || pm.height() > fit_.height()))
+            pm = pm.scaled(fit_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        setText({});
+        setIcon(QIcon(pm));
+        setIconSize(pm.size());
+        setFlat(true);
+        setStyleSheet("QPushButton { border: none; padding: 0px; } QPushButton:focus { outline: none; }");
+        setFixedSize(pm.size());
+    } else {
+        setIcon(QIcon());
+        setText(caption);
+        setFlat(false);
+        setStyleSheet({});
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QSize hint = sizeHint();
+        if (fit_.isValid() && !fit_.isEmpty())
+            setFixedSize(std::max(hint.width(), fit_.width()), std::max(hint.height(), std::min(fit_.height(), 40)));
+        else
+            setMinimumSize(std::max(hint.width(), 96), std::max(hint.height(), 32));
+    }
+    return hasPicture_;
+}
+
+Grid::Grid(const QStringList& headers, QWidget* parent) : QTableWidget(parent) {
+    QStringList all = headers;
+    all << QString();
+    setColumnCount(static_cast<int>(all.size()));
+    setHorizontalHeaderLabels(all);
+    setColumnHidden(idColumn(), true);
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c >= 0 && c < visibleColumns()) Q_EMIT headerClicked(c);
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (r >= 0 && r < rowCount()) Q_EMIT rowClicked(r);
+    });
+}
+
+void Grid::setColumnWidths(const std::vector<int>& px) {
+    for (std::size_t i = 0; i < px.size() && static_cast<int>(i) < visibleColumns(); ++i)
+        setColumnWidth(static_cast<int>(i), px[i]);
+}
+
+void Grid::setRows(const std::vector<std::vector<std::string>>& rows) {
+    clearContents();
+    setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columnCount() && c < static_cast<int>(row.size()); ++c)
+            setItem(r, c, new QTableWidgetItem(qs(row[static_cast<std::size_t>(c)])));
+    }
+}
+
+std::vector<std::vector<std::string>> Grid::rows() const {
+    std::vector<std::vector<std::string>> out;
+    for (int r = 0; r < rowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < columnCount(); ++c) row.push_back(cell(r, c));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::string Grid::cell(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text().toStdString() : std::string();
+}
+
+long Grid::recordAt(int row) const {
+    if (row < 0 || row >= rowCount()) return 0;
+    try {
+        return std::stol(cell(row, idColumn()));
+    } catch (...) {
+        return 0;
+    }
+}
+
+void Grid::sortOn(int column, bool ascending) {
+    auto all = rows();
+    auto c = static_cast<std::size_t>(column);
+    std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+        int cmp = compareGridCells(c < a.size() ? a[c] : std::string(), c < b.size() ? b[c] : std::string());
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+    setRows(all);
+}
+
+}  // namespace vm::ui

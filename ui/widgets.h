@@ -1,0 +1,95 @@
+// Small widgets every screen uses: plain-text labels, clickable labels,
+// picture buttons with a text fallback, and the browse grid.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTableWidget>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm {
+struct Folders;
+}
+
+namespace vm::ui {
+
+// UTF-8 text from the core as a QString.
+QString qs(std::string_view utf8);
+
+// A label that never interprets its text as markup.
+QLabel* plainLabel(const QString& text = {}, QWidget* parent = nullptr);
+// A screen's heading.
+QLabel* titleLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+// A label that reports clicks (menu items, calendar days). Plain text only.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+    void setUnderlined(bool on);
+    bool underlined() const;
+    // Emits clicked() as a mouse click would (used by keyboard handling and tests).
+    void click();
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+};
+
+// A button whose face is a picture from one of the picture folders. When the
+// picture is missing or unreadable the button shows a text caption instead,
+// so it stays usable.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+    // Loads folder/file (folder such as "graphics"); caption is the fallback
+    // text and the tool tip. Returns whether the picture was found.
+    bool setPicture(const Folders& folders, std::string_view folder, std::string_view file, const QString& caption);
+    bool hasPicture() const { return hasPicture_; }
+    // The file name of the picture last asked for ("ok.jpg").
+    QString pictureName() const { return pictureName_; }
+    QString caption() const { return caption_; }
+    // Scales pictures to fit this size (0x0: natural size).
+    void setFitSize(QSize s) { fit_ = s; }
+
+private:
+    bool hasPicture_ = false;
+    QString pictureName_;
+    QString caption_;
+    QSize fit_;
+};
+
+// A browse grid: rows of text cells with a hidden last column holding each
+// row's record number. Header clicks and row clicks are reported; the grid
+// never sorts itself (the game's shared sort pair decides the order).
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    // headers: the visible columns; a hidden record-number column is added.
+    Grid(const QStringList& headers, QWidget* parent = nullptr);
+    int visibleColumns() const { return columnCount() - 1; }
+    int idColumn() const { return columnCount() - 1; }
+    void setColumnWidths(const std::vector<int>& px);
+    // Replaces every row: each row holds the visible cells then the record number.
+    void setRows(const std::vector<std::vector<std::string>>& rows);
+    std::vector<std::vector<std::string>> rows() const;
+    std::string cell(int row, int col) const;
+    long recordAt(int row) const;
+    // Sorts on a column (the hidden record column included) with the game's
+    // generic compare: numbers as numbers, other text as text.
+    void sortOn(int column, bool ascending);
+
+Q_SIGNALS:
+    void headerClicked(int column);
+    void rowClicked(int row);
+};
+
+}  // namespace vm::ui
