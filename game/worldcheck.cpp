@@ -1,6 +1,7 @@
 #include "game/worldcheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -414,6 +415,51 @@ void checkStyles(Checker& c, const World& w) {
     }
 }
 
+
+// Whole number nearest to x, halves to the even neighbour (the game's CLng).
+long nearestEven(double x) {
+    return static_cast<long>(std::nearbyint(x));
+}
+
+// Attendance estimate of a festival of the given status: the festival mode of
+// the gig attendance rule, without the random spread or the capacity cap.
+long festivalAttendance(int status) {
+    const int p = status;
+    const int w5 = status;  // popularity 5 x status, divided by 5
+    const long b = nearestEven(static_cast<double>(w5 * w5) / (101 - w5));
+    const long q = nearestEven(7.0 * p / 10.0);
+    const long t1 = (2 * q - 28) * q;
+    const long t = t1 < 0 ? static_cast<long>(p) * p : t1 + b;
+    return 2 * (nearestEven((p / 10.0 + 1.0) * static_cast<double>(t)) + 250);
+}
+
+// The date of gig k of a festival's edition in a year (gigs follow each other).
+Date festivalGigDate(const FestivalRecord& r, int year, int k) {
+    Date previous = notSetDate();
+    Date d;
+    for (int i = 0; i <= k; ++i) {
+        d = addDays(dateSerial(year, 1, 1), 7 * r.gigWeeks[i]);
+        int diff = r.gigWeekdays[i] - weekday(d);
+        if (diff < 0) diff += 7;
+        d = addDays(d, diff);
+        if (d < previous) d = addDays(d, 7);
+        previous = d;
+    }
+    return d;
+}
+
+// The date of a ceremony template's edition in a year.
+Date ceremonyDate(const CeremonyRecord& r, int year) {
+    if (r.weekNumber != 0) {
+        const Date d = addDays(dateSerial(year, 1, 1), 7 * r.weekNumber);
+        return addDays(d, r.weekday + 1 - weekday(d));
+    }
+    return addDays(dateSerial(year, 1, 1), r.dayNumber - 1);
+}
+
+// Years over which the yearly calendars are tried: every weekday pattern.
+constexpr int kFirstYear = 2005, kLastYear = 2032;
+
 // ---- content: venues, pools, labels, staff, acts, discs, businesses, media,
 // festivals, events, awards, facts, preferences ----------------------------
 
@@ -696,6 +742,46 @@ void checkContent(Checker& c, const World& w) {
         }
         c.ref(f, n, "countryId", r.countryId, countries, true, "country.gam");
         if (r.countryId == 0 && !isContinent(r.region.str())) c.bad(f, n, "region", "a festival without a country needs a continent code");
+        if (r.gigCount < 1 || r.gigCount > 40) continue;
+        bool weeksOk = true;
+        for (int k = 0; k < r.gigCount; ++k)
+            if (r.gigWeeks[k] > 51 || r.gigWeekdays[k] < 1 || r.gigWeekdays[k] > 7) weeksOk = false;
+        if (!weeksOk) {
+            c.bad(f, n, "gigWeeks", "every gig needs a week 0 to 51 and a weekday 1 to 7");
+            continue;
+        }
+        // The coming year's editions are made on 31 December; a first gig less
+        // than 31 days away then gets no edition.
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            const Date first = festivalGigDate(r, year, 0);
+            const Date last = festivalGigDate(r, year, r.gigCount - 1);
+            if (daysBetween(dateSerial(year - 1, 12, 31), first) < 31) {
+                c.bad(f, n, "gigWeeks", "in " + std::to_string(year) + " the first gig falls within 30 days of New Year and the festival is skipped");
+                break;
+            }
+            if (yearOf(last) != year) {
+                c.bad(f, n, "gigWeeks", "in " + std::to_string(year) + " the last gig runs into the next year");
+                break;
+            }
+        }
+        // The venue draw repeats until a venue of the right size in the
+        // festival's place comes up: one must exist.
+        if (r.fixedVenues != -1) {
+            const long e = festivalAttendance(r.status);
+            const long lo = std::min(nearestEven(e - e / 4.0), 50000L), hi = nearestEven(e / 4.0 + e);
+            bool fits = false;
+            for (long v = 1; v <= w.venue.count() && !fits; ++v) {
+                const auto& venue = w.venue.at(v);
+                if (venue.extra != 0 || venue.capacity < lo || venue.capacity > hi || !w.city.valid(venue.cityId)) continue;
+                const long country = w.city.at(venue.cityId).countryId;
+                if (r.countryId != 0 ? country == r.countryId
+                                     : (w.country.valid(country) && w.country.at(country).continent.str() == r.region.str()))
+                    fits = true;
+            }
+            if (!fits)
+                c.bad(f, n, "status", "no venue (extra 0) holds " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                          " people in the festival's place: the venue draw never ends");
+        }
     }
 
     // World events and crimes.
@@ -754,6 +840,20 @@ void checkContent(Checker& c, const World& w) {
         c.range(f, n, "weekday", r.weekday, 0, 6);
         c.boolean(f, n, "attending", r.attending);
         if (r.attending) c.bad(f, n, "attending", "a template has nobody attending");
+        if (r.weekNumber > 51 || (r.weekNumber == 0 && (r.dayNumber < 1 || r.dayNumber > 365))) {
+            c.bad(f, n, r.weekNumber ? "weekNumber" : "dayNumber", "the ceremony must fall within its own year");
+            continue;
+        }
+        // Editions are made on 31 December: the invitation (21 days before) and
+        // the nominations must not fall before 1 January.
+        const int lead = std::max(21, 7 * static_cast<int>(r.nominationWeeks));
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            const Date d = ceremonyDate(r, year);
+            if (yearOf(d) != year || daysBetween(dateSerial(year, 1, 1), d) < lead) {
+                c.bad(f, n, "nominationWeeks", "in " + std::to_string(year) + " the invitation or nominations would fall before the edition exists (1 January)");
+                break;
+            }
+        }
     }
 
     // Speech fragments and facts.

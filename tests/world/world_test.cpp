@@ -36,6 +36,27 @@ void patch(const fs::path& dir, const std::string& base, long n, const std::func
     writeWholeFile(dir / (base + ".gam"), bytes);
 }
 
+// Replaces a copied world file with the given records.
+template <class R>
+void replaceAll(const fs::path& dir, const std::string& base, const std::vector<R>& recs) {
+    std::vector<unsigned char> bytes(recs.size() * R::kLength);
+    for (std::size_t i = 0; i < recs.size(); ++i) encodeRecord(recs[i], bytes.data() + i * R::kLength);
+    writeWholeFile(dir / (base + ".gam"), bytes);
+}
+
+FestivalRecord festival(Byte status, Byte countryId, Byte firstWeek) {
+    FestivalRecord f;
+    f.id = 1;
+    f.name = "Test Weekender";
+    f.status = status;
+    f.festivalValue = 10;
+    f.gigCount = 2;
+    f.gigWeeks = {firstWeek, firstWeek};
+    f.gigWeekdays = {7, 1};
+    f.countryId = countryId;
+    return f;
+}
+
 template <class R>
 long countOf(const fs::path& dir, const std::string& base) {
     return static_cast<long>(fs::file_size(dir / (base + ".gam")) / R::kLength);
@@ -143,6 +164,28 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              for (long n = 1; n <= firms; ++n) patch<BusinessRecord>(d, "business", n, [](BusinessRecord& r) { r.openFlag = 0; });
          },
          "business.gam", 0, "businessType"},
+        {"a festival so early in January that it is never held",
+         [](const fs::path& d) { replaceAll(d, "festival", std::vector{festival(40, 1, 1)}); },
+         "festival.gam", 1, "gigWeeks"},
+        {"a festival no venue of its country is big enough for",
+         [](const fs::path& d) {
+             // The last country is a small island state with no stadium.
+             replaceAll(d, "festival", std::vector{festival(100, static_cast<Byte>(countOf<CountryRecord>(d, "country")), 26)});
+         },
+         "festival.gam", 1, "status"},
+        {"a ceremony whose nominations would come before New Year",
+         [](const fs::path& d) {
+             CeremonyRecord c;
+             c.id = 1;
+             c.name = "Test Awards";
+             c.seriesId = -1;
+             c.countryId = 1;
+             c.weekNumber = 3;
+             c.weekday = 4;
+             c.nominationWeeks = 6;
+             replaceAll(d, "ceremony", std::vector{c});
+         },
+         "ceremony.gam", 1, "nominationWeeks"},
         {"a file that does not hold whole records",
          [](const fs::path& d) {
              auto bytes = readWholeFile(d / "surname.gam");
@@ -173,4 +216,23 @@ TEST(WorldCheck, AMissingFolderIsReportedNotThrown) {
     const auto violations = checkWorld(tmp.path() / "nowhere");
     ASSERT_FALSE(violations.empty());
     EXPECT_EQ(formatViolation(violations.front()), "country.gam 0: the file is missing");
+}
+
+TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
+    TempDir tmp;
+    fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
+    replaceAll(tmp.path(), "festival", std::vector{festival(40, 1, 26)});  // England, early July
+    CeremonyRecord c;
+    c.id = 1;
+    c.name = "Test Awards";
+    c.seriesId = -1;
+    c.countryId = 1;
+    c.weekNumber = 7;  // mid-February
+    c.weekday = 4;
+    c.nominationWeeks = 4;
+    replaceAll(tmp.path(), "ceremony", std::vector{c});
+    std::vector<WorldViolation> ours;
+    for (const auto& v : checkWorld(tmp.path()))
+        if (v.file == "festival.gam" || v.file == "ceremony.gam") ours.push_back(v);
+    EXPECT_TRUE(ours.empty()) << listed(ours);
 }
