@@ -1,0 +1,373 @@
+#include "game/labeldetails.h"
+
+#include <algorithm>
+
+#include "game/schedule.h"
+#include "game/startup.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/numbers.h"
+#include "recordstore/text.h"
+#include "talent/services.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::array<BandColumn, 6> kBandColumns = {{
+    {20, "Name", 2700},
+    {21, "Style", 2000},
+    {22, "Advance", 1500},
+    {23, "Label", 2500},
+    {26, "", 0},
+    {27, "Current Activity", 2500},
+}};
+
+std::string staffName(Game& g, Integer staffId) {
+    if (staffId == 0 || staffId >= nextRecord(g, StaffRecord::kFile)) return "None";
+    g.store.read(StaffRecord::kFile, staffId, g.buf.staff);
+    return shownText(g.buf.staff.forename) + " " + shownText(g.buf.staff.surname);
+}
+
+std::string number(double v) { return formatNumber(v, "###,###,##0"); }
+
+bool validRecord(Game& g, int fileNo, long n) { return n >= 1 && n < nextRecord(g, fileNo); }
+
+std::string_view continentCaption(std::string_view code) {
+    if (code == "E") return "Europe";
+    if (code == "A") return "Asia";
+    if (code == "O") return "Oceania";
+    if (code == "N") return "North America";
+    if (code == "S") return "South America";
+    if (code == "F") return "Africa";
+    return "";
+}
+
+// "title by band" of a disc, read with its band into the shared buffers.
+std::string discAndBand(Game& g, long discId) {
+    g.store.read(DiscRecord::kFile, static_cast<std::int32_t>(discId), g.buf.disc);
+    std::string band;
+    if (validRecord(g, BandRecord::kFile, g.buf.disc.bandId)) {
+        g.store.read(BandRecord::kFile, g.buf.disc.bandId, g.buf.band);
+        band = shownText(g.buf.band.name);
+    }
+    return shownText(g.buf.disc.title) + " by " + band;
+}
+
+std::string bestWeek(Game& g, Long sales, long discId) {
+    if (sales < 1 || !validRecord(g, DiscRecord::kFile, discId)) return {};
+    const std::string who = discAndBand(g, discId);
+    return number(sales) + " (" + who + ")";
+}
+
+std::string biggest(Game& g, long discId) {
+    if (discId < 1 || !validRecord(g, DiscRecord::kFile, discId)) return {};
+    const std::string who = discAndBand(g, discId);
+    double total = 0;
+    for (Long s : g.buf.disc.totalSales) total += static_cast<double>(s);
+    return who + " (" + number(total) + " )";
+}
+
+bool passes(Game& g, const BandRecord& b, const BandFilterRecord& c, Byte refStyle) {
+    if (b.retired) return false;
+    if (c.shortlistedOnly) {
+        const LabelRecord keepLabel = g.buf.label;
+        const BandRecord keepBand = g.buf.band;
+        g.store.read(LabelRecord::kFile, g.player.labelId, g.buf.label);
+        g.buf.band = b;
+        const bool on = isOnShortlist(g);
+        g.buf.label = keepLabel;
+        g.buf.band = keepBand;
+        if (!on) return false;
+    }
+    if (c.labelId != -1 && c.labelId != b.labelId) return false;
+    if (c.styleId != 0 && c.styleId != b.styleId) return false;
+    if (b.contractAdvance < c.advanceMin || b.contractAdvance > c.advanceMax) return false;
+    if (b.royalty < c.royaltyMin || b.royalty > c.royaltyMax) return false;
+    if (b.averageGigRating < c.gigRatingMin || b.averageGigRating > c.gigRatingMax) return false;
+    if (b.age < c.ageMin || b.age > c.ageMax) return false;
+    if (!c.name.empty() && c.name != b.name.str()) return false;
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (b.reputation[k] < c.reputationRanges[2 * k] || b.reputation[k] > c.reputationRanges[2 * k + 1])
+            return false;
+    }
+    if (c.excludeBandId != 0 && c.excludeBandId == b.id) return false;
+    if (c.compatibleStyle && !styleWithin(g, refStyle, b.styleId) &&
+        !(c.supportActMode && styleWithin(g, b.styleId, refStyle)))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::string displayMoney(const Game& g, Currency pounds) {
+    return currencySymbolText(g) + number(pounds.toDouble() * static_cast<double>(g.prefs.exchangeRate));
+}
+
+// ---- summary ----
+
+LabelDetailsView labelDetailsView(Game& g) {
+    const LabelRecord label = g.buf.label;
+    LabelDetailsView v;
+    v.info = showLabelInfo(g);
+    g.buf.label = label;
+    v.boss = staffName(g, label.bossStaffId);
+    v.logo = g.folders.picture("images/labellogos", label.logo.str().empty() ? "none.jpg" : label.logo.str());
+    v.labelName = shownText(label.name);
+    v.ownLabel = label.id != 0 && label.id == g.player.labelId;
+    return v;
+}
+
+// ---- departments ----
+
+DepartmentView showDepartment(Game& g, Byte department) {
+    DepartmentView v;
+    if (department > 5) department = 0;
+    v.title = std::string(departmentName(department)) + " Department";
+    const DepartmentRecord& d = g.buf.label.departments[department];
+    v.counts = d.gradeCounts;
+    v.quality = std::to_string(d.rating) + "%";
+    const LabelRecord label = g.buf.label;
+    v.boss = staffName(g, d.headStaffId);
+    g.buf.label = label;
+    v.wageBill = displayMoney(g, departmentCost(g, department));
+    updateWageBill(g);
+    return v;
+}
+
+Byte departmentCodeOf(std::string_view name, Byte previous) {
+    for (Byte d = 0; d < 6; ++d) {
+        if (departmentName(d) == name) return d;
+    }
+    return previous;
+}
+
+void applyHireFire(Game& g, Byte department, const std::array<int, 5>& counts) {
+    if (department > 5) return;
+    for (std::size_t k = 0; k < 5; ++k) {
+        g.buf.label.departments[department].gradeCounts[k] =
+            static_cast<Byte>(std::clamp(counts[k], 0, kMaxGradeCount));
+    }
+    updateDepartmentRating(g, department);
+}
+
+// ---- facilities ----
+
+FacilityKind facilityKindOf(std::string_view text) {
+    if (text == "Studios") return {1, 0};
+    if (text == "Manufacturing Plants") return {2, 1};
+    if (text == "Distribution Firms") return {3, 2};
+    return {0, 0};
+}
+
+std::vector<std::vector<std::string>> facilityRows(Game& g, Integer labelId, int gridKind) {
+    std::vector<std::vector<std::string>> rows;
+    if (gridKind < 1 || gridKind > 3) return rows;
+    const std::int32_t next = nextRecord(g, BusinessRecord::kFile);
+    BusinessRecord b;
+    for (std::int32_t n = 1; n < next; ++n) {
+        g.store.read(BusinessRecord::kFile, n, b);
+        if (b.ownerLabelId != labelId || b.businessType != gridKind - 1) continue;
+        std::string city, country, continent;
+        if (validRecord(g, CityRecord::kFile, b.cityId)) {
+            g.store.read(CityRecord::kFile, b.cityId, g.buf.city);
+            city = shownText(g.buf.city.name);
+            if (validRecord(g, CountryRecord::kFile, g.buf.city.countryId)) {
+                g.store.read(CountryRecord::kFile, g.buf.city.countryId, g.buf.country);
+                country = shownText(g.buf.country.name);
+                continent = std::string(continentCaption(g.buf.country.continent.raw()));
+            }
+        }
+        rows.push_back({shownText(b.name), city, country, continent, std::to_string(b.quality), std::to_string(n)});
+    }
+    return rows;
+}
+
+// ---- bands ----
+
+const BandColumn* bandColumn(Byte code) {
+    for (const BandColumn& c : kBandColumns) {
+        if (c.code == code) return &c;
+    }
+    return nullptr;
+}
+
+BandFilterRecord labelBandCriteria(Game& g, Integer labelId) {
+    BandFilterRecord c;
+    resetFilterCriteria(g, c);
+    c.labelId = labelId;
+    c.advanceMax = Currency::fromUnits(200000000);
+    return c;
+}
+
+std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterRecord& criteria,
+                                                   const std::vector<Byte>& codes) {
+    std::vector<std::vector<std::string>> rows;
+    Byte refStyle = 0;
+    if (criteria.excludeBandId >= 1 && validRecord(g, BandRecord::kFile, criteria.excludeBandId)) {
+        BandRecord ref;
+        g.store.read(BandRecord::kFile, criteria.excludeBandId, ref);
+        refStyle = ref.styleId;
+    }
+    const double rate = static_cast<double>(g.prefs.exchangeRate);
+    const std::int32_t next = nextRecord(g, BandRecord::kFile);
+    for (std::int32_t n = 1; n < next; ++n) {
+        g.store.read(BandRecord::kFile, n, g.buf.band);
+        const BandRecord b = g.buf.band;
+        if (!passes(g, b, criteria, refStyle)) continue;
+        std::vector<std::string> row;
+        for (Byte code : codes) {
+            switch (code) {
+            case 20: row.push_back(shownText(b.name)); break;
+            case 21: {
+                std::string style;
+                if (validRecord(g, StyleRecord::kFile, b.styleId)) {
+                    g.store.read(StyleRecord::kFile, b.styleId, g.buf.style);
+                    style = shownText(g.buf.style.name);
+                }
+                row.push_back(style);
+                break;
+            }
+            case 22: {
+                Long shown = toLong(b.contractAdvance.toDouble() * rate);
+                roundToStep(shown);
+                row.push_back(currencySymbolText(g) + formatNumber(shown, "###,###,###,##0"));
+                break;
+            }
+            case 23: {
+                std::string label = "Unsigned";
+                if (b.labelId != 0 && validRecord(g, LabelRecord::kFile, b.labelId)) {
+                    LabelRecord l;
+                    g.store.read(LabelRecord::kFile, b.labelId, l);
+                    label = shownText(l.name);
+                }
+                row.push_back(label);
+                break;
+            }
+            case 26: row.push_back(formatNumber(b.contractAdvance.toDouble(), "0")); break;
+            case 27: {
+                const Long entry = bandEntryOn(g, 1, g.gameDate);
+                row.push_back(scheduleEventText(g, entry));
+                g.store.read(BandRecord::kFile, n, g.buf.band);
+                break;
+            }
+            default: row.emplace_back(); break;
+            }
+        }
+        row.push_back(std::to_string(n));
+        rows.push_back(std::move(row));
+    }
+    if (criteria.excludeBandId >= 1 && validRecord(g, BandRecord::kFile, criteria.excludeBandId))
+        g.store.read(BandRecord::kFile, criteria.excludeBandId, g.buf.band);
+    return rows;
+}
+
+int sortBandGrid(Game& g, int index, const std::vector<Byte>& codes) {
+    int column = index;
+    if (index >= 0 && static_cast<std::size_t>(index) < codes.size() && codes[static_cast<std::size_t>(index)] == 22)
+        column = index + 1;
+    if (column == g.bandSortColumn) {
+        g.bandSortOrder = static_cast<Byte>(3 - g.bandSortOrder);
+    } else {
+        g.bandSortColumn = static_cast<Byte>(column);
+        g.bandSortOrder = 1;
+    }
+    return column;
+}
+
+// ---- clicks ----
+
+NextScreen labelBandClicked(Game& g, long bandId) {
+    if (g.buf.label.bandCount <= 0 || !validRecord(g, BandRecord::kFile, bandId)) return NextScreen::none();
+    g.store.read(BandRecord::kFile, static_cast<std::int32_t>(bandId), g.buf.band);
+    NextScreen n = NextScreen::to(ScreenId::frmBandDetails, 1);
+    n.parent = ScreenId::frmLabelDetails;
+    return n;
+}
+
+NextScreen labelBossClicked(Game& g) {
+    const Integer boss = g.buf.label.bossStaffId;
+    if (!validRecord(g, StaffRecord::kFile, boss)) return NextScreen::none();
+    g.store.read(StaffRecord::kFile, boss, g.buf.staff);
+    NextScreen n = NextScreen::to(ScreenId::frmStaffDetails);
+    n.rememberLast = true;
+    return n;
+}
+
+NextScreen departmentBossClicked(Game& g, Byte department) {
+    if (department > 5) return NextScreen::none();
+    const Integer head = g.buf.label.departments[department].headStaffId;
+    if (!validRecord(g, StaffRecord::kFile, head)) return NextScreen::to(ScreenId::frmStaffBrowse);
+    g.store.read(StaffRecord::kFile, head, g.buf.staff);
+    NextScreen n = NextScreen::to(ScreenId::frmStaffDetails);
+    n.rememberLast = true;
+    return n;
+}
+
+NextScreen facilityClicked(Game& g, long businessId) {
+    if (!validRecord(g, BusinessRecord::kFile, businessId)) return NextScreen::none();
+    g.store.read(BusinessRecord::kFile, static_cast<std::int32_t>(businessId), g.buf.business);
+    NextScreen n = NextScreen::to(ScreenId::frmBusinessDetails);
+    n.rememberLast = true;
+    return n;
+}
+
+NextScreen buildFacilityClicked(std::string_view facilityText) {
+    NextScreen n = NextScreen::to(ScreenId::frmBuildNewFacility, facilityKindOf(facilityText).buildCriteria);
+    n.parent = ScreenId::frmLabelDetails;
+    return n;
+}
+
+// ---- finances ----
+
+BalanceSheetView balanceSheet(Game& g) {
+    BalanceSheetView v;
+    const LabelRecord& l = g.buf.label;
+    for (std::size_t p = 0; p < 3; ++p) {
+        const auto& s = l.ledgers[p].slots;
+        Currency total;
+        for (std::size_t k = 0; k <= 5; ++k) total += s[k];
+        for (std::size_t r = 0; r < 5; ++r) v.income[r][p] = displayMoney(g, s[r + 1]);
+        v.income[5][p] = displayMoney(g, total);
+        Currency spent;
+        for (std::size_t k = 6; k <= 13; ++k) spent += s[k];
+        for (std::size_t r = 0; r < 8; ++r) v.expenditure[r][p] = displayMoney(g, s[r + 6]);
+        v.expenditure[8][p] = displayMoney(g, spent);
+    }
+    return v;
+}
+
+// ---- records ----
+
+LabelRecordsView labelRecordsView(Game& g) {
+    const LabelRecord l = g.buf.label;
+    LabelRecordsView v;
+    double points = 0;
+    for (std::size_t t = 0; t < 5; ++t) {
+        v.points[t] = number(l.points[t]);
+        points += l.points[t];
+    }
+    v.points[5] = number(points);
+    for (std::size_t t = 0; t < 4; ++t) {
+        for (std::size_t c = 0; c < 4; ++c) v.chartHistory[t][c] = std::to_string(l.albumChartCounts[t + 4 * c]);
+    }
+    double singles = 0, albums = 0;
+    for (std::size_t t = 0; t < 5; ++t) {
+        singles += l.sales[2 * t];
+        albums += l.sales[2 * t + 1];
+    }
+    for (std::size_t t = 0; t < 4; ++t) {
+        v.singleSales[t] = number(l.sales[2 * t]);
+        v.albumSales[t] = number(l.sales[2 * t + 1]);
+    }
+    v.singleSales[4] = number(singles);
+    v.albumSales[4] = number(albums);
+    v.bestSingleWeek = bestWeek(g, l.bestWeekSingleSales, l.bestWeekSingleId);
+    v.bestAlbumWeek = bestWeek(g, l.bestWeekAlbumSales, l.bestWeekAlbumId);
+    v.biggestSingle = biggest(g, l.biggestSingleId);
+    v.biggestAlbum = biggest(g, l.biggestAlbumId);
+    g.buf.label = l;
+    return v;
+}
+
+}  // namespace vm
