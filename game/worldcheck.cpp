@@ -460,6 +460,29 @@ Date ceremonyDate(const CeremonyRecord& r, int year) {
 // Years over which the yearly calendars are tried: every weekday pattern.
 constexpr int kFirstYear = 2005, kLastYear = 2032;
 
+
+// The tokens news templates may use; any other "<...>" piece vanishes from the
+// text, and a "<" without a closing ">" swallows the rest of it.
+std::string badToken(const std::string& text) {
+    static const std::set<std::string> kTokens{
+        "<aa1>",  "<aa2>",  "<ab1>",  "<ab2>",   "<abn1>",  "<abn2>", "<abr1>", "<abr2>", "<ac1>",  "<ac2>",  "<acn>",
+        "<acv>",  "<afn1>", "<afn2>", "<ahh1>",  "<ahh2>",  "<ahha1>", "<ahha2>", "<ahs1>", "<ahs2>", "<aj1>",  "<aj2>",
+        "<al1>",  "<al2>",  "<an1>",  "<an2>",   "<ap1>",   "<ap2>",  "<as1>",  "<as2>",  "<asn1>", "<asn2>", "<ast1>",
+        "<ast2>", "<baa>",  "<biw>",  "<bl>",    "<bmo>",   "<bmu>",  "<bn>",   "<phs>",  "<pl>",   "<pn>"};
+    for (std::size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        const auto close = text.find('>', i);
+        if (close == std::string::npos) return text.substr(i) + " (never closed)";
+        const std::string token = text.substr(i, close - i + 1);
+        if (!kTokens.count(token)) return token;
+    }
+    return "";
+}
+
+void tokens(Checker& c, const std::string& file, long n, const std::string& field, const std::string& text) {
+    const std::string bad = badToken(text);
+    if (!bad.empty()) c.bad(file, n, field, bad + " is not a news token");
+}
+
 // ---- content: venues, pools, labels, staff, acts, discs, businesses, media,
 // festivals, events, awards, facts, preferences ----------------------------
 
@@ -806,6 +829,19 @@ void checkContent(Checker& c, const World& w) {
         if (r.stageValue2 == 4)
             for (const auto& resp : r.responses)
                 if (resp.blank()) c.bad(f, n, "responses", "a press event needs all three responses");
+        tokens(c, f, n, "headline", r.headline.str());
+        tokens(c, f, n, "text", r.text.str());
+        for (const auto& resp : r.responses) tokens(c, f, n, "responses", resp.str());
+        // A replacement choice needs a way on whether or not a replacement is
+        // found: a follow-up taken at draw 0 and one taken above 50.
+        if (r.actionKind == 8) {
+            bool found = false, none = false;
+            for (int k = 0; k < r.stageValue1 && k < 10; ++k) {
+                if (r.followUpConditions[k] == 0) found = true;
+                if (r.followUpConditions[k] > 50) none = true;
+            }
+            if (!found || !none) c.bad(f, n, "followUpConditions", "a replacement choice needs a follow-up from draw 0 and one above 50");
+        }
     }
     if (ev.count() > 0 && !root) c.bad(ev.file, 0, "isRoot", "no root event with a chance above 0: the daily roll never ends");
     for (long n = 1; n <= w.crime.count(); ++n) {
@@ -858,8 +894,10 @@ void checkContent(Checker& c, const World& w) {
 
     // Speech fragments and facts.
     if (w.thank.count() == 0) c.bad(w.thank.file, 0, "", "acceptance speeches need at least one fragment");
-    for (long n = 1; n <= w.thank.count(); ++n)
+    for (long n = 1; n <= w.thank.count(); ++n) {
         if (w.thank.at(n).text.blank()) c.bad(w.thank.file, n, "text", "blank");
+        tokens(c, w.thank.file, n, "text", w.thank.at(n).text.str());
+    }
     if (w.fact.count() == 0) c.bad(w.fact.file, 0, "", "the loading screen needs at least one fact");
     for (long n = 1; n <= w.fact.count(); ++n)
         if (w.fact.at(n).text.blank()) c.bad(w.fact.file, n, "text", "blank");

@@ -186,6 +186,9 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              replaceAll(d, "ceremony", std::vector{c});
          },
          "ceremony.gam", 1, "nominationWeeks"},
+        {"a news text with a word in brackets the expander does not know",
+         [](const fs::path& d) { patch<EventRecord>(d, "event", 1, [](EventRecord& r) { r.headline = "<an1> meets <bogus>"; }); },
+         "event.gam", 1, "headline"},
         {"a file that does not hold whole records",
          [](const fs::path& d) {
              auto bytes = readWholeFile(d / "surname.gam");
