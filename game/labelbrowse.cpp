@@ -1,0 +1,104 @@
+#include "game/labelbrowse.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "game/gridsort.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/text.h"
+
+namespace vm {
+
+namespace {
+
+struct LabelColumn {
+    Byte code;
+    const char* header;
+    int width;
+};
+constexpr LabelColumn kLabelColumns[] = {
+    {kLabelColumnName, "Name", 2500},
+    {kLabelColumnStyle, "Style", 2000},
+};
+
+const LabelColumn* labelColumn(Byte code) {
+    for (const auto& c : kLabelColumns)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+std::string styleText(Game& g, Byte styleId) {
+    if (styleId == 0) return "All Styles";
+    if (!g.store.isOpen(kStyleFile) || styleId >= nextRecord(g, kStyleFile)) return {};
+    g.store.read(kStyleFile, styleId, g.buf.style);
+    return shownText(g.buf.style.name);
+}
+
+}  // namespace
+
+void sortGridRows(BrowseGrid& grid, int column, int order) {
+    const auto c = static_cast<std::size_t>(column);
+    const bool ascending = order != 2;
+    std::stable_sort(grid.rows.begin(), grid.rows.end(), [&](const auto& a, const auto& b) {
+        const std::string_view x = c < a.size() ? std::string_view(a[c]) : std::string_view();
+        const std::string_view y = c < b.size() ? std::string_view(b[c]) : std::string_view();
+        const int cmp = compareGridCells(x, y);
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+}
+
+BrowseGrid fillLabelGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
+    BrowseGrid grid;
+    std::vector<Byte> used;
+    for (Byte code : codes)
+        if (code != 0) used.push_back(code);
+    for (Byte code : used) {
+        const LabelColumn* col = labelColumn(code);
+        grid.headers.push_back(col ? col->header : "");
+        grid.widths.push_back(col ? col->width : 0);
+    }
+    if (mode == 1) {
+        const std::int32_t next = nextRecord(g, kLabelFile);
+        for (std::int32_t n = 1; n < next; ++n) {
+            g.store.read(kLabelFile, n, g.buf.label);
+            std::vector<std::string> row;
+            for (Byte code : used) {
+                switch (code) {
+                case kLabelColumnName: row.push_back(shownText(g.buf.label.name)); break;
+                case kLabelColumnStyle: row.push_back(styleText(g, g.buf.label.styleId)); break;
+                default: row.emplace_back(); break;
+                }
+            }
+            row.push_back(std::to_string(n));
+            grid.rows.push_back(std::move(row));
+        }
+    }
+    sortGridRows(grid, 1, 1);
+    return grid;
+}
+
+BrowseGrid fillLabelBrowser(Game& g) {
+    return fillLabelGrid(g, 1, {kLabelColumnName, kLabelColumnStyle, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+void sortLabelGrid(Game& g, BrowseGrid& grid, int index) {
+    headerClick(g, index);
+    sortGridRows(grid, g.sortColumn, g.sortOrder);
+}
+
+NextScreen openLabelDetails(Game& g, const BrowseGrid& grid, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return NextScreen::none();
+    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
+    const auto id = static_cast<std::size_t>(grid.idColumn());
+    if (id >= cells.size()) return NextScreen::none();
+    std::int32_t n = 0;
+    const std::string& text = cells[id];
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size()) return NextScreen::none();
+    if (n < 1 || n >= nextRecord(g, kLabelFile)) return NextScreen::none();
+    g.store.read(kLabelFile, n, g.buf.label);
+    return NextScreen::to(ScreenId::frmLabelDetails);
+}
+
+}  // namespace vm
