@@ -1,5 +1,6 @@
 #include "game/screens/register.h"
 
+#include "game/screens/browsersregister.h"
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
 #include "game/screens/loading.h"
@@ -23,6 +24,7 @@ void registerGameScreens(Shell& shell) {
     shell.registerScreen(ScreenId::frmHelpForm, [](Shell& s) { return new HelpScreen(s); });
     shell.registerScreen(ScreenId::frmConfirm, [](Shell& s) { return new ConfirmScreen(s); });
     shell.registerScreen(ScreenId::frmChooseDate, [](Shell& s) { return new ChooseDateScreen(s); });
+    registerBrowserScreens(shell);
 }
 
 }  // namespace vm::ui
