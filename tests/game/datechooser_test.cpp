@@ -1,0 +1,186 @@
+#include "game/datechooser.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/driver.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+class DateChooserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeEmptyWorld(dir.path() / "program");
+        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
+        startHeadlessGame(*game);  // 5 August 2004
+        BandRecord b;
+        b.id = 1;
+        b.name = "Copper Tide";
+        b.retirementDate = notSetDate();
+        g().store.write(kBandFile, 1, b);
+        g().buf.band = b;
+        VenueRecord v;
+        v.id = 1;
+        g().store.write(kVenueFile, 1, v);
+        g().buf.venue = v;
+    }
+    Game& g() { return *game; }
+    std::vector<int> underlinedDays() const {
+        std::vector<int> out;
+        for (int i = 0; i < 31; ++i)
+            if (c.underlined[static_cast<std::size_t>(i)]) out.push_back(i + 1);
+        return out;
+    }
+    void firstGigTour() {
+        TourRecord t;
+        t.id = 1;
+        t.headlineBandId = 1;
+        g().store.write(kTourFile, 1, t);
+        g().buf.tour = t;
+    }
+    TempDir dir;
+    std::unique_ptr<Game> game;
+    DateChooser c;
+};
+
+TEST_F(DateChooserTest, AFirstGigOpensSixWeeksAheadButAnyFreeDayFromTodayIsAccepted) {
+    firstGigTour();
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    EXPECT_EQ(c.shownMonth, dateSerial(2004, 9, 1));  // 5 August + 6 weeks = 16 September
+    EXPECT_EQ(underlinedDays().front(), 16);
+    EXPECT_EQ(underlinedDays().back(), 30);
+    EXPECT_EQ(c.calendar.month, "September");
+
+    DayChoice d = chooseDay(g(), c, 2);  // 3 September: not underlined, yet free
+    ASSERT_TRUE(d.accepted);
+    EXPECT_EQ(d.next.screen, ScreenId::frmConfirm);
+    EXPECT_EQ(d.confirm.criteria, kConfirmGigDate);
+    EXPECT_EQ(d.confirm.datDate, dateSerial(2004, 9, 3));
+
+    // Back in August: the days already gone are refused, with a reason.
+    moveShownMonth(g(), c, -1);
+    d = chooseDay(g(), c, 2);
+    EXPECT_FALSE(d.accepted);
+    EXPECT_FALSE(d.notice.empty());
+    EXPECT_TRUE(chooseDay(g(), c, 5).accepted);  // 6 August
+}
+
+TEST_F(DateChooserTest, TheNextGigOfATourFollowsTheTravelDays) {
+    GigRecord last;
+    last.id = 1;
+    last.tourId = 1;
+    last.date = dateSerial(2005, 3, 29);
+    g().store.write(kGigFile, 1, last);
+    g().buf.gig = last;
+    TourRecord t;
+    t.id = 1;
+    t.headlineBandId = 1;
+    t.gigCount = 1;
+    t.gigIds[0] = 1;
+    g().store.write(kTourFile, 1, t);
+    g().buf.tour = t;
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    EXPECT_EQ(c.shownMonth, dateSerial(2005, 3, 1));
+    const int f = 29 + c.travelCount;
+    std::vector<int> march;
+    for (int d = f; d <= 31 && d < f + 5; ++d) march.push_back(d);
+    EXPECT_EQ(underlinedDays(), march);
+    EXPECT_FALSE(chooseDay(g(), c, 10).accepted);  // 11 March is free but does not suit
+    moveShownMonth(g(), c, 1);
+    EXPECT_EQ(static_cast<int>(underlinedDays().size()), 5 - static_cast<int>(march.size()));
+    DayChoice d = chooseDay(g(), c, 0);
+    ASSERT_TRUE(d.accepted);
+    EXPECT_EQ(d.confirm.gap, c.travelCount);
+}
+
+TEST_F(DateChooserTest, NothingOnOrAfterTheBandsRetirement) {
+    firstGigTour();
+    g().buf.band.retirementDate = dateSerial(2004, 9, 20);
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    EXPECT_EQ(underlinedDays().back(), 19);
+    EXPECT_FALSE(chooseDay(g(), c, 19).accepted);  // the 20th
+    EXPECT_FALSE(chooseDay(g(), c, 25).accepted);
+    EXPECT_TRUE(chooseDay(g(), c, 18).accepted);
+}
+
+TEST_F(DateChooserTest, ABusyDayIsNeverAccepted) {
+    firstGigTour();
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    c.calendar.rows[19].event = "Gig at The Alder Rooms";
+    ASSERT_TRUE(c.underlined[19]);
+    EXPECT_FALSE(chooseDay(g(), c, 19).accepted);
+}
+
+TEST_F(DateChooserTest, OutletEditionDays) {
+    MediaRecord m;
+    m.id = 1;
+    g().store.write(kMediaFile, 1, m);
+    struct Case {
+        Byte frequency, day, month, weekdayMode;
+        int monthsAhead;  // from September 2004
+        std::vector<int> days;
+    };
+    std::vector<int> allOfSeptember;
+    for (int d = 1; d <= 30; ++d) allOfSeptember.push_back(d);
+    const std::vector<Case> cases{
+        {0, 0, 0, 0, 0, allOfSeptember},
+        {2, 2, 0, 6, 5, {5}},   // February 2005: the 2nd is a Wednesday, so Saturday the 5th
+        {2, 2, 0, 6, 8, {7}},   // May 2005: the 2nd is a Monday
+        {2, 1, 0, 1, 2, {1}},   // November 2004 begins on a Monday
+        {2, 1, 0, 1, 0, {6}},   // September 2004 begins on a Wednesday: the next Monday
+        {3, 15, 11, 0, 2, {15}},
+        {3, 15, 11, 0, 3, {}},
+        {7, 1, 0, 0, 0, {}},
+    };
+    for (const Case& k : cases) {
+        m.frequency = k.frequency;
+        m.editionDay = k.day;
+        m.editionMonth = k.month;
+        m.editionWeekday = k.weekdayMode;
+        g().store.write(kMediaFile, 1, m);
+        g().buf.media = m;
+        c = DateChooser{};
+        c.criteria = kChoosePromotionDate;
+        setUpDateChooser(g(), c);
+        if (k.monthsAhead) moveShownMonth(g(), c, k.monthsAhead);
+        EXPECT_EQ(underlinedDays(), k.days) << int(k.frequency) << " " << k.monthsAhead;
+    }
+    // A weekly outlet published on Mondays and Fridays.
+    m.frequency = 1;
+    m.weekdays = {};
+    m.weekdays[0] = true;
+    m.weekdays[4] = true;
+    g().store.write(kMediaFile, 1, m);
+    g().buf.media = m;
+    c = DateChooser{};
+    c.criteria = kChoosePromotionDate;
+    setUpDateChooser(g(), c);
+    EXPECT_EQ(underlinedDays(), (std::vector<int>{3, 6, 10, 13, 17, 20, 24, 27}));
+    DayChoice d = chooseDay(g(), c, 5);
+    ASSERT_TRUE(d.accepted);
+    EXPECT_EQ(d.confirm.criteria, kConfirmPromotion);
+    EXPECT_FALSE(chooseDay(g(), c, 6).accepted);
+}
+
+TEST_F(DateChooserTest, CancelGoesBackToTheDetailsScreen) {
+    firstGigTour();
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    EXPECT_EQ(cancelDateChooser(g(), c).screen, ScreenId::frmVenueDetails);
+    c.criteria = kChoosePromotionDate;
+    EXPECT_EQ(cancelDateChooser(g(), c).screen, ScreenId::frmMediaDetails);
+    c.criteria = 3;
+    EXPECT_TRUE(cancelDateChooser(g(), c).reshow);
+}
+
+}  // namespace
+}  // namespace vm
