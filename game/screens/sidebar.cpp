@@ -124,8 +124,10 @@ SideBar::SideBar(Shell& shell) : Screen(shell, ScreenId::frmSideBar, Area::Free)
         auto* m = new PopupMenu(id, shell.workArea());
         connect(m, &PopupMenu::itemClicked, this, &SideBar::onItem);
         menus_.push_back(m);
+        owned_.emplace_back(m);
     }
     sure_ = new PopupMenu(MenuId::None, shell.workArea());
+    owned_.emplace_back(sure_);
     {
         // frmSure: two items of its own.
         auto* lay2 = qobject_cast<QVBoxLayout*>(sure_->layout());
@@ -156,8 +158,8 @@ SideBar::SideBar(Shell& shell) : Screen(shell, ScreenId::frmSideBar, Area::Free)
 
 SideBar::~SideBar() {
     // The menus float in the work area beside the bar; they go with it.
-    for (auto* m : menus_) delete m;
-    delete sure_;
+    // (When the whole work area goes, they may have gone first.)
+    for (auto& m : owned_) delete m.data();
 }
 
 void SideBar::loadStep() { positionMenus(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -100,6 +101,7 @@ private:
 
     std::array<PictureButton*, 8> buttons_{};
     std::vector<PopupMenu*> menus_;
+    std::vector<QPointer<PopupMenu>> owned_;
     PopupMenu* sure_ = nullptr;
     QLabel* lblVersion_ = nullptr;
     QTimer* tmrLoadGame_ = nullptr;

@@ -1,0 +1,315 @@
+// The main window and the game shell driven offscreen: start-up, a new game,
+// Continue day after day, the news inbox and reader, the side bar and its
+// menus, the confirmation dialog and the date chooser.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/driver.h"
+#include "game/schedule.h"
+#include "game/screens/choosedate.h"
+#include "game/screens/confirmscreen.h"
+#include "game/screens/loading.h"
+#include "game/screens/news.h"
+#include "game/screens/newsfull.h"
+#include "game/screens/sidebar.h"
+#include "game/screens/startscreens.h"
+#include "game/screens/statusbar.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/news.h"
+#include "support/tempdir.h"
+#include "ui/mainwindow.h"
+#include "ui/placeholder.h"
+
+namespace vm::ui {
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeEmptyWorld(dir.path() / "program");
+        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
+        win = std::make_unique<MainWindow>(*game);
+        shell().errorSink = [this](const QString& s) { errors << s; };
+        win->show();
+        win->start();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        win.reset();
+        QCoreApplication::processEvents();
+    }
+    Shell& shell() { return win->shell(); }
+    Game& g() { return *game; }
+    template <class T> T* screen(ScreenId id) { return shell().screenAs<T>(id); }
+    SideBar* side() { return screen<SideBar>(ScreenId::frmSideBar); }
+    // A game set up without the new-game screens, then the shell built as
+    // the end of a new game builds it.
+    void startGame() {
+        screen<SplashScreen>(ScreenId::frmPelloraGames)->loadGame();
+        screen<StartScreen>(ScreenId::frmStartForm)->hide();
+        startHeadlessGame(g());
+        shell().loadShell();
+        shell().setLastForm(nullptr);
+        shell().changeTo(ScreenId::frmLabelDetails);
+        side()->setTurnDelay(0);
+    }
+    void pressContinue() {
+        side()->btnContinueGame()->click();
+        for (int i = 0; i < 50 && side()->turnPending(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
+
+    TempDir dir;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<MainWindow> win;
+    QStringList errors;
+};
+
+TEST_F(ShellTest, SplashThenStartScreenThenANewGameInTheShell) {
+    auto* splash = screen<SplashScreen>(ScreenId::frmPelloraGames);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->tmrLoad()->isActive());
+    EXPECT_EQ(splash->tmrLoad()->interval(), 3000);
+    EXPECT_EQ(win->tmrGameTime()->interval(), 60000);
+    EXPECT_TRUE(win->tmrGameTime()->isActive());
+
+    splash->loadGame();  // a click before the three seconds are up
+    EXPECT_FALSE(splash->tmrLoad()->isActive());
+    EXPECT_FALSE(splash->isVisible());
+    auto* start = screen<StartScreen>(ScreenId::frmStartForm);
+    EXPECT_TRUE(start->isVisible());
+    // Without pictures the buttons still work, with captions.
+    EXPECT_EQ(start->btnStartNewGame()->text(), "New Game");
+
+    EXPECT_EQ(start->btnLoad()->text(), "Load Game");
+    start->btnLoad()->click();  // the save and load screen; its Back returns here
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(current(), ScreenId::frmSaveGame);
+    shell().showLastWindow();
+    EXPECT_TRUE(start->isVisible());
+
+    startGame();
+    ASSERT_NE(side(), nullptr);
+    EXPECT_TRUE(side()->isVisible());
+    EXPECT_EQ(side()->lblVersion()->text(), "Ver 1.1.3");
+    EXPECT_FALSE(side()->extraVisible());
+    auto* bar = screen<StatusBar>(ScreenId::frmStatusBar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->lblDate()->text(), "Thursday 5/8/2004 ");
+    EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+    EXPECT_EQ(shell().currentForm()->geometry().left(), Shell::kSideBarWidth);
+    EXPECT_LE(shell().currentForm()->geometry().bottom(), bar->geometry().top());
+}
+
+TEST_F(ShellTest, ContinueRunsOneDayAndShowsTheInbox) {
+    startGame();
+    pressContinue();
+    EXPECT_EQ(current(), ScreenId::frmNews);
+    EXPECT_EQ(screen<StatusBar>(ScreenId::frmStatusBar)->lblDate()->text(), "Friday 6/8/2004 ");
+    EXPECT_FALSE(screen<LoadingScreen>(ScreenId::frmLoading)->isVisible());
+    pressContinue();
+    pressContinue();
+    EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 8));
+}
+
+TEST_F(ShellTest, ContinueRefusesWhileAnItemWaitsForAnAnswerAndOpensIt) {
+    startGame();
+    ScheduleEntry e;
+    e.entryType = 18;
+    e.date = addDays(g().gameDate, 2);
+    ASSERT_TRUE(addScheduleEntry(g(), e));
+    addNews(g(), g().gameDate, "Routine", "Nothing to answer.", kNewsNotice, 0, 0, false, "");
+    Long must = addNews(g(), g().gameDate, "Option ends", "Decide on the option.", kNewsNotice, e.ownId, 0, true, "");
+    pressContinue();
+    EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 5));  // no day passed
+    EXPECT_EQ(current(), ScreenId::frmNewsFull);
+    auto* reader = screen<NewsReader>(ScreenId::frmNewsFull);
+    EXPECT_EQ(reader->record(), must);
+    EXPECT_EQ(reader->lblText()->text(), "Decide on the option.");
+    EXPECT_FALSE(side()->btnContinueGame()->isEnabled());
+    EXPECT_FALSE(reader->cmdDelete()->isEnabled());
+
+    reader->cmd(0)->click();  // OK opens the decision screen
+    EXPECT_EQ(current(), ScreenId::frmBandOptionDecision);
+    side()->enableSidebar(true);
+    pressContinue();
+    EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 6));
+}
+
+TEST_F(ShellTest, InboxSortsOpensAndDeletesItems) {
+    startGame();
+    for (int i = 1; i <= 3; ++i)
+        addNews(g(), addDays(g().gameDate, i), "Headline " + std::to_string(i), "Text " + std::to_string(i),
+                kNewsNotice, 0, 0, false, "");
+    side()->btnNews()->click();
+    auto* inbox = screen<NewsInbox>(ScreenId::frmNews);
+    ASSERT_EQ(current(), ScreenId::frmNews);
+    Grid* grid = inbox->flxNews();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->cell(0, 2), "Headline 3");
+    EXPECT_EQ(grid->cell(0, 0), "Unread");
+    EXPECT_TRUE(grid->isColumnHidden(3));
+
+    g().sortColumn = 0;
+    g().sortOrder = 1;
+    inbox->headerClicked(1);  // Date: by posting order, oldest first
+    EXPECT_EQ(grid->cell(0, 2), "Headline 1");
+    inbox->headerClicked(1);
+    EXPECT_EQ(grid->cell(0, 2), "Headline 3");
+    inbox->headerClicked(2);
+    EXPECT_EQ(g().sortColumn, 2);
+    EXPECT_EQ(g().sortOrder, 1);
+
+    inbox->openRow(0);  // Headline 1 after the Message sort
+    ASSERT_EQ(current(), ScreenId::frmNewsFull);
+    auto* reader = screen<NewsReader>(ScreenId::frmNewsFull);
+    EXPECT_EQ(reader->lblText()->text(), "Text 1");
+    EXPECT_FALSE(reader->cmdHelp()->isVisible());
+    reader->cmd(0)->click();  // OK goes back to the inbox, rebuilt newest first
+    ASSERT_EQ(current(), ScreenId::frmNews);
+    EXPECT_EQ(grid->cell(0, 2), "Headline 3");
+    EXPECT_EQ(grid->cell(2, 0), "");
+
+    inbox->openRow(2);
+    reader->cmdDelete()->click();
+    ASSERT_EQ(current(), ScreenId::frmNews);
+    EXPECT_EQ(grid->rowCount(), 2);
+}
+
+TEST_F(ShellTest, RecordAndTypedTextIsShownAsPlainText) {
+    startGame();
+    g().player.forename = "<b>Ada</b>";
+    addNews(g(), g().gameDate, "<img src=x>", "<i>not italic</i>", kNewsNotice, 0, 0, false, "");
+    side()->btnNews()->click();
+    auto* inbox = screen<NewsInbox>(ScreenId::frmNews);
+    EXPECT_EQ(inbox->lblTitle()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(inbox->flxNews()->cell(0, 2), "<img src=x>");
+    inbox->openRow(0);
+    auto* reader = screen<NewsReader>(ScreenId::frmNewsFull);
+    EXPECT_EQ(reader->lblText()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(reader->lblText()->text(), "<i>not italic</i>");
+    EXPECT_EQ(reader->lblTitle()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(reader->lblTitle()->text().startsWith("<b>"));
+    auto* bar = screen<StatusBar>(ScreenId::frmStatusBar);
+    EXPECT_EQ(bar->lblName()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ShellTest, SideBarMenusToggleAndTheBarCanBeDisabled) {
+    startGame();
+    PopupMenu* find = side()->menu(MenuId::Find);
+    PopupMenu* charts = side()->menu(MenuId::Charts);
+    side()->btnFind()->click();
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(find->x(), Shell::kSideBarWidth);
+    side()->btnFind()->click();
+    EXPECT_FALSE(find->isVisible());
+    side()->btnFind()->click();
+    side()->btnCharts()->click();
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_TRUE(charts->isVisible());
+
+    charts->item(1)->click();  // UK Single Chart: the chart screen with chart 5
+    EXPECT_EQ(current(), ScreenId::frmChartForm);
+    EXPECT_EQ(shell().currentForm()->criteria, 5);
+    EXPECT_NE(qobject_cast<PlaceholderScreen*>(shell().currentForm()), nullptr);
+
+    side()->enableSidebar(false);
+    const Date before = g().gameDate;
+    side()->btnContinueGame()->click();
+    side()->btnFind()->click();
+    EXPECT_FALSE(side()->turnPending());
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(g().gameDate, before);
+    side()->enableSidebar(true);
+    pressContinue();
+    EXPECT_EQ(g().gameDate, addDays(before, 1));
+}
+
+TEST_F(ShellTest, QuitWithoutSavingReturnsToTheStartScreen) {
+    startGame();
+    side()->btnQuit()->click();
+    PopupMenu* quit = side()->menu(MenuId::Quit);
+    ASSERT_TRUE(quit->isVisible());
+    quit->item(0)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen<StartScreen>(ScreenId::frmStartForm)->isVisible());
+    EXPECT_EQ(shell().existing(ScreenId::frmStatusBar), nullptr);
+    EXPECT_FALSE(shell().gameRunning());
+    EXPECT_FALSE(g().store.isOpen(kNewsFile));
+    for (const auto& e : std::filesystem::directory_iterator(g().folders.user)) EXPECT_NE(e.path().extension(), ".wrk");
+
+    // A second game starts cleanly.
+    startGame();
+    EXPECT_TRUE(shell().gameRunning());
+    EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+}
+
+TEST_F(ShellTest, GoingBackWithoutARememberedScreenShowsTheInbox) {
+    startGame();
+    shell().setLastForm(nullptr);
+    shell().showLastWindow();
+    EXPECT_EQ(current(), ScreenId::frmNews);
+    shell().setLastForm(shell().screen(ScreenId::frmLabelDetails));
+    shell().showLastWindow();
+    shell().showLastWindow();
+    EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+}
+
+TEST_F(ShellTest, ConfirmationDialogAndDateChooser) {
+    startGame();
+    shell().changeTo(ScreenId::frmConfirm, false, [](Screen* s) { s->criteria = kConfirmTourFull; });
+    auto* dlg = screen<ConfirmScreen>(ScreenId::frmConfirm);
+    EXPECT_EQ(dlg->lblTitle()->text(), "Can't Add Gig");
+    EXPECT_FALSE(dlg->cmdCancel()->isVisible());
+    EXPECT_EQ(dlg->cmdConfirm()->caption(), "OK");
+    dlg->cmdConfirm()->click();
+    EXPECT_EQ(current(), ScreenId::frmVenueBrowse);
+
+    // A first gig: the chooser opens on September, six weeks ahead.
+    TourRecord t;
+    t.id = 1;
+    g().store.write(kTourFile, 1, t);
+    g().buf.tour = t;
+    BandRecord b;
+    b.id = 1;
+    b.name = "Copper Tide";
+    b.retirementDate = notSetDate();
+    g().store.write(kBandFile, 1, b);
+    g().buf.band = b;
+    shell().changeTo(ScreenId::frmChooseDate, false, [](Screen* s) { s->criteria = 1; });
+    auto* chooser = screen<ChooseDateScreen>(ScreenId::frmChooseDate);
+    EXPECT_EQ(chooser->lblMonth()->text(), "September");
+    EXPECT_EQ(chooser->lblYear()->text(), "2004");
+    EXPECT_TRUE(chooser->lblDayOfMonth(20)->underlined());
+    EXPECT_FALSE(chooser->lblDayOfMonth(30)->isVisible());
+    chooser->lblEvent(20)->click();
+    ASSERT_EQ(current(), ScreenId::frmConfirm);
+    EXPECT_EQ(dlg->params.datDate, dateSerial(2004, 9, 21));
+    EXPECT_EQ(dlg->lblTitle()->text(), "Confirm Gig Date");
+    dlg->cmdCancel()->click();
+    EXPECT_EQ(current(), ScreenId::frmChooseDate);
+}
+
+TEST_F(ShellTest, TheLoadingScreenCoversTheWorkAreaDuringATurn) {
+    startGame();
+    side()->setTurnDelay(10000);
+    side()->btnContinueGame()->click();
+    auto* loading = screen<LoadingScreen>(ScreenId::frmLoading);
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_FALSE(loading->lblProgress()->isVisible());
+    EXPECT_TRUE(side()->turnPending());
+    side()->runTurn();
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_EQ(current(), ScreenId::frmNews);
+}
+
+}  // namespace
+}  // namespace vm::ui
