@@ -35,15 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_screens";
-    static char* argv[] = {name, nullptr};
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class BrowserScreens : public ::testing::Test {
 protected:
     TempDir dir;
@@ -52,7 +43,6 @@ protected:
     std::vector<QString> errors;
 
     BrowserScreens() {
-        app();
         g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
         loadPreferences(*g);
         startHeadlessGame(*g);
