@@ -34,7 +34,7 @@ CreditsScreen::CreditsScreen(Shell& shell) : Screen(shell, ScreenId::frmCredits)
     QFont f = txtQuarvel_->font();
     f.setItalic(true);
     txtQuarvel_->setFont(f);
-    txtQuarvel_->setFixedHeight(txtQuarvel_->fontMetrics().lineSpacing() * 5 + 16);
+    txtQuarvel_->setFixedHeight(txtQuarvel_->fontMetrics().lineSpacing() * 3 + 16);
     lay->addWidget(txtQuarvel_);
     txtCredits_ = readOnlyText(this, "txtCredits");
     lay->addWidget(txtCredits_, 1);

@@ -47,6 +47,10 @@ SaveGameScreen::SaveGameScreen(Shell& shell) : Screen(shell, ScreenId::frmSaveGa
     lstSaves_->setObjectName("lstSaves");
     lstSaves_->setMinimumWidth(300);
     lstSaves_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSaves_->setSpacing(3);
+    QFont lf = lstSaves_->font();
+    lf.setPointSizeF(lf.pointSizeF() * 1.1);
+    lstSaves_->setFont(lf);
     body->addWidget(lstSaves_, 3);
 
     auto* right = new QVBoxLayout;

@@ -143,7 +143,9 @@ TEST_F(SaveScreen, ADamagedSlotIsShownInWordsAndCannotBeLoaded) {
 }
 
 TEST_F(SaveScreen, LoadingASlotRestoresTheGameAndLeadsToTheLabel) {
-    ASSERT_TRUE(saveGameIntoSlot(g, 9, "Autumn").ok);
+    // A typed name is stored in the records' single-byte text and shown back as typed.
+    ASSERT_TRUE(saveGameIntoSlot(g, 9, "\xc3\x89t\xc3\xa9 tour").ok);
+    EXPECT_EQ(saveSlotLine(g, 9), "Slot 10 : \xc3\x89t\xc3\xa9 tour" + std::string(24, ' '));
     openAllFiles(g, "wrk");
     g.gameDate = dateSerial(2004, 12, 1);
     setCash(5);
