@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
 #include "recordstore/game.h"
 
@@ -14,6 +15,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     setCentralWidget(area_);
     shell_ = std::make_unique<Shell>(g, area_);
     registerGameScreens(*shell_);
+    registerNewGameScreens(*shell_);
     resize(1024, 768);
     setMinimumSize(900, 680);
 

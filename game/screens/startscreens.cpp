@@ -141,32 +141,10 @@ void StartScreen::loadStep() {
 }
 
 void StartScreen::startNewGame() {
-    Game& g = game();
-    // Until the new-game screens are built, a game starts straight away with
-    // the last player's details (or a default player).
-    HeadlessStart start;
-    if (!g.prefs.forename.blank()) start.forename = g.prefs.forename.str();
-    if (!g.prefs.surname.blank()) start.surname = g.prefs.surname.str();
-    if (!g.prefs.labelName.blank()) start.labelName = g.prefs.labelName.str();
-    try {
-        startHeadlessGame(g, start);
-        g.prefs.gamesStarted += 1;
-        g.player.gameNumber = g.prefs.gamesStarted;
-        savePreferences(g);
-    } catch (const std::exception& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-        try {
-            discardWorkingGame(g);
-        } catch (const std::exception&) {
-        }
-        return;
-    }
+    // The new-game screen makes the working copy of the world when it loads.
     hide();
-    shell().loadShell();
-    if (g.player.labelId > 0 && g.player.labelId < nextRecord(g, kLabelFile))
-        g.store.read(kLabelFile, g.player.labelId, g.buf.label);
     shell().setLastForm(nullptr);
-    shell().changeTo(ScreenId::frmLabelDetails);
+    shell().changeTo(ScreenId::frmStartNewGame);
 }
 
 void StartScreen::loadGame() {
