@@ -46,6 +46,7 @@ PopupMenu::PopupMenu(MenuId id, QWidget* parent) : QFrame(parent), id_(id) {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     setObjectName("popupMenu");
+    setMinimumWidth(150);
     setStyleSheet(
         "#popupMenu { background: #fdfaf3; border: 1px solid #8a7f6a; }"
         "QLabel { padding: 4px 12px; color: #1d2a3a; }"
