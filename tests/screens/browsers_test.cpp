@@ -54,9 +54,6 @@ protected:
         shell().changeTo(ScreenId::frmNews);
     }
     ~BrowserScreens() override {
-        // The side bar takes its pop-up menus with it; close it while they live.
-        shell().closeScreen(ScreenId::frmSideBar);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.reset();
         g->store.closeAll();
     }
