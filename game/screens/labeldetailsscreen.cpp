@@ -179,6 +179,7 @@ QWidget* LabelDetailsScreen::buildDepartmentsTab() {
     l->setContentsMargins(16, 12, 16, 12);
     l->setSpacing(24);
     auto* left = new QVBoxLayout;
+    left->setSpacing(6);
     QLabel* heading = plainLabel("Departments", w);
     heading->setObjectName("lblDepartments");
     heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -191,6 +192,7 @@ QWidget* LabelDetailsScreen::buildDepartmentsTab() {
     left->addWidget(lstDepartments_);
     left->addStretch(1);
     l->addLayout(left);
+    l->setAlignment(left, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     QLabel* name = titleLabel({}, w);
