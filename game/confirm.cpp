@@ -19,13 +19,6 @@ namespace vm {
 
 namespace {
 
-template <class R>
-bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 std::string u8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
 
 constexpr const char* kContent[] = {"Extravagant", "Elaborate", "Average", "Understated", "Basic"};
@@ -42,9 +35,9 @@ std::string money(const Game& g, Long amount) {
 bool tourEnds(Game& g, GigRecord& first, GigRecord& last) {
     const TourRecord tour = g.buf.tour;
     if (tour.gigCount == 0 || tour.gigCount > TourRecord::kMaxGigs) return false;
-    bool ok = readRecord(g, kGigFile, tour.gigIds[0], g.buf.gig);
+    bool ok = g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig);
     first = g.buf.gig;
-    ok = readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig) && ok;
+    ok = g.store.tryRead(kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig) && ok;
     last = g.buf.gig;
     return ok;
 }
@@ -79,10 +72,10 @@ std::string suggestedTourText(Game& g) {
                     " suggested tour schedule. The schedule consists of the following " +
                     std::to_string(tour.gigCount) + " gigs :-\n";
     for (int i = 0; i < tour.gigCount && i < TourRecord::kMaxGigs; ++i) {
-        if (!readRecord(g, kGigFile, tour.gigIds[static_cast<std::size_t>(i)], g.buf.gig)) continue;
-        readRecord(g, kVenueFile, g.buf.gig.venueId, g.buf.venue);
-        readRecord(g, kCityFile, g.buf.venue.cityId, g.buf.city);
-        readRecord(g, kCountryFile, g.buf.city.countryId, g.buf.country);
+        if (!g.store.tryRead(kGigFile, tour.gigIds[static_cast<std::size_t>(i)], g.buf.gig)) continue;
+        g.store.tryRead(kVenueFile, g.buf.gig.venueId, g.buf.venue);
+        g.store.tryRead(kCityFile, g.buf.venue.cityId, g.buf.city);
+        g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);
         t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + u8(g.buf.venue.name.str()) + " (" +
              u8(g.buf.city.name.str()) + ", " + u8(g.buf.country.name.str()) + ")";
     }
@@ -91,7 +84,7 @@ std::string suggestedTourText(Game& g) {
 }
 
 std::string promotionText(Game& g, const ConfirmParams& p) {
-    readRecord(g, kScheduleFile, pendingMediaEntry(g, p), g.buf.schedule);
+    g.store.tryRead(kScheduleFile, pendingMediaEntry(g, p), g.buf.schedule);
     static constexpr const char* kKinds[] = {
         " to be the subject of an interview on ", " to perform live on ",
         " to do both an interview and a live performance on ", " to appear in a small article in ",
@@ -200,7 +193,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         Date d = p.datDate;
         Byte gap = p.gap;
         bookGig(g, d, gap);
-        readRecord(g, kTourFile, tourNo, g.buf.tour);
+        g.store.tryRead(kTourFile, tourNo, g.buf.tour);
         if (g.buf.tour.gigCount <= before) {
             r.notice = "The gig could not be booked on that day. Please choose another date.";
             r.next = NextScreen::to(ScreenId::frmChooseDate);
@@ -219,8 +212,8 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         break;
     }
     case kConfirmTourSummary: {
-        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
-        readRecord(g, kLabelFile, g.buf.band.labelId, g.buf.label);
+        g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+        g.store.tryRead(kLabelFile, g.buf.band.labelId, g.buf.label);
         r.enableSidebar = true;
         r.next = NextScreen::to(ScreenId::frmBandDetails, 1);
         r.next.parent = ScreenId::frmLabelDetails;
@@ -245,7 +238,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
     }
     case kConfirmPromotion: {
         const Long entryNo = pendingMediaEntry(g, p);
-        if (p.datDate < g.gameDate || !readRecord(g, kScheduleFile, entryNo, g.buf.schedule)) {
+        if (p.datDate < g.gameDate || !g.store.tryRead(kScheduleFile, entryNo, g.buf.schedule)) {
             r.notice = "That day can no longer be booked. Please choose another date.";
             r.next = NextScreen::to(ScreenId::frmChooseDate);
             break;
@@ -267,7 +260,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
     case kConfirmBSide: {
         const Long discNo = singleBeingMade(g, p);
         const Long songId = g.buf.song.id;
-        if (!readRecord(g, kDiscFile, discNo, g.buf.disc)) {
+        if (!g.store.tryRead(kDiscFile, discNo, g.buf.disc)) {
             r.notice = "The single could not be found.";
             r.next = NextScreen::to(ScreenId::frmSongBrowse);
             break;
@@ -276,7 +269,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             g.buf.disc.songIds[1] = songId;
             g.store.write(kDiscFile, discNo, g.buf.disc);
             const Integer album = latestDisc(g, 0);
-            if (album > 0) readRecord(g, kDiscFile, album, g.buf.disc);
+            if (album > 0) g.store.tryRead(kDiscFile, album, g.buf.disc);
             r.next = NextScreen::to(ScreenId::frmSongBrowse);
         } else {
             g.buf.disc.songIds[2] = songId;

@@ -9,13 +9,6 @@ namespace vm {
 
 namespace {
 
-template <class R>
-bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 bool beforeRetirement(const Game& g, Date d) {
     const Date r = g.buf.band.retirementDate;
     return !isDateSet(r) || d < dateOnly(r);
@@ -33,8 +26,8 @@ void underline(DateChooser& c, Date d) {
 }
 
 void readBack(Game& g, DateChooser& c) {
-    if (c.criteria == kChooseGigDate) readRecord(g, kTourFile, c.tourId, g.buf.tour);
-    if (c.criteria == kChoosePromotionDate) readRecord(g, kMediaFile, c.mediaId, g.buf.media);
+    if (c.criteria == kChooseGigDate) g.store.tryRead(kTourFile, c.tourId, g.buf.tour);
+    if (c.criteria == kChoosePromotionDate) g.store.tryRead(kMediaFile, c.mediaId, g.buf.media);
 }
 
 }  // namespace
@@ -45,7 +38,7 @@ void setUpDateChooser(Game& g, DateChooser& c) {
     if (c.criteria == kChooseGigDate) {
         c.venueId = g.buf.venue.id;
         start = g.buf.tour.gigCount > 0 ? g.buf.gig.date : addDays(g.gameDate, 42);
-        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+        g.store.tryRead(kVenueFile, c.venueId, g.buf.venue);
     } else if (c.criteria == kChoosePromotionDate) {
         c.mediaId = g.buf.media.id;
         start = addMonths(g.gameDate, 1);
@@ -74,9 +67,9 @@ void underlineDates(Game& g, DateChooser& c) {
     const int days = daysInMonth(y, m);
     if (c.criteria == kChooseGigDate) {
         if (g.buf.tour.gigCount > 0) {
-            readRecord(g, kVenueFile, c.venueId, g.buf.venue);
+            g.store.tryRead(kVenueFile, c.venueId, g.buf.venue);
             const TourRecord tour = g.buf.tour;
-            readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig);
+            g.store.tryRead(kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig);
             c.travelCount = travelDays(g);
             const Date first = addDays(dateOnly(g.buf.gig.date), c.travelCount);
             for (int k = 0; k < 5; ++k) {
@@ -154,11 +147,11 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
         return out;
     }
     if (c.criteria == kChooseGigDate) {
-        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
-        readRecord(g, kTourFile, c.tourId, g.buf.tour);
-        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+        g.store.tryRead(kVenueFile, c.venueId, g.buf.venue);
+        g.store.tryRead(kTourFile, c.tourId, g.buf.tour);
+        g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band);
     } else {
-        readRecord(g, kMediaFile, c.mediaId, g.buf.media);
+        g.store.tryRead(kMediaFile, c.mediaId, g.buf.media);
     }
     out.accepted = true;
     out.confirm.criteria = c.criteria;
@@ -170,9 +163,9 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
 
 NextScreen cancelDateChooser(Game& g, DateChooser& c) {
     if (c.criteria == kChooseGigDate) {
-        readRecord(g, kVenueFile, c.venueId, g.buf.venue);
-        readRecord(g, kTourFile, c.tourId, g.buf.tour);
-        readRecord(g, kBandFile, g.buf.tour.headlineBandId, g.buf.band);
+        g.store.tryRead(kVenueFile, c.venueId, g.buf.venue);
+        g.store.tryRead(kTourFile, c.tourId, g.buf.tour);
+        g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band);
         return NextScreen::to(ScreenId::frmVenueDetails);
     }
     if (c.criteria == kChoosePromotionDate) return NextScreen::to(ScreenId::frmMediaDetails);

@@ -18,14 +18,6 @@ namespace vm {
 
 namespace {
 
-// Reads record n of an open file when it exists; false otherwise.
-template <class R>
-bool readIfPresent(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (!g.store.isOpen(fileNo) || n < 1 || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 std::int32_t recordNumberOf(const std::string& text) {
     std::int32_t n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -78,7 +70,7 @@ BrowseGrid richListGrid(Game& g) {
         g.store.read(kArtistFile, n, g.buf.artist);
         const ArtistRecord& a = g.buf.artist;
         std::string nationality;
-        if (readIfPresent(g, kCountryFile, a.birthCountryId, g.buf.country)) nationality = shownText(g.buf.country.name);
+        if (g.store.tryRead(kCountryFile, a.birthCountryId, g.buf.country)) nationality = shownText(g.buf.country.name);
         grid.rows.push_back({"", artistName(a), std::to_string(a.age), nationality, std::to_string(a.earnings),
                              formatDisplayMoney(g, static_cast<double>(a.earnings)), std::to_string(n)});
     }
@@ -101,7 +93,7 @@ NextScreen openRichListArtist(Game& g, const BrowseGrid& grid, int row) {
     const auto id = static_cast<std::size_t>(grid.idColumn());
     if (id >= cells.size()) return NextScreen::none();
     const std::int32_t n = recordNumberOf(cells[id]);
-    if (!readIfPresent(g, kArtistFile, n, g.buf.artist)) return NextScreen::none();
+    if (!g.store.tryRead(kArtistFile, n, g.buf.artist)) return NextScreen::none();
     if (g.buf.artist.retired) return NextScreen::none();
     NextScreen next = NextScreen::to(ScreenId::frmArtistDetails);
     next.rememberLast = true;
@@ -116,7 +108,7 @@ BirthdayText birthdayText(Game& g) {
     out.title = shownText(g.player.forename) + " " + shownText(g.player.surname) + "'s Birthday";
 
     StaffRecord me;
-    const bool known = readIfPresent(g, kStaffFile, g.player.staffId, me) && isDateSet(me.birthDate);
+    const bool known = g.store.tryRead(kStaffFile, g.player.staffId, me) && isDateSet(me.birthDate);
     const int day = known ? dayOf(me.birthDate) : 0;
     const int month = known ? monthOf(me.birthDate) : 0;
 
@@ -139,9 +131,9 @@ BirthdayText birthdayText(Game& g) {
             if (!isDateSet(a.birthDate) || dayOf(a.birthDate) != day || monthOf(a.birthDate) != month) continue;
             ++out.matches;
             std::string jobTitle;
-            if (readIfPresent(g, kJobFile, a.jobId, job)) jobTitle = shownText(job.title);
+            if (g.store.tryRead(kJobFile, a.jobId, job)) jobTitle = shownText(job.title);
             std::string act = "independent artist";
-            if (a.bandId != 0) act = readIfPresent(g, kBandFile, a.bandId, band) ? shownText(band.name) : std::string();
+            if (a.bandId != 0) act = g.store.tryRead(kBandFile, a.bandId, band) ? shownText(band.name) : std::string();
             text += "\n- " + shownText(a.forename) + " " + shownText(a.surname) + " (" + std::to_string(a.age) + ") " +
                     jobTitle + ", " + act;
         }

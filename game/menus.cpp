@@ -13,13 +13,6 @@ namespace vm {
 
 namespace {
 
-template <class R>
-bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 constexpr std::string_view kShortlistBand = "Shortlist Band";
 constexpr std::string_view kRemoveFromShortlist = "Remove from Shortlist";
 
@@ -93,7 +86,7 @@ MenuId staffMenuFor(Game& g) {
 MenuId artistMenuFor(Game& g) {
     const Integer bandId = g.buf.artist.bandId;
     if (bandId == 0) return MenuId::None;
-    if (!readRecord(g, kBandFile, bandId, g.buf.band)) return MenuId::None;
+    if (!g.store.tryRead(kBandFile, bandId, g.buf.band)) return MenuId::None;
     return g.buf.band.labelId == g.player.labelId && g.player.labelId != 0 ? MenuId::ArtistSigned : MenuId::None;
 }
 
@@ -129,7 +122,7 @@ SignedBandMenu signedBandMenu(const BandRecord& band) {
 UnsignedBandMenu unsignedBandMenu(Game& g) {
     UnsignedBandMenu m;
     m.approachEnabled = g.buf.band.labelId == 0;
-    readRecord(g, kLabelFile, g.player.labelId, g.buf.label);
+    g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label);
     m.shortlistCaption = std::string(isOnShortlist(g) ? kRemoveFromShortlist : kShortlistBand);
     return m;
 }
@@ -187,10 +180,10 @@ NextScreen signedBandAlbumItem(Game& g) {
     case 0:
     case 1: return NextScreen::to(ScreenId::frmAlbumProgress);
     case 2:
-        readRecord(g, kDiscFile, g.buf.band.albumProgress, g.buf.disc);
+        g.store.tryRead(kDiscFile, g.buf.band.albumProgress, g.buf.disc);
         return NextScreen::to(ScreenId::frmRecordingProgress);
     case 3:
-        readRecord(g, kDiscFile, g.buf.band.albumProgress, g.buf.disc);
+        g.store.tryRead(kDiscFile, g.buf.band.albumProgress, g.buf.disc);
         return NextScreen::to(ScreenId::frmSetReleaseDate);
     default: {
         NextScreen n;
@@ -201,7 +194,7 @@ NextScreen signedBandAlbumItem(Game& g) {
 }
 
 std::string toggleShortlist(Game& g, std::string_view caption) {
-    readRecord(g, kLabelFile, g.player.labelId, g.buf.label);
+    g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label);
     if (caption == kShortlistBand) {
         addToShortlist(g);
         return std::string(kRemoveFromShortlist);
@@ -229,7 +222,7 @@ bool withdrawBandOffer(Game& g) {
         if (e.entryType == 4 && e.bandId == bandId && e.labelId == g.player.labelId && e.date > g.gameDate) {
             e.entryType = ScheduleEntry::kCancelled;
             g.store.write(kScheduleFile, r, e);
-            if (readRecord(g, kOfferFile, e.offerId, g.buf.offer)) {
+            if (g.store.tryRead(kOfferFile, e.offerId, g.buf.offer)) {
                 g.buf.offer.bandId = -1;
                 g.store.write(kOfferFile, static_cast<std::int32_t>(e.offerId), g.buf.offer);
             }

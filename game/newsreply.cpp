@@ -36,13 +36,6 @@ bool readEntry(Game& g, Long entry) {
     return true;
 }
 
-template <class R>
-bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 std::string trimmed(const std::string& s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
@@ -54,13 +47,13 @@ std::string trimmed(const std::string& s) {
 // after the acts already on the bill.
 ReplyResult acceptTourSupport(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
-    if (!readRecord(g, kGigFile, entry.refId, g.buf.gig) || !readRecord(g, kTourFile, g.buf.gig.tourId, g.buf.tour))
+    if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
         return {NextScreen::back(), "The tour could not be found, so the invitation can no longer be accepted."};
     const Integer tourNo = g.buf.gig.tourId;
     TourRecord tour = g.buf.tour;
     // A tour whose last gig has passed, or whose bill is full, takes nobody more.
     Date last = g.buf.gig.date;
-    if (tour.gigCount > 0 && readRecord(g, kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig)) last = g.buf.gig.date;
+    if (tour.gigCount > 0 && g.store.tryRead(kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig)) last = g.buf.gig.date;
     if (tour.gigCount == 0 || last < g.gameDate)
         return {NextScreen::back(), "The tour is already over, so the invitation can no longer be accepted."};
     if (tour.actCount >= kMaxSupportActs)
@@ -70,7 +63,7 @@ ReplyResult acceptTourSupport(Game& g) {
     g.store.write(kTourFile, tourNo, tour);
     for (int i = 0; i < tour.gigCount && i < TourRecord::kMaxGigs; ++i) {
         const Long gigNo = tour.gigIds[static_cast<std::size_t>(i)];
-        if (!readRecord(g, kGigFile, gigNo, g.buf.gig)) continue;
+        if (!g.store.tryRead(kGigFile, gigNo, g.buf.gig)) continue;
         g.buf.gig.bandIds[tour.actCount] = entry.bandId;
         g.store.write(kGigFile, gigNo, g.buf.gig);
     }
@@ -80,12 +73,12 @@ ReplyResult acceptTourSupport(Game& g) {
 // Yes to a festival line-up question.
 ReplyResult acceptFestival(Game& g) {
     ScheduleEntry entry = g.buf.schedule;
-    readRecord(g, kBandFile, entry.bandId, g.buf.band);
-    if (!readRecord(g, kGigFile, entry.refId, g.buf.gig) || !readRecord(g, kTourFile, g.buf.gig.tourId, g.buf.tour))
+    g.store.tryRead(kBandFile, entry.bandId, g.buf.band);
+    if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
         return {NextScreen::back(), "The festival could not be found, so the invitation can no longer be accepted."};
     if (g.buf.gig.date < g.gameDate)
         return {NextScreen::back(), "The festival has already taken place, so the invitation can no longer be accepted."};
-    readRecord(g, kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
+    g.store.tryRead(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
     g.buf.schedule = entry;
     changeFestivalLineup(g, static_cast<Byte>(entry.chainId));
     return {NextScreen::back(), {}};
@@ -176,8 +169,8 @@ ReplyResult replyPrimary(Game& g, Long record) {
         }
         if (g.buf.schedule.entryType == 26) {
             markAnswered(g, record);
-            readRecord(g, kDiscFile, g.buf.schedule.discId, g.buf.disc);
-            readRecord(g, kBandFile, g.buf.schedule.bandId, g.buf.band);
+            g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc);
+            g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band);
             return {NextScreen::to(ScreenId::frmChooseDistributor), {}};
         }
         return {NextScreen::back(), {}};
@@ -199,13 +192,13 @@ ReplyResult replyPrimary(Game& g, Long record) {
             break;
         }
         case 4:
-            readRecord(g, kBandFile, entry.bandId, g.buf.band);
-            readRecord(g, kOfferFile, entry.offerId, g.buf.offer);
+            g.store.tryRead(kBandFile, entry.bandId, g.buf.band);
+            g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer);
             scheduleSigning(g);
             break;
         case 9:
-            if (readRecord(g, kArtistFile, entry.artistId, g.buf.artist)) {
-                readRecord(g, kLookFile, entry.lookId, g.buf.look);
+            if (g.store.tryRead(kArtistFile, entry.artistId, g.buf.artist)) {
+                g.store.tryRead(kLookFile, entry.lookId, g.buf.look);
                 g.buf.artist.lookId = static_cast<Byte>(g.buf.look.id);
                 g.buf.artist.lookMatch = lookMatchScore(g);
                 g.buf.artist.imageChangeAllowed = false;
@@ -214,7 +207,7 @@ ReplyResult replyPrimary(Game& g, Long record) {
             break;
         case 19: return acceptTourSupport(g);
         case 21:
-            if (readRecord(g, kCeremonyFile, entry.ceremonyId, g.buf.ceremony)) {
+            if (g.store.tryRead(kCeremonyFile, entry.ceremonyId, g.buf.ceremony)) {
                 g.buf.ceremony.attending = true;
                 g.store.write(kCeremonyFile, entry.ceremonyId, g.buf.ceremony);
             }
@@ -241,8 +234,8 @@ ReplyResult replySecondary(Game& g, Long record) {
     markAnswered(g, record);
     if (before.category == kNewsQuestion && readEntry(g, before.refId) && g.buf.schedule.entryType == 4) {
         const ScheduleEntry entry = g.buf.schedule;
-        readRecord(g, kBandFile, entry.bandId, g.buf.band);
-        if (readRecord(g, kOfferFile, entry.offerId, g.buf.offer)) {
+        g.store.tryRead(kBandFile, entry.bandId, g.buf.band);
+        if (g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer)) {
             g.buf.offer.bandId = -1;
             g.store.write(kOfferFile, static_cast<std::int32_t>(entry.offerId), g.buf.offer);
         }
@@ -254,7 +247,7 @@ ReplyResult replySecondary(Game& g, Long record) {
         addScheduleEntry(g, answer);
         std::string bandName = g.buf.band.name.str();
         std::string labelName = g.player.labelName.str();
-        if (readRecord(g, kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
+        if (g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
         addNews(g, addDays(g.gameDate, 1), bandName + " deal falls through.",
                 bandName + "'s proposed move to " + labelName +
                     " has fallen through after the label cancelled the deal.",
@@ -291,11 +284,11 @@ std::string newsHelpText(Game& g, Long record) {
 void respondToMedia(Game& g, Long record, Byte choice) {
     readItem(g, record);
     const NewsItem it = g.buf.news;
-    if (choice > 2 || !readRecord(g, kEventFile, it.refValue, g.buf.event)) return;
+    if (choice > 2 || !g.store.tryRead(kEventFile, it.refValue, g.buf.event)) return;
     readEntry(g, it.refId);
     const ScheduleEntry entry = g.buf.schedule;
-    if (readRecord(g, kArtistFile, entry.artistId, g.buf.artist)) g.buf.eventActors[0] = g.buf.artist;
-    if (entry.replacementArtistId != 0 && readRecord(g, kArtistFile, entry.replacementArtistId, g.buf.artist))
+    if (g.store.tryRead(kArtistFile, entry.artistId, g.buf.artist)) g.buf.eventActors[0] = g.buf.artist;
+    if (entry.replacementArtistId != 0 && g.store.tryRead(kArtistFile, entry.replacementArtistId, g.buf.artist))
         g.buf.eventActors[1] = g.buf.artist;
     std::string text = expandNewsTemplate(g, g.buf.event.responses[choice].str());
     addNews(g, g.gameDate, g.player.labelName.str() + " boss responds to media", text, kNewsNotice, 0, 0, false, "");

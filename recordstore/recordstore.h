@@ -32,6 +32,12 @@ public:
     std::int32_t nextRecord(int fileNo) const { return file(fileNo).nextRecord(); }
     template <class R> void read(int fileNo, std::int32_t n, R& r) const { file(fileNo).read(n, r); }
     template <class R> void write(int fileNo, std::int32_t n, const R& r) { file(fileNo).write(n, r); }
+    // Reads record n when the file is open and holds it; false (and r untouched) otherwise.
+    template <class R> bool tryRead(int fileNo, std::int64_t n, R& r) const {
+        if (n < 1 || !isOpen(fileNo) || n >= file(fileNo).nextRecord()) return false;
+        file(fileNo).read(static_cast<std::int32_t>(n), r);
+        return true;
+    }
 
 private:
     std::array<std::unique_ptr<RecordFile>, kMaxFileNumber> files_{};

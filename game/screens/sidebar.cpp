@@ -33,13 +33,6 @@ constexpr SideButton kButtons[] = {
     {"btnGameOptions", "sideoptions.jpg", "Options"},    {"btnQuit", "sidequit.jpg", "Quit"},
 };
 
-template <class R>
-bool readRecord(Game& g, int fileNo, std::int64_t n, R& r) {
-    if (n <= 0 || !g.store.isOpen(fileNo) || n >= nextRecord(g, fileNo)) return false;
-    g.store.read(fileNo, static_cast<std::int32_t>(n), r);
-    return true;
-}
-
 }  // namespace
 
 PopupMenu::PopupMenu(MenuId id, QWidget* parent) : QFrame(parent), id_(id) {
@@ -296,7 +289,7 @@ bool SideBar::extraVisible() const { return cmdExtra()->isVisible(); }
 void SideBar::onLabelCommand() {
     closeOtherWindows();
     setExtraVisible(false);
-    readRecord(game(), kLabelFile, game().player.labelId, game().buf.label);
+    game().store.tryRead(kLabelFile, game().player.labelId, game().buf.label);
     shell().changeTo(ScreenId::frmLabelDetails);
 }
 
