@@ -42,9 +42,11 @@ std::string creditsText() {
 }
 
 std::string disclaimerText() {
-    const std::array<std::string, 4> paragraphs = {
+    const std::array<std::string, 5> paragraphs = {
         "This game is an unofficial simulation of the music industry and as such has no connection with the "
         "featured artists, bands or record labels.",
+        "Velmora 3 may be copied and passed on freely, as long as it is passed on whole and unchanged and nobody "
+        "is charged for it. It comes as it is, without any promise that it will suit any purpose.",
         "I hope you enjoy playing Velmora 3, I enjoyed making it for you. If you have any problems playing the game "
         "or have any comments, questions or suggestions you can reach me in one of the following ways :- ",
         std::string("Email : ") + kMakerEmail + " ",

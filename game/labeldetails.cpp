@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/currency.h"
 #include "game/schedule.h"
 #include "game/startup.h"
 #include "recordstore/filetable.h"
@@ -101,7 +102,7 @@ bool passes(Game& g, const BandRecord& b, const BandFilterRecord& c, Byte refSty
 }  // namespace
 
 std::string displayMoney(const Game& g, Currency pounds) {
-    return currencySymbolText(g) + number(pounds.toDouble() * static_cast<double>(g.prefs.exchangeRate));
+    return currencySymbolText(g) + number(pounds.toDouble() * displayRate(g));
 }
 
 // ---- summary ----
@@ -209,7 +210,7 @@ std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterReco
         g.store.read(BandRecord::kFile, criteria.excludeBandId, ref);
         refStyle = ref.styleId;
     }
-    const double rate = static_cast<double>(g.prefs.exchangeRate);
+    const double rate = displayRate(g);
     const std::int32_t next = nextRecord(g, BandRecord::kFile);
     for (std::int32_t n = 1; n < next; ++n) {
         g.store.read(BandRecord::kFile, n, g.buf.band);

@@ -1,14 +1,19 @@
 #include "game/worldcheck.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
 #include <system_error>
 
+#include "game/labelmodel.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
+#include "recordstore/game.h"
 #include "recordstore/recordfile.h"
 
 namespace vm {
@@ -928,6 +933,69 @@ void checkContent(Checker& c, const World& w) {
 
 }  // namespace
 
+// Every shipped label's department ratings, wage bill and level as the label
+// model itself works them out. The model reads the labels and their staff
+// from a game's record store and writes the label back, so it runs on
+// copies in a scratch folder that is removed afterwards.
+void checkLabelModel(Checker& c, const World& w) {
+    auto pounds = [](Currency v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.2f", v.toDouble());
+        return std::string(buf);
+    };
+    const auto& lb = w.label;
+    const auto& sf = w.staff;
+    if (lb.count() == 0) return;
+    std::error_code ec;
+    static std::atomic<unsigned> serial{0};
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) {
+        c.bad(lb.file, 0, "", "no scratch folder to work the label model out in: " + ec.message());
+        return;
+    }
+    fs::path scratch;
+    for (int attempt = 0; attempt < 100 && scratch.empty(); ++attempt) {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        const fs::path p = base / ("velmora-labelcheck-" + std::to_string(stamp) + "-" + std::to_string(serial++));
+        if (fs::create_directory(p, ec)) scratch = p;
+    }
+    if (scratch.empty()) {
+        c.bad(lb.file, 0, "", "no scratch folder to work the label model out in");
+        return;
+    }
+    try {
+        Game g(Folders{scratch, scratch});
+        g.store.open(LabelRecord::kFile, scratch / "label.chk", LabelRecord::kLength);
+        g.store.open(StaffRecord::kFile, scratch / "staff.chk", StaffRecord::kLength);
+        for (long n = 1; n <= lb.count(); ++n) g.store.write(LabelRecord::kFile, static_cast<std::int32_t>(n), lb.at(n));
+        for (long n = 1; n <= sf.count(); ++n) g.store.write(StaffRecord::kFile, static_cast<std::int32_t>(n), sf.at(n));
+        for (long n = 1; n <= lb.count(); ++n) {
+            const LabelRecord& shipped = lb.at(n);
+            g.buf.label = shipped;
+            g.buf.label.id = static_cast<Integer>(n);  // a wrong id is reported by the generic pass
+            for (Byte d = 0; d < 6; ++d) {
+                updateDepartmentRating(g, d);
+                const Byte want = g.buf.label.departments[d].rating;
+                if (want != shipped.departments[d].rating)
+                    c.bad(lb.file, n, "departments." + std::to_string(d) + ".rating",
+                          std::to_string(shipped.departments[d].rating) + " where the label model gives " + std::to_string(want));
+            }
+            updateWageBill(g);
+            if (g.buf.label.wageBill != shipped.wageBill)
+                c.bad(lb.file, n, "wageBill",
+                      pounds(shipped.wageBill) + " a week where the label model gives " + pounds(g.buf.label.wageBill));
+            updateLabelLevel(g);
+            if (g.buf.label.level != shipped.level)
+                c.bad(lb.file, n, "level",
+                      std::to_string(shipped.level) + " where the label model gives " + std::to_string(g.buf.label.level));
+        }
+        g.store.closeAll();
+    } catch (const std::exception& e) {
+        c.bad(lb.file, 0, "", std::string("the label model could not be worked out: ") + e.what());
+    }
+    fs::remove_all(scratch, ec);
+}
+
 std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     Checker c;
     c.dir = dataDir;
@@ -982,6 +1050,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkNames(c, w);
     checkStyles(c, w);
     checkContent(c, w);
+    checkLabelModel(c, w);
     return c.out;
 }
 

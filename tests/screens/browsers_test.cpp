@@ -185,6 +185,7 @@ TEST_F(BrowserScreens, CreditsAndDisclaimer) {
     const QString text = d->txtDisclaimer()->toPlainText();
     EXPECT_TRUE(text.startsWith("This game is an unofficial simulation of the music industry"));
     EXPECT_TRUE(text.contains("Email : velmora-crew@example.org \n\nWebsite : www.example.org/velmora"));
+    EXPECT_EQ(text.split("\n\n").size(), 5);
     // Rebuilt, not appended, on each visit.
     optionsItem(3);
     optionsItem(4);

@@ -149,6 +149,23 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              patch<LabelRecord>(d, "label", 1, [&](LabelRecord& r) { r.departments[3].headStaffId = otherBoss; });
          },
          "label.gam", 1, "departments.3.headStaffId"},
+        {"a department rating the label model would not give",
+         [](const fs::path& d) { patch<LabelRecord>(d, "label", 3, [](LabelRecord& r) { r.departments[2].rating = static_cast<Byte>(r.departments[2].rating + 1); }); },
+         "label.gam", 3, "departments.2.rating"},
+        {"a wage bill that leaves out a department's staff",
+         [](const fs::path& d) { patch<LabelRecord>(d, "label", 4, [](LabelRecord& r) { r.wageBill -= Currency::fromUnits(1000); }); },
+         "label.gam", 4, "wageBill"},
+        {"a level that does not follow from the reputations",
+         [](const fs::path& d) { patch<LabelRecord>(d, "label", 5, [](LabelRecord& r) { r.reputation[0] = static_cast<Byte>(r.reputation[0] >= 90 ? 2 : r.reputation[0] + 10); }); },
+         "label.gam", 5, "level"},
+        {"a head whose ability the department rating leaves out",
+         [](const fs::path& d) {
+             Integer head = 0;
+             patch<LabelRecord>(d, "label", 1, [&](LabelRecord& r) { head = r.departments[0].headStaffId; });
+             ASSERT_GT(head, 0) << "label 1 needs a head of Artist and Repertoire for this case";
+             patch<StaffRecord>(d, "staff", head, [](StaffRecord& r) { r.ability = static_cast<Byte>(r.ability >= 50 ? 0 : 100); });
+         },
+         "label.gam", 1, "departments.0.rating"},
         {"a display currency rate of 0",
          [](const fs::path& d) { patch<PreferencesRecord>(d, "prefs", 1, [](PreferencesRecord& r) { r.exchangeRate = 0; }); },
          "prefs.gam", 1, "exchangeRate"},
