@@ -43,7 +43,7 @@ SaveScreenView chooseSaveSlot(Game& g, bool saveMode, int slot) {
     v.deleteVisible = true;
     v.overwritePicture = saveMode ? "overwrite.jpg" : "load.jpg";
     try {
-        v.summary = saveSlotSummary(g, slot);
+        v.summary = showSaveSlotDetails(g, slot);
         v.saveName = v.summary.saveName;
         v.summaryVisible = true;
         v.overwriteVisible = true;

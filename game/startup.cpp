@@ -87,6 +87,8 @@ std::string randomFact(Game& g) {
 }
 
 void discardWorkingGame(Game& g) {
+    // News held for a news file that is now thrown away belongs to no game.
+    g.pendingNews.clear();
     closeAllFiles(g);
     std::error_code ec;
     if (!std::filesystem::is_directory(g.folders.user, ec)) return;

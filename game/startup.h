@@ -50,8 +50,8 @@ std::string currencySymbolText(const Game& g);
 std::string randomFact(Game& g);
 
 // Ends the game in progress without saving: closes every file and deletes the
-// working files (*.wrk) from the user's folder. The shipped files and the
-// save slots are untouched.
+// working files (*.wrk) from the user's folder; news still held for its news
+// file is dropped with it. The shipped files and the save slots are untouched.
 void discardWorkingGame(Game& g);
 
 }  // namespace vm

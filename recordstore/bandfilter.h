@@ -36,7 +36,8 @@ struct BandFilterRecord {
 inline constexpr double kFilterAdvanceCeiling = 50000000.0;
 
 // Sets every field to its reset value, the advance ceiling by the display
-// rate held in the game's preferences (a missing or zero rate counts as 1).
+// rate of the preferences, read afresh from the preferences file (the record
+// in memory when the file cannot be read; a missing or zero rate counts as 1).
 void resetFilterCriteria(Game& g, BandFilterRecord& criteria);
 
 }  // namespace vm

@@ -94,7 +94,9 @@ const FileInfo& infoOrThrow(int fileNo) {
 void openExisting(Game& g, int fileNo, const fs::path& path, int recordLength) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
-    g.store.open(fileNo, path, recordLength, true);
+    RecordFile& f = g.store.open(fileNo, path, recordLength, true);
+    // The files beside the program are read, never written.
+    if (path.parent_path() == g.folders.shippedData()) f.setReadOnly(true);
 }
 
 void checkWholeRecords(const fs::path& path, int recordLength) {

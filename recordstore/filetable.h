@@ -97,7 +97,8 @@ void checkWorldSet(Game& g, std::string_view ext);
 
 // ---- openers -----------------------------------------------------------------
 // Every opener reads the whole file. A missing world file or one that does not
-// hold whole records raises DataError naming the file.
+// hold whole records raises DataError naming the file. A shipped ("gam") file
+// is opened read-only: a write to it raises std::logic_error.
 void openWorldFile(Game& g, int fileNo, std::string_view ext);
 
 void openCountryFile(Game& g, std::string_view ext);

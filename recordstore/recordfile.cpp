@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 
 #include "recordstore/errors.h"
 
@@ -71,6 +72,7 @@ void RecordFile::readRaw(std::int32_t n, unsigned char* out) const {
 }
 
 void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
+    if (readOnly_) throw std::logic_error("a shipped file is never written: " + path_.filename().string());
     if (n < 1) return;  // there is no record 0
     const std::size_t len = static_cast<std::size_t>(recLen_);
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
@@ -80,6 +82,7 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
 }
 
 void RecordFile::truncate(std::int32_t records) {
+    if (readOnly_) throw std::logic_error("a shipped file is never written: " + path_.filename().string());
     const std::size_t want = static_cast<std::size_t>(records < 0 ? 0 : records) * static_cast<std::size_t>(recLen_);
     if (want < data_.size()) {
         data_.resize(want);

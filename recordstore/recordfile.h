@@ -52,11 +52,17 @@ public:
     void flush();
     bool dirty() const { return dirty_; }
 
+    // A shipped file is opened read-only: writing to it is a program error
+    // (std::logic_error), so the files beside the program are never changed.
+    void setReadOnly(bool ro) { readOnly_ = ro; }
+    bool readOnly() const { return readOnly_; }
+
 private:
     std::filesystem::path path_;
     int recLen_ = 1;
     std::vector<unsigned char> data_;
     bool dirty_ = false;
+    bool readOnly_ = false;
 };
 
 // Writes bytes to a file, raising DataError on any failure (full disk, no permission).

@@ -254,7 +254,7 @@ std::string getSaveSlotName(Game& g, int slot) {
     return cp1252ToUtf8(g.buf.saveSlot.saveName.raw());
 }
 
-SaveSlotSummary saveSlotSummary(Game& g, int slot) {
+SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
     loadSaveVariables(g, slot);
     const SaveSlotRecord& s = g.buf.saveSlot;
 

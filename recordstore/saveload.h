@@ -55,9 +55,11 @@ struct SaveSlotSummary {
     // Oceania, Other Territories.
     std::array<std::string, 5> reputation;
 };
-// Leaves the slot's variables in g.buf.saveSlot; opens no record file of the
-// store. A missing or damaged file raises DataError.
-SaveSlotSummary saveSlotSummary(Game& g, int slot);
+// The summary the save and load screen shows for a used slot. Leaves the
+// slot's variables in g.buf.saveSlot. The slot's label is read straight from
+// its file, so the record files of a game in progress stay open and untouched.
+// A missing or damaged file raises DataError.
+SaveSlotSummary showSaveSlotDetails(Game& g, int slot);
 
 // Called with the final name of each file of a new slot just before it is
 // written; raising an exception from it stands for a failed write.

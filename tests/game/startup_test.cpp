@@ -128,6 +128,12 @@ TEST_F(StartupTest, DiscardingAGameDeletesOnlyTheWorkingFiles) {
     for (const auto& e : std::filesystem::directory_iterator(user)) EXPECT_NE(e.path().extension(), ".wrk");
     EXPECT_TRUE(std::filesystem::exists(user / "svar.sg3"));
     EXPECT_TRUE(std::filesystem::exists(g().folders.shipped("news.gam")));
+
+    // News held for the thrown-away game never reaches the next one.
+    addNews(g(), g().gameDate, "Held", "", kNewsNotice, 0, 0, false, "");
+    ASSERT_EQ(g().pendingNews.size(), 1u);
+    discardWorkingGame(g());
+    EXPECT_TRUE(g().pendingNews.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "recordstore/bandfilter.h"
 #include "recordstore/game.h"
+#include "recordstore/saveload.h"
 #include "support/tempdir.h"
 
 using namespace vm;
@@ -56,4 +57,16 @@ TEST_F(BandFilter, AdvanceCeilingFollowsTheDisplayRateToFourDecimals) {
         resetFilterCriteria(g, g.bandFilter);
         EXPECT_EQ(g.bandFilter.advanceMax.raw, k.raw) << k.rate;
     }
+}
+
+TEST_F(BandFilter, ResetReadsTheRateFromThePreferencesFile) {
+    // The start screen resets the criteria before it reads the preferences:
+    // the reset must use the rate on file, not what memory held before.
+    g.prefs.currencySymbol = "$";
+    g.prefs.exchangeRate = 1.77f;
+    savePreferences(g);
+    g.prefs.exchangeRate = 1.0f;
+    resetFilterCriteria(g, g.bandFilter);
+    EXPECT_EQ(g.bandFilter.advanceMax.raw, 282485878750);
+    EXPECT_EQ(g.prefs.exchangeRate, 1.77f);
 }

@@ -95,6 +95,26 @@ TEST(FileTable, OpenersRefuseMissingAndDamagedFiles) {
     EXPECT_THROW(openFactFile(g), DataError);
 }
 
+TEST(FileTable, ShippedFilesAreNeverWritten) {
+    WorldSet w;
+    Game& g = w.game();
+    const auto before = readWholeFile(w.data() / "country.gam");
+    openCountryFile(g, "gam");
+    CountryRecord c;
+    g.store.read(kCountryFile, 1, c);
+    EXPECT_THROW(g.store.write(kCountryFile, 1, c), std::logic_error);
+    EXPECT_THROW(g.store.write(kCountryFile, nextRecord(g, kCountryFile), c), std::logic_error);
+    closeAllFiles(g);
+    EXPECT_EQ(readWholeFile(w.data() / "country.gam"), before);
+
+    // The working copy of the same kind is written as usual.
+    copyDataFiles(g, "gam", "wrk");
+    openCountryFile(g, "wrk");
+    g.store.write(kCountryFile, nextRecord(g, kCountryFile), c);
+    closeAllFiles(g);
+    EXPECT_EQ(readWholeFile(w.user() / "country.wrk").size(), before.size() + 67);
+}
+
 TEST(FileTable, OpenAllFilesOpensTheWorkingSet) {
     WorldSet w;
     Game& g = w.game();

@@ -138,7 +138,7 @@ TEST(SaveSlots, SummaryReadsTheSlotsOwnLabel) {
 
     g.prefs.currencySymbol = "$";
     g.prefs.exchangeRate = 1.77f;
-    const SaveSlotSummary s = saveSlotSummary(g, 1);
+    const SaveSlotSummary s = showSaveSlotDetails(g, 1);
     EXPECT_EQ(s.saveName, "First" + std::string(27, ' '));
     EXPECT_EQ(s.gameDate, shortDate(dateSerial(2005, 3, 14)));
     EXPECT_EQ(s.playerName, "Maren Oakes");
@@ -146,7 +146,11 @@ TEST(SaveSlots, SummaryReadsTheSlotsOwnLabel) {
     EXPECT_EQ(s.cash, "$2,185,184");  // 1,234,567 x 1.77 (held as a single)
     EXPECT_EQ(s.reputation[0], "40%");
     EXPECT_EQ(s.reputation[4], "5%");
-    EXPECT_THROW(saveSlotSummary(g, 2), DataError);
+    // Looking at a slot during play leaves the game in progress open as it was.
+    ASSERT_TRUE(g.store.isOpen(kLabelFile));
+    g.store.read(kLabelFile, 2, label);
+    EXPECT_EQ(label.cash, Currency::fromUnits(5));
+    EXPECT_THROW(showSaveSlotDetails(g, 2), DataError);
 }
 
 TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
