@@ -1,7 +1,6 @@
 #include "game/worldcheck.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -947,7 +946,6 @@ void checkLabelModel(Checker& c, const World& w) {
     const auto& sf = w.staff;
     if (lb.count() == 0) return;
     std::error_code ec;
-    static std::atomic<unsigned> serial{0};
     const fs::path base = fs::temp_directory_path(ec);
     if (ec) {
         c.bad(lb.file, 0, "", "no scratch folder to work the label model out in: " + ec.message());
@@ -956,7 +954,7 @@ void checkLabelModel(Checker& c, const World& w) {
     fs::path scratch;
     for (int attempt = 0; attempt < 100 && scratch.empty(); ++attempt) {
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        const fs::path p = base / ("velmora-labelcheck-" + std::to_string(stamp) + "-" + std::to_string(serial++));
+        const fs::path p = base / ("velmora-labelcheck-" + std::to_string(stamp) + "-" + std::to_string(attempt));
         if (fs::create_directory(p, ec)) scratch = p;
     }
     if (scratch.empty()) {
