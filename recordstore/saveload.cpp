@@ -81,6 +81,31 @@ std::vector<int> scheduleYears(int startYear, int lastScheduleYear) {
     return years;
 }
 
+// Deletes the working year files (<year>.wrk) of years outside the loaded
+// game's, left by the game that was in progress: the loaded game must find no
+// day index of another game when its play reaches those years.
+void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".wrk") continue;
+        const std::string stem = p.stem().string();
+        if (stem.empty() || stem.size() > 6) continue;
+        bool digits = true;
+        for (char c : stem) digits = digits && c >= '0' && c <= '9';
+        if (!digits) continue;
+        const int y = std::stoi(stem);
+        bool ours = false;
+        for (int k : years) ours = ours || k == y;
+        if (!ours) doomed.push_back(p);
+    }
+    for (const auto& p : doomed) {
+        fs::remove(p, ec);
+        if (ec) throw DataError(p, "A game file could not be deleted");
+    }
+}
+
 // One file of a set being installed: copied from a file, or written from bytes.
 struct StagedFile {
     fs::path target;
@@ -349,6 +374,8 @@ void loadSavedGame(Game& g, int slot) {
         }
         throw;
     }
+
+    removeOtherYearFiles(g, years);
 
     g.buf.saveSlot = vars;
     g.gameDate = vars.gameDate;

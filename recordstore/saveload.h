@@ -75,8 +75,10 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWri
 
 // Loads the slot as the game in progress: the slot is checked (every file
 // present, whole records), copied over the working set, the saved game
-// variables restored and the working set opened. A missing or damaged slot
-// raises DataError before the working set or the game variables change.
+// variables restored and the working set opened. Working year files of years
+// outside the loaded game's (left by the game that was in progress) are
+// deleted. A missing or damaged slot raises DataError before the working set
+// or the game variables change.
 void loadSavedGame(Game& g, int slot);
 
 // Marks the slot empty, writes the preferences and deletes every file of the slot.

@@ -180,6 +180,9 @@ TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
     g.gameDate = dateSerial(2006, 1, 2);
     g.currentYear = 2006;
     g.lastScheduleYear = 2006;
+    openYearFile(g, 2006);
+    g.store.write(kYearFile, 1, day);
+    closeYearFile(g);
     g.player.cash = Currency::fromUnits(1);
     g.eventRolls = 9;
     g.bandSortColumn = 4;
@@ -192,6 +195,8 @@ TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
     g.store.read(kYearFile, 1, day);
     closeYearFile(g);
     EXPECT_EQ(day.count, 5);
+    // The year the loaded game has not reached holds no day index of the game left behind.
+    EXPECT_FALSE(fs::exists(t.user("2006.wrk")));
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
     EXPECT_EQ(g.currentYear, 2005);
     EXPECT_EQ(g.startYear, 2004);
