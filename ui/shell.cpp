@@ -222,8 +222,10 @@ void Shell::quitToStart() {
 void Shell::playTimeTick() {
     try {
         playTimeMinute(game_, playTime_);
+        playTimeFailing_ = false;
     } catch (const std::exception& e) {
-        reportError(QString::fromStdString(e.what()));
+        if (!playTimeFailing_) reportError(QString::fromStdString(e.what()));
+        playTimeFailing_ = true;
     }
 }
 

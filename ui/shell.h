@@ -94,7 +94,9 @@ public:
     void quitToStart();
     // True while a game's side bar is up.
     bool gameRunning() const;
-    // One minute of play time (the main window's timer).
+    // One minute of play time (the main window's timer). A failure (a damaged
+    // preferences file) is reported once, not every minute, until a tick
+    // succeeds again.
     void playTimeTick();
     PlayTime& playTime() { return playTime_; }
 
@@ -128,6 +130,7 @@ private:
     QPointer<Screen> current_;
     QPointer<Screen> last_;
     PlayTime playTime_;
+    bool playTimeFailing_ = false;
 };
 
 }  // namespace vm::ui

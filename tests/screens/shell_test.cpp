@@ -24,6 +24,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
+#include "recordstore/recordfile.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/placeholder.h"
@@ -250,6 +251,24 @@ TEST_F(ShellTest, QuitWithoutSavingReturnsToTheStartScreen) {
     startGame();
     EXPECT_TRUE(shell().gameRunning());
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+}
+
+TEST_F(ShellTest, ADamagedPreferencesFileIsReportedOnceNotEveryMinute) {
+    const auto prefs = g().folders.writable("prefs.gam");
+    std::filesystem::create_directories(prefs.parent_path());
+    writeWholeFile(prefs, std::vector<unsigned char>(100, 0));  // cut short of one record
+    errors.clear();
+    for (int i = 0; i < 3; ++i) shell().playTimeTick();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("prefs.gam"));
+
+    // Mended, the minutes count again; a later fault is told again.
+    writeWholeFile(prefs, std::vector<unsigned char>(272, 0));
+    shell().playTimeTick();
+    EXPECT_EQ(errors.size(), 1);
+    writeWholeFile(prefs, {});
+    shell().playTimeTick();
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(ShellTest, GoingBackWithoutARememberedScreenShowsTheInbox) {
