@@ -376,6 +376,8 @@ void loadSavedGame(Game& g, int slot) {
     }
 
     removeOtherYearFiles(g, years);
+    // News held for the news file of the game left behind is not the loaded game's.
+    g.pendingNews.clear();
 
     g.buf.saveSlot = vars;
     g.gameDate = vars.gameDate;

@@ -77,7 +77,7 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWri
 // present, whole records), copied over the working set, the saved game
 // variables restored and the working set opened. Working year files of years
 // outside the loaded game's (left by the game that was in progress) are
-// deleted. A missing or damaged slot raises DataError before the working set
+// deleted, and so is news still held for that game's news file. A missing or damaged slot raises DataError before the working set
 // or the game variables change.
 void loadSavedGame(Game& g, int slot);
 

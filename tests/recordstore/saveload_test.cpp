@@ -7,6 +7,7 @@
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/news.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
 #include "support/worldset.h"
@@ -187,8 +188,13 @@ TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
     g.eventRolls = 9;
     g.bandSortColumn = 4;
     g.bandSortOrder = 2;
+    const std::int32_t savedNews = nextRecord(g, kNewsFile);
+    closeAllFiles(g);
+    addNews(g, g.gameDate, "Held for the game left behind", "", 0, 0, 0, false, "");
 
     loadSavedGame(g, 2);
+    EXPECT_TRUE(g.pendingNews.empty());
+    EXPECT_EQ(nextRecord(g, kNewsFile), savedNews);
     EXPECT_EQ(t.bandName(2), "Saved Name");
     EXPECT_EQ(nextRecord(g, kBandFile), 4);
     openYearFile(g, 2005);
