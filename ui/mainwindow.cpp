@@ -10,6 +10,7 @@
 namespace vm::ui {
 
 MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g) {
+    setObjectName("mdiParentForm");
     setWindowTitle("Velmora 3");
     area_ = new WorkArea(this);
     setCentralWidget(area_);
@@ -21,6 +22,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
 
     // Play time: one minute at a time for as long as the program runs.
     tmrGameTime_ = new QTimer(this);
+    tmrGameTime_->setObjectName("tmrGameTime");
     tmrGameTime_->setInterval(60000);
     connect(tmrGameTime_, &QTimer::timeout, this, [this] { shell_->playTimeTick(); });
     tmrGameTime_->start();
