@@ -1,8 +1,13 @@
 #include "talent/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/dispatch.h"
+#include "game/labelmodel.h"
+#include "game/schedule.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
 #include "recordstore/game.h"
 
 namespace vm {
@@ -25,25 +30,118 @@ void registerTalentHandlers(Dispatcher& d) {
     d.afterEntry(energyCostOfEntry);
 }
 
-void addBandMoney(Game&, Currency, Byte) {}
-void addBandPoints(Game&, Byte, Integer) {}
-void applyActivityResult(Game&, Integer, Integer, Integer, Integer, Integer) {}
-void mainMarket(Game&, Byte& popularity, Byte& market) {
-    popularity = 0;
-    market = 1;
+void addBandMoney(Game& g, Currency amount, Byte code) {
+    BandRecord& b = g.buf.band;
+    b.advancesPaid += amount;
+    g.store.write(kBandFile, b.id, b);
+    if (b.labelId != 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelExpense(g, amount, code);
 }
-Byte labelMarketStrength(Game&, Byte) { return 0; }
-Integer marketPopularitySum(Game&) { return 0; }
-void negateMarketChanges(Game&) {}
 
-void addToShortlist(Game&) {}
-void removeFromShortlist(Game&) {}
-bool isOnShortlist(Game&) { return false; }
-std::vector<std::string> fillShortlistBox(Game&) { return {"None"}; }
+void addBandPoints(Game& g, Byte territory, Integer points) {
+    BandRecord& b = g.buf.band;
+    if (territory <= 4) b.points[territory] += points;
+    g.store.write(kBandFile, b.id, b);
+    if (b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelPoints(g, territory, points);
+}
+
+void applyActivityResult(Game&, Integer, Integer, Integer, Integer, Integer) {}
+
+void mainMarket(Game& g, Byte& popularity, Byte& market) {
+    // North America, Europe, Oceania and Other Territories are looked at
+    // before the home market of the United Kingdom.
+    const auto& rep = g.buf.band.reputation;
+    market = 1;
+    for (Byte t = 1; t < 5; ++t) {
+        if (rep[t] > 0) {
+            market = static_cast<Byte>(t + 1);
+            break;
+        }
+    }
+    popularity = rep[market - 1u];
+}
+
+Byte labelMarketStrength(Game& g, Byte market) {
+    return market >= 1 && market <= 5 ? g.buf.label.reputation[market - 1u] : Byte{0};
+}
+
+Integer marketPopularitySum(Game& g) {
+    Integer sum = 0;
+    for (Byte r : g.buf.band.reputation) sum = static_cast<Integer>(sum + r);
+    return sum;
+}
+
+void negateMarketChanges(Game& g) {
+    BandRecord& b = g.buf.band;
+    for (std::size_t t = 0; t < 5; ++t) b.reputationProgress[t] = static_cast<Integer>(-b.reputation[t]);
+}
+
+bool isOnShortlist(Game& g) {
+    const Long n = nextRecord(g, kShortlistFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kShortlistFile, r, g.buf.shortlist);
+        if (g.buf.shortlist.bandId == g.buf.band.id && g.buf.shortlist.labelId == g.buf.label.id) return true;
+    }
+    return false;
+}
+
+void addToShortlist(Game& g) {
+    if (g.buf.band.id <= 0 || isOnShortlist(g)) return;
+    ShortlistRecord& s = g.buf.shortlist;
+    s.id = nextRecord(g, kShortlistFile);
+    s.bandId = g.buf.band.id;
+    s.labelId = g.buf.label.id;
+    g.store.write(kShortlistFile, s.id, s);
+}
+
+void removeFromShortlist(Game& g) {
+    // The entry is cleared in place; the monthly tidy compacts it away.
+    const Long n = nextRecord(g, kShortlistFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kShortlistFile, r, g.buf.shortlist);
+        ShortlistRecord& s = g.buf.shortlist;
+        if (s.bandId == g.buf.band.id && s.labelId == g.player.labelId) {
+            s.bandId = 0;
+            s.labelId = 0;
+            g.store.write(kShortlistFile, r, s);
+        }
+    }
+}
+
+std::vector<std::string> fillShortlistBox(Game& g) {
+    std::vector<std::string> names;
+    const Long n = nextRecord(g, kShortlistFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kShortlistFile, r, g.buf.shortlist);
+        const ShortlistRecord s = g.buf.shortlist;
+        if (s.bandId != g.buf.band.id || s.labelId <= 0) continue;
+        if (g.store.tryRead(kLabelFile, s.labelId, g.buf.label)) names.push_back(g.buf.label.name.str());
+    }
+    if (names.empty()) names.push_back("None");
+    return names;
+}
+
 void tidyShortlist(Game&) {}
 
-std::vector<std::string> listOfferingLabels(Game&) { return {}; }
-void cancelBandOffers(Game&, Integer) {}
+std::vector<std::string> listOfferingLabels(Game& g) {
+    std::vector<std::string> names;
+    const Long n = nextRecord(g, kOfferFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kOfferFile, r, g.buf.offer);
+        if (g.buf.offer.bandId != g.buf.band.id || g.buf.band.id <= 0) continue;
+        if (g.store.tryRead(kLabelFile, g.buf.offer.labelId, g.buf.label)) names.push_back(g.buf.label.name.str());
+    }
+    return names;
+}
+
+void cancelBandOffers(Game& g, Integer bandId) {
+    const Long n = nextRecord(g, kOfferFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kOfferFile, r, g.buf.offer);
+        if (g.buf.offer.bandId != bandId) continue;
+        g.buf.offer.bandId = -1;
+        g.store.write(kOfferFile, r, g.buf.offer);
+    }
+}
 Integer scoreOffer(Game&) { return 0; }
 
 Integer scoreOfferTerm(Integer& asked, Byte& offered, Integer& divisor, Long& value) {
@@ -55,13 +153,30 @@ Integer scoreOfferTerm(Integer& asked, Byte& offered, Integer& divisor, Long& va
     return static_cast<Integer>(value);
 }
 
-void scheduleSigning(Game&) {}
+void scheduleSigning(Game& g) {
+    ScheduleEntry e;
+    e.entryType = kSigningCompletes;
+    e.bandId = g.buf.band.id;
+    e.labelId = g.buf.offer.labelId;
+    e.offerId = g.buf.offer.id;
+    // The player's own deal completes in the next turn; a rival's a day later.
+    e.date = g.buf.offer.labelId == g.player.labelId ? g.gameDate : addDays(g.gameDate, 1);
+    addScheduleEntry(g, e);
+}
 void roundAskedTerms(Game&) {}
 void payAdvanceInstallment(Game&) {}
 void extendAndSchedule(Game&) {}
 void retirementChance(Game&) {}
 
-bool allMembersAvailable(Game&) { return true; }
+bool allMembersAvailable(Game& g) {
+    const BandRecord band = g.buf.band;
+    const int count = std::min<int>(band.memberCount, BandRecord::kMaxMembers);
+    for (int i = 0; i < count; ++i) {
+        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(i)], g.buf.artist)) continue;
+        if (g.buf.artist.energy < 0) return false;  // out of action
+    }
+    return true;
+}
 Byte bestLookForArtist(Game&) { return 0; }
 Byte lookMatchScore(Game&) { return 0; }
 void createBand(Game&) {}

@@ -1,0 +1,191 @@
+// The band, shortlist and offer routines the shell's menus, the news replies,
+// the dispatcher and the label model rely on.
+#include "talent/services.h"
+
+#include <gtest/gtest.h>
+
+#include "game/driver.h"
+#include "game/labelmodel.h"
+#include "game/menus.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+class TalentServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeEmptyWorld(dir.path() / "program");
+        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
+        startHeadlessGame(*game);
+        player = g().player.labelId;
+        LabelRecord rival;
+        rival.id = static_cast<Integer>(nextRecord(g(), kLabelFile));
+        rival.name = "Northlight Discs";
+        g().store.write(kLabelFile, rival.id, rival);
+        rivalId = rival.id;
+        band(1, "Copper Tide");
+        band(2, "Salt Road");
+    }
+    Game& g() { return *game; }
+    void band(Integer id, const char* name) {
+        BandRecord b;
+        b.id = id;
+        b.name = name;
+        g().store.write(kBandFile, id, b);
+        g().buf.band = b;
+    }
+    void useBand(Integer id) { g().store.read(kBandFile, id, g().buf.band); }
+    void useLabel(Integer id) { g().store.read(kLabelFile, id, g().buf.label); }
+    void offer(Long id, Integer label, Integer bandId) {
+        ContractOffer o;
+        o.id = id;
+        o.labelId = label;
+        o.bandId = bandId;
+        g().store.write(kOfferFile, id, o);
+    }
+    ContractOffer storedOffer(Long id) {
+        ContractOffer o;
+        g().store.read(kOfferFile, id, o);
+        return o;
+    }
+    TempDir dir;
+    std::unique_ptr<Game> game;
+    Integer player = 0, rivalId = 0;
+};
+
+TEST_F(TalentServicesTest, ShortlistsAreKeptPerLabel) {
+    useBand(1);
+    useLabel(player);
+    EXPECT_FALSE(isOnShortlist(g()));
+    EXPECT_EQ(fillShortlistBox(g()), std::vector<std::string>{"None"});
+    addToShortlist(g());
+    addToShortlist(g());  // a pair is listed once
+    useLabel(rivalId);
+    EXPECT_FALSE(isOnShortlist(g()));
+    addToShortlist(g());
+    EXPECT_EQ(nextRecord(g(), kShortlistFile), 3);
+    EXPECT_EQ(fillShortlistBox(g()), (std::vector<std::string>{"Quiet Harbour Records", "Northlight Discs"}));
+
+    useBand(2);
+    EXPECT_FALSE(isOnShortlist(g()));
+
+    // The menu's caption and its toggle follow the player's shortlist only.
+    useBand(1);
+    EXPECT_EQ(unsignedBandMenu(g()).shortlistCaption, "Remove from Shortlist");
+    EXPECT_EQ(getScoutReport(g(), "Remove from Shortlist"), "Shortlist Band");
+    useLabel(player);
+    EXPECT_FALSE(isOnShortlist(g()));
+    EXPECT_EQ(unsignedBandMenu(g()).shortlistCaption, "Shortlist Band");
+    EXPECT_EQ(fillShortlistBox(g()), std::vector<std::string>{"Northlight Discs"});
+    EXPECT_EQ(toggleShortlist(g(), "Shortlist Band"), "Remove from Shortlist");
+    EXPECT_TRUE(isOnShortlist(g()));
+}
+
+TEST_F(TalentServicesTest, OffersToABandAreListedAndVoidedWhateverTheirLabel) {
+    offer(1, player, 1);
+    offer(2, rivalId, 1);
+    offer(3, rivalId, 2);
+    useBand(1);
+    EXPECT_EQ(listOfferingLabels(g()), (std::vector<std::string>{"Quiet Harbour Records", "Northlight Discs"}));
+    cancelBandOffers(g(), 1);
+    EXPECT_EQ(storedOffer(1).bandId, -1);
+    EXPECT_EQ(storedOffer(2).bandId, -1);
+    EXPECT_EQ(storedOffer(3).bandId, 2);
+    useBand(1);
+    EXPECT_TRUE(listOfferingLabels(g()).empty());
+    EXPECT_EQ(findOffer(g(), rivalId, 1), 0);
+}
+
+TEST_F(TalentServicesTest, ASigningCompletesTodayForThePlayerAndTomorrowForARival) {
+    for (Integer label : {player, rivalId}) {
+        offer(label, label, 1);
+        useBand(1);
+        g().store.read(kOfferFile, label, g().buf.offer);
+        scheduleSigning(g());
+        ScheduleEntry e;
+        g().store.read(kScheduleFile, nextRecord(g(), kScheduleFile) - 1, e);
+        EXPECT_EQ(e.entryType, 5);
+        EXPECT_EQ(e.bandId, 1);
+        EXPECT_EQ(e.labelId, label);
+        EXPECT_EQ(e.offerId, label);
+        EXPECT_EQ(e.date, label == player ? g().gameDate : addDays(g().gameDate, 1));
+    }
+}
+
+TEST_F(TalentServicesTest, AMemberOutOfActionMakesTheBandUnavailable) {
+    for (Integer id : {1, 2}) {
+        ArtistRecord a;
+        a.id = id;
+        a.energy = 60;
+        g().store.write(kArtistFile, id, a);
+    }
+    useBand(1);
+    EXPECT_TRUE(allMembersAvailable(g()));  // no members
+    g().buf.band.memberCount = 2;
+    g().buf.band.memberIds[0] = 1;
+    g().buf.band.memberIds[1] = 2;
+    EXPECT_TRUE(allMembersAvailable(g()));
+    ArtistRecord a;
+    g().store.read(kArtistFile, 2, a);
+    a.energy = -3;
+    g().store.write(kArtistFile, 2, a);
+    EXPECT_FALSE(allMembersAvailable(g()));
+    g().buf.band.memberCount = 1;  // only the first member counts now
+    EXPECT_TRUE(allMembersAvailable(g()));
+}
+
+TEST_F(TalentServicesTest, MainMarketLooksAbroadBeforeHome) {
+    struct Case { std::array<Byte, 5> rep; Byte market, popularity; };
+    const Case cases[] = {
+        {{50, 0, 0, 0, 0}, 1, 50},
+        {{50, 0, 30, 20, 0}, 3, 30},
+        {{0, 0, 0, 0, 9}, 5, 9},
+        {{0, 0, 0, 0, 0}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        g().buf.band.reputation = c.rep;
+        Byte popularity = 99, market = 99;
+        mainMarket(g(), popularity, market);
+        EXPECT_EQ(market, c.market);
+        EXPECT_EQ(popularity, c.popularity);
+    }
+    g().buf.band.reputation = {10, 20, 30, 40, 50};
+    EXPECT_EQ(marketPopularitySum(g()), 150);
+    negateMarketChanges(g());
+    EXPECT_EQ(g().buf.band.reputationProgress, (std::array<Integer, 5>{-10, -20, -30, -40, -50}));
+    g().buf.label.reputation = {1, 2, 3, 4, 5};
+    EXPECT_EQ(labelMarketStrength(g(), 4), 4);
+    EXPECT_EQ(labelMarketStrength(g(), 0), 0);
+    EXPECT_EQ(labelMarketStrength(g(), 6), 0);
+}
+
+TEST_F(TalentServicesTest, BandMoneyAndPointsReachASignedBandsLabel) {
+    useLabel(player);
+    const Currency cash = g().buf.label.cash;
+    useBand(1);
+    g().buf.band.labelId = player;
+    addBandMoney(g(), Currency::fromUnits(500), 104);
+    addBandPoints(g(), 2, 7);
+    BandRecord b;
+    g().store.read(kBandFile, 1, b);
+    EXPECT_EQ(b.advancesPaid, Currency::fromUnits(500));
+    EXPECT_EQ(b.points[2], 7);
+    LabelRecord l;
+    g().store.read(kLabelFile, player, l);
+    EXPECT_EQ(l.cash, cash - Currency::fromUnits(500));
+    EXPECT_EQ(l.ledgers[kLedgerThisMonth].slots[10], Currency::fromUnits(500));
+    EXPECT_EQ(l.points[2], 7);
+    EXPECT_EQ(g().player.cash, l.cash);
+
+    // An unsigned band keeps its costs to itself.
+    useBand(2);
+    addBandMoney(g(), Currency::fromUnits(80), 107);
+    g().store.read(kLabelFile, player, l);
+    EXPECT_EQ(l.cash, cash - Currency::fromUnits(500));
+}
+
+}  // namespace
+}  // namespace vm
