@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/driver.h"
+#include "live/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/tempdir.h"
@@ -72,9 +73,25 @@ TEST_F(DateChooserTest, AFirstGigOpensSixWeeksAheadButAnyFreeDayFromTodayIsAccep
 }
 
 TEST_F(DateChooserTest, TheNextGigOfATourFollowsTheTravelDays) {
+    // The latest gig is in another city of the same country: two travel days.
+    CountryRecord country;
+    country.id = 1;
+    g().store.write(kCountryFile, 1, country);
+    for (Integer id : {1, 2}) {
+        CityRecord city;
+        city.id = static_cast<Byte>(id);
+        city.countryId = 1;
+        g().store.write(kCityFile, id, city);
+        VenueRecord v;
+        v.id = id;
+        v.cityId = id;
+        g().store.write(kVenueFile, id, v);
+    }
+    g().store.read(kVenueFile, 2, g().buf.venue);
     GigRecord last;
     last.id = 1;
     last.tourId = 1;
+    last.venueId = 1;
     last.date = dateSerial(2005, 3, 29);
     g().store.write(kGigFile, 1, last);
     g().buf.gig = last;
@@ -88,16 +105,69 @@ TEST_F(DateChooserTest, TheNextGigOfATourFollowsTheTravelDays) {
     c.criteria = kChooseGigDate;
     setUpDateChooser(g(), c);
     EXPECT_EQ(c.shownMonth, dateSerial(2005, 3, 1));
-    const int f = 29 + c.travelCount;
-    std::vector<int> march;
-    for (int d = f; d <= 31 && d < f + 5; ++d) march.push_back(d);
-    EXPECT_EQ(underlinedDays(), march);
+    EXPECT_EQ(c.travelCount, 2);
+    EXPECT_EQ(underlinedDays(), std::vector<int>{31});
     EXPECT_FALSE(chooseDay(g(), c, 10).accepted);  // 11 March is free but does not suit
     moveShownMonth(g(), c, 1);
-    EXPECT_EQ(static_cast<int>(underlinedDays().size()), 5 - static_cast<int>(march.size()));
+    EXPECT_EQ(underlinedDays(), (std::vector<int>{1, 2, 3, 4}));
     DayChoice d = chooseDay(g(), c, 0);
     ASSERT_TRUE(d.accepted);
-    EXPECT_EQ(d.confirm.gap, c.travelCount);
+    EXPECT_EQ(d.confirm.gap, 2);
+    EXPECT_EQ(g().buf.venue.id, 2);  // the venue being booked is handed on
+}
+
+TEST_F(DateChooserTest, TravelDaysGrowWithTheDistance) {
+    // Cities 1 and 2 in country 1 (Europe), 3 in country 2 (Europe), 4 in country 3 (Asia).
+    const char* continents[] = {"E", "E", "A"};
+    for (Byte id = 1; id <= 3; ++id) {
+        CountryRecord country;
+        country.id = id;
+        country.continent = continents[id - 1];
+        g().store.write(kCountryFile, id, country);
+    }
+    const Byte countryOf[] = {1, 1, 2, 3};
+    for (Integer id = 1; id <= 4; ++id) {
+        CityRecord city;
+        city.id = static_cast<Byte>(id);
+        city.countryId = countryOf[id - 1];
+        g().store.write(kCityFile, id, city);
+        VenueRecord v;
+        v.id = id;
+        v.cityId = id;
+        g().store.write(kVenueFile, id, v);
+    }
+    VenueRecord sameCity;
+    sameCity.id = 5;
+    sameCity.cityId = 1;
+    g().store.write(kVenueFile, 5, sameCity);
+    g().buf.gig.venueId = 1;
+    const std::pair<Integer, Byte> cases[] = {{5, 1}, {2, 2}, {3, 3}, {4, 5}};
+    for (auto [venue, days] : cases) {
+        g().store.read(kVenueFile, venue, g().buf.venue);
+        EXPECT_EQ(travelDays(g()), days) << venue;
+        EXPECT_EQ(g().buf.venue.id, venue);
+    }
+}
+
+TEST_F(DateChooserTest, ATourBillHoldsItsHeadlinerAndItsSupportActsOnly) {
+    GigRecord gig;
+    gig.id = 1;
+    gig.tourId = 1;
+    gig.bandIds[0] = 1;
+    gig.bandIds[1] = 2;
+    gig.bandIds[2] = 3;  // past the act count
+    g().store.write(kGigFile, 1, gig);
+    TourRecord t;
+    t.id = 1;
+    t.headlineBandId = 1;
+    t.actCount = 1;
+    t.gigCount = 1;
+    t.gigIds[0] = 1;
+    g().buf.tour = t;
+    for (auto [band, on] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}}) {
+        g().buf.band.id = static_cast<Integer>(band);
+        EXPECT_EQ(isBandOnTourBill(g()), on) << band;
+    }
 }
 
 TEST_F(DateChooserTest, NothingOnOrAfterTheBandsRetirement) {
