@@ -143,10 +143,9 @@ TEST_F(NewsReplyTest, YesToAStaffOfferStartsTheRoleTodayOnlyOnce) {
     EXPECT_EQ(entries().size(), 2u);
 }
 
-TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
+TEST_F(NewsReplyTest, YesToABandDealCompletesTheSigningInTheNextTurn) {
     BandRecord band;
     band.id = 1;
-    band.name = "The Lantern Drift";
     g().store.write(kBandFile, 1, band);
     ContractOffer offer;
     offer.id = 1;
@@ -160,12 +159,47 @@ TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
     e.offerId = 1;
     ASSERT_TRUE(addScheduleEntry(g(), e));
     Long r = news("Confirm the deal?", kNewsQuestion, e.ownId, true);
+    EXPECT_FALSE(showNewsItem(g(), r).sidebarEnabled);
+    EXPECT_TRUE(replyPrimary(g(), r).next.goBack);
+    EXPECT_TRUE(item(r).answered);
+    auto es = entries();
+    ASSERT_EQ(es.size(), 2u);
+    EXPECT_EQ(es[1].entryType, 5);
+    EXPECT_EQ(es[1].bandId, 1);
+    EXPECT_EQ(es[1].labelId, g().player.labelId);
+    EXPECT_EQ(es[1].offerId, 1);
+    EXPECT_EQ(es[1].date, g().gameDate);
+}
+
+TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
+    BandRecord band;
+    band.id = 1;
+    band.name = "The Lantern Drift";
+    g().store.write(kBandFile, 1, band);
+    ContractOffer offer;
+    offer.id = 1;
+    offer.labelId = g().player.labelId;
+    offer.bandId = 1;
+    g().store.write(kOfferFile, 1, offer);
+    ContractOffer rival = offer;  // another label's open offer to the same band
+    rival.id = 2;
+    rival.labelId = 77;
+    g().store.write(kOfferFile, 2, rival);
+    ScheduleEntry e;
+    e.entryType = 4;
+    e.date = g().gameDate;
+    e.bandId = 1;
+    e.offerId = 1;
+    ASSERT_TRUE(addScheduleEntry(g(), e));
+    Long r = news("Confirm the deal?", kNewsQuestion, e.ownId, true);
     showNewsItem(g(), r);
 
     EXPECT_TRUE(replySecondary(g(), r).next.goBack);
     EXPECT_TRUE(item(r).answered);
     g().store.read(kOfferFile, 1, offer);
     EXPECT_EQ(offer.bandId, -1);
+    g().store.read(kOfferFile, 2, rival);
+    EXPECT_EQ(rival.bandId, -1);
     auto es = entries();
     ASSERT_EQ(es.size(), 2u);
     EXPECT_EQ(es[1].entryType, 4);
