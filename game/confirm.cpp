@@ -123,6 +123,18 @@ std::string bookingSummary(Game& g) {
     return t;
 }
 
+std::string sponsorText(Game& g, Long pricePerGig) {
+    const double rate = static_cast<double>(g.prefs.exchangeRate);
+    const double price = static_cast<double>(pricePerGig);
+    Long perGig = toLong(rate * price);
+    Long total = toLong(rate * price * g.buf.tour.gigCount);
+    roundToStep(perGig);
+    roundToStep(total);
+    return "You have chosen " + u8(g.buf.product.name.str()) + " to sponsor " + u8(g.buf.band.name.str()) +
+           "'s tour, they are willing to pay " + money(g, total) + " (" + money(g, perGig) +
+           " per gig) for this, finalise?";
+}
+
 ConfirmView confirmView(Game& g, ConfirmParams& p) {
     ConfirmView v;
     v.title = confirmTitle(p.criteria);
@@ -132,18 +144,7 @@ ConfirmView confirmView(Game& g, ConfirmParams& p) {
                  " on " + formatDate(p.datDate, "dddd") + " " + shortDate(p.datDate) + "?";
         break;
     case kConfirmFinaliseTour: v.text = bookingSummary(g) + ". Finalise the tour?"; break;
-    case kConfirmSponsor: {
-        const double rate = static_cast<double>(g.prefs.exchangeRate);
-        const double price = static_cast<double>(productPrice(g));
-        Long perGig = toLong(rate * price);
-        Long total = toLong(rate * price * g.buf.tour.gigCount);
-        roundToStep(perGig);
-        roundToStep(total);
-        v.text = "You have chosen " + u8(g.buf.product.name.str()) + " to sponsor " + u8(g.buf.band.name.str()) +
-                 "'s tour, they are willing to pay " + money(g, total) + " (" + money(g, perGig) +
-                 " per gig) for this, finalise?";
-        break;
-    }
+    case kConfirmSponsor: v.text = sponsorText(g, productPrice(g)); break;
     case kConfirmTourSummary: v.text = tourSummaryText(g); break;
     case kConfirmImageAnalysis:
         v.text = "Are you sure you want your marketing department to analyse " + u8(g.buf.artist.forename.str()) +

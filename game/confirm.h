@@ -51,6 +51,10 @@ ConfirmView confirmView(Game& g, ConfirmParams& p);
 
 // "You have booked <band> to play N gig(s) between <first> and <last>".
 std::string bookingSummary(Game& g);
+// The sponsor question for a payment of `pricePerGig` (base currency) on every
+// gig of the tour buffer's tour; the amount per gig and the total are each
+// converted to the display currency and rounded to a step on their own.
+std::string sponsorText(Game& g, Long pricePerGig);
 
 struct ConfirmResult {
     NextScreen next;

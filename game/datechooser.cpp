@@ -14,7 +14,9 @@ bool beforeRetirement(const Game& g, Date d) {
     return !isDateSet(r) || d < dateOnly(r);
 }
 
-// A day the chooser may offer: not past and before the band retires.
+// A day the chooser may offer: not past and before the band retires. Days
+// already gone are never underlined, even when browsing back to an earlier
+// month, since no booking can be made on them.
 bool open(const Game& g, Date d) { return !(d < dateOnly(g.gameDate)) && beforeRetirement(g, d); }
 
 bool sameMonth(Date a, Date b) { return yearOf(a) == yearOf(b) && monthOf(a) == monthOf(b); }

@@ -81,6 +81,16 @@ TEST_F(ConfirmTest, TitlesAndQuestions) {
     EXPECT_EQ(confirmAccept(g(), p).next.screen, ScreenId::frmVenueBrowse);
 }
 
+TEST_F(ConfirmTest, ASponsorsPaymentPerGigAndInTotalAreRoundedApart) {
+    makeTour(10);
+    g().buf.product.name = "Brightwater Cola";
+    g().prefs.currencySymbol = "\xA3";  // the pound, as stored
+    g().prefs.exchangeRate = 1.0f;
+    EXPECT_EQ(sponsorText(g(), 1234),
+              "You have chosen Brightwater Cola to sponsor Copper Tide's tour, they are willing to pay \xC2\xA3" "12,500 "
+              "(\xC2\xA3" "1,250 per gig) for this, finalise?");
+}
+
 TEST_F(ConfirmTest, ATourWithoutGigsIsDescribedWithoutReadingAGig) {
     makeTour(0);
     ConfirmParams p;
