@@ -180,14 +180,45 @@ bool allMembersAvailable(Game& g) {
 Byte bestLookForArtist(Game&) { return 0; }
 Byte lookMatchScore(Game&) { return 0; }
 void createBand(Game&) {}
-void defaultBandPicture(Game&) {}
+void defaultBandPicture(Game& g) {
+    if (!g.buf.band.picture.blank()) return;
+    g.buf.band.picture = "none.jpg";
+    g.store.write(kBandFile, g.buf.band.id, g.buf.band);
+}
 Integer findReplacementArtist(Game&) { return 0; }
-Integer latestDisc(Game&, Byte) { return 0; }
+Integer latestDisc(Game& g, Byte kind) {
+    const Integer bandNo = g.buf.band.id;
+    Integer best = 0;
+    Date bestDate = notSetDate();
+    const Long n = nextRecord(g, kDiscFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kDiscFile, r, g.buf.disc);
+        const DiscRecord& d = g.buf.disc;
+        if (d.bandId != bandNo || d.discType != kind) continue;
+        Date latest = notSetDate();  // an unreleased disc
+        for (Date rd : d.releaseDates)
+            if (isDateSet(rd) && latest < rd) latest = rd;
+        if (best == 0 || !(latest < bestDate)) {  // a later record wins a tie
+            best = static_cast<Integer>(r);
+            bestDate = latest;
+        }
+    }
+    return best;
+}
 Byte pickBandStyle(Game&) { return 0; }
 Integer pickHome(Game&, bool) { return 0; }
 std::string requestText(Game&, Byte) { return {}; }
 void setMemberShares(Game&) {}
-bool styleWithin(Game&, Byte, Byte) { return false; }
+bool styleWithin(Game& g, Byte first, Byte second) {
+    Byte style = second;
+    // A damaged chain that loops is cut off after every style was seen once.
+    for (int seen = 0; style != 0 && seen < 256; ++seen) {
+        if (!g.store.tryRead(kStyleFile, style, g.buf.style)) return false;
+        if (g.buf.style.id == first) return true;
+        style = g.buf.style.parentStyleId;
+    }
+    return false;
+}
 
 void dropBandHype(Game&) {}
 void checkBandEnergy(Game&) {}

@@ -187,5 +187,58 @@ TEST_F(TalentServicesTest, BandMoneyAndPointsReachASignedBandsLabel) {
     EXPECT_EQ(l.cash, cash - Currency::fromUnits(500));
 }
 
+TEST_F(TalentServicesTest, StylesBelongToTheirAncestors) {
+    // 1 Rock; 2 Metal under Rock; 3 Doom under Metal; 4 Jazz.
+    const Byte parents[] = {0, 1, 2, 0};
+    for (Byte id = 1; id <= 4; ++id) {
+        StyleRecord s;
+        s.id = id;
+        s.parentStyleId = parents[id - 1];
+        g().store.write(kStyleFile, id, s);
+    }
+    EXPECT_TRUE(styleWithin(g(), 1, 3));
+    EXPECT_TRUE(styleWithin(g(), 2, 2));
+    EXPECT_FALSE(styleWithin(g(), 3, 1));  // a parent is not within its child
+    EXPECT_FALSE(styleWithin(g(), 4, 3));
+    StyleRecord loop;
+    loop.id = 4;
+    loop.parentStyleId = 4;  // damaged: its own parent
+    g().store.write(kStyleFile, 4, loop);
+    EXPECT_FALSE(styleWithin(g(), 1, 4));
+}
+
+TEST_F(TalentServicesTest, LatestDiscOfAKindAndTheDefaultPicture) {
+    auto disc = [&](Integer id, Integer bandId, Byte type, Date released) {
+        DiscRecord d;
+        d.id = id;
+        d.bandId = bandId;
+        d.discType = type;
+        d.releaseDates.fill(notSetDate());
+        d.releaseDates[3] = released;
+        g().store.write(kDiscFile, id, d);
+    };
+    useBand(1);
+    EXPECT_EQ(latestDisc(g(), 0), 0);
+    disc(1, 1, 0, dateSerial(2003, 5, 1));
+    disc(2, 1, 0, dateSerial(2004, 2, 1));
+    disc(3, 1, 1, dateSerial(2004, 6, 1));  // a single
+    disc(4, 2, 0, dateSerial(2004, 7, 1));  // another band's album
+    disc(5, 1, 0, notSetDate());            // not released yet
+    EXPECT_EQ(latestDisc(g(), 0), 2);
+    EXPECT_EQ(latestDisc(g(), 1), 3);
+    disc(6, 1, 0, dateSerial(2004, 2, 1));  // the same day: the later record wins
+    EXPECT_EQ(latestDisc(g(), 0), 6);
+
+    defaultBandPicture(g());
+    BandRecord b;
+    g().store.read(kBandFile, 1, b);
+    EXPECT_EQ(b.picture.str(), "none.jpg");
+    g().buf.band.picture = "copper.jpg";
+    defaultBandPicture(g());
+    g().store.read(kBandFile, 1, b);
+    EXPECT_EQ(b.picture.str(), "none.jpg");  // a named picture is kept and nothing written
+    EXPECT_EQ(g().buf.band.picture.str(), "copper.jpg");
+}
+
 }  // namespace
 }  // namespace vm
