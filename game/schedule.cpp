@@ -10,6 +10,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/text.h"
 
 namespace vm {
 
@@ -150,27 +151,27 @@ std::string scheduleEventText(Game& g, Long entryNo) {
         case 0: return "None";
         case 5:
             g.store.read(kLabelFile, e.labelId, g.buf.label);
-            return "Signing for " + g.buf.label.name.str();
+            return "Signing for " + shownText(g.buf.label.name);
         case 7:
             g.store.read(kDiscFile, e.discId, g.buf.disc);
-            return "Recording " + g.buf.disc.title.str() + " " + (g.buf.disc.discType == 0 ? "(album)" : "(single)");
+            return "Recording " + shownText(g.buf.disc.title) + " " + (g.buf.disc.discType == 0 ? "(album)" : "(single)");
         case 8:
             g.store.read(kGigFile, e.refId, g.buf.gig);
             g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
             if (g.buf.tour.festivalId == 0) {
                 g.store.read(kVenueFile, g.buf.gig.venueId, g.buf.venue);
-                return "Playing " + g.buf.venue.name.str();
+                return "Playing " + shownText(g.buf.venue.name);
             }
             g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
-            return "Playing " + g.buf.festival.name.str();
+            return "Playing " + shownText(g.buf.festival.name);
         case 10: return "Travelling";
         case 11: return "Resting";
         case 15:
             g.store.read(kDiscFile, e.discId, g.buf.disc);
-            return getReleaseDescription(g);
+            return cp1252ToUtf8(getReleaseDescription(g));
         case 17:
             g.store.read(kMediaFile, e.mediaId, g.buf.media);
-            return "Promotion (" + g.buf.media.name.str() + ")";
+            return "Promotion (" + shownText(g.buf.media.name) + ")";
         default: return {};
     }
 }

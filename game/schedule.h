@@ -41,7 +41,7 @@ Integer countFreeDays(Game& g, Date first, Date end);
 // The first day on or after `date` on which the band buffer's band is free.
 Date nextFreeDay(Game& g, Date date);
 
-// The calendar text of an entry ("None" for 0).
+// The calendar text of an entry ("None" for 0), ready to show (UTF-8).
 std::string scheduleEventText(Game& g, Long entryNo);
 
 // A band's month: row i stands for day i + 1 of the month.

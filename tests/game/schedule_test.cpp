@@ -224,7 +224,7 @@ TEST_F(ScheduleTest, FreeDaySearches) {
 
 TEST_F(ScheduleTest, CalendarTexts) {
     LabelRecord label;
-    label.name = "Tin Lantern Music";
+    label.name = "\xC9toile Tin Lantern";  // stored as Windows-1252
     g().store.write(kLabelFile, 5, label);
     DiscRecord disc;
     disc.title = "Salt Roads";
@@ -262,7 +262,7 @@ TEST_F(ScheduleTest, CalendarTexts) {
     auto none = [](ScheduleEntry&) {};
     EXPECT_EQ(scheduleEventText(g(), 0), "None");
     EXPECT_EQ(text(28, none), "Retiring");
-    EXPECT_EQ(text(5, [](ScheduleEntry& e) { e.labelId = 5; }), "Signing for Tin Lantern Music");
+    EXPECT_EQ(text(5, [](ScheduleEntry& e) { e.labelId = 5; }), "Signing for \u00C9toile Tin Lantern");
     EXPECT_EQ(text(7, [](ScheduleEntry& e) { e.discId = 2; }), "Recording Salt Roads (single)");
     EXPECT_EQ(text(8, [](ScheduleEntry& e) { e.refId = 1; }), "Playing The Coal Exchange");
     EXPECT_EQ(text(8, [](ScheduleEntry& e) { e.refId = 2; }), "Playing Meadowlight");
