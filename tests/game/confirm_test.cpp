@@ -10,21 +10,18 @@
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class ConfirmTest : public ::testing::Test {
+class ConfirmTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         g().buf.band.name = "Copper Tide";
         g().buf.venue.name = "The Alder Rooms";
     }
-    Game& g() { return *game; }
     // A tour of n gigs, a week apart from 10 September 2004.
     void makeTour(int n, Byte acts = 0) {
         TourRecord t;
@@ -45,8 +42,6 @@ protected:
         g().store.write(kTourFile, 1, t);
         g().buf.tour = t;
     }
-    TempDir dir;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(ConfirmTest, TitlesAndQuestions) {

@@ -8,17 +8,15 @@
 #include "live/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class DateChooserTest : public ::testing::Test {
+class DateChooserTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);  // 5 August 2004
+        HeadlessGameTest::SetUp();
         BandRecord b;
         b.id = 1;
         b.name = "Copper Tide";
@@ -30,7 +28,6 @@ protected:
         g().store.write(kVenueFile, 1, v);
         g().buf.venue = v;
     }
-    Game& g() { return *game; }
     std::vector<int> underlinedDays() const {
         std::vector<int> out;
         for (int i = 0; i < 31; ++i)
@@ -44,8 +41,6 @@ protected:
         g().store.write(kTourFile, 1, t);
         g().buf.tour = t;
     }
-    TempDir dir;
-    std::unique_ptr<Game> game;
     DateChooser c;
 };
 

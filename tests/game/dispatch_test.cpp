@@ -10,17 +10,15 @@
 #include "talent/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class DispatchTest : public ::testing::Test {
+class DispatchTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(tmp.path() / "prog");
-        game = makeHeadlessGame(tmp.path() / "prog", tmp.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         g().gameDate = today;
         // Every type gets a handler that logs "type:entry:band in buffer"; the
         // energy rule logs "energy:entry".
@@ -31,7 +29,6 @@ protected:
             });
         d.afterEntry([this](Game& gm) { log.push_back("energy:" + std::to_string(gm.buf.schedule.ownId)); });
     }
-    Game& g() { return *game; }
 
     Long add(Byte type, Integer band = 0, Long refId = 0, Date date = Date()) {
         ScheduleEntry e;
@@ -49,8 +46,6 @@ protected:
         g().store.write(kBandFile, id, b);
     }
 
-    TempDir tmp;
-    std::unique_ptr<Game> game;
     Dispatcher d;
     std::vector<std::string> log;
     const Date today = dateSerial(2004, 9, 1);

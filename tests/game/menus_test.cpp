@@ -6,35 +6,21 @@
 #include "game/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         BandRecord b;
         b.id = 1;
         b.name = "Copper Tide";
         g().store.write(kBandFile, 1, b);
         g().buf.band = b;
     }
-    Game& g() { return *game; }
-    std::vector<ScheduleEntry> entries() {
-        std::vector<ScheduleEntry> out;
-        for (Long r = 1; r < nextRecord(g(), kScheduleFile); ++r) {
-            ScheduleEntry e;
-            g().store.read(kScheduleFile, r, e);
-            out.push_back(e);
-        }
-        return out;
-    }
-    TempDir dir;
-    std::unique_ptr<Game> game;
 };
 
 TEST(SignedBandMenuTest, AlbumItemsFollowTheAlbumState) {
@@ -110,7 +96,7 @@ TEST_F(MenusTest, ScoutReportIsDueInFiveToSevenDaysAndTogglesTheShortlist) {
         const std::string caption = getScoutReport(g(), i % 2 ? "Remove from Shortlist" : "Shortlist Band");
         EXPECT_EQ(caption, i % 2 ? "Shortlist Band" : "Remove from Shortlist");
     }
-    for (const auto& e : entries()) {
+    for (const auto& e : records<ScheduleEntry>(kScheduleFile)) {
         EXPECT_EQ(e.entryType, 6);
         EXPECT_EQ(e.bandId, 1);
         EXPECT_EQ(e.labelId, g().player.labelId);
@@ -134,11 +120,11 @@ TEST_F(MenusTest, WithdrawingAnOfferCancelsTheAnswerOnlyBeforeItsDay) {
     e.offerId = 1;
     ASSERT_TRUE(addScheduleEntry(g(), e));
     EXPECT_FALSE(withdrawBandOffer(g()));
-    EXPECT_EQ(entries()[0].entryType, 4);
+    EXPECT_EQ(records<ScheduleEntry>(kScheduleFile)[0].entryType, 4);
 
     g().gameDate = addDays(g().gameDate, -1);  // the day before
     EXPECT_TRUE(withdrawBandOffer(g()));
-    EXPECT_EQ(entries()[0].entryType, ScheduleEntry::kCancelled);
+    EXPECT_EQ(records<ScheduleEntry>(kScheduleFile)[0].entryType, ScheduleEntry::kCancelled);
     g().store.read(kOfferFile, 1, o);
     EXPECT_EQ(o.bandId, -1);
 }
@@ -151,7 +137,7 @@ TEST_F(MenusTest, EndingAStaffContractAndWithdrawingAStaffOffer) {
     g().store.write(kStaffFile, 3, s);
     g().buf.staff = s;
     terminateStaffContract(g());
-    auto es = entries();
+    auto es = records<ScheduleEntry>(kScheduleFile);
     ASSERT_EQ(es.size(), 1u);
     EXPECT_EQ(es[0].entryType, 3);
     EXPECT_EQ(es[0].staffId, 3);

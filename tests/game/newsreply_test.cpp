@@ -7,21 +7,18 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class NewsReplyTest : public ::testing::Test {
+class NewsReplyTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         g().player.forename = "Rosa";
         g().player.surname = "Keane";
     }
-    Game& g() { return *game; }
 
     Long news(const std::string& headline, Byte category, Long refId = 0, bool must = false, Integer refValue = 0,
               const std::string& help = "") {
@@ -41,18 +38,7 @@ protected:
         g().store.read(kNewsFile, r, it);
         return it;
     }
-    std::vector<ScheduleEntry> entries() {
-        std::vector<ScheduleEntry> out;
-        for (Long r = 1; r < nextRecord(g(), kScheduleFile); ++r) {
-            ScheduleEntry e;
-            g().store.read(kScheduleFile, r, e);
-            out.push_back(e);
-        }
-        return out;
-    }
 
-    TempDir dir;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(NewsReplyTest, InboxListsItemsNewestFirstWithoutDeletedOnes) {
@@ -127,7 +113,7 @@ TEST_F(NewsReplyTest, YesToAStaffOfferStartsTheRoleTodayOnlyOnce) {
     EXPECT_EQ(v.buttonCount, 2);
     EXPECT_TRUE(v.enabled[1]);
     EXPECT_TRUE(replyPrimary(g(), r).next.goBack);
-    auto es = entries();
+    auto es = records<ScheduleEntry>(kScheduleFile);
     ASSERT_EQ(es.size(), 2u);
     EXPECT_EQ(es[1].entryType, 2);
     EXPECT_EQ(es[1].staffId, 7);
@@ -140,7 +126,7 @@ TEST_F(NewsReplyTest, YesToAStaffOfferStartsTheRoleTodayOnlyOnce) {
     EXPECT_TRUE(v.enabled[0]);
     EXPECT_FALSE(v.enabled[1]);
     replyPrimary(g(), r);
-    EXPECT_EQ(entries().size(), 2u);
+    EXPECT_EQ(records<ScheduleEntry>(kScheduleFile).size(), 2u);
 }
 
 TEST_F(NewsReplyTest, YesToABandDealCompletesTheSigningInTheNextTurn) {
@@ -162,7 +148,7 @@ TEST_F(NewsReplyTest, YesToABandDealCompletesTheSigningInTheNextTurn) {
     EXPECT_FALSE(showNewsItem(g(), r).sidebarEnabled);
     EXPECT_TRUE(replyPrimary(g(), r).next.goBack);
     EXPECT_TRUE(item(r).answered);
-    auto es = entries();
+    auto es = records<ScheduleEntry>(kScheduleFile);
     ASSERT_EQ(es.size(), 2u);
     EXPECT_EQ(es[1].entryType, 5);
     EXPECT_EQ(es[1].bandId, 1);
@@ -200,7 +186,7 @@ TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
     EXPECT_EQ(offer.bandId, -1);
     g().store.read(kOfferFile, 2, rival);
     EXPECT_EQ(rival.bandId, -1);
-    auto es = entries();
+    auto es = records<ScheduleEntry>(kScheduleFile);
     ASSERT_EQ(es.size(), 2u);
     EXPECT_EQ(es[1].entryType, 4);
     EXPECT_EQ(es[1].labelId, 0);

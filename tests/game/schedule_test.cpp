@@ -8,21 +8,18 @@
 #include "game/driver.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScheduleTest : public ::testing::Test {
+class ScheduleTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(tmp.path() / "prog");
-        game = makeHeadlessGame(tmp.path() / "prog", tmp.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
     }
-    Game& g() { return *game; }
 
     ScheduleEntry entry(Byte type, Date date, Integer band = 0) {
         ScheduleEntry e;
@@ -45,10 +42,8 @@ protected:
         g().buf.band = BandRecord{};
         g().buf.band.id = id;
     }
-    fs::path yearFile(int y) { return tmp.path() / "user" / (std::to_string(y) + ".wrk"); }
+    fs::path yearFile(int y) { return dir.path() / "user" / (std::to_string(y) + ".wrk"); }
 
-    TempDir tmp;
-    std::unique_ptr<Game> game;
     const Date aug10 = dateSerial(2004, 8, 10);
 };
 

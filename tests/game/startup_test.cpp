@@ -11,20 +11,17 @@
 #include "recordstore/news.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         setCurrency("\xA3", 1.0f);
     }
-    Game& g() { return *game; }
     void setCurrency(const char* symbol, float rate) {
         g().prefs.currencySymbol = symbol;
         g().prefs.exchangeRate = rate;
@@ -36,8 +33,6 @@ protected:
     }
     Long newsCount() { return nextRecord(g(), kNewsFile) - 1; }
 
-    TempDir dir;
-    std::unique_ptr<Game> game;
     PlayTime playTime;
 };
 

@@ -9,17 +9,15 @@
 #include "game/menus.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
-#include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
-class TalentServicesTest : public ::testing::Test {
+class TalentServicesTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        startHeadlessGame(*game);
+        HeadlessGameTest::SetUp();
         player = g().player.labelId;
         LabelRecord rival;
         rival.id = static_cast<Integer>(nextRecord(g(), kLabelFile));
@@ -29,7 +27,6 @@ protected:
         band(1, "Copper Tide");
         band(2, "Salt Road");
     }
-    Game& g() { return *game; }
     void band(Integer id, const char* name) {
         BandRecord b;
         b.id = id;
@@ -51,8 +48,6 @@ protected:
         g().store.read(kOfferFile, id, o);
         return o;
     }
-    TempDir dir;
-    std::unique_ptr<Game> game;
     Integer player = 0, rivalId = 0;
 };
 
