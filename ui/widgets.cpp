@@ -115,6 +115,13 @@ Grid::Grid(const QStringList& headers, QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // The last titled column takes up whatever width the others leave.
+    for (int c = visibleColumns() - 1; c >= 0; --c) {
+        if (!headers[c].isEmpty()) {
+            horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+            break;
+        }
+    }
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
