@@ -138,9 +138,18 @@ std::string formatNumber(double value, std::string_view pattern) {
         std::snprintf(buf, sizeof buf, "%.0f", r);
         digits = buf;
     }
-    while (static_cast<int>(digits.size()) < zeros) digits.insert(digits.begin(), '0');
-    if (grouping)
-        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    if (static_cast<int>(digits.size()) < zeros)
+        digits = std::string(static_cast<std::size_t>(zeros) - digits.size(), '0') + digits;
+    if (grouping) {
+        std::string grouped;
+        const std::size_t n = digits.size();
+        grouped.reserve(n + n / 3);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) grouped += ',';
+            grouped += digits[i];
+        }
+        digits = std::move(grouped);
+    }
     std::string out;
     if (value < 0.0 && r >= 1.0) out += '-';
     out += prefix;

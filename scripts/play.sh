@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVM_BENCH=OFF >/dev/null
-cmake --build build/release --target velmora
+scripts/build-game.sh
 exec build/release/bin/velmora "$@"
