@@ -9,7 +9,7 @@ import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from contentlib import World, write_tsv  # noqa: E402
-from titlewords import Words, flavour_of, famous, coined_surname, coined_place  # noqa: E402
+from titlewords import Words, flavour_of, draw_unique, coined_surname, coined_place  # noqa: E402
 
 PER_STYLE = 120
 
@@ -43,6 +43,12 @@ def band_name(w, fl, rng):
     return f"{w.pick('noun')} and the {w.pick('nouns')}"
 
 
+def no_doubled_word(name):
+    """True for a name of two words or more whose last two words differ."""
+    words = name.split()
+    return len(words) >= 2 and words[-2].lower() != words[-1].lower()
+
+
 def main():
     world = World()
     rng = random.Random(20040805)
@@ -51,19 +57,9 @@ def main():
     for style in world.drawable_styles():
         fl = flavour_of(style["name"])
         w = Words(fl, rng)
-        got = 0
-        tries = 0
-        while got < PER_STYLE:
-            tries += 1
-            if tries > 200000:
-                sys.exit(f"not enough band names for style {style['name']}")
-            name = band_name(w, fl, rng)
-            a, b = name.split()[-2:] if len(name.split()) >= 2 else ("", "")
-            if len(name) > 32 or name.lower() in used or famous(name) or a.lower() == b.lower():
-                continue
-            used.add(name.lower())
+        for name in draw_unique(lambda: band_name(w, fl, rng), PER_STYLE, used, 32, 200000,
+                                f"band names for style {style['name']}", accept=no_doubled_word):
             rows.append({"name": name, "styleId": style["id"]})
-            got += 1
     # The draw never reaches the last record: a spare closes the pool.
     rows.append({"name": "The Closing Spare", "styleId": world.styles[0]["id"]})
     write_tsv("newband", ["name", "styleId"], rows,

@@ -303,3 +303,21 @@ class Words:
 
     def ensemble(self):
         return self.rng.choice(self.f.get("ensemble", self.f["word"]))
+
+
+def draw_unique(make, count, used, max_len, limit, what, accept=lambda t: True):
+    """Draws `count` titles from make(): each at most max_len long, new to the
+    case-blind set `used` (which it extends), not a well-known name and
+    passing accept(). Stops the script after `limit` tries."""
+    out = []
+    tries = 0
+    while len(out) < count:
+        tries += 1
+        if tries > limit:
+            raise SystemExit(f"not enough {what}")
+        title = make()
+        if len(title) > max_len or title.lower() in used or famous(title) or not accept(title):
+            continue
+        used.add(title.lower())
+        out.append(title)
+    return out
