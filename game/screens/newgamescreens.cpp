@@ -66,8 +66,10 @@ QLabel* messageLabel(QWidget* parent) {
     return l;
 }
 
-// A panel of fixed width centred in a full-area screen, holding the form.
-QFrame* centredPanel(QWidget* screen, QVBoxLayout*& inner, int width) {
+// A panel of fixed width centred in a full-area screen, headed by its title
+// (the screen's window title too); `inner` is the panel's column.
+QFrame* centredPanel(QWidget* screen, QVBoxLayout*& inner, int width, const char* title) {
+    screen->setWindowTitle(title);
     auto* outer = new QVBoxLayout(screen);
     outer->setContentsMargins(24, 24, 24, 24);
     auto* panel = new QFrame(screen);
@@ -85,7 +87,19 @@ QFrame* centredPanel(QWidget* screen, QVBoxLayout*& inner, int width) {
     outer->addStretch(1);
     outer->addLayout(row);
     outer->addStretch(2);
+    QLabel* heading = titleLabel(title, panel);
+    heading->setObjectName("lblTitle");
+    inner->addWidget(heading);
     return panel;
+}
+
+// The label-and-field form of the set-up panels.
+QFormLayout* setUpForm() {
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(14);
+    form->setVerticalSpacing(10);
+    return form;
 }
 
 QHBoxLayout* buttonRow(PictureButton* ok, PictureButton* cancel) {
@@ -109,19 +123,11 @@ PictureButton* pictureButton(QWidget* parent, Game& g, const char* name, const c
 // ---- the player's details ----------------------------------------------------
 
 NewGameScreen::NewGameScreen(Shell& shell) : Screen(shell, ScreenId::frmStartNewGame, Area::Full) {
-    setWindowTitle("Start New Game");
     setAutoFillBackground(true);
     QVBoxLayout* lay = nullptr;
-    centredPanel(this, lay, 560);
-    QWidget* panel = lay->parentWidget();
-    QLabel* title = titleLabel("Start New Game", panel);
-    title->setObjectName("lblTitle");
-    lay->addWidget(title);
+    QWidget* panel = centredPanel(this, lay, 560, "Start New Game");
 
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setHorizontalSpacing(14);
-    form->setVerticalSpacing(10);
+    auto* form = setUpForm();
     txtName_ = new QLineEdit(panel);
     txtName_->setObjectName("txtName");
     txtName_->setMaxLength(64);
@@ -349,17 +355,9 @@ void LabelSetUpScreen::finishStart(const std::function<std::string()>& start) {
 // ---- a new label -------------------------------------------------------------
 
 NewLabelScreen::NewLabelScreen(Shell& shell) : LabelSetUpScreen(shell, ScreenId::frmCreateNewLabel) {
-    setWindowTitle("Create New Label");
     QVBoxLayout* lay = nullptr;
-    centredPanel(this, lay, 560);
-    QWidget* panel = lay->parentWidget();
-    QLabel* title = titleLabel("Create New Label", panel);
-    title->setObjectName("lblTitle");
-    lay->addWidget(title);
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setHorizontalSpacing(14);
-    form->setVerticalSpacing(10);
+    QWidget* panel = centredPanel(this, lay, 560, "Create New Label");
+    auto* form = setUpForm();
     txtName_ = new QLineEdit("Pellora Wreck Chords", panel);
     txtName_->setObjectName("txtName");
     txtName_->setMaxLength(64);
@@ -466,13 +464,8 @@ const std::pair<const char*, const char*> kInfoRows[] = {
 }  // namespace
 
 ExistingLabelScreen::ExistingLabelScreen(Shell& shell) : LabelSetUpScreen(shell, ScreenId::frmManageExistingLabel) {
-    setWindowTitle("Manage Existing Label");
     QVBoxLayout* lay = nullptr;
-    centredPanel(this, lay, 860);
-    QWidget* panel = lay->parentWidget();
-    QLabel* title = titleLabel("Manage Existing Label", panel);
-    title->setObjectName("lblTitle");
-    lay->addWidget(title);
+    QWidget* panel = centredPanel(this, lay, 860, "Manage Existing Label");
 
     auto* top = new QHBoxLayout;
     top->setSpacing(20);
