@@ -9,6 +9,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
@@ -26,10 +27,6 @@ constexpr const char* kHospitality[] = {"Excessive", "Indulgent", "Average", "Ba
 constexpr const char* kAccommodation[] = {"Decadent", "Chic", "Upmarket", "Average", "Basic"};
 
 const char* level(const char* const (&names)[5], Byte v) { return v < 5 ? names[v] : ""; }
-
-std::string money(const Game& g, Long amount) {
-    return currencySymbolText(g) + formatNumber(static_cast<double>(amount), "###,###,##0");
-}
 
 // The first and last gig of the tour buffer's tour; false for a tour without gigs.
 bool tourEnds(Game& g, GigRecord& first, GigRecord& last) {
@@ -124,14 +121,11 @@ std::string bookingSummary(Game& g) {
 }
 
 std::string sponsorText(Game& g, Long pricePerGig) {
-    const double rate = static_cast<double>(g.prefs.exchangeRate);
     const double price = static_cast<double>(pricePerGig);
-    Long perGig = toLong(rate * price);
-    Long total = toLong(rate * price * g.buf.tour.gigCount);
-    roundToStep(perGig);
-    roundToStep(total);
+    const std::string perGig = formatMoney(g, price, MoneyRounding::Step);
+    const std::string total = formatMoney(g, price * g.buf.tour.gigCount, MoneyRounding::Step);
     return "You have chosen " + u8(g.buf.product.name.str()) + " to sponsor " + u8(g.buf.band.name.str()) +
-           "'s tour, they are willing to pay " + money(g, total) + " (" + money(g, perGig) +
+           "'s tour, they are willing to pay " + total + " (" + perGig +
            " per gig) for this, finalise?";
 }
 

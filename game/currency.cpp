@@ -25,21 +25,6 @@ std::optional<int> currencyCodeOf(const Game& g) {
     return std::nullopt;
 }
 
-double displayRate(const Game& g) {
-    const double rate = static_cast<double>(g.prefs.exchangeRate);
-    return std::isfinite(rate) && rate > 0.0 ? rate : 1.0;
-}
-
-std::string displaySymbol(const Game& g) { return cp1252ToUtf8(g.prefs.currencySymbol.str()); }
-
-double toDisplay(const Game& g, double pounds) { return pounds * displayRate(g); }
-
-double fromDisplay(const Game& g, double shown) { return shown / displayRate(g); }
-
-std::string formatDisplayMoney(const Game& g, double pounds, std::string_view pattern) {
-    return displaySymbol(g) + formatNumber(toDisplay(g, pounds), pattern);
-}
-
 void chooseDisplayCurrency(Game& g, int code) {
     for (const auto& c : displayCurrencies()) {
         if (c.code != code) continue;

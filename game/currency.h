@@ -1,7 +1,6 @@
-// The display currency: every amount is held in pounds; screens show it in
-// the currency the player chose (pounds, US dollars or euros), multiplied by
-// that currency's rate and led by its symbol, and divide typed amounts by the
-// rate before storing them. The symbol and rate live in the preferences.
+// The display currency the player chooses (pounds, US dollars or euros): the
+// table of currencies and the currency screen's choice. How amounts are shown
+// in it is recordstore/money.h.
 #pragma once
 
 #include <array>
@@ -11,6 +10,7 @@
 
 #include "game/screenid.h"
 #include "recordstore/codec.h"
+#include "recordstore/money.h"
 
 namespace vm {
 
@@ -29,21 +29,6 @@ const std::array<DisplayCurrency, 3>& displayCurrencies();
 
 // The currency whose symbol the preferences hold; nothing for another symbol.
 std::optional<int> currencyCodeOf(const Game& g);
-
-// The rate in force. A rate that is not a positive number (a preferences
-// record that never held a currency) counts as 1, so no amount is ever
-// divided by zero.
-double displayRate(const Game& g);
-// The symbol in force as UTF-8.
-std::string displaySymbol(const Game& g);
-
-// Pounds as shown: pounds x rate.
-double toDisplay(const Game& g, double pounds);
-// A typed amount in the display currency as pounds: amount / rate.
-double fromDisplay(const Game& g, double shown);
-// Pounds shown with the symbol: symbol followed by the amount x rate in the
-// number pattern ("£1,234,567").
-std::string formatDisplayMoney(const Game& g, double pounds, std::string_view pattern = "###,###,###,##0");
 
 // An option of the currency screen was clicked: codes 0 to 2 put that
 // currency's symbol and rate into the preferences in memory at once; any

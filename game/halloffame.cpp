@@ -72,7 +72,7 @@ BrowseGrid richListGrid(Game& g) {
         std::string nationality;
         if (g.store.tryRead(kCountryFile, a.birthCountryId, g.buf.country)) nationality = shownText(g.buf.country.name);
         grid.rows.push_back({"", artistName(a), std::to_string(a.age), nationality, std::to_string(a.earnings),
-                             formatDisplayMoney(g, static_cast<double>(a.earnings)), std::to_string(n)});
+                             formatMoney(g, static_cast<double>(a.earnings)), std::to_string(n)});
     }
     sortGridRows(grid, 4, 2);
     grid.rows.resize(kRichListSize, std::vector<std::string>(grid.headers.size() + 1));

@@ -4,9 +4,9 @@
 
 #include "game/currency.h"
 #include "game/schedule.h"
-#include "game/startup.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/services.h"
@@ -101,10 +101,6 @@ bool passes(Game& g, const BandRecord& b, const BandFilterRecord& c, Byte refSty
 
 }  // namespace
 
-std::string displayMoney(const Game& g, Currency pounds) {
-    return currencySymbolText(g) + number(pounds.toDouble() * displayRate(g));
-}
-
 // ---- summary ----
 
 LabelDetailsView labelDetailsView(Game& g) {
@@ -131,7 +127,7 @@ DepartmentView showDepartment(Game& g, Byte department) {
     const LabelRecord label = g.buf.label;
     v.boss = staffName(g, d.headStaffId);
     g.buf.label = label;
-    v.wageBill = displayMoney(g, departmentCost(g, department));
+    v.wageBill = formatMoney(g, departmentCost(g, department));
     updateWageBill(g);
     return v;
 }
@@ -210,7 +206,6 @@ std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterReco
         g.store.read(BandRecord::kFile, criteria.excludeBandId, ref);
         refStyle = ref.styleId;
     }
-    const double rate = displayRate(g);
     const std::int32_t next = nextRecord(g, BandRecord::kFile);
     for (std::int32_t n = 1; n < next; ++n) {
         g.store.read(BandRecord::kFile, n, g.buf.band);
@@ -230,9 +225,7 @@ std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterReco
                 break;
             }
             case 22: {
-                Long shown = toLong(b.contractAdvance.toDouble() * rate);
-                roundToStep(shown);
-                row.push_back(currencySymbolText(g) + formatNumber(shown, "###,###,###,##0"));
+                row.push_back(formatMoney(g, b.contractAdvance, MoneyRounding::Step));
                 break;
             }
             case 23: {
@@ -328,12 +321,12 @@ BalanceSheetView balanceSheet(Game& g) {
         const auto& s = l.ledgers[p].slots;
         Currency total;
         for (std::size_t k = 0; k <= 5; ++k) total += s[k];
-        for (std::size_t r = 0; r < 5; ++r) v.income[r][p] = displayMoney(g, s[r + 1]);
-        v.income[5][p] = displayMoney(g, total);
+        for (std::size_t r = 0; r < 5; ++r) v.income[r][p] = formatMoney(g, s[r + 1]);
+        v.income[5][p] = formatMoney(g, total);
         Currency spent;
         for (std::size_t k = 6; k <= 13; ++k) spent += s[k];
-        for (std::size_t r = 0; r < 8; ++r) v.expenditure[r][p] = displayMoney(g, s[r + 6]);
-        v.expenditure[8][p] = displayMoney(g, spent);
+        for (std::size_t r = 0; r < 8; ++r) v.expenditure[r][p] = formatMoney(g, s[r + 6]);
+        v.expenditure[8][p] = formatMoney(g, spent);
     }
     return v;
 }

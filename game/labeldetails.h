@@ -19,8 +19,6 @@ namespace vm {
 
 struct Game;
 
-// An amount in pounds shown in the display currency: symbol and "###,###,##0".
-std::string displayMoney(const Game& g, Currency pounds);
 
 // ---- summary ----
 struct LabelDetailsView {

@@ -7,6 +7,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
@@ -25,8 +26,6 @@ bool newsFileOpen(const Game& g) { return g.store.isOpen(kNewsFile); }
 
 }  // namespace
 
-std::string currencySymbolText(const Game& g) { return cp1252ToUtf8(g.prefs.currencySymbol.raw()); }
-
 void playTimeMinute(Game& g, PlayTime& t) {
     readPreferences(g);
     g.prefs.minutesPlayed += 1;
@@ -40,8 +39,7 @@ std::string hourlyNewsHeadline(Long hours) {
 }
 
 std::string hourlyNewsText(const Game& g, Long hours) {
-    double amount = static_cast<double>(hours) * static_cast<double>(g.prefs.exchangeRate);
-    std::string shown = currencySymbolText(g) + formatNumber(amount, "###,##0");
+    const std::string shown = formatMoney(g, static_cast<double>(hours));
     return "You have now been playing Velmora 3 for over " + std::to_string(hours) + " hour(s), this represents " +
            shown +
            " worth of entertainment. If you are enjoying the game, please consider supporting the people who "
@@ -61,8 +59,7 @@ void postPendingHourlyNews(Game& g, PlayTime& t) {
 StatusBarTexts statusBarTexts(const Game& g) {
     StatusBarTexts s;
     s.date = formatDate(g.gameDate, "dddd d/m/yyyy ");
-    double cash = g.player.cash.toDouble() * static_cast<double>(g.prefs.exchangeRate);
-    s.cash = currencySymbolText(g) + formatNumber(cash, "###,###,###,###");
+    s.cash = formatMoney(g, g.player.cash);
     s.company = cp1252ToUtf8(g.player.labelName.raw());
     s.name = cp1252ToUtf8(trimRight(g.player.forename.raw())) + " " + cp1252ToUtf8(trimRight(g.player.surname.raw()));
     return s;

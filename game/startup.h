@@ -29,20 +29,17 @@ void playTimeMinute(Game& g, PlayTime& t);
 // dated the day after the current game day.
 void postPendingHourlyNews(Game& g, PlayTime& t);
 std::string hourlyNewsHeadline(Long hours);
-// The amount is hours x the display rate, shown with the display symbol.
+// The amount is one pound an hour, shown in the display currency.
 std::string hourlyNewsText(const Game& g, Long hours);
 
 // The four texts of the status bar (UTF-8).
 struct StatusBarTexts {
     std::string date;     // "Thursday 5/8/2004 "
-    std::string cash;     // "£1,000,000"
+    std::string cash;     // "£1,000,000", "-£735,551"
     std::string company;  // the label name as stored
     std::string name;     // "Forename Surname"
 };
 StatusBarTexts statusBarTexts(const Game& g);
-
-// The display symbol of the preferences as UTF-8 ("£", "$", "€").
-std::string currencySymbolText(const Game& g);
 
 // A random "Did You Know?" fact (UTF-8): reseeds the generator from the
 // clock, draws one of the facts file's records and reads it. An empty facts

@@ -4,6 +4,7 @@
 
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/saveload.h"
 
 namespace vm {
@@ -17,12 +18,8 @@ void resetFilterCriteria(Game& g, BandFilterRecord& c) {
         readPreferences(g);
     } catch (const DataError&) {
     }
-    // The rate is a 4-byte float; widen it as stored. A preferences record that
-    // never held a currency (rate 0) would otherwise divide by zero.
-    double rate = static_cast<double>(g.prefs.exchangeRate);
-    if (!std::isfinite(rate) || rate <= 0.0) rate = 1.0;
     c.advanceMin = Currency{};
-    c.advanceMax = Currency::fromDouble(kFilterAdvanceCeiling / rate);
+    c.advanceMax = Currency::fromDouble(fromDisplay(g, kFilterAdvanceCeiling));
 }
 
 }  // namespace vm

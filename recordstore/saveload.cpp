@@ -9,6 +9,7 @@
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
@@ -240,7 +241,7 @@ void loadPreferences(Game& g) {
     fs::path path = prefsPath(g);
     if (!fs::exists(path, ec)) path = g.folders.shipped("prefs.gam");
     g.prefs = readRecordOne<PreferencesRecord>(path);
-    if (!(std::isfinite(g.prefs.exchangeRate) && g.prefs.exchangeRate > 0.0f)) {
+    if (!usableDisplayRate(g.prefs.exchangeRate)) {
         g.prefs.currencySymbol = "\xa3";
         g.prefs.exchangeRate = 1.0f;
     }
@@ -301,8 +302,7 @@ SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
     if (id >= 1 && static_cast<std::size_t>(id) * len <= bytes.size())
         decodeRecord(label, bytes.data() + static_cast<std::size_t>(id - 1) * len);
 
-    const double rate = static_cast<double>(g.prefs.exchangeRate);
-    out.cash = cp1252ToUtf8(g.prefs.currencySymbol.raw()) + formatNumber(label.cash.toDouble() * rate);
+    out.cash = formatMoney(g, label.cash);
     for (std::size_t t = 0; t < 5; ++t) out.reputation[t] = std::to_string(label.reputation[t]) + "%";
     return out;
 }

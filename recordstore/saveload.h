@@ -50,7 +50,7 @@ struct SaveSlotSummary {
     std::string gameDate;    // the short date form
     std::string playerName;  // forename and surname, trimmed, one space between
     std::string labelName;   // trimmed
-    std::string cash;        // label cash in the display currency: symbol & "###,###,##0"
+    std::string cash;        // label cash in the display currency ("-£735,551")
     // Label reputation followed by "%": United Kingdom, North America, Europe,
     // Oceania, Other Territories.
     std::array<std::string, 5> reputation;

@@ -35,7 +35,7 @@ TEST_F(DisplayCurrencyTest, EachOptionStoresItsSymbolByteAndSingleRate) {
         EXPECT_EQ(g.prefs.currencySymbol.bytes[0], c.byte) << c.code;
         EXPECT_EQ(g.prefs.exchangeRate, c.rate) << c.code;
         EXPECT_EQ(currencyCodeOf(g), c.code);
-        EXPECT_EQ(formatDisplayMoney(g, 100000.0), c.shown);
+        EXPECT_EQ(formatMoney(g, 100000.0), c.shown);
     }
     // Another index changes nothing.
     chooseDisplayCurrency(g, 1);

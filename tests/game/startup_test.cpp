@@ -98,7 +98,9 @@ TEST_F(StartupTest, StatusBarTexts) {
     setCurrency("$", 1.77f);
     EXPECT_EQ(statusBarTexts(g()).cash, "$1,770,000");
     g().player.cash = Currency();
-    EXPECT_EQ(statusBarTexts(g()).cash, "$");
+    EXPECT_EQ(statusBarTexts(g()).cash, "$0");
+    g().player.cash = Currency::fromUnits(-735551);
+    EXPECT_EQ(statusBarTexts(g()).cash, "-$1,301,925");
 }
 
 TEST_F(StartupTest, RandomFactComesFromTheFactsFileAndAnEmptyFileGivesNothing) {
