@@ -78,8 +78,10 @@ std::string checkPlayerDetails(Game& g, const PlayerDetails& d) {
     const std::string fore = trimmed(d.forename), sur = trimmed(d.surname);
     if (fore.empty()) return "Please enter your forename.";
     if (sur.empty()) return "Please enter your surname.";
-    if (utf8ToCp1252(d.forename).size() > 32) return "Your forename is too long: at most 32 characters.";
-    if (utf8ToCp1252(d.surname).size() > 32) return "Your surname is too long: at most 32 characters.";
+    if (std::string m = unstorableTextMessage("your forename", fore); !m.empty()) return m;
+    if (std::string m = unstorableTextMessage("your surname", sur); !m.empty()) return m;
+    if (utf8ToCp1252(fore).size() > 32) return "Your forename is too long: at most 32 characters.";
+    if (utf8ToCp1252(sur).size() > 32) return "Your surname is too long: at most 32 characters.";
     Date birth;
     if (!birthDateOf(d, birth)) {
         return "Please choose a date of birth from the lists: a day of the month, a month and a year from " +
@@ -138,8 +140,8 @@ void acceptPlayerDetails(Game& g, const PlayerDetails& d) {
         countLabelBands(g);
     }
 
-    setTypedText(g.player.forename, d.forename);
-    setTypedText(g.player.surname, d.surname);
+    setTypedText(g.player.forename, trimmed(d.forename));
+    setTypedText(g.player.surname, trimmed(d.surname));
     g.gameStartDate = dateSerial(kStartYear, kStartMonth, kStartDay);
     g.gameDate = g.gameStartDate;
     g.currentYear = kStartYear;

@@ -150,10 +150,18 @@ std::string checkNewLabel(Game& g, const NewLabelChoice& c) {
     const std::string name = trimmed(c.name);
     if (name.empty()) return "Please enter a name for your label.";
     if (utf8ToCp1252(name).size() > 32) return "The label name is too long: at most 32 characters.";
-    if (continentCodeOf(c.continent).empty())
+    if (std::string m = unstorableTextMessage("the label name", name); !m.empty()) return m;
+    const std::string_view continent = continentCodeOf(c.continent);
+    if (continent.empty())
         return "\"" + trimmed(c.continent) + "\" is not a continent. Please choose one from the list.";
-    if (countryByName(g, c.country) == 0)
+    const Integer country = countryByName(g, c.country);
+    if (country == 0)
         return "\"" + trimmed(c.country) + "\" is not a country the game knows. Please choose one from the list.";
+    CountryRecord home;
+    g.store.read(CountryRecord::kFile, country, home);
+    if (home.continent.str() != continent)
+        return "\"" + trimmed(c.country) + "\" is not a country of " + trimmed(c.continent) +
+               ". Please choose one from the list.";
     if (homeCityOf(g, c) == 0)
         return "\"" + trimmed(c.city) + "\" is not a city of " + trimmed(c.country) +
                ". Please choose one from the list.";

@@ -69,6 +69,17 @@ SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName,
         r.message = "Choose a slot to save the game into.";
         return r;
     }
+    // The name as the slot's record will hold it: a name of spaces only is no name.
+    SaveSlotRecord stored;
+    setTypedText(stored.saveName, typedName);
+    if (stored.saveName.blank()) {
+        r.message = "Please enter a name for the saved game.";
+        return r;
+    }
+    if (std::string m = unstorableTextMessage("the save name", typedName); !m.empty()) {
+        r.message = m;
+        return r;
+    }
     try {
         saveCurrentGame(g, slot, utf8ToCp1252(typedName), beforeWrite);
         r.ok = true;

@@ -59,8 +59,9 @@ struct SlotActionResult {
 };
 
 // Save or Overwrite in save mode: the game in progress goes into the slot
-// under the typed name (trimmed of surrounding spaces). On failure the
-// slot's previous contents and flag are kept.
+// under the typed name (trimmed of surrounding spaces). A blank name, or one
+// with a character the records cannot hold, is refused before anything is
+// written. On failure the slot's previous contents and flag are kept.
 SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName,
                                   const SaveWriteHook& beforeWrite = {});
 // Load in load mode: the slot becomes the game in progress and the player's

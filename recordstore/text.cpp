@@ -72,4 +72,28 @@ std::string utf8ToCp1252(std::string_view s) {
     return out;
 }
 
+std::string firstUnstorableCharacter(std::string_view utf8) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (i + len > utf8.size()) len = utf8.size() - i;
+        const std::string_view one = utf8.substr(i, len);
+        // A character is storable when it comes back unchanged from its byte.
+        if (cp1252ToUtf8(utf8ToCp1252(one)) != one) {
+            const bool wellFormed = utf8ToCp1252(one) == "?" && len > 1;
+            return wellFormed ? std::string(one) : std::string("\xef\xbf\xbd");
+        }
+        i += len;
+    }
+    return {};
+}
+
+std::string unstorableTextMessage(std::string_view box, std::string_view utf8) {
+    const std::string c = firstUnstorableCharacter(utf8);
+    if (c.empty()) return {};
+    return "The character \"" + c + "\" in " + std::string(box) +
+           " cannot be stored by the game. Please type it without that character.";
+}
+
 }  // namespace vm

@@ -15,6 +15,14 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // malformed sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view utf8);
 
+// The first character of typed (UTF-8) text that the records' single-byte
+// text cannot hold, as UTF-8 ("\xc5\x81" for "Łucja"); empty when every
+// character can be stored. A malformed sequence counts as such a character.
+std::string firstUnstorableCharacter(std::string_view utf8);
+// What to tell the player when typed text holds such a character, naming it
+// and the box it was typed into ("your forename"); empty when all can be stored.
+std::string unstorableTextMessage(std::string_view box, std::string_view utf8);
+
 // The trimmed text of a record field, ready to show.
 template <std::size_t N>
 std::string shownText(const Text<N>& t) {

@@ -108,7 +108,10 @@ TEST(NewGameScreen, RefusesBadDetailsWithAMessage) {
     d = player();
     d.nationality = "Martian";
     cases.push_back({"unknown nationality", d});
+    cases.push_back({"a letter the records cannot hold", player("\xc5\x81" "ucja", "Morrow")});
+    cases.push_back({"an emoji in the surname", player("Alex", "Morrow \xf0\x9f\x8e\xb8")});
     for (const Case& c : cases) EXPECT_NE(checkPlayerDetails(g, c.d), "") << c.what;
+    EXPECT_NE(checkPlayerDetails(g, player("\xc5\x81" "ucja", "Morrow")).find("\xc5\x81"), std::string::npos);
 
     d = player();
     d.nationality = "France";  // a country's name counts as well as its nationality word
@@ -121,7 +124,9 @@ TEST(NewGameScreen, PlayerStaffRecordTakesAgeFromTheComputerClock) {
     SmallWorld w;
     Game& g = w.game();
     openNewGame(g);
-    acceptPlayerDetails(g, player());
+    acceptPlayerDetails(g, player("  Alex ", " Morrow  "));
+    EXPECT_EQ(g.player.forename.raw(), "Alex" + std::string(28, ' '));
+    EXPECT_EQ(g.player.surname.raw(), "Morrow" + std::string(26, ' '));
     const StaffRecord& s = g.buf.staff;
     EXPECT_EQ(s.id, 2);
     EXPECT_EQ(s.forename.str(), "Alex");
@@ -160,6 +165,10 @@ TEST(NewLabel, RefusesBadChoicesAndWritesNothing) {
     bad.push_back(labelIn("Europe", "Narnia", "London"));
     bad.push_back(labelIn("Europe", "England", "Glasgow"));  // a city of another country
     bad.push_back(labelIn("Antarctica", "England", "London"));
+    bad.push_back(labelIn("North America", "England", "London"));  // England lies in Europe
+    c = labelIn("Europe", "England", "London");
+    c.name = "\xc5\x81\xc3\xb3" "d\xc5\xba Records";
+    bad.push_back(c);
     c = labelIn("Europe", "England", "London");
     c.style = "Polka";
     bad.push_back(c);

@@ -118,6 +118,18 @@ TEST_F(SaveScreen, AFailedSaveIsToldAndMarksNothing) {
     EXPECT_EQ(saveSlotLine(g, 6), "Slot 7 : None");
 }
 
+TEST_F(SaveScreen, ABlankNameOrOneTheRecordsCannotHoldIsRefusedBeforeAnythingIsWritten) {
+    for (const char* name : {"", "   ", "\xc5\x81" "ucja's year"}) {
+        const SlotActionResult r = saveGameIntoSlot(g, 3, name);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_FALSE(r.message.empty()) << name;
+        EXPECT_EQ(g.prefs.slotUsed[3], 0) << name;
+        EXPECT_FALSE(fs::exists(w.user() / "svar.sg3")) << name;
+    }
+    EXPECT_NE(saveGameIntoSlot(g, 3, "\xc5\x81" "ucja").message.find("\xc5\x81"), std::string::npos);
+    EXPECT_TRUE(g.store.isOpen(kBandFile));  // the game in progress was not touched
+}
+
 TEST_F(SaveScreen, ADamagedSlotIsShownInWordsAndCannotBeLoaded) {
     ASSERT_TRUE(saveGameIntoSlot(g, 4, "Broken").ok);
     fs::resize_file(w.user() / "label.sg4", 10);

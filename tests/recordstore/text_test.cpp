@@ -42,3 +42,19 @@ TEST(Text, RecordFieldsAreShownTrimmedAndTypedTextIsCutToWidth) {
     setTypedText(t, "  ab");
     EXPECT_EQ(shownText(t), "ab");
 }
+
+TEST(Text, TheFirstCharacterTheRecordsCannotHoldIsNamed) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"\xc5\x81" "ucja", "\xc5\x81"},                   // L with stroke
+        {"Caf\xc3\xa9 \xe2\x82\xac", ""},                   // accents and the euro sign fit
+        {"Rock \xf0\x9f\x8e\xb8 \xe6\x9d\xb1", "\xf0\x9f\x8e\xb8"},  // the first of two
+        {"a?b", ""},                                        // a typed question mark is a character like any
+        {"a\xc3", "\xef\xbf\xbd"},                          // malformed: the replacement character
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstUnstorableCharacter(c.in), c.out) << c.in;
+    EXPECT_EQ(unstorableTextMessage("your forename", "Anna"), "");
+    EXPECT_NE(unstorableTextMessage("your forename", "\xc5\x81" "ucja").find("\"\xc5\x81\" in your forename"),
+              std::string::npos);
+}
