@@ -241,11 +241,7 @@ void terminateStaffContract(Game& g) {
 }
 
 void withdrawStaffOffer(Game& g) {
-    StaffRecord& s = g.buf.staff;
-    s.pendingOffer.labelId = 0;
-    s.pendingOffer.years = 0;
-    s.pendingOffer.wage = Currency();
-    if (s.id > 0) g.store.write(kStaffFile, s.id, s);
+    if (g.buf.staff.id > 0) clearStaffOffer(g);
 }
 
 }  // namespace vm

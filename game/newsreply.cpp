@@ -200,7 +200,7 @@ ReplyResult replyPrimary(Game& g, Long record) {
             if (g.store.tryRead(kArtistFile, entry.artistId, g.buf.artist)) {
                 g.store.tryRead(kLookFile, entry.lookId, g.buf.look);
                 g.buf.artist.lookId = static_cast<Byte>(g.buf.look.id);
-                g.buf.artist.lookMatch = lookMatchScore(g);
+                g.buf.artist.lookMatch = static_cast<Byte>(lookMatchScore(g));
                 g.buf.artist.imageChangeAllowed = false;
                 g.store.write(kArtistFile, entry.artistId, g.buf.artist);
             }

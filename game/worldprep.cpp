@@ -42,7 +42,7 @@ void prepareArtistForNewGame(Game& g) {
     } else {
         g.buf.look = LookRecord{};
     }
-    a.lookMatch = lookMatchScore(g);
+    a.lookMatch = static_cast<Byte>(lookMatchScore(g));
     setArtistAge(g);
     g.store.write(ArtistRecord::kFile, g.buf.artist.id, g.buf.artist);
     defaultArtistPicture(g);

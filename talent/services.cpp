@@ -177,8 +177,6 @@ bool allMembersAvailable(Game& g) {
     }
     return true;
 }
-Byte bestLookForArtist(Game&) { return 0; }
-Byte lookMatchScore(Game&) { return 0; }
 void createBand(Game&) {}
 void defaultBandPicture(Game& g) {
     if (!g.buf.band.picture.blank()) return;
@@ -206,9 +204,7 @@ Integer latestDisc(Game& g, Byte kind) {
     return best;
 }
 Byte pickBandStyle(Game&) { return 0; }
-Integer pickHome(Game&, bool) { return 0; }
 std::string requestText(Game&, Byte) { return {}; }
-void setMemberShares(Game&) {}
 bool styleWithin(Game& g, Byte first, Byte second) {
     Byte style = second;
     // A damaged chain that loops is cut off after every style was seen once.
@@ -233,9 +229,6 @@ void updateSongs(Game&) {}
 void addThisYearsBirthdays(Game&) {}
 void increaseArtistEnergy(Game&) {}
 
-void staffAnswersOffer(Game&) {}
-void staffStartsRole(Game&) {}
-void staffContractTerminated(Game&) {}
 void answerOffers(Game&) {}
 void signingCompletes(Game&) {}
 void anrBandReport(Game&) {}

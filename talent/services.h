@@ -2,12 +2,16 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
+// Generation, looks and staff have modules of their own, included here.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "recordstore/codec.h"
+#include "talent/generation.h"
+#include "talent/looks.h"
+#include "talent/staff.h"
 
 namespace vm {
 
@@ -60,16 +64,12 @@ void retirementChance(Game& g);
 
 // ---- bands, members, looks ----
 bool allMembersAvailable(Game& g);
-Byte bestLookForArtist(Game& g);
-Byte lookMatchScore(Game& g);
 void createBand(Game& g);
 void defaultBandPicture(Game& g);
 Integer findReplacementArtist(Game& g);
 Integer latestDisc(Game& g, Byte kind);
 Byte pickBandStyle(Game& g);
-Integer pickHome(Game& g, bool isCountry);
 std::string requestText(Game& g, Byte code);
-void setMemberShares(Game& g);
 bool styleWithin(Game& g, Byte first, Byte second);
 
 // ---- steps of the daily turn ----
@@ -87,9 +87,6 @@ void addThisYearsBirthdays(Game& g);           // 31 December
 void increaseArtistEnergy(Game& g);            // every day, after the schedule
 
 // ---- schedule handlers (the entry is in the schedule buffer) ----
-void staffAnswersOffer(Game& g);        // 1
-void staffStartsRole(Game& g);          // 2
-void staffContractTerminated(Game& g);  // 3
 void answerOffers(Game& g);             // 4
 void signingCompletes(Game& g);         // 5
 void anrBandReport(Game& g);            // 6

@@ -8,8 +8,6 @@
 
 namespace vm {
 
-void createStaff(Game& /*g*/) {}
-
 void setStaffBirthDate(Game& g) {
     StaffRecord& s = g.buf.staff;
     if (isDateSet(s.birthDate)) return;

@@ -1,5 +1,5 @@
 // Staff and artist routines the new-game preparation runs over every record:
-// birth dates and ages, default pictures, and the generation of new staff.
+// birth dates and ages, and default pictures.
 #pragma once
 
 #include "recordstore/codec.h"
@@ -7,10 +7,6 @@
 namespace vm {
 
 struct Game;
-
-// Appends one newly generated staff member to the staff file. Staff
-// generation is not written yet: for now this adds nothing.
-void createStaff(Game& g);
 
 // The staff member in the staff buffer: a birth date that is not set becomes
 // a random birthday for the stored age, and the record is written.

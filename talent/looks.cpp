@@ -1,0 +1,104 @@
+#include "talent/looks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+
+namespace vm {
+
+namespace {
+
+// Profile entries of a look.
+enum LookProfile : std::size_t {
+    kVisualLevel = 0,
+    kControversyLow = 1,
+    kControversyHigh = 2,
+    kDancingLevel = 3,
+    kAttitudeLow = 4,
+    kAttitudeHigh = 5,
+    kAngstLow = 6,
+    kAngstHigh = 7,
+    kGender = 8,
+    kCharismaLevel = 9,
+    kFlairLow = 10,
+    kFlairHigh = 11,
+    kAgeLow = 12,
+    kAgeHigh = 13,
+};
+
+Integer shortfall(Byte value, Byte level) { return value < level ? static_cast<Integer>(level - value) : Integer{0}; }
+
+// The score before the style bonus and the clamp.
+Integer baseScore(const ArtistRecord& a, const LookRecord& l) {
+    const auto& p = l.profile;
+    const int shortfalls = shortfall(a.charisma, p[kCharismaLevel]) + shortfall(a.dancing, p[kDancingLevel]) +
+                           shortfall(a.visual, p[kVisualLevel]);
+    const int distances = rangeDistance(a.controversy, p[kControversyLow], p[kControversyHigh]) +
+                          rangeDistance(a.age, p[kAgeLow], p[kAgeHigh]) +
+                          rangeDistance(a.angst, p[kAngstLow], p[kAngstHigh]) +
+                          rangeDistance(a.attitude, p[kAttitudeLow], p[kAttitudeHigh]) +
+                          rangeDistance(a.flair, p[kFlairLow], p[kFlairHigh]);
+    return static_cast<Integer>(50 - shortfalls - distances);
+}
+
+Integer clampScore(int score) { return static_cast<Integer>(std::clamp(score, 0, 100)); }
+
+}  // namespace
+
+Integer rangeDistance(Byte value, Byte low, Byte high) {
+    if (value < low) return static_cast<Integer>(low - value);
+    if (value > high) return static_cast<Integer>(value - high);
+    return 0;
+}
+
+Integer addLookAssociation(Game& g, Integer score) {
+    const std::int32_t next = nextRecord(g, LookStyleLinkRecord::kFile);
+    for (std::int32_t n = 1; n < next; ++n) {
+        g.store.read(LookStyleLinkRecord::kFile, n, g.buf.lookStyleLink);
+        const LookStyleLinkRecord& link = g.buf.lookStyleLink;
+        if (link.lookId == g.buf.look.id && link.styleId == g.buf.artist.styleId)
+            return static_cast<Integer>(score + link.bonus);
+    }
+    return score;
+}
+
+Integer lookMatchScore(Game& g) { return clampScore(addLookAssociation(g, baseScore(g.buf.artist, g.buf.look))); }
+
+Byte bestLookForArtist(Game& g) {
+    const ArtistRecord& a = g.buf.artist;
+    const Byte gender = a.isMale ? 1 : 2;
+    const std::int32_t looks = nextRecord(g, LookRecord::kFile);
+    // The style bonus of each look, from the first link of the pair: one
+    // walk of the links instead of one per look scored.
+    std::vector<int> bonus(static_cast<std::size_t>(std::max(looks, 1)), 0);
+    std::vector<bool> linked(bonus.size(), false);
+    const std::int32_t links = nextRecord(g, LookStyleLinkRecord::kFile);
+    for (std::int32_t n = 1; n < links; ++n) {
+        g.store.read(LookStyleLinkRecord::kFile, n, g.buf.lookStyleLink);
+        const LookStyleLinkRecord& link = g.buf.lookStyleLink;
+        if (link.styleId != a.styleId || link.lookId < 1 || link.lookId >= looks || linked[link.lookId]) continue;
+        linked[link.lookId] = true;
+        bonus[link.lookId] = link.bonus;
+    }
+    Byte best = 0, firstSuiting = 0;
+    Integer bestScore = 0;
+    for (std::int32_t n = 1; n < looks; ++n) {
+        g.store.read(LookRecord::kFile, n, g.buf.look);
+        const Byte suits = g.buf.look.profile[kGender];
+        if (suits != 0 && suits != gender) continue;
+        if (firstSuiting == 0) firstSuiting = static_cast<Byte>(n);
+        const Integer score = clampScore(baseScore(a, g.buf.look) + bonus[static_cast<std::size_t>(n)]);
+        if (score > bestScore) {
+            best = static_cast<Byte>(n);
+            bestScore = score;
+        }
+    }
+    if (best != 0) return best;
+    // Look 0 names no look: an artist nothing suits still wears one.
+    if (firstSuiting != 0) return firstSuiting;
+    return looks > 1 ? Byte{1} : Byte{0};
+}
+
+}  // namespace vm

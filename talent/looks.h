@@ -1,0 +1,34 @@
+// How well a look (an image) suits an artist, and the best look for one.
+// The score starts at 50 and loses a point for each point an artist falls
+// short of the look's charisma, dancing and visual levels and lies outside
+// its controversy, age, angst, attitude and flair ranges; the first link of
+// the look to the artist's style adds its bonus; the result lies in 0-100.
+#pragma once
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// The score of the look in the look buffer for the artist in the artist buffer.
+Integer lookMatchScore(Game& g);
+
+// The look, among those for the gender of the artist in the artist buffer
+// (gender 0 suits both), with the highest score; the earlier look wins a
+// tie. Every artist gets a look: when none scores above 0 it is the first
+// look for the artist's gender, else the first look (0 only when there are
+// no looks at all). The last look examined stays in the look buffer: callers
+// read the returned look before using it.
+Byte bestLookForArtist(Game& g);
+
+// How far a value lies outside a range: low - value below it, value - high
+// above it, 0 inside it.
+Integer rangeDistance(Byte value, Byte low, Byte high);
+
+// The score plus the bonus of the first look-style link (in file order) of
+// the look in the look buffer and the style of the artist in the artist
+// buffer; the score unchanged when there is none.
+Integer addLookAssociation(Game& g, Integer score);
+
+}  // namespace vm

@@ -1,0 +1,315 @@
+// New artists and bands, checked over many seeded draws on a small world.
+#include "talent/generation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/schedule.h"
+#include "recordstore/numbers.h"
+#include "talent/looks.h"
+#include "talent_world.h"
+
+namespace vm {
+namespace {
+
+class GenerationTest : public talenttest::TalentWorld {
+protected:
+    void SetUp() override {
+        TalentWorld::SetUp();
+        england = country("England");
+        france = country("France");
+        brazil = country("Brazil", "S");
+        iceland = country("Iceland");
+        london = city("London", england, 60);
+        leeds = city("Leeds", england, 40);
+        city("Paris", france);
+        city("Recife", brazil);
+        reykjavik = city("Reykjavik", iceland, 10);
+        vocals = static_cast<Byte>(job("Vocals", 2));
+        guitar = static_cast<Byte>(job("Guitar", 3));
+        bass = static_cast<Byte>(job("Bass", 4));
+        drums = static_cast<Byte>(job("Drums", 4));
+        singer = static_cast<Byte>(job("Singer", 1));
+        rock = addStyle(style("Rock"));
+        StyleRecord s = style("Ballads");
+        s.memberCounts = {1, 1, 1};
+        s.genValue1 = singer;
+        ballads = addStyle(s);
+        addStyle(style("Legend"));
+        for (Byte c = 1; c <= 4; ++c) {
+            const std::string n = std::to_string(c);
+            forename(("Anna" + n).c_str(), false, {c});
+            forename(("Bo" + n).c_str(), true, {c});
+            surname(("Smith" + n).c_str(), {c});
+        }
+        forename("Zed", true, {1, 2, 3, 4});  // never drawn
+        surname("Zed", {1, 2, 3, 4});
+        nationLink(england, france, 50);
+        nationLink(iceland, brazil, 0);
+        look("Anyone", 0);
+        g().gameDate = dateSerial(2004, 8, 5);
+    }
+
+    // A new band of the style in the band buffer, home in a country, with its members made.
+    BandRecord makeBand(Byte styleId, Integer homeCountry, Byte members) {
+        newBandInBuffer(styleId, homeCountry, members);
+        createArtist(g(), members, true);
+        return get<BandRecord>(g().buf.band.id);
+    }
+
+    Integer england = 0, france = 0, brazil = 0, iceland = 0, london = 0, leeds = 0, reykjavik = 0;
+    Byte vocals = 0, guitar = 0, bass = 0, drums = 0, singer = 0, rock = 0, ballads = 0;
+};
+
+TEST_F(GenerationTest, BandMembersComeWhole) {
+    std::map<Integer, int> countries;
+    int songwriters = 0;
+    for (int i = 0; i < 100; ++i) {
+        const BandRecord b = makeBand(rock, england, 4);
+        const auto members = membersOf(b);
+        int writers = 0;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const ArtistRecord& a = members[k];
+            SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(k));
+            EXPECT_EQ(a.id, b.memberIds[k]);
+            EXPECT_EQ(a.bandId, b.id);
+            EXPECT_EQ(a.styleId, rock);
+            EXPECT_EQ(a.jobId, (std::array<Byte, 4>{vocals, guitar, bass, drums})[k]);
+            EXPECT_EQ(a.birthCityId, 0);
+            ++countries[a.birthCountryId];
+            EXPECT_EQ(a.forename.str(), (a.isMale ? "Bo" : "Anna") + std::to_string(a.birthCountryId));
+            EXPECT_EQ(a.surname.str(), "Smith" + std::to_string(a.birthCountryId));
+            EXPECT_GE(a.age, 17);
+            EXPECT_LE(a.age, 25);
+            // Born on or before today's day of the year (a day later in a
+            // common year than in this leap year), as old as the age says.
+            ASSERT_TRUE(isDateSet(a.birthDate));
+            EXPECT_LE(a.birthDate, dateSerial(2004 - a.age, 8, 6));
+            EXPECT_GT(a.birthDate, dateSerial(2003 - a.age, 8, 5));
+            EXPECT_LE(a.ability, 100);
+            EXPECT_GE(a.hiddenStat1, a.ability);
+            EXPECT_LE(a.hiddenStat1, 100);
+            EXPECT_EQ(a.hiddenStat2, a.hiddenStat1);
+            EXPECT_GE(a.professionalism, 70);
+            EXPECT_EQ(a.energy, 100);
+            EXPECT_EQ(a.morale, 100);
+            EXPECT_EQ(a.lookId, 1);
+            EXPECT_TRUE(a.imageChangeAllowed);
+            EXPECT_EQ(a.picture.str(), "none.jpg");
+            if (a.songwriter != 0) ++writers;
+        }
+        // The band's songwriters share the writing.
+        for (const ArtistRecord& a : members) {
+            if (a.songwriter == 0) {
+                EXPECT_EQ(a.songwritingSkill, 0);
+                continue;
+            }
+            EXPECT_EQ(a.songwritingSkill, toByte(static_cast<double>(a.professionalism) / writers));
+            EXPECT_EQ(a.creativity, 100);
+        }
+        songwriters += writers;
+    }
+    // 70 in 100 are born in the band's country, the others in a linked one.
+    EXPECT_EQ(countries.size(), 2u);
+    EXPECT_GT(countries[england], 250);
+    EXPECT_LT(countries[england], 310);
+    EXPECT_GT(songwriters, 0);
+    // No birthday is filed at creation.
+    EXPECT_EQ(nextRecord(g(), ScheduleEntry::kFile), 1);
+}
+
+TEST_F(GenerationTest, SoloActKeepsItsCountryAndTheSoloJob) {
+    for (int i = 0; i < 100; ++i) {
+        const BandRecord b = makeBand(ballads, brazil, 1);
+        const ArtistRecord a = get<ArtistRecord>(b.memberIds[0]);
+        EXPECT_EQ(a.birthCountryId, brazil);
+        EXPECT_EQ(a.jobId, singer);
+    }
+}
+
+TEST_F(GenerationTest, GenderFollowsTheStyleRule) {
+    struct Case {
+        Byte rule;
+        int lowMen, highMen;
+    };
+    for (const Case& c : {Case{0, 430, 590}, Case{1, 1000, 1000}, Case{2, 0, 0}, Case{9, 0, 0}}) {
+        SCOPED_TRACE(c.rule);
+        StyleRecord s = get<StyleRecord>(rock);
+        s.genValue3 = c.rule;
+        g().store.write(StyleRecord::kFile, rock, s);
+        int men = 0;
+        for (int i = 0; i < 250; ++i)
+            for (const ArtistRecord& a : membersOf(makeBand(rock, england, 4))) men += a.isMale ? 1 : 0;
+        EXPECT_GE(men, c.lowMen);
+        EXPECT_LE(men, c.highMen);
+    }
+}
+
+TEST_F(GenerationTest, BrokenDataStillEndsEveryDraw) {
+    // Iceland's only link has chance 0: members keep the band's country.
+    for (int i = 0; i < 30; ++i)
+        for (const ArtistRecord& a : membersOf(makeBand(rock, iceland, 4))) EXPECT_EQ(a.birthCountryId, iceland);
+
+    // A position without a job takes the solo job; a career length of 0 or
+    // a short one leaves every value within 100.
+    StyleRecord s = get<StyleRecord>(rock);
+    s.jobChances = {1, 2, 0, 4, 0, 0, 0};
+    s.genValue1 = singer;
+    s.careerLength = 0;
+    s.statBases = {100, 100, 100, 100, 100, 100, 100, 100};
+    g().store.write(StyleRecord::kFile, rock, s);
+    for (int i = 0; i < 30; ++i) {
+        const auto members = membersOf(makeBand(rock, england, 4));
+        EXPECT_EQ(members[2].jobId, singer);
+        for (const ArtistRecord& a : members) {
+            EXPECT_LE(a.ability, 100);
+            EXPECT_LE(a.hiddenStat1, 100);
+        }
+    }
+
+}
+
+class NamePoolTest : public talenttest::TalentWorld {};
+
+TEST_F(NamePoolTest, OnlyWomensNamesLeftToDraw) {
+    // A man is named from the first forename rather than drawing for ever.
+    country("England");
+    forename("Anna", false, {1});
+    forename("Beth", false, {1});
+    surname("Smith", {1});
+    g().buf.artist = ArtistRecord{};
+    g().buf.artist.isMale = true;
+    g().buf.artist.birthCountryId = 1;
+    generateName(g(), 1);
+    EXPECT_EQ(g().buf.artist.forename.str(), "Anna");
+    EXPECT_EQ(g().buf.artist.surname.str(), "Smith");
+}
+
+TEST_F(NamePoolTest, NoNamesAtAllGiveABlankName) {
+    g().buf.artist = ArtistRecord{};
+    g().buf.artist.forename = "Old";
+    generateName(g(), 1);
+    EXPECT_TRUE(g().buf.artist.forename.blank());
+    EXPECT_TRUE(g().buf.artist.surname.blank());
+}
+
+TEST_F(GenerationTest, MembersShareTheBandsPopularityByJob) {
+    BandRecord b = makeBand(rock, england, 3);
+    const Byte jobs[3] = {singer, guitar, static_cast<Byte>(job("Dancer", 5))};
+    for (int k = 0; k < 3; ++k) {
+        ArtistRecord a = get<ArtistRecord>(b.memberIds[static_cast<std::size_t>(k)]);
+        a.jobId = jobs[k];
+        g().store.write(ArtistRecord::kFile, a.id, a);
+    }
+    b.reputation = {100, 40, 20, 10, 2};
+    g().buf.band = b;
+    setMemberPopularityByJob(g(), false);
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[0]).reputation, (std::array<Byte, 5>{}));
+    setMemberPopularityByJob(g(), true);
+    // Weights 5, 3 and 1 over 4, halves to even, at most 100.
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[0]).reputation, (std::array<Byte, 5>{100, 50, 25, 12, 2}));
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[1]).reputation, (std::array<Byte, 5>{75, 30, 15, 8, 2}));
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[2]).reputation, (std::array<Byte, 5>{25, 10, 5, 2, 0}));
+
+    // Royalty shares: 70 per cent by the same weights.
+    setMemberShares(g());
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[0]).royaltyShare, 39);
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[1]).royaltyShare, 23);
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[2]).royaltyShare, 8);
+
+    // A prominence outside 1-5 counts as the nearest end of that range.
+    JobRecord odd = get<JobRecord>(guitar);
+    odd.prominence = 0;
+    g().store.write(JobRecord::kFile, guitar, odd);
+    odd = get<JobRecord>(jobs[2]);
+    odd.prominence = 9;
+    g().store.write(JobRecord::kFile, jobs[2], odd);
+    setMemberShares(g());  // weights 5, 5, 1
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[0]).royaltyShare, 32);
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[1]).royaltyShare, 32);
+    EXPECT_EQ(get<ArtistRecord>(b.memberIds[2]).royaltyShare, 6);
+}
+
+TEST_F(GenerationTest, MemberCountsStayWithinTheLineUp) {
+    struct Case {
+        std::array<Byte, 3> counts;
+        std::set<int> allowed;
+    };
+    const Case cases[] = {
+        {{5, 4, 3}, {3, 4}},
+        {{1, 1, 1}, {1}},
+        {{6, 4, 1}, {2, 3, 4, 5}},
+        {{9, 8, 8}, {7}},  // more members than line-up positions
+        {{0, 0, 0}, {1}},  // a band of none
+    };
+    for (const Case& c : cases) {
+        g().buf.style.memberCounts = c.counts;
+        std::map<int, int> seen;
+        for (int i = 0; i < 1000; ++i) ++seen[pickMemberCount(g())];
+        for (const auto& [m, n] : seen) EXPECT_TRUE(c.allowed.count(m)) << m;
+        if (c.counts == std::array<Byte, 3>{5, 4, 3}) {
+            // 51 in 100 take the usual four at once, half of the rest too.
+            EXPECT_GT(seen[4], 715);
+            EXPECT_LT(seen[4], 795);
+        }
+    }
+}
+
+TEST_F(GenerationTest, HomeDrawsFollowTheChancesAndEnd) {
+    // A one-city country always yields that city.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(pickCity(g(), static_cast<Byte>(iceland)), reykjavik);
+    // Of two cities only the first is ever drawn.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(pickCity(g(), static_cast<Byte>(england)), london);
+    // Only the undrawable last city can be taken: it is, rather than no end.
+    CityRecord c = get<CityRecord>(london);
+    c.chance = 0;
+    g().store.write(CityRecord::kFile, london, c);
+    EXPECT_EQ(pickCity(g(), static_cast<Byte>(england)), leeds);
+    c = get<CityRecord>(leeds);
+    c.chance = 0;
+    g().store.write(CityRecord::kFile, leeds, c);
+    EXPECT_EQ(pickCity(g(), static_cast<Byte>(england)), 0);
+    EXPECT_EQ(pickCity(g(), 9), 0);  // a country without cities
+
+    // A style's homes: its links, weighted, the last of two or more never drawn.
+    styleHome(rock, static_cast<Byte>(brazil), 100);
+    styleHome(ballads, static_cast<Byte>(france), 100);
+    styleHome(rock, static_cast<Byte>(iceland), 100);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(pickHome(g(), true, rock), brazil);
+        EXPECT_EQ(pickHome(g(), true, ballads), france);
+    }
+    EXPECT_EQ(pickHome(g(), false, ballads), 3);  // Paris, France's one city
+    EXPECT_EQ(pickHome(g(), true, 3), 0);         // a style without homes
+}
+
+TEST_F(GenerationTest, BandNamesRepeatOnlyOnceThePoolIsDrained) {
+    bandName("Tin Orchard", rock);
+    bandName("Slow Comet", ballads);
+    bandName("Paper Lungs", rock);
+    bandName("Never Drawn", rock);  // the last record
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        newBandInBuffer(rock, england, 2);
+        g().buf.band.name = pickBandName(g());
+        g().store.write(BandRecord::kFile, g().buf.band.id, g().buf.band);
+        names.push_back(g().buf.band.name.str());
+    }
+    EXPECT_EQ((std::set<std::string>{names[0], names[1]}), (std::set<std::string>{"Tin Orchard", "Paper Lungs"}));
+    // The pool of the style is drained: the 1000th draw is taken as it is.
+    EXPECT_NE(names[2], "Never Drawn");
+    EXPECT_NE(names[3], "Never Drawn");
+}
+
+TEST_F(GenerationTest, EmptyNamePoolNamesTheBandAfterItsFirstMember) {
+    const BandRecord b = makeBand(rock, england, 3);
+    g().buf.band = b;
+    const ArtistRecord first = get<ArtistRecord>(b.memberIds[0]);
+    EXPECT_EQ(pickBandName(g()), first.forename.str() + " " + first.surname.str());
+}
+
+}  // namespace
+}  // namespace vm
