@@ -10,6 +10,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/territories.h"
 #include "recordstore/text.h"
 #include "talent/services.h"
 #include "talent/services_label.h"
@@ -115,10 +116,7 @@ void initReputationProgress(Game& g) {
 }
 
 Long labelReputationScore(Game& g) {
-    static constexpr Long kWeights[5] = {8, 10, 7, 5, 3};
-    Long score = 0;
-    for (std::size_t t = 0; t < 5; ++t) score += kWeights[t] * g.buf.label.reputation[t];
-    return score;
+    return weightedTerritorySum(g.buf.label.reputation);
 }
 
 void updateLabelLevel(Game& g) {

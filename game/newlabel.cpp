@@ -11,6 +11,7 @@
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
+#include "recordstore/territories.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
 
@@ -112,24 +113,10 @@ std::vector<std::string> styleChoices(Game& g) {
 
 std::array<Byte, 5> startingReputation(std::string_view continentCode, std::string_view countryName) {
     std::array<Byte, 5> r{};
-    enum { UK, NA, EU, OC, OT };
-    std::array<int, 5> order{};  // territories from the home market outwards
-    const std::string country = trimmed(countryName);
-    if (continentCode == "E") {
-        const bool uk = country == "England" || country == "Scotland" || country == "Wales" ||
-                        country == "Northern Ireland";
-        order = uk ? std::array<int, 5>{UK, EU, NA, OC, OT} : std::array<int, 5>{EU, UK, NA, OC, OT};
-    } else if (continentCode == "N") {
-        order = {NA, UK, OC, EU, OT};
-    } else if (continentCode == "O") {
-        order = {OC, NA, UK, EU, OT};
-    } else if (continentCode == "S" || continentCode == "F" || continentCode == "A") {
-        order = {OT, OC, EU, UK, NA};
-    } else {
-        return r;
-    }
+    const auto order = marketsFromHome(continentCode, trimmed(countryName));
+    if (!order) return r;
     static constexpr std::array<Byte, 5> kShares = {40, 20, 15, 10, 5};
-    for (std::size_t i = 0; i < 5; ++i) r[static_cast<std::size_t>(order[i])] = kShares[i];
+    for (std::size_t i = 0; i < 5; ++i) r[static_cast<std::size_t>((*order)[i])] = kShares[i];
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "recordstore/folders.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/territories.h"
 
 namespace vm {
 
@@ -494,13 +495,7 @@ void tokens(Checker& c, const std::string& file, long n, const std::string& fiel
 int territoryOf(const World& w, long countryId) {
     if (!w.country.valid(countryId)) return -1;
     const auto& c = w.country.at(countryId);
-    const std::string n = c.name.str(), k = c.continent.str();
-    if (n == "England" || n == "Scotland" || n == "Wales" || n == "Northern Ireland") return 0;
-    if (k == "N") return 1;
-    if (k == "E") return 2;
-    if (k == "O") return 3;
-    if (k == "S" || k == "F" || k == "A") return 4;
-    return -1;
+    return territoryOfCountry(c.continent.str(), c.name.str());
 }
 
 template <class R>

@@ -1,6 +1,7 @@
 #include "recordstore/lists.h"
 
 #include "recordstore/game.h"
+#include "recordstore/territories.h"
 
 namespace vm {
 
@@ -59,10 +60,7 @@ bool countryHasCities(Game& g) {
 }
 
 Long bandRegionScore(const Game& g) {
-    static constexpr Long kWeights[5] = {8, 10, 7, 5, 3};
-    Long score = 0;
-    for (int t = 0; t < 5; ++t) score += kWeights[t] * g.buf.band.reputation[t];
-    return score;
+    return weightedTerritorySum(g.buf.band.reputation);
 }
 
 }  // namespace vm

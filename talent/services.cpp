@@ -46,35 +46,6 @@ void addBandPoints(Game& g, Byte territory, Integer points) {
 
 void applyActivityResult(Game&, Integer, Integer, Integer, Integer, Integer) {}
 
-void mainMarket(Game& g, Byte& popularity, Byte& market) {
-    // North America, Europe, Oceania and Other Territories are looked at
-    // before the home market of the United Kingdom.
-    const auto& rep = g.buf.band.reputation;
-    market = 1;
-    for (Byte t = 1; t < 5; ++t) {
-        if (rep[t] > 0) {
-            market = static_cast<Byte>(t + 1);
-            break;
-        }
-    }
-    popularity = rep[market - 1u];
-}
-
-Byte labelMarketStrength(Game& g, Byte market) {
-    return market >= 1 && market <= 5 ? g.buf.label.reputation[market - 1u] : Byte{0};
-}
-
-Integer marketPopularitySum(Game& g) {
-    Integer sum = 0;
-    for (Byte r : g.buf.band.reputation) sum = static_cast<Integer>(sum + r);
-    return sum;
-}
-
-void negateMarketChanges(Game& g) {
-    BandRecord& b = g.buf.band;
-    for (std::size_t t = 0; t < 5; ++t) b.reputationProgress[t] = static_cast<Integer>(-b.reputation[t]);
-}
-
 bool isOnShortlist(Game& g) {
     const Long n = nextRecord(g, kShortlistFile);
     for (Long r = 1; r < n; ++r) {
@@ -142,16 +113,6 @@ void cancelBandOffers(Game& g, Integer bandId) {
         g.store.write(kOfferFile, r, g.buf.offer);
     }
 }
-Integer scoreOffer(Game&) { return 0; }
-
-Integer scoreOfferTerm(Integer& asked, Byte& offered, Integer& divisor, Long& value) {
-    const int d = asked - offered;
-    asked = static_cast<Integer>(d >= 0 ? 2 * d : 0);
-    if (divisor == 0) divisor = 1;
-    const double scaled = std::nearbyint(static_cast<double>(value) * 100.0 / divisor);  // halves to even
-    value = static_cast<Long>(scaled) - asked;
-    return static_cast<Integer>(value);
-}
 
 void scheduleSigning(Game& g) {
     ScheduleEntry e;
@@ -163,7 +124,6 @@ void scheduleSigning(Game& g) {
     e.date = g.buf.offer.labelId == g.player.labelId ? g.gameDate : addDays(g.gameDate, 1);
     addScheduleEntry(g, e);
 }
-void roundAskedTerms(Game&) {}
 void payAdvanceInstallment(Game&) {}
 void extendAndSchedule(Game&) {}
 void retirementChance(Game&) {}
@@ -205,16 +165,6 @@ Integer latestDisc(Game& g, Byte kind) {
 }
 Byte pickBandStyle(Game&) { return 0; }
 std::string requestText(Game&, Byte) { return {}; }
-bool styleWithin(Game& g, Byte first, Byte second) {
-    Byte style = second;
-    // A damaged chain that loops is cut off after every style was seen once.
-    for (int seen = 0; style != 0 && seen < 256; ++seen) {
-        if (!g.store.tryRead(kStyleFile, style, g.buf.style)) return false;
-        if (g.buf.style.id == first) return true;
-        style = g.buf.style.parentStyleId;
-    }
-    return false;
-}
 
 void dropBandHype(Game&) {}
 void checkBandEnergy(Game&) {}

@@ -2,7 +2,8 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Generation, looks and staff have modules of their own, included here.
+// Generation, looks, staff, offer terms, popularity and styles have modules
+// of their own, included here.
 #pragma once
 
 #include <string>
@@ -11,7 +12,10 @@
 #include "recordstore/codec.h"
 #include "talent/generation.h"
 #include "talent/looks.h"
+#include "talent/offerterms.h"
+#include "talent/popularity.h"
 #include "talent/staff.h"
+#include "talent/styles.h"
 
 namespace vm {
 
@@ -31,14 +35,6 @@ void addBandPoints(Game& g, Byte territory, Integer points);
 // Five popularity changes (one per territory) for the band buffer, its label
 // and its members.
 void applyActivityResult(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other);
-// The band buffer's main market (1 UK .. 5 Other) and its popularity there.
-void mainMarket(Game& g, Byte& popularity, Byte& market);
-// The label buffer's reputation in market 1-5; 0 for any other number.
-Byte labelMarketStrength(Game& g, Byte market);
-// Sum of the band buffer's five popularity values.
-Integer marketPopularitySum(Game& g);
-// Sets each reputation-progress counter of the band buffer to minus its popularity.
-void negateMarketChanges(Game& g);
 
 // ---- shortlist ----
 void addToShortlist(Game& g);
@@ -53,11 +49,7 @@ void tidyShortlist(Game& g);
 // Names of the labels with a live offer to the band buffer.
 std::vector<std::string> listOfferingLabels(Game& g);
 void cancelBandOffers(Game& g, Integer bandId);
-Integer scoreOffer(Game& g);
-// One term of an offer's score; changes its arguments as the scoring rule does.
-Integer scoreOfferTerm(Integer& asked, Byte& offered, Integer& divisor, Long& value);
 void scheduleSigning(Game& g);
-void roundAskedTerms(Game& g);
 void payAdvanceInstallment(Game& g);
 void extendAndSchedule(Game& g);
 void retirementChance(Game& g);
@@ -70,7 +62,6 @@ Integer findReplacementArtist(Game& g);
 Integer latestDisc(Game& g, Byte kind);
 Byte pickBandStyle(Game& g);
 std::string requestText(Game& g, Byte code);
-bool styleWithin(Game& g, Byte first, Byte second);
 
 // ---- steps of the daily turn ----
 void dropBandHype(Game& g);                    // Wednesday
