@@ -35,7 +35,6 @@ void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}
 void linkSongsToDisc(Game&) {}
 void markSongReleases(Game&) {}
-std::string pickSongTitle(Game&) { return {}; }
 void resetChartRecords(Game&) {}
 void sendAlbumProgressBriefing(Game&) {}
 void simulatePastSongwriting(Game&) {}

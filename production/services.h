@@ -1,11 +1,13 @@
 // Song, disc, business, release and chart routines that the turn, the
 // dispatcher, the new game and the shell call. Routines whose full rules are
 // not written yet do nothing, or return a neutral value, and are filled in
-// here when the production code is built.
+// here when the production code is built. The song routines are declared in
+// production/songs.h.
 #pragma once
 
 #include <string>
 
+#include "production/songs.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -44,7 +46,6 @@ void initialiseCharts(Game& g);
 void initialiseWorldDiscs(Game& g);
 void linkSongsToDisc(Game& g);
 void markSongReleases(Game& g);
-std::string pickSongTitle(Game& g);
 void resetChartRecords(Game& g);
 void sendAlbumProgressBriefing(Game& g);
 void simulatePastSongwriting(Game& g);
