@@ -64,7 +64,7 @@ void startNewGame(Game& g) {
     forEachRecord(g, BusinessRecord::kFile, [&](std::int32_t n) {
         BusinessRecord& b = g.buf.business;
         g.store.read(BusinessRecord::kFile, n, b);
-        b.runningCost = getFacilityFigure(g, b.quality, b.businessType);
+        b.runningCost = toLong(getFacilityFigure(b.quality, b.businessType).toDouble());
         g.store.write(BusinessRecord::kFile, n, b);
     });
 

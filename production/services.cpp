@@ -19,7 +19,6 @@ void scheduleRelease(Game&) {}
 void schedulePressing(Game&) {}
 
 void calculateWeeklySales(Game&) {}
-void subtractBusinessRunningCosts(Game&) {}
 void tidyCharts(Game&) {}
 
 void progressRecording(Game&) {}
@@ -29,7 +28,6 @@ void reportPressingProgress(Game&) {}
 void warnDistributorRequired(Game&) {}
 
 void createSingleFromSong(Game&) {}
-Long getFacilityFigure(Game&, Byte, Byte) { return 0; }
 std::string getReleaseDescription(Game&) { return {}; }
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}

@@ -1,12 +1,14 @@
 // Song, disc, business, release and chart routines that the turn, the
 // dispatcher, the new game and the shell call. Routines whose full rules are
 // not written yet do nothing, or return a neutral value, and are filled in
-// here when the production code is built. The song routines are declared in
+// here when the production code is built. The business rules (with the 10th's
+// running costs) are declared in production/business.h, the song routines in
 // production/songs.h.
 #pragma once
 
 #include <string>
 
+#include "production/business.h"
 #include "production/songs.h"
 #include "recordstore/codec.h"
 
@@ -26,7 +28,6 @@ void schedulePressing(Game& g);     // 25
 
 // ---- steps of the daily turn ----
 void calculateWeeklySales(Game& g);          // Sunday: sales and the ten charts
-void subtractBusinessRunningCosts(Game& g);  // 10th
 void tidyCharts(Game& g);                    // 30th of January, April, July, October
 
 // ---- schedule handlers ----
@@ -38,8 +39,6 @@ void warnDistributorRequired(Game& g);  // 26
 
 // ---- discs, songs, businesses ----
 void createSingleFromSong(Game& g);
-// Monthly running cost of a facility of that kind and quality; 0 for any other kind.
-Long getFacilityFigure(Game& g, Byte quality, Byte kind);
 // The disc buffer's name, "(album)" or "(single)", " released " and its territories.
 std::string getReleaseDescription(Game& g);
 void initialiseCharts(Game& g);
