@@ -15,12 +15,6 @@ namespace vm {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-    return s;
-}
-
 // Closes the two cheat files however the import ends.
 struct CheatFiles {
     Game& g;
@@ -39,9 +33,9 @@ struct CheatFiles {
 }  // namespace
 
 std::string_view cheatBandFor(std::string_view forename, std::string_view surname) {
-    std::string full(trim(forename));
+    std::string full(trimmedView(forename));
     full += ' ';
-    full += trim(surname);
+    full += trimmedView(surname);
     for (const CheatName& c : kCheatTable) {
         if (full == c.playerName) return c.bandName;
     }

@@ -20,8 +20,6 @@ namespace vm {
 
 namespace {
 
-std::string u8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
-
 constexpr const char* kContent[] = {"Extravagant", "Elaborate", "Average", "Understated", "Basic"};
 constexpr const char* kHospitality[] = {"Excessive", "Indulgent", "Average", "Basic", "None"};
 constexpr const char* kAccommodation[] = {"Decadent", "Chic", "Upmarket", "Average", "Basic"};
@@ -73,8 +71,8 @@ std::string suggestedTourText(Game& g) {
         g.store.tryRead(kVenueFile, g.buf.gig.venueId, g.buf.venue);
         g.store.tryRead(kCityFile, g.buf.venue.cityId, g.buf.city);
         g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);
-        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + u8(g.buf.venue.name.str()) + " (" +
-             u8(g.buf.city.name.str()) + ", " + u8(g.buf.country.name.str()) + ")";
+        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + shownText(g.buf.venue.name) + " (" +
+             shownText(g.buf.city.name) + ", " + shownText(g.buf.country.name) + ")";
     }
     t += "\n\nDo you want to confirm the tour?";
     return t;
@@ -88,7 +86,7 @@ std::string promotionText(Game& g, const ConfirmParams& p) {
         " to appear in a large article in "};
     const Byte kind = g.buf.schedule.appearanceKind;
     const std::string phrase = kind < 5 ? kKinds[kind] : " to appear on ";
-    return "You have selected " + u8(g.buf.band.name.str()) + phrase + u8(g.buf.media.name.str()) + " on " +
+    return "You have selected " + shownText(g.buf.band.name) + phrase + shownText(g.buf.media.name) + " on " +
            shortDate(p.datDate) + " confirm?";
 }
 
@@ -113,7 +111,7 @@ std::string confirmTitle(Byte criteria) {
 
 std::string bookingSummary(Game& g) {
     const TourRecord tour = g.buf.tour;
-    std::string t = "You have booked " + u8(g.buf.band.name.str()) + " to play " + std::to_string(tour.gigCount) + " gig";
+    std::string t = "You have booked " + shownText(g.buf.band.name) + " to play " + std::to_string(tour.gigCount) + " gig";
     GigRecord first, last;
     if (tour.gigCount > 1 && tourEnds(g, first, last))
         t += "s between " + shortDate(first.date) + " and " + shortDate(last.date);
@@ -124,7 +122,7 @@ std::string sponsorText(Game& g, Long pricePerGig) {
     const double price = static_cast<double>(pricePerGig);
     const std::string perGig = formatMoney(g, price, MoneyRounding::Step);
     const std::string total = formatMoney(g, price * g.buf.tour.gigCount, MoneyRounding::Step);
-    return "You have chosen " + u8(g.buf.product.name.str()) + " to sponsor " + u8(g.buf.band.name.str()) +
+    return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + shownText(g.buf.band.name) +
            "'s tour, they are willing to pay " + total + " (" + perGig +
            " per gig) for this, finalise?";
 }
@@ -134,22 +132,22 @@ ConfirmView confirmView(Game& g, ConfirmParams& p) {
     v.title = confirmTitle(p.criteria);
     switch (p.criteria) {
     case kConfirmGigDate:
-        v.text = "Are you sure you want " + u8(g.buf.band.name.str()) + " to play " + u8(g.buf.venue.name.str()) +
+        v.text = "Are you sure you want " + shownText(g.buf.band.name) + " to play " + shownText(g.buf.venue.name) +
                  " on " + formatDate(p.datDate, "dddd") + " " + shortDate(p.datDate) + "?";
         break;
     case kConfirmFinaliseTour: v.text = bookingSummary(g) + ". Finalise the tour?"; break;
     case kConfirmSponsor: v.text = sponsorText(g, productPrice(g)); break;
     case kConfirmTourSummary: v.text = tourSummaryText(g); break;
     case kConfirmImageAnalysis:
-        v.text = "Are you sure you want your marketing department to analyse " + u8(g.buf.artist.forename.str()) +
-                 " " + u8(g.buf.artist.surname.str()) + "'s image?";
+        v.text = "Are you sure you want your marketing department to analyse " + shownText(g.buf.artist.forename) +
+                 " " + shownText(g.buf.artist.surname) + "'s image?";
         break;
     case kConfirmPromotion: v.text = promotionText(g, p); break;
     case kConfirmRelease:
-        v.text = "You have selected to release " + u8(g.buf.song.title.str()) + ". Do you wish to confirm?";
+        v.text = "You have selected to release " + shownText(g.buf.song.title) + ". Do you wish to confirm?";
         break;
     case kConfirmBSide:
-        v.text = "You have selected to add " + u8(g.buf.song.title.str()) + " as a B-Side. Do you want to confirm?";
+        v.text = "You have selected to add " + shownText(g.buf.song.title) + " as a B-Side. Do you want to confirm?";
         break;
     case kConfirmSuggestedTour: v.text = suggestedTourText(g); break;
     case kConfirmTourFull:

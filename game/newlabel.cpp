@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::string_view kAllStyles = "All Styles";
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
 std::vector<std::string> sortedTexts(const ItemList& list) {
     std::vector<std::string> out;
     out.reserve(list.size());
@@ -111,12 +105,12 @@ std::vector<std::string> styleChoices(Game& g) {
     return out;
 }
 
-std::array<Byte, 5> startingReputation(std::string_view continentCode, std::string_view countryName) {
+std::array<Byte, 5> startingReputation(Game& g, std::string_view continentCode, std::string_view countryName) {
     std::array<Byte, 5> r{};
     const auto order = marketsFromHome(continentCode, trimmed(countryName));
     if (!order) return r;
-    static constexpr std::array<Byte, 5> kShares = {40, 20, 15, 10, 5};
-    for (std::size_t i = 0; i < 5; ++i) r[static_cast<std::size_t>((*order)[i])] = kShares[i];
+    auto at = [&](std::size_t i) -> Byte& { return r[static_cast<std::size_t>((*order)[i])]; };
+    regionalSplit(g, 1, at(0), at(1), at(2), at(3), at(4));
     return r;
 }
 
@@ -172,7 +166,7 @@ void createNewLabel(Game& g, const NewLabelChoice& c) {
     if (l.cityId > 0) {
         g.store.read(CityRecord::kFile, l.cityId, g.buf.city);
         g.store.read(CountryRecord::kFile, g.buf.city.countryId, g.buf.country);
-        l.reputation = startingReputation(g.buf.country.continent.raw(), g.buf.country.name.str());
+        l.reputation = startingReputation(g, g.buf.country.continent.raw(), g.buf.country.name.str());
     }
     l.id = static_cast<Integer>(nextRecord(g, LabelRecord::kFile));
     for (Byte d = 0; d < 6; ++d) {

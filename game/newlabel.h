@@ -47,8 +47,9 @@ std::vector<std::string> styleChoices(Game& g);
 
 // The starting reputations (UK, North America, Europe, Oceania, Other) of a
 // label at home in the country: 40, 20, 15, 10 and 5 ordered by its home
-// market; all 0 for an unknown continent code.
-std::array<Byte, 5> startingReputation(std::string_view continentCode, std::string_view countryName);
+// market (the regional split of a new label); all 0 for an unknown continent
+// code.
+std::array<Byte, 5> startingReputation(Game& g, std::string_view continentCode, std::string_view countryName);
 
 // Checks the choices as the OK button does: a name within 32 characters, a
 // known style, a country that exists and a city of that country. Empty when

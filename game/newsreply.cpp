@@ -19,8 +19,6 @@ namespace {
 // Support acts a tour can take beside its headliner.
 constexpr int kMaxSupportActs = 5;
 
-std::string u8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
-
 void readItem(Game& g, Long record) { readNews(g, record); }
 void writeItem(Game& g, Long) { writeNews(g); }
 
@@ -34,13 +32,6 @@ bool readEntry(Game& g, Long entry) {
     if (entry <= 0 || entry >= nextRecord(g, kScheduleFile)) return false;
     g.store.read(kScheduleFile, entry, g.buf.schedule);
     return true;
-}
-
-std::string trimmed(const std::string& s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 // Yes to a tour-support invitation: the band joins every gig of the tour,
@@ -87,7 +78,7 @@ ReplyResult acceptFestival(Game& g) {
 }  // namespace
 
 std::string newsTitle(const Game& g) {
-    return u8(g.player.forename.str()) + " " + u8(g.player.surname.str()) + "'s News";
+    return shownText(g.player.forename) + " " + shownText(g.player.surname) + "'s News";
 }
 
 std::vector<InboxRow> newsInboxRows(Game& g) {
@@ -98,7 +89,7 @@ std::vector<InboxRow> newsInboxRows(Game& g) {
         const NewsItem& it = g.buf.news;
         if (it.deleted) continue;
         rows.push_back({it.read ? std::string() : std::string("Unread"),
-                        formatDate(it.date, "ddd") + " " + shortDate(it.date), u8(it.headline.str()),
+                        formatDate(it.date, "ddd") + " " + shortDate(it.date), shownText(it.headline),
                         std::to_string(r)});
     }
     return rows;
@@ -138,7 +129,7 @@ ReaderView showNewsItem(Game& g, Long record) {
 
     ReaderView v;
     v.title = newsTitle(g);
-    v.text = u8(trimmed(it.text.raw()));
+    v.text = shownText(it.text);
     if (it.refId > 0) readEntry(g, it.refId);
     v.helpVisible = !it.helpText.blank();
     switch (it.category) {
@@ -278,7 +269,7 @@ NextScreen deleteNewsItem(Game& g, Long record) {
 
 std::string newsHelpText(Game& g, Long record) {
     readItem(g, record);
-    return u8(g.buf.news.helpText.str());
+    return shownText(g.buf.news.helpText);
 }
 
 void respondToMedia(Game& g, Long record, Byte choice) {

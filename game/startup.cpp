@@ -17,11 +17,6 @@ namespace vm {
 
 namespace {
 
-std::string trimRight(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-    return s;
-}
-
 bool newsFileOpen(const Game& g) { return g.store.isOpen(kNewsFile); }
 
 }  // namespace
@@ -60,8 +55,8 @@ StatusBarTexts statusBarTexts(const Game& g) {
     StatusBarTexts s;
     s.date = formatDate(g.gameDate, "dddd d/m/yyyy ");
     s.cash = formatMoney(g, g.player.cash);
-    s.company = cp1252ToUtf8(g.player.labelName.raw());
-    s.name = cp1252ToUtf8(trimRight(g.player.forename.raw())) + " " + cp1252ToUtf8(trimRight(g.player.surname.raw()));
+    s.company = shownText(g.player.labelName);
+    s.name = shownText(g.player.forename) + " " + shownText(g.player.surname);
     return s;
 }
 
@@ -77,7 +72,7 @@ std::string randomFact(Game& g) {
         double r = g.rng.rnd();
         auto rec = static_cast<std::int32_t>(intPart(r * static_cast<double>(n - 1))) + 1;
         g.store.read(kFactFile, rec, g.buf.fact);
-        text = cp1252ToUtf8(g.buf.fact.text.str());
+        text = shownText(g.buf.fact.text);
     }
     closeFactFile(g);
     return text;

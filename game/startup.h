@@ -36,7 +36,7 @@ std::string hourlyNewsText(const Game& g, Long hours);
 struct StatusBarTexts {
     std::string date;     // "Thursday 5/8/2004 "
     std::string cash;     // "£1,000,000", "-£735,551"
-    std::string company;  // the label name as stored
+    std::string company;  // the label name
     std::string name;     // "Forename Surname"
 };
 StatusBarTexts statusBarTexts(const Game& g);

@@ -72,6 +72,16 @@ struct Date {
     friend auto operator<=>(Date a, Date b) { return a.serial <=> b.serial; }
 };
 
+// A text without blanks at either end: spaces, tabs, line ends, and the NULs
+// of a hand-made or damaged file. The one trimming routine of the game
+// (trimmed() in recordstore/text.h gives it as a string).
+constexpr std::string_view trimmedView(std::string_view s) {
+    constexpr std::string_view kBlanks(" \t\r\n\0", 5);
+    const std::size_t b = s.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(kBlanks) - b + 1);
+}
+
 // Fixed-width single-byte text (Windows-1252), padded with spaces on the right.
 template <std::size_t N>
 struct Text {
@@ -86,13 +96,8 @@ struct Text {
     Text& operator=(std::string_view s) { set(s); return *this; }
     // The stored bytes with their padding.
     std::string raw() const { return std::string(bytes.data(), N); }
-    // The text with spaces removed from both ends.
-    std::string str() const {
-        std::size_t b = 0, e = N;
-        while (b < e && bytes[b] == ' ') ++b;
-        while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0')) --e;
-        return std::string(bytes.data() + b, e - b);
-    }
+    // The text with blanks removed from both ends (single-byte, as stored).
+    std::string str() const { return std::string(trimmedView(std::string_view(bytes.data(), N))); }
     bool blank() const { return str().empty(); }
     friend bool operator==(const Text& a, const Text& b) { return a.bytes == b.bytes; }
     static constexpr std::size_t size() { return N; }

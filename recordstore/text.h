@@ -8,6 +8,9 @@
 
 namespace vm {
 
+// A text without blanks at either end (spaces, tabs, line ends, NULs).
+inline std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
+
 // Windows-1252 bytes to UTF-8. The five bytes 1252 leaves unassigned map to
 // the control characters of the same number, so every byte survives a round trip.
 std::string cp1252ToUtf8(std::string_view bytes);
@@ -23,7 +26,8 @@ std::string firstUnstorableCharacter(std::string_view utf8);
 // and the box it was typed into ("your forename"); empty when all can be stored.
 std::string unstorableTextMessage(std::string_view box, std::string_view utf8);
 
-// The trimmed text of a record field, ready to show.
+// The trimmed text of a record field, ready to show (UTF-8): the one way a
+// record's text reaches a screen or a message.
 template <std::size_t N>
 std::string shownText(const Text<N>& t) {
     return cp1252ToUtf8(t.str());

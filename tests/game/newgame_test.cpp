@@ -141,12 +141,14 @@ TEST(NewGameScreen, PlayerStaffRecordTakesAgeFromTheComputerClock) {
 
 TEST(NewLabel, StartingReputationFollowsTheHomeMarket) {
     using R = std::array<Byte, 5>;
-    EXPECT_EQ(startingReputation("E", "Scotland"), (R{40, 15, 20, 10, 5}));
-    EXPECT_EQ(startingReputation("E", "France"), (R{20, 15, 40, 10, 5}));
-    EXPECT_EQ(startingReputation("N", "Canada"), (R{20, 40, 10, 15, 5}));
-    EXPECT_EQ(startingReputation("O", "Fiji"), (R{15, 20, 10, 40, 5}));
-    EXPECT_EQ(startingReputation("S", "Brazil"), (R{10, 5, 15, 20, 40}));
-    EXPECT_EQ(startingReputation("X", "Nowhere"), (R{0, 0, 0, 0, 0}));
+    SmallWorld w;
+    Game& g = w.game();
+    EXPECT_EQ(startingReputation(g, "E", "Scotland"), (R{40, 15, 20, 10, 5}));
+    EXPECT_EQ(startingReputation(g, "E", "France"), (R{20, 15, 40, 10, 5}));
+    EXPECT_EQ(startingReputation(g, "N", "Canada"), (R{20, 40, 10, 15, 5}));
+    EXPECT_EQ(startingReputation(g, "O", "Fiji"), (R{15, 20, 10, 40, 5}));
+    EXPECT_EQ(startingReputation(g, "S", "Brazil"), (R{10, 5, 15, 20, 40}));
+    EXPECT_EQ(startingReputation(g, "X", "Nowhere"), (R{0, 0, 0, 0, 0}));
 }
 
 TEST(NewLabel, RefusesBadChoicesAndWritesNothing) {

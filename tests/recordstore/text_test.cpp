@@ -58,3 +58,22 @@ TEST(Text, TheFirstCharacterTheRecordsCannotHoldIsNamed) {
     EXPECT_NE(unstorableTextMessage("your forename", "\xc5\x81" "ucja").find("\"\xc5\x81\" in your forename"),
               std::string::npos);
 }
+
+TEST(Text, TrimmingDropsBlanksAtBothEndsOnly) {
+    struct Case {
+        std::string_view in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"  Alex  ", "Alex"},
+        {"\tMorrow\r\n", "Morrow"},
+        {std::string_view("Cash\0\0", 6), "Cash"},  // a hand-made record padded with NULs
+        {"Quiet  Harbour", "Quiet  Harbour"},         // inner blanks stay
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(trimmed(c.in), c.out) << c.in;
+    Text<8> t;
+    t.bytes = {'\0', ' ', 'a', 'b', '\t', '\0', ' ', ' '};
+    EXPECT_EQ(t.str(), "ab");
+}

@@ -52,13 +52,6 @@ template <class T> struct IsRecordLike {
 template <class T> struct IsRecordArray : std::false_type {};
 template <class T, std::size_t N> struct IsRecordArray<std::array<T, N>> : std::bool_constant<IsRecordLike<T>::value> {};
 
-std::string trimmed(std::string s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\r')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\r')) --e;
-    return s.substr(b, e - b);
-}
-
 template <class T>
 T parseInteger(const std::string& text) {
     long long v = 0;
@@ -199,7 +192,7 @@ struct RowAssigner {
                     std::vector<std::string> parts;
                     std::stringstream ss(cell);
                     std::string part;
-                    while (std::getline(ss, part, ';')) parts.push_back(trimmed(part));
+                    while (std::getline(ss, part, ';')) parts.push_back(vm::trimmed(part));
                     std::size_t i = 0;
                     forEachLeaf(v, [&](auto& leaf) {
                         if (i < parts.size() && !parts[i].empty()) assignScalar(leaf, parts[i]);
@@ -248,7 +241,7 @@ TsvTable readTsv(const fs::path& path) {
         if (line.empty() || line[0] == '#') continue;
         if (t.header.empty()) {
             t.header = splitTabs(line);
-            for (auto& h : t.header) h = trimmed(h);
+            for (auto& h : t.header) h = vm::trimmed(h);
         } else {
             t.rows.emplace_back(lineNo, splitTabs(line));
         }
