@@ -19,9 +19,6 @@ namespace vm {
 
 namespace {
 
-constexpr int kNewBands = 200;
-constexpr int kNewStaff = 100;
-
 // Record numbers 1 to the last, taken before the walk starts: records
 // appended during a walk are not visited by it.
 template <class F>
@@ -68,8 +65,8 @@ void startNewGame(Game& g) {
         g.store.write(BusinessRecord::kFile, n, b);
     });
 
-    for (int i = 0; i < kNewBands; ++i) createBand(g);
-    for (int i = 0; i < kNewStaff; ++i) createStaff(g);
+    for (int i = 0; i < kNewGameBands; ++i) createBand(g);
+    for (int i = 0; i < kNewGameStaff; ++i) createStaff(g);
 
     forEachRecord(g, BandRecord::kFile, [&](std::int32_t n) {
         g.store.read(BandRecord::kFile, n, g.buf.band);

@@ -11,6 +11,10 @@ namespace vm {
 
 struct Game;
 
+// Every new game adds this many new bands (with their members) and new staff.
+inline constexpr int kNewGameBands = 200;
+inline constexpr int kNewGameStaff = 100;
+
 // The new-game preparation. On entry the working set is open, the label
 // buffer holds the player's label (new or chosen), the staff buffer the
 // player's own staff record (setPlayerStats, not yet written), and the

@@ -9,7 +9,10 @@
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "talent/looks.h"
+#include "talent/offerterms.h"
+#include "talent/popularity.h"
 #include "talent/services.h"
+#include "talent/styles.h"
 #include "talent/services_newgame.h"
 
 namespace vm {
@@ -334,6 +337,69 @@ void setMemberPopularityByJob(Game& g, bool applyShares) {
 }
 
 // ---- bands ----
+
+bool createBand(Game& g) {
+    const std::int32_t id = nextRecord(g, BandRecord::kFile);
+    if (id > kLastActId) return false;
+    const Byte style = pickBandStyle(g);  // left in the style buffer
+    if (style == 0) return false;
+    const BandRecord before = g.buf.band;
+    BandRecord& b = g.buf.band;
+    b = BandRecord{};
+    b.id = static_cast<Integer>(id);
+    // An unsigned band has no option running.
+    b.optionMonthsLeft = 100;
+    b.styleId = style;
+    b.homeIsCountry = g.rng.below(100) < g.buf.style.bandValue;
+    b.homeId = pickHome(g, b.homeIsCountry, style);
+    b.memberCount = pickMemberCount(g);
+    if (nextRecord(g, ArtistRecord::kFile) + b.memberCount - 1 > kLastActId) {
+        // No room for the members: no band either.
+        g.buf.band = before;
+        return false;
+    }
+    createArtist(g, b.memberCount, true);
+    if (b.memberCount == 1) {
+        g.store.read(ArtistRecord::kFile, b.memberIds[0], g.buf.artist);
+        b.name = g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
+    } else {
+        b.name = pickBandName(g);
+    }
+    b.picture = "none.jpg";
+    bandValuesFromMembers(g);
+    orderMarketsByHome(g);
+    setMemberPopularityByJob(g, true);
+    setAskedTerms(g);
+    b.contractAdvance = b.askedInitialAdvance;
+    writeBand(g);
+    return true;
+}
+
+Byte pickBandStyle(Game& g) {
+    // Styles 1 to count - 1 are drawn (the only style when there is one);
+    // "Legend" never is.
+    const std::int32_t count = nextRecord(g, StyleRecord::kFile) - 1;
+    if (count < 1) return 0;
+    const int n = count - 1;
+    const int reach = std::max(n, 1);
+    Byte first = 0;
+    for (int s = 1; s <= reach && first == 0; ++s) {
+        g.store.read(StyleRecord::kFile, s, g.buf.style);
+        if (g.buf.style.name.str() != "Legend") first = static_cast<Byte>(s);
+    }
+    if (first == 0) return 0;
+    for (int draw = 0; draw < kMaxGenerationDraws; ++draw) {
+        const int s = g.rng.below(n) + 1;
+        g.store.read(StyleRecord::kFile, s, g.buf.style);
+        if (g.buf.style.name.str() == "Legend") continue;
+        // Styles far from a world popularity of 25, either side, come up most.
+        const int w = styleWorldPopularity(g);
+        const int b = g.rng.below(75);
+        if (b * b <= (w - 25) * (w - 25)) return static_cast<Byte>(s);
+    }
+    g.store.read(StyleRecord::kFile, first, g.buf.style);
+    return first;
+}
 
 Integer pickHome(Game& g, bool isCountry, Byte styleId) {
     std::vector<StyleLinkRecord> links;

@@ -78,6 +78,18 @@ void setMemberPopularityByJob(Game& g, bool applyShares);
 
 // ---- bands ----
 
+// Appends a new band with its members: style, home, line-up, name, picture,
+// values from its members, popularity drawn from its home, the members'
+// popularity by job, and the terms it asks. True when a band was appended;
+// nothing is appended when no style can be drawn or the band or its members
+// would pass the id limit. The new band stays in the band buffer.
+bool createBand(Game& g);
+// A style for a new act, drawn among styles 1 to count - 1 (never "Legend"),
+// most readily those whose world popularity lies far from 25. Fallback: the
+// first drawable style in file order; 0 when there is none. Leaves the style
+// in the style buffer.
+Byte pickBandStyle(Game& g);
+
 // A home for a new act of the style: a country (isCountry) or a city of a
 // country, drawn from the style's home-country links weighted by their
 // chance. Fallback: the first link (and city) with a chance above 0, else 0

@@ -137,7 +137,6 @@ bool allMembersAvailable(Game& g) {
     }
     return true;
 }
-void createBand(Game&) {}
 void defaultBandPicture(Game& g) {
     if (!g.buf.band.picture.blank()) return;
     g.buf.band.picture = "none.jpg";
@@ -163,7 +162,6 @@ Integer latestDisc(Game& g, Byte kind) {
     }
     return best;
 }
-Byte pickBandStyle(Game&) { return 0; }
 std::string requestText(Game&, Byte) { return {}; }
 
 void dropBandHype(Game&) {}

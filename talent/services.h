@@ -56,11 +56,9 @@ void retirementChance(Game& g);
 
 // ---- bands, members, looks ----
 bool allMembersAvailable(Game& g);
-void createBand(Game& g);
 void defaultBandPicture(Game& g);
 Integer findReplacementArtist(Game& g);
 Integer latestDisc(Game& g, Byte kind);
-Byte pickBandStyle(Game& g);
 std::string requestText(Game& g, Byte code);
 
 // ---- steps of the daily turn ----

@@ -4,6 +4,7 @@
 
 #include "game/newgame.h"
 #include "game/newlabel.h"
+#include "game/worldprep.h"
 #include "recordstore/filetable.h"
 #include "small_world.h"
 
@@ -56,25 +57,29 @@ protected:
 TEST_F(CheatGame, BandIsImportedAfterTheLastRecordsAndCounted) {
     startAs("Orla", "Vessby");
     Game& g = w.game();
-    ASSERT_EQ(nextRecord(g, BandRecord::kFile), 4);
+    // After the two shipped bands and the new game's bands.
+    const Integer cheat = 3 + kNewGameBands;
+    ASSERT_EQ(nextRecord(g, BandRecord::kFile), cheat + 1);
     BandRecord b;
-    g.store.read(BandRecord::kFile, 3, b);
-    EXPECT_EQ(b.id, 3);
+    g.store.read(BandRecord::kFile, cheat, b);
+    EXPECT_EQ(b.id, cheat);
     EXPECT_EQ(b.name.str(), "The Lantern Foxes");
     EXPECT_EQ(b.labelId, g.player.labelId);
-    EXPECT_EQ(b.memberIds[0], 4);
-    EXPECT_EQ(b.memberIds[1], 5);
-    EXPECT_EQ(b.memberIds[2], 6);
-    for (Integer id : {4, 5, 6}) {
+    // Its members are the last three artists.
+    const Integer first = static_cast<Integer>(nextRecord(g, ArtistRecord::kFile) - 3);
+    EXPECT_EQ(b.memberIds[0], first);
+    EXPECT_EQ(b.memberIds[1], first + 1);
+    EXPECT_EQ(b.memberIds[2], first + 2);
+    for (Integer id : {first, static_cast<Integer>(first + 1), static_cast<Integer>(first + 2)}) {
         ArtistRecord a;
         g.store.read(ArtistRecord::kFile, id, a);
         EXPECT_EQ(a.id, id);
-        EXPECT_EQ(a.bandId, 3);
+        EXPECT_EQ(a.bandId, cheat);
         EXPECT_TRUE(isDateSet(a.birthDate));  // the members got the new-game set-up too
     }
-    ArtistRecord first;
-    g.store.read(ArtistRecord::kFile, 4, first);
-    EXPECT_EQ(first.forename.str(), "Wren");
+    ArtistRecord wren;
+    g.store.read(ArtistRecord::kFile, first, wren);
+    EXPECT_EQ(wren.forename.str(), "Wren");
     EXPECT_EQ(g.buf.label.bandCount, 1);
 
     ASSERT_EQ(newsCount(), 2);  // the cheat, then the founding
@@ -97,8 +102,9 @@ TEST_F(CheatGame, MissingBandOrMemberImportsNothingAndPostsNothing) {
     for (auto [fore, sur] : {std::pair{"Gideon", "Ashcombe"}, std::pair{"Ned", "Farrow"}}) {
         startAs(fore, sur);
         Game& g = w.game();
-        EXPECT_EQ(nextRecord(g, BandRecord::kFile), 3) << fore;
-        EXPECT_EQ(nextRecord(g, ArtistRecord::kFile), 4) << fore;
+        // The two shipped bands and the new game's, each new one a solo act here.
+        EXPECT_EQ(nextRecord(g, BandRecord::kFile), 3 + kNewGameBands) << fore;
+        EXPECT_EQ(nextRecord(g, ArtistRecord::kFile), 4 + kNewGameBands) << fore;
         EXPECT_EQ(newsCount(), 1) << fore;  // only the founding news
         EXPECT_EQ(g.buf.label.bandCount, 0);
     }
@@ -107,7 +113,7 @@ TEST_F(CheatGame, MissingBandOrMemberImportsNothingAndPostsNothing) {
 TEST_F(CheatGame, MissingCheatFilesImportNothing) {
     std::filesystem::remove(w.program() / "Data" / "cb.gam");
     startAs("Orla", "Vessby");
-    EXPECT_EQ(nextRecord(w.game(), BandRecord::kFile), 3);
+    EXPECT_EQ(nextRecord(w.game(), BandRecord::kFile), 3 + kNewGameBands);
     EXPECT_EQ(newsCount(), 1);
 }
 

@@ -256,7 +256,9 @@ TEST(NewGame, NewLabelPreparesTheWorld) {
     EXPECT_EQ(zephyr.logo.str(), "none.jpg");
     EXPECT_EQ(zephyr.level, toByte(std::pow(8 * 60 + 10 * 40 + 7 * 30 + 5 * 20 + 3 * 10, 2) / 87120.0));
     EXPECT_TRUE(std::filesystem::exists(w.user() / "2004.wrk"));
-    EXPECT_EQ(g.eventRolls, 0);
+    // 3 shipped artists and a member for each of the 200 new bands (the
+    // small world's styles make solo acts): 204 / 200 gives 1.
+    EXPECT_EQ(g.eventRolls, 1);
 
     // The founding news, and the choices remembered for the next label.
     ASSERT_EQ(nextRecord(g, NewsItem::kFile), 2);

@@ -8,6 +8,9 @@
 #include "game/newgame.h"
 #include "game/newlabel.h"
 #include "game/worldcheck.h"
+#include "game/worldprep.h"
+#include "talent/offerterms.h"
+#include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/tempdir.h"
 
@@ -33,6 +36,9 @@ std::vector<std::string> checkWorkingSet(Game& g, const fs::path& scratch) {
     std::vector<std::string> out;
     for (const WorldViolation& v : checkWorld(scratch)) {
         if (v.message.find("must ship empty") != std::string::npos) continue;
+        // Generated acts may share a name: a solo act is named after its
+        // member, and a drained name pool repeats names.
+        if (v.file == "band.gam" && v.field == "name" && v.message.find("is also band") != std::string::npos) continue;
         out.push_back(formatViolation(v));
     }
     openAllFiles(g, "wrk");
@@ -78,8 +84,8 @@ TEST_F(ShippedWorldGame, NewLabelGivesAConsistentWorld) {
     EXPECT_EQ(g.buf.label.id, g.player.labelId);
     EXPECT_EQ(g.buf.label.reputation[0], 40);
 
-    // The cheat name brought its band, counted on the label.
-    ASSERT_EQ(nextRecord(g, BandRecord::kFile), bandsBefore + 1);
+    // The new bands, then the cheat name's band, counted on the label.
+    ASSERT_EQ(nextRecord(g, BandRecord::kFile), bandsBefore + kNewGameBands + 1);
     {
         BandRecord b;
         g.store.read(BandRecord::kFile, nextRecord(g, BandRecord::kFile) - 1, b);
@@ -94,6 +100,57 @@ TEST_F(ShippedWorldGame, NewLabelGivesAConsistentWorld) {
                                " wageBill: 0.00 a week where the label model gives 78900.00";
     EXPECT_EQ(std::erase(problems, unpaid), 1u);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+}
+
+TEST_F(ShippedWorldGame, NewGameHoldsItsNewBandsAndStaff) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");
+    acceptPlayerDetails(g, d);
+    const std::int32_t bandsBefore = nextRecord(g, BandRecord::kFile);
+    const std::int32_t artistsBefore = nextRecord(g, ArtistRecord::kFile);
+    const std::int32_t staffBefore = nextRecord(g, StaffRecord::kFile);
+    const ItemList labels = existingLabelChoices(g);
+    ASSERT_FALSE(labels.empty());
+    ASSERT_EQ(startGameWithExistingLabel(g, d, static_cast<Integer>(labels.front().record)), "");
+
+    ASSERT_EQ(nextRecord(g, BandRecord::kFile), bandsBefore + kNewGameBands);
+    int members = 0;
+    for (std::int32_t n = bandsBefore; n < nextRecord(g, BandRecord::kFile); ++n) {
+        SCOPED_TRACE(n);
+        BandRecord b;
+        g.store.read(BandRecord::kFile, n, b);
+        EXPECT_EQ(b.id, n);
+        EXPECT_GE(b.memberCount, 1);
+        EXPECT_LE(b.memberCount, 7);
+        for (int k = 0; k < b.memberCount; ++k) {
+            ArtistRecord a;
+            g.store.read(ArtistRecord::kFile, b.memberIds[static_cast<std::size_t>(k)], a);
+            EXPECT_EQ(a.bandId, n);
+            ++members;
+        }
+        // The terms asked are those the band's fame gives.
+        g.buf.band = b;
+        setAskedTerms(g);
+        EXPECT_EQ(b.askedInitialAdvance, g.buf.band.askedInitialAdvance);
+        EXPECT_EQ(b.askedSubsequentAdvance, g.buf.band.askedSubsequentAdvance);
+        EXPECT_EQ(b.royalty, g.buf.band.royalty);
+        EXPECT_EQ(b.contractAdvance, b.askedInitialAdvance);
+        EXPECT_EQ(b.reputationProgress[0], -b.reputation[0]);
+    }
+    EXPECT_EQ(nextRecord(g, ArtistRecord::kFile), artistsBefore + members);
+    for (std::int32_t n = 1; n < nextRecord(g, ArtistRecord::kFile); ++n) {
+        ArtistRecord a;
+        g.store.read(ArtistRecord::kFile, n, a);
+        EXPECT_NE(a.lookId, 0) << n;
+        EXPECT_TRUE(isDateSet(a.birthDate)) << n;
+    }
+    // 100 new staff, the player's own record before them.
+    ASSERT_EQ(nextRecord(g, StaffRecord::kFile), staffBefore + 1 + kNewGameStaff);
+    for (std::int32_t n = 1; n < nextRecord(g, StaffRecord::kFile); ++n) {
+        StaffRecord s;
+        g.store.read(StaffRecord::kFile, n, s);
+        EXPECT_TRUE(isDateSet(s.birthDate)) << n;
+    }
 }
 
 TEST_F(ShippedWorldGame, ExistingLabelGivesAConsistentWorld) {

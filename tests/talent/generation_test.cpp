@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -309,6 +310,163 @@ TEST_F(GenerationTest, EmptyNamePoolNamesTheBandAfterItsFirstMember) {
     g().buf.band = b;
     const ArtistRecord first = get<ArtistRecord>(b.memberIds[0]);
     EXPECT_EQ(pickBandName(g()), first.forename.str() + " " + first.surname.str());
+}
+
+
+// ---- whole bands ----
+
+class BandGenerationTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        styleHome(rock, static_cast<Byte>(england), 100);
+        styleHome(ballads, static_cast<Byte>(brazil), 100);
+        for (const char* n : {"Tin Orchard", "Paper Lungs", "Quiet Engines", "Slow Comet", "Glass Harbour"})
+            bandName(n, rock);
+        bandName("Never Drawn", rock);
+    }
+    void setStyle(Byte id, const std::function<void(StyleRecord&)>& f) {
+        StyleRecord s = get<StyleRecord>(id);
+        f(s);
+        g().store.write(StyleRecord::kFile, id, s);
+    }
+};
+
+TEST_F(BandGenerationTest, NewBandsComeWithMembersValuesPopularityAndTerms) {
+    std::map<Byte, int> styles;
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(createBand(g()));
+        const BandRecord b = get<BandRecord>(i + 1);
+        EXPECT_EQ(b.id, i + 1);
+        EXPECT_EQ(g().buf.band.id, b.id);  // left in the band buffer
+        ++styles[b.styleId];
+        EXPECT_FALSE(b.homeIsCountry);  // no manufactured acts in either style
+        const auto members = membersOf(b);
+        if (b.styleId == rock) {
+            EXPECT_EQ(b.homeId, london);
+            EXPECT_TRUE(b.memberCount == 3 || b.memberCount == 4);
+        } else {
+            EXPECT_EQ(b.homeId, get<CityRecord>(4).id);  // Recife
+            ASSERT_EQ(b.memberCount, 1);
+            EXPECT_EQ(b.name.str(), members[0].forename.str() + " " + members[0].surname.str());
+        }
+        int ability = 0;
+        Byte charisma = 0;
+        for (const ArtistRecord& a : members) {
+            EXPECT_EQ(a.bandId, b.id);
+            ability += a.ability;
+            charisma = std::max(charisma, a.charisma);
+            EXPECT_EQ(a.reputation[0], std::min(100, static_cast<int>(toByte(b.reputation[0] *
+                                                    (6 - get<JobRecord>(a.jobId).prominence) / 4.0))));
+        }
+        EXPECT_EQ(b.ability, toByte(static_cast<double>(ability) / b.memberCount));
+        EXPECT_EQ(b.charisma, charisma);
+        EXPECT_FALSE(b.name.blank());
+        EXPECT_EQ(b.picture.str(), "none.jpg");
+        EXPECT_FALSE(isDateSet(b.retirementDate));
+        EXPECT_FALSE(b.retired);
+        EXPECT_EQ(b.labelId, 0);
+        // Popularity from an English home: the United Kingdom first.
+        EXPECT_GT(b.reputation[0] + b.reputation[1] + b.reputation[2], 0);
+        EXPECT_GE(b.askedInitialAdvance, Currency::fromUnits(60000));
+        EXPECT_EQ(b.askedSubsequentAdvance, b.askedInitialAdvance);
+        EXPECT_EQ(b.contractAdvance, b.askedInitialAdvance);
+        EXPECT_GE(b.royalty, 9);
+        EXPECT_EQ(b.optionMonths, 18);
+        EXPECT_EQ(b.furtherOptions, 3);
+        EXPECT_EQ(b.initialOptionAlbums, 1);
+        EXPECT_EQ(b.reputationProgress, (std::array<Integer, 5>{}));
+    }
+    EXPECT_EQ(styles.size(), 2u);  // Legend, the last style, never
+    // Five names of the style for the rock bands: none taken twice until all are.
+    std::map<std::string, int> names;
+    for (const auto& b : records<BandRecord>(BandRecord::kFile))
+        if (b.styleId == rock) ++names[b.name.str()];
+    EXPECT_EQ(names.count("Never Drawn"), 0u);
+    EXPECT_EQ(names.size(), 5u);
+}
+
+TEST_F(BandGenerationTest, HomeIsACountryByTheStylesChance) {
+    for (Byte chance : {0, 100}) {
+        setStyle(rock, [&](StyleRecord& s) { s.bandValue = chance; });
+        setStyle(ballads, [&](StyleRecord& s) { s.bandValue = chance; });
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(createBand(g()));
+            const BandRecord& b = g().buf.band;
+            EXPECT_EQ(static_cast<bool>(b.homeIsCountry), chance == 100);
+            if (chance == 100) {
+                EXPECT_EQ(b.homeId, b.styleId == rock ? england : brazil);
+            }
+        }
+    }
+}
+
+TEST_F(BandGenerationTest, StylesNearAWorldPopularityOf25AreSeldomDrawn) {
+    setStyle(rock, [](StyleRecord& s) {
+        s.popularity = {25, 25, 25, 25, 25};
+        s.worldBonus = 25;  // world popularity 25: taken only on a second draw of 0
+    });
+    setStyle(ballads, [](StyleRecord& s) { s.worldBonus = 100; });  // world popularity 75
+    std::map<Byte, int> drawn;
+    for (int i = 0; i < 1000; ++i) ++drawn[pickBandStyle(g())];
+    EXPECT_LT(drawn[rock], 40);
+    EXPECT_EQ(drawn[rock] + drawn[ballads], 1000);
+    EXPECT_EQ(g().buf.style.id, ballads);
+}
+
+class BandLimitsTest : public talenttest::TalentWorld {};
+
+TEST_F(BandLimitsTest, NoDrawableStyleMeansNoBand) {
+    EXPECT_EQ(pickBandStyle(g()), 0);  // no styles at all
+    EXPECT_FALSE(createBand(g()));
+    addStyle(style("Legend"));
+    addStyle(style("Rock"));  // the last style is never drawn
+    EXPECT_EQ(pickBandStyle(g()), 0);
+    g().buf.band.name = "Kept";
+    EXPECT_FALSE(createBand(g()));
+    EXPECT_EQ(nextRecord(g(), BandRecord::kFile), 1);
+    EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), 1);
+    EXPECT_EQ(g().buf.band.name.str(), "Kept");
+}
+
+TEST_F(BandLimitsTest, ABrokenWorldStillGivesBandsAndEnds) {
+    // One style, no homes, no jobs, no names, no looks: the band still
+    // comes, homeless and named after its member, with every draw ended.
+    StyleRecord s = style("Rock");
+    s.memberCounts = {0, 0, 0};
+    s.jobChances = {};
+    s.genValue1 = 0;
+    s.careerLength = 0;
+    addStyle(s);
+    ASSERT_TRUE(createBand(g()));
+    const BandRecord b = get<BandRecord>(1);
+    EXPECT_EQ(b.memberCount, 1);
+    EXPECT_EQ(b.homeId, 0);
+    const ArtistRecord a = get<ArtistRecord>(1);
+    EXPECT_EQ(a.bandId, 1);
+    EXPECT_EQ(a.lookId, 0);  // there is no look to give
+    EXPECT_GE(b.askedInitialAdvance, Currency::fromUnits(60000));
+}
+
+TEST_F(BandLimitsTest, IdsStopAtTheSixteenBitLimit) {
+    StyleRecord s = style("Rock");
+    s.memberCounts = {4, 4, 4};
+    addStyle(s);
+    addStyle(style("Legend"));
+    // Members of a four-piece would pass the artist limit: no band.
+    g().store.write(ArtistRecord::kFile, kLastActId - 3, ArtistRecord{});
+    EXPECT_FALSE(createBand(g()));
+    EXPECT_EQ(nextRecord(g(), BandRecord::kFile), 1);
+    EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), kLastActId - 2);
+    // Exactly room for four.
+    g().store.file(ArtistRecord::kFile).truncate(kLastActId - 4);
+    EXPECT_TRUE(createBand(g()));
+    EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), kLastActId + 1);
+    // The band file full.
+    g().store.write(BandRecord::kFile, kLastActId, BandRecord{});
+    EXPECT_FALSE(createBand(g()));
+    EXPECT_EQ(nextRecord(g(), BandRecord::kFile), kLastActId + 1);
 }
 
 }  // namespace
