@@ -23,7 +23,6 @@ void tidyCharts(Game&) {}
 
 void progressRecording(Game&) {}
 void processReleaseDay(Game&) {}
-void completeFacility(Game&) {}
 void reportPressingProgress(Game&) {}
 void warnDistributorRequired(Game&) {}
 

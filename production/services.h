@@ -2,12 +2,14 @@
 // dispatcher, the new game and the shell call. Routines whose full rules are
 // not written yet do nothing, or return a neutral value, and are filled in
 // here when the production code is built. The business rules (with the 10th's
-// running costs) are declared in production/business.h, the song routines in
+// running costs) are declared in production/business.h, building a facility
+// (with its opening day) in production/buildfacility.h, the song routines in
 // production/songs.h.
 #pragma once
 
 #include <string>
 
+#include "production/buildfacility.h"
 #include "production/business.h"
 #include "production/songs.h"
 #include "recordstore/codec.h"
@@ -33,7 +35,6 @@ void tidyCharts(Game& g);                    // 30th of January, April, July, Oc
 // ---- schedule handlers ----
 void progressRecording(Game& g);        // 7
 void processReleaseDay(Game& g);        // 15
-void completeFacility(Game& g);         // 24
 void reportPressingProgress(Game& g);   // 25
 void warnDistributorRequired(Game& g);  // 26
 

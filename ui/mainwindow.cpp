@@ -5,6 +5,7 @@
 
 #include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
+#include "production/screens/register.h"
 #include "recordstore/game.h"
 
 namespace vm::ui {
@@ -17,6 +18,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     shell_ = std::make_unique<Shell>(g, area_);
     registerGameScreens(*shell_);
     registerNewGameScreens(*shell_);
+    registerProductionScreens(*shell_);
     resize(1024, 768);
     setMinimumSize(900, 680);
 
