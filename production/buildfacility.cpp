@@ -124,8 +124,7 @@ BuildOutcome confirmBuildFacility(Game& g, const FacilityOrder& order) {
     BusinessRecord& b = g.buf.business;
     b = BusinessRecord{};
     b.id = static_cast<Integer>(nextRecord(g, kBusinessFile));
-    setTypedText(b.name, order.name);
-    b.name = b.name.str();  // trimmed, padded again with blanks
+    setTypedText(b.name, trimmed(order.name));
     b.businessType = order.type;
     b.cityId = static_cast<Integer>(order.cityId);
     b.quality = order.quality;
