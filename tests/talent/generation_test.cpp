@@ -469,5 +469,58 @@ TEST_F(BandLimitsTest, IdsStopAtTheSixteenBitLimit) {
     EXPECT_EQ(nextRecord(g(), BandRecord::kFile), kLastActId + 1);
 }
 
+// ---- free artists ----
+
+TEST_F(BandGenerationTest, FreeArtistsAreBornInAHomeOfTheStyleAsked) {
+    styleHome(ballads, static_cast<Byte>(iceland), 100);  // the last link of two: never drawn
+    setStyle(ballads, [&](StyleRecord& s) { s.jobChances = {singer, 0, 0, 0, 0, 0, 0}; });
+    const std::int32_t before = nextRecord(g(), ArtistRecord::kFile);
+    createArtist(g(), 40, false);
+    ASSERT_EQ(nextRecord(g(), ArtistRecord::kFile), before + 40);
+    for (std::int32_t n = before; n < before + 40; ++n) {
+        SCOPED_TRACE(n);
+        const ArtistRecord a = get<ArtistRecord>(n);
+        EXPECT_EQ(a.bandId, 0);
+        // One style drawn for the call; its home drawn from that style's links.
+        EXPECT_EQ(a.styleId, get<ArtistRecord>(before).styleId);
+        if (a.styleId == rock) {
+            EXPECT_EQ(a.birthCityId, london);
+            EXPECT_EQ(a.birthCountryId, england);
+        } else {
+            EXPECT_EQ(a.birthCityId, 4);  // Recife
+            EXPECT_EQ(a.birthCountryId, brazil);
+        }
+        // No band potential: ability and both potentials are 8 + age.
+        EXPECT_EQ(a.ability, 8 + a.age);
+        EXPECT_EQ(a.hiddenStat1, a.ability);
+        EXPECT_EQ(a.hiddenStat2, a.ability);
+        EXPECT_TRUE(isDateSet(a.birthDate));
+        // Line-up positions 1-4 hold jobs for rock, the first alone for ballads.
+        if (a.styleId == rock) {
+            EXPECT_TRUE(a.jobId >= 1 && a.jobId <= 4) << int(a.jobId);
+        } else {
+            EXPECT_EQ(a.jobId, singer);
+        }
+    }
+
+    // A replacement for a member of a rock band is born where rock bands come from.
+    setStyle(rock, [](StyleRecord& s) { s.name = "Legend"; });  // only ballads can be drawn
+    createArtist(g(), 5, false, rock);
+    for (std::int32_t n = before + 40; n < before + 45; ++n) {
+        const ArtistRecord a = get<ArtistRecord>(n);
+        EXPECT_EQ(a.styleId, ballads);
+        EXPECT_EQ(a.birthCityId, london);
+        EXPECT_EQ(a.jobId, singer);
+    }
+
+    // A style without any line-up job gives the solo job rather than drawing for ever.
+    setStyle(ballads, [](StyleRecord& s) {
+        s.jobChances = {};
+        s.genValue1 = 5;
+    });
+    createArtist(g(), 1, false);
+    EXPECT_EQ(get<ArtistRecord>(before + 45).jobId, 5);
+}
+
 }  // namespace
 }  // namespace vm
