@@ -1,12 +1,13 @@
 #include "recordstore/codec.h"
 
-#include <cmath>
+#include "recordstore/numbers.h"
 
 namespace vm {
 
 Currency Currency::fromDouble(double v) {
-    // Nearest ten-thousandth, a half going to the even neighbour.
-    return fromRaw(static_cast<std::int64_t>(std::nearbyint(v * 10000.0)));
+    // Nearest ten-thousandth by the one half-even rule, whatever the
+    // floating-point rounding mode; beyond the range it stops at the limit.
+    return fromRaw(toInt64(v * 10000.0));
 }
 
 }  // namespace vm

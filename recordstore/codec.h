@@ -51,7 +51,8 @@ struct Currency {
     std::int64_t raw = 0;
     static Currency fromRaw(std::int64_t r) { Currency c; c.raw = r; return c; }
     static Currency fromUnits(std::int64_t pounds) { return fromRaw(pounds * 10000); }
-    // Rounds half to even at the fourth decimal place.
+    // Rounds half to even at the fourth decimal place; an amount beyond the
+    // field's range stops at its limit, and not-a-number gives 0.
     static Currency fromDouble(double v);
     double toDouble() const { return static_cast<double>(raw) / 10000.0; }
     friend bool operator==(Currency a, Currency b) { return a.raw == b.raw; }

@@ -72,7 +72,6 @@ Ymd toYmd(Date d) { return civil(split(d).day); }
 int yearOf(Date d) { return toYmd(d).year; }
 int monthOf(Date d) { return toYmd(d).month; }
 int dayOf(Date d) { return toYmd(d).day; }
-double timeOfDay(Date d) { return split(d).frac; }
 Date dateOnly(Date d) { return Date(static_cast<double>(split(d).day)); }
 
 Date dateSerial(int year, int month, int day) {
@@ -207,25 +206,5 @@ std::string formatDate(Date d, std::string_view pattern) {
 
 std::string shortDate(Date d) { return formatDate(d, "dd/mm/yyyy"); }
 
-std::optional<Date> parseShortDate(std::string_view text) {
-    int parts[3] = {0, 0, 0};
-    int digits[3] = {0, 0, 0};
-    int k = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits[k] > 4) return std::nullopt;
-            parts[k] = parts[k] * 10 + (c - '0');
-        } else if (c == '/') {
-            if (++k > 2) return std::nullopt;
-        } else if (c != ' ') {
-            return std::nullopt;
-        }
-    }
-    if (k != 2 || digits[0] == 0 || digits[0] > 2 || digits[1] == 0 || digits[1] > 2 || digits[2] != 4)
-        return std::nullopt;
-    const int day = parts[0], month = parts[1], year = parts[2];
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
-    return dateSerial(year, month, day);
-}
 
 }  // namespace vm

@@ -3,7 +3,6 @@
 // field means "not set". Weekdays run 1 = Sunday to 7 = Saturday.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,6 @@ Ymd toYmd(Date d);
 int yearOf(Date d);
 int monthOf(Date d);
 int dayOf(Date d);
-// The time of day as a fraction of a day, 0 <= f < 1.
-double timeOfDay(Date d);
 // The date at midnight.
 Date dateOnly(Date d);
 
@@ -84,8 +81,5 @@ int monthFromName(std::string_view name);
 std::string formatDate(Date d, std::string_view pattern);
 // The short date form used throughout the game: "dd/mm/yyyy".
 std::string shortDate(Date d);
-// Reads a date written in the short date form (day/month/year, one or two
-// digit day and month, four-digit year); nothing when it is not a valid date.
-std::optional<Date> parseShortDate(std::string_view text);
 
 }  // namespace vm

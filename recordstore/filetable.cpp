@@ -7,6 +7,7 @@
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/worldfiles.h"
 
 namespace vm {
 
@@ -73,15 +74,6 @@ constexpr std::array<int, 37> kWorkingSet{
     kNewAlbumFile, kThankFile,
 };
 
-// Copy order of the world set; the chart files come after "chartrecs".
-constexpr std::array<int, 37> kCopyOrder{
-    kArtistFile,   kBandFile,     kCityFile,     kCountryFile,   kForenameFile, kJobFile,      kLabelFile,
-    kProductFile,  kStaffFile,    kStyleFile,    kSurnameFile,   kVenueFile,    kLookFile,     kAssLookFile,
-    kNewBandFile,  kNewsFile,     kScheduleFile, kDiscFile,      kSongFile,     kOfferFile,    kAssStyleFile,
-    kAssNationFile, kBusinessFile, kNewSongFile, kTourFile,      kGigFile,      kFestivalFile, kEventFile,
-    kCrimeFile,    kAwardFile,    kCeremonyFile, kShortlistFile, kChartRecsFile, kMediaFile,   kAchieveFile,
-    kThankFile,    kNewAlbumFile,
-};
 
 const FileInfo& infoOrThrow(int fileNo) {
     const FileInfo* info = fileInfo(fileNo);
@@ -123,24 +115,33 @@ int recordLengthOf(int fileNo) {
 
 std::span<const int> workingSetFiles() { return kWorkingSet; }
 
+namespace {
+struct WorldSetName {
+    std::vector<std::pair<std::string, int>>& out;
+    template <class R> void operator()(std::string_view base) { out.emplace_back(base, R::kLength); }
+};
+const std::vector<std::pair<std::string, int>>& worldSetFiles() {
+    static const std::vector<std::pair<std::string, int>> files = [] {
+        std::vector<std::pair<std::string, int>> v;
+        forEachWorldSetFile(WorldSetName{v});
+        return v;
+    }();
+    return files;
+}
+}  // namespace
+
 const std::vector<std::string>& worldSetNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (int no : kCopyOrder) {
-            v.emplace_back(fileInfo(no)->base);
-            if (no == kChartRecsFile)
-                for (int n = 0; n < 10; ++n) v.push_back("chart" + std::to_string(n));
-        }
+        for (const auto& f : worldSetFiles()) v.push_back(f.first);
         return v;
     }();
     return names;
 }
 
 int recordLengthOfName(std::string_view base) {
-    if (base.size() == 6 && base.substr(0, 5) == "chart" && base[5] >= '0' && base[5] <= '9')
-        return recordLengthOf(kChartFile);
-    for (int no : kCopyOrder)
-        if (fileInfo(no)->base == base) return recordLengthOf(no);
+    for (const auto& f : worldSetFiles())
+        if (f.first == base) return f.second;
     return 0;
 }
 

@@ -87,7 +87,7 @@ int recordLengthOf(int fileNo);
 // The 37 files of the working set, in the order openAllFiles opens them.
 std::span<const int> workingSetFiles();
 // The base names copyDataFiles copies, in its order: the 37 kinds and the ten
-// chart files ("chart0" .. "chart9").
+// chart files ("chart0" .. "chart9"), as recordstore/worldfiles.h lists them.
 const std::vector<std::string>& worldSetNames();
 // The record length of a file of the world set by base name ("chart3" -> 9).
 int recordLengthOfName(std::string_view base);

@@ -28,8 +28,6 @@ std::int64_t toInt64(double x);
 double intPart(double x);
 // x without its fraction (towards zero).
 double fixPart(double x);
-// The value as it reads back from a 4-byte float (1.77 -> 1.76999998...).
-inline double asSingle(double x) { return static_cast<double>(static_cast<float>(x)); }
 
 // ---- money steps ----
 // The step of an amount: amounts from `from` upwards (to the next row) use `step`.

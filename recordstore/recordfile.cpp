@@ -73,21 +73,12 @@ void RecordFile::readRaw(std::int32_t n, unsigned char* out) const {
 
 void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
     if (readOnly_) throw std::logic_error("a shipped file is never written: " + path_.filename().string());
-    if (n < 1) return;  // there is no record 0
+    if (n < 1) throw std::logic_error("there is no record " + std::to_string(n) + " in " + path_.filename().string());
     const std::size_t len = static_cast<std::size_t>(recLen_);
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
     if (off + len > data_.size()) data_.resize(off + len, 0);
     std::memcpy(data_.data() + off, in, len);
     dirty_ = true;
-}
-
-void RecordFile::truncate(std::int32_t records) {
-    if (readOnly_) throw std::logic_error("a shipped file is never written: " + path_.filename().string());
-    const std::size_t want = static_cast<std::size_t>(records < 0 ? 0 : records) * static_cast<std::size_t>(recLen_);
-    if (want < data_.size()) {
-        data_.resize(want);
-        dirty_ = true;
-    }
 }
 
 void RecordFile::flush() {

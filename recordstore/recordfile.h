@@ -23,7 +23,6 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     int recordLength() const { return recLen_; }
-    std::size_t byteLength() const { return data_.size(); }
     // The first free record number: whole records in the file plus one.
     std::int32_t nextRecord() const {
         return static_cast<std::int32_t>(data_.size() / static_cast<std::size_t>(recLen_)) + 1;
@@ -33,9 +32,9 @@ public:
     // the end of the file reads as zeros.
     void readRaw(std::int32_t n, unsigned char* out) const;
     // Writes record n, growing the file (with zeros) when n lies beyond its end.
+    // There is no record 0: writing it (or a negative number) is a program
+    // error (std::logic_error), as is writing a shipped file.
     void writeRaw(std::int32_t n, const unsigned char* in);
-    // Drops every record from n on (used when a file is rebuilt in place).
-    void truncate(std::int32_t records);
 
     template <class R> void read(std::int32_t n, R& r) const {
         std::vector<unsigned char> tmp(static_cast<std::size_t>(recLen_));
@@ -50,12 +49,10 @@ public:
 
     // Puts a changed file on disk. Raises DataError when it cannot be written.
     void flush();
-    bool dirty() const { return dirty_; }
 
     // A shipped file is opened read-only: writing to it is a program error
     // (std::logic_error), so the files beside the program are never changed.
     void setReadOnly(bool ro) { readOnly_ = ro; }
-    bool readOnly() const { return readOnly_; }
 
 private:
     std::filesystem::path path_;

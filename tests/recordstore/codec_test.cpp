@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <filesystem>
+#include <limits>
 
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
@@ -43,6 +45,32 @@ TEST(RecordFile, CountsWholeRecordsAndGrowsOnWrite) {
     EXPECT_EQ(out[0], 0);
     f.flush();
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "x.wrk"), 100u);
+    // There is no record 0: writing it is a program error, as writing a shipped file is.
+    EXPECT_THROW(f.writeRaw(0, rec), std::logic_error);
+    EXPECT_THROW(f.writeRaw(-3, rec), std::logic_error);
+    EXPECT_EQ(f.nextRecord(), 11);
+}
+
+TEST(Codec, CurrencyFromDoubleRoundsHalfToEvenAndStopsAtItsLimits) {
+    struct Case { double pounds; std::int64_t raw; };
+    const Case cases[] = {
+        {0.00025, 2},            // 2.5 ten-thousandths: the even neighbour
+        {0.00035, 4},
+        {-0.00045, -4},
+        {0.1, 1000},
+        {1e300, std::numeric_limits<std::int64_t>::max()},
+        {-1e300, std::numeric_limits<std::int64_t>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.pounds).raw, c.raw) << c.pounds;
+    // The rule holds whatever rounding mode the floating-point unit is left in.
+    for (int mode : {FE_UPWARD, FE_DOWNWARD}) {
+        std::fesetround(mode);
+        EXPECT_EQ(Currency::fromDouble(0.1).raw, 1000) << mode;
+        EXPECT_EQ(Currency::fromDouble(-123.4567).raw, -1234567) << mode;
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 TEST(Codec, FieldOffsetsFollowDeclarationOrder) {

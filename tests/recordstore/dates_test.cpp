@@ -21,7 +21,7 @@ TEST(Dates, SerialsMatchTheAutomationCalendar) {
     EXPECT_FALSE(isDateSet(Date(2.5)));
     EXPECT_TRUE(isDateSet(ymd(1900, 1, 2)));
     EXPECT_EQ(toYmd(Date(38204.75)), (Ymd{2004, 8, 5}));
-    EXPECT_DOUBLE_EQ(timeOfDay(Date(38204.75)), 0.75);
+    EXPECT_EQ(dateOnly(Date(38204.75)), Date(38204.0));
     // Before the epoch the fraction still counts forward into the day.
     EXPECT_EQ(toYmd(Date(-1.25)), (Ymd{1899, 12, 29}));
     EXPECT_EQ(addDays(Date(-1.25), 2).serial, 1.25);
@@ -43,7 +43,7 @@ TEST(Dates, MonthArithmeticClampsToTheMonthEndAndKeepsTheTime) {
     EXPECT_EQ(toYmd(addMonths(ymd(2004, 1, 15), -1)), (Ymd{2003, 12, 15}));
     EXPECT_EQ(toYmd(addMonths(ymd(2004, 11, 30), 3)), (Ymd{2005, 2, 28}));
     EXPECT_EQ(toYmd(addYears(ymd(2004, 2, 29), 1)), (Ymd{2005, 2, 28}));
-    EXPECT_DOUBLE_EQ(timeOfDay(addMonths(Date(38204.5), 1)), 0.5);
+    EXPECT_EQ(addMonths(Date(38204.5), 1), Date(38235.5));
     EXPECT_EQ(daysBetween(ymd(2004, 8, 5), ymd(2005, 8, 5)), 365);
     EXPECT_EQ(daysBetween(Date(38204.9), Date(38205.1)), 1);
     EXPECT_EQ(ageOn(ymd(1974, 8, 5), ymd(2004, 8, 5)), 30);
@@ -85,11 +85,6 @@ TEST(Dates, NamesAndFormats) {
     EXPECT_EQ(monthFromName("september"), 9);
     EXPECT_EQ(monthFromName("Sep"), 9);
     EXPECT_EQ(monthFromName(""), 0);
-    EXPECT_EQ(parseShortDate("05/08/2004"), ymd(2004, 8, 5));
-    EXPECT_EQ(parseShortDate("5/8/2004"), ymd(2004, 8, 5));
-    EXPECT_EQ(parseShortDate(shortDate(notSetDate())), notSetDate());
-    for (const char* bad : {"", "31/02/2004", "1/13/2004", "1/1/04", "a/1/2004", "1/1/2004/1", "123/1/2004"})
-        EXPECT_FALSE(parseShortDate(bad).has_value()) << bad;
 }
 
 class Birthday : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
+#include "recordstore/worldfiles.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
 #include "support/worldset.h"
@@ -31,6 +32,20 @@ void expectTableLengths() {
     (expectTableLength<R>(), ...);
 }
 
+// Checks each file of the one world list against the file table.
+struct AgreesWithTable {
+    int files = 0;
+    template <class R> void operator()(std::string_view base) {
+        ++files;
+        const std::string_view kind = base.starts_with("chart") && base.size() == 6 ? "chart" : base;
+        const FileInfo* info = nullptr;
+        for (int no = 1; no <= kNewAlbumFile && !info; ++no)
+            if (fileInfo(no) && fileInfo(no)->base == kind) info = fileInfo(no);
+        ASSERT_NE(info, nullptr) << base;
+        EXPECT_EQ(info->recordLength, R::kLength) << base;
+    }
+};
+
 TEST(FileTable, LengthsAndSetsMatchTheRecordLayouts) {
     expectTableLengths<CountryRecord, CityRecord, VenueRecord, ForenameRecord, SurnameRecord, JobRecord, StyleRecord,
                        ArtistRecord, BandRecord, ProductRecord, LabelRecord, StaffRecord, LookRecord,
@@ -55,6 +70,11 @@ TEST(FileTable, LengthsAndSetsMatchTheRecordLayouts) {
     EXPECT_EQ(recordLengthOfName("chartrecs"), 2125);
     // Every kind of the working set is copied, and nothing outside it but the charts.
     for (int no : workingSetFiles()) EXPECT_NE(recordLengthOfName(fileInfo(no)->base), 0) << no;
+
+    // The one list of world files agrees with the file table on every length.
+    AgreesWithTable agrees;
+    forEachWorldFile(agrees);
+    EXPECT_EQ(agrees.files, 47 + 5);
 }
 
 TEST(FileTable, NextRecordCountsOnlyWholeRecords) {

@@ -27,7 +27,6 @@ TEST(Numbers, WholeNumbersRoundHalvesToEvenWhateverTheRoundingMode) {
     EXPECT_EQ(toInt64(1e30), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(intPart(-1.5), -2.0);
     EXPECT_EQ(fixPart(-1.5), -1.0);
-    EXPECT_EQ(asSingle(1.77), 1.7699999809265137);
 }
 
 TEST(Numbers, MoneyStepBoundsAreInclusive) {

@@ -235,7 +235,7 @@ TEST(WorldCheck, AMissingFolderIsReportedNotThrown) {
     TempDir tmp;
     const auto violations = checkWorld(tmp.path() / "nowhere");
     ASSERT_FALSE(violations.empty());
-    EXPECT_EQ(formatViolation(violations.front()), "country.gam 0: the file is missing");
+    EXPECT_EQ(formatViolation(violations.front()), "artist.gam 0: the file is missing");
 }
 
 TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
