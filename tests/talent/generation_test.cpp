@@ -459,8 +459,11 @@ TEST_F(BandLimitsTest, IdsStopAtTheSixteenBitLimit) {
     EXPECT_FALSE(createBand(g()));
     EXPECT_EQ(nextRecord(g(), BandRecord::kFile), 1);
     EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), kLastActId - 2);
-    // Exactly room for four.
-    g().store.file(ArtistRecord::kFile).truncate(kLastActId - 4);
+    // Exactly room for four: the artist file cut back to kLastActId - 4 records.
+    const std::filesystem::path artists = g().store.file(ArtistRecord::kFile).path();
+    g().store.close(ArtistRecord::kFile);
+    std::filesystem::resize_file(artists, static_cast<std::uintmax_t>(kLastActId - 4) * ArtistRecord::kLength);
+    g().store.open(ArtistRecord::kFile, artists, ArtistRecord::kLength);
     EXPECT_TRUE(createBand(g()));
     EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), kLastActId + 1);
     // The band file full.
