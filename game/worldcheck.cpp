@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game/labelmodel.h"
+#include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
 #include "recordstore/game.h"
@@ -677,8 +678,19 @@ void checkContent(Checker& c, const World& w) {
     checkArtists(c, w, w.ca, w.cb);
     checkBands(c, w, w.cb, w.ca);
 
-    // Businesses: one open business of each type in every territory.
+    // Businesses. Every shipped one is open: a closed one would never open,
+    // since only a facility being built has an opening scheduled. A plant or
+    // firm of quality 0 or 1 has no capacity (nothing pressed, nothing sold).
+    // Every territory has an open business of each kind, and a firm of
+    // quality 60 or more whose weekly capacity carries the largest first
+    // weeks. A label's own facilities cost it at most a twentieth of its cash
+    // a month. Business ids are 16-bit record numbers.
+    constexpr Byte kBigFirmQuality = 60;
     bool open[3][5] = {};
+    bool bigFirm[5] = {};
+    std::map<long, Currency> upkeep;
+    if (w.business.count() >= 32767)
+        c.bad(w.business.file, 0, "", std::to_string(w.business.count()) + " businesses; ids stop at 32,766");
     for (long n = 1; n <= w.business.count(); ++n) {
         const auto& r = w.business.at(n);
         const auto& f = w.business.file;
@@ -687,18 +699,34 @@ void checkContent(Checker& c, const World& w) {
         c.ref(f, n, "cityId", r.cityId, cities, false, "city.gam");
         c.range(f, n, "quality", r.quality, 0, 100);
         c.ref(f, n, "ownerLabelId", r.ownerLabelId, lb.count(), true, "label.gam");
-        if (r.openFlag != 0 && r.openFlag != -1) c.bad(f, n, "openFlag", std::to_string(r.openFlag) + " is neither 0 nor -1");
+        if (r.openFlag != -1) c.bad(f, n, "openFlag", "a shipped business is open (-1); one that is not would never open");
+        if ((r.businessType == kManufacturingPlant || r.businessType == kDistributionFirm) &&
+            r.quality < kLowestWorkingQuality)
+            c.bad(f, n, "quality", "a plant or firm of quality " + std::to_string(r.quality) + " has no capacity (2 or more)");
         if (r.openFlag == -1 && r.businessType <= 2 && w.city.valid(r.cityId)) {
             const int t = territoryOf(w, w.city.at(r.cityId).countryId);
-            if (t >= 0) open[r.businessType][t] = true;
+            if (t >= 0) {
+                open[r.businessType][t] = true;
+                if (r.businessType == kDistributionFirm && r.quality >= kBigFirmQuality) bigFirm[t] = true;
+            }
         }
+        if (lb.valid(r.ownerLabelId)) upkeep[r.ownerLabelId] += getFacilityFigure(r.quality, r.businessType);
     }
     if (w.business.count() > 0) {
         static const char* kTypes[3] = {"studio", "manufacturing plant", "distribution firm"};
         static const char* kTerritories[5] = {"the UK", "North America", "Europe", "Oceania", "the Other Territories"};
-        for (int type = 0; type < 3; ++type)
-            for (int t = 0; t < 5; ++t)
+        for (int t = 0; t < 5; ++t) {
+            for (int type = 0; type < 3; ++type)
                 if (!open[type][t]) c.bad(w.business.file, 0, "businessType", std::string("no open ") + kTypes[type] + " in " + kTerritories[t]);
+            if (open[kDistributionFirm][t] && !bigFirm[t])
+                c.bad(w.business.file, 0, "quality", std::string("no open distribution firm of quality 60 or more in ") + kTerritories[t]);
+        }
+    }
+    for (const auto& [owner, monthly] : upkeep) {
+        const Currency cash = lb.at(owner).cash;
+        if (monthly.raw * 20 > cash.raw)
+            c.bad(lb.file, owner, "cash", "its shipped facilities cost " + std::to_string(monthly.raw / 10000) +
+                                              " a month, more than a twentieth of its cash");
     }
 
     // Discs and songs.

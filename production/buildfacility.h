@@ -33,10 +33,6 @@ Byte facilityQualityOf(std::string_view text, Byte current);
 // One step up or down, kept within 0..100.
 Byte stepFacilityQuality(Byte quality, bool up);
 
-// The lowest quality of a plant or firm that can build: below it the daily
-// capacity is 0, so nothing could ever be pressed or sold through it.
-inline constexpr Byte kLowestWorkingQuality = 2;
-
 // What the screen shows for a quality: the build cost, the running cost
 // ("... per month") and, when the facility may not be built at that quality,
 // the one-line reason (empty otherwise).

@@ -18,6 +18,10 @@ enum BusinessType : Byte {
     kDistributionFirm = 2,
 };
 
+// The lowest quality at which a plant or firm works: below it the daily
+// capacity is 0, so nothing could ever be pressed or sold through it.
+inline constexpr Byte kLowestWorkingQuality = 2;
+
 // ---- the business in the business buffer ----
 // sessions x the price of one session, q^2 x 15 / 10 to the nearest pound.
 Currency getStudioCost(const Game& g, Byte sessions);

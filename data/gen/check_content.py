@@ -34,6 +34,24 @@ def load_json(base):
         return json.load(f)
 
 
+def round_to_step(v):
+    """A money amount rounded to its step, as the game's money steps do."""
+    step = 5
+    for start, s in ((100, 50), (1000, 250), (5000, 500), (25000, 1000), (50000, 5000), (100000, 10000),
+                     (250000, 25000), (500000, 50000), (1000000, 100000), (5000000, 250000), (10000000, 500000)):
+        if v >= start:
+            step = s
+    return round_even(v / step) * step
+
+
+def facility_figure(quality, kind):
+    """The monthly running cost of a facility, as the new game works it out."""
+    if kind == 0:
+        return quality * quality * 10
+    capacity = round_to_step(quality ** 3) * 2 if kind == 1 else round_to_step(2 * quality ** 3)
+    return round_even(capacity * 7.5)
+
+
 def main():
     world = World()
     style_ids = {s["id"] for s in world.styles}
@@ -151,21 +169,40 @@ def main():
         bad(f"staff: only {free} free staff")
 
     business = read_tsv("business")
-    have = set()
+    labels = load_json("label")
+    have = Counter()
+    big_firm = set()
+    upkeep = Counter()
+    if len(business) >= 32767:
+        bad(f"business: {len(business)} records; ids stop at 32,766")
     for b in business:
         text("business", b["id"], "name", b["name"], 50)
+        kind, quality, owner = int(b["businessType"]), int(b["quality"]), int(b["ownerLabelId"] or 0)
         if int(b["cityId"]) not in city_ids:
             bad(f"business {b['id']}: city {b['cityId']} does not exist")
+            continue
         city = next(c for c in world.cities if c["id"] == int(b["cityId"]))
         t = world.territory(world.country_by_id[city["countryId"]])
-        if int(b["openFlag"]) == -1:
-            have.add((t, int(b["businessType"])))
-        if int(b["businessType"]) in (1, 2) and int(b["quality"]) < 2:
+        if int(b["openFlag"]) != -1:
+            bad(f"business {b['id']}: a shipped business is open (-1); a closed one would never open")
+        have[(t, kind)] += 1
+        if kind == 2 and quality >= 60:
+            big_firm.add(t)
+        if kind in (1, 2) and quality < 2:
             bad(f"business {b['id']}: a plant or firm of quality below 2 has no capacity")
+        if owner:
+            upkeep[owner] += facility_figure(quality, kind)
     for t in range(5):
-        for k in range(3):
-            if (t, k) not in have:
-                bad(f"business: territory {t} has no open business of type {k}")
+        for k, least in ((0, 8), (1, 5), (2, 5)):
+            if have[(t, k)] < least:
+                bad(f"business: territory {t} has {have[(t, k)]} open businesses of type {k}, fewer than {least}")
+        if t not in big_firm:
+            bad(f"business: territory {t} has no distribution firm of quality 60 or more")
+    for owner, monthly in upkeep.items():
+        if owner > len(labels):
+            bad(f"business: owner {owner} is no label")
+        elif monthly * 20 > float(labels[owner - 1]["cash"]):
+            bad(f"business: label {owner}'s facilities cost {monthly} a month, more than a twentieth of its cash")
 
     thanks = read_tsv("thank")
     kinds = set()

@@ -2,6 +2,7 @@
 // checker notices when it does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ TEST(ShippedWorld, HasTheNamesAndSizesTheGameReliesOn) {
     EXPECT_GE(countOf<ForenameRecord>(kShipped, "forename"), 1500);
     EXPECT_GE(countOf<SurnameRecord>(kShipped, "surname"), 1500);
     EXPECT_GE(countOf<NationLinkRecord>(kShipped, "assnation"), 1500);
+    EXPECT_GE(countOf<BusinessRecord>(kShipped, "business"), 90);
     const long styles = countOf<StyleRecord>(kShipped, "style");
     EXPECT_GE(styles, 30);
     EXPECT_LE(styles, 40);
@@ -181,6 +183,33 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              for (long n = 1; n <= firms; ++n) patch<BusinessRecord>(d, "business", n, [](BusinessRecord& r) { r.openFlag = 0; });
          },
          "business.gam", 0, "businessType"},
+        {"a shipped business that is closed (no opening is ever scheduled for it)",
+         [](const fs::path& d) { patch<BusinessRecord>(d, "business", 1, [](BusinessRecord& r) { r.openFlag = 0; }); },
+         "business.gam", 1, "openFlag"},
+        {"a plant of quality 1, which has no capacity",
+         [](const fs::path& d) {
+             patch<BusinessRecord>(d, "business", 1, [](BusinessRecord& r) {
+                 r.businessType = 1;
+                 r.quality = 1;
+             });
+         },
+         "business.gam", 1, "quality"},
+        {"no distribution firm of quality 60 or more in a territory",
+         [](const fs::path& d) {
+             const long firms = countOf<BusinessRecord>(d, "business");
+             for (long n = 1; n <= firms; ++n)
+                 patch<BusinessRecord>(d, "business", n, [](BusinessRecord& r) { r.quality = std::min<Byte>(r.quality, 59); });
+         },
+         "business.gam", 0, "quality"},
+        {"a label whose facilities cost more than a twentieth of its cash a month",
+         [](const fs::path& d) {
+             patch<BusinessRecord>(d, "business", 1, [](BusinessRecord& r) {
+                 r.ownerLabelId = 1;
+                 r.businessType = 1;
+                 r.quality = 100;  // 15,000,000 a month
+             });
+         },
+         "label.gam", 1, "cash"},
         {"a festival so early in January that it is never held",
          [](const fs::path& d) { replaceAll(d, "festival", std::vector{festival(40, 1, 1)}); },
          "festival.gam", 1, "gigWeeks"},
