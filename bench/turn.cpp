@@ -1,5 +1,6 @@
-// A game year of daily turns on the starting world: the time of each turn
-// (median and worst) and the peak memory of the process.
+// A game year of daily turns on the starting world, played by the headless
+// driver's new label after the whole new-game preparation: the time of each
+// turn (median and worst) and the peak memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -39,28 +40,29 @@ double peakMemoryMiB() {
 
 // A new game on the built world; on a world of empty files when the world
 // has not been built (the figure is then that of the turn machinery alone).
-std::unique_ptr<vm::Game> startGame(const fs::path& folder, bool& builtWorld) {
+std::unique_ptr<vm::Game> startGame(const fs::path& folder, const vm::HeadlessStart& start, bool& builtWorld) {
     builtWorld = true;
     try {
         auto g = vm::makeHeadlessGame(VM_PROGRAM_DIR, folder / "user");
-        vm::startHeadlessGame(*g);
+        vm::startHeadlessGame(*g, start);
         return g;
     } catch (const vm::DataError&) {
         builtWorld = false;
     }
     vm::writeEmptyWorld(folder / "prog");
     auto g = vm::makeHeadlessGame(folder / "prog", folder / "user2");
-    vm::startHeadlessGame(*g);
+    vm::startHeadlessGame(*g, start);
     return g;
 }
 
 void BM_GameYear(benchmark::State& state) {
+    const vm::HeadlessStart start;
     std::vector<double> turnMs;
     bool builtWorld = true;
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
-        auto g = startGame(folder.path, builtWorld);
+        auto g = startGame(folder.path, start, builtWorld);
         state.ResumeTiming();
         for (int day = 0; day < 365; ++day) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -77,6 +79,7 @@ void BM_GameYear(benchmark::State& state) {
     state.counters["turn_worst_ms"] = turnMs.empty() ? 0.0 : turnMs.back();
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.counters["built_world"] = builtWorld ? 1 : 0;
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files"));
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,13 +1,42 @@
 #include "game/driver.h"
 
-#include "game/schedule.h"
-#include "recordstore/dates.h"
+#include <stdexcept>
+
+#include "game/labelmodel.h"
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
 
 namespace vm {
 
 namespace fs = std::filesystem;
+
+PlayerDetails HeadlessStart::defaultPlayer() {
+    PlayerDetails d;
+    d.forename = "Alex";
+    d.surname = "Morrow";
+    d.gender = 0;
+    d.day = "20";
+    d.month = 7;
+    d.year = "1982";
+    d.nationality = "English";
+    d.createNewLabel = true;
+    return d;
+}
+
+NewLabelChoice HeadlessStart::defaultLabel() {
+    NewLabelChoice c;
+    c.name = "Quiet Harbour Records";
+    c.continent = "Europe";
+    c.country = "England";
+    c.city = "London";
+    c.style = "All Styles";
+    return c;
+}
+
+std::string HeadlessStart::describe() const {
+    return "new label " + label.name + " (" + label.city + ", " + label.country + ") run by " + player.forename +
+           " " + player.surname;
+}
 
 std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::path& userDir) {
     fs::create_directories(userDir);
@@ -18,31 +47,15 @@ std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::pat
 }
 
 void startHeadlessGame(Game& g, const HeadlessStart& start) {
-    copyDataFiles(g, "gam", "wrk");
-    openAllFiles(g, "wrk");
-
-    g.startYear = 2004;
-    g.currentYear = 2004;
-    g.gameStartDate = dateSerial(2004, 8, 5);
-    g.gameDate = g.gameStartDate;
-    g.lastScheduleYear = 0;
-    createYearFile(g, g.startYear);
-
-    LabelRecord& label = g.buf.label;
-    label = LabelRecord{};
-    label.id = static_cast<Integer>(nextRecord(g, kLabelFile));
-    label.name = start.labelName;
-    label.logo = "none.jpg";
-    label.cash = Currency::fromUnits(1000000);
-    label.reputation = {40, 20, 15, 10, 5};  // a label at home in the United Kingdom
-    g.store.write(kLabelFile, label.id, label);
-
-    g.player.forename = start.forename;
-    g.player.surname = start.surname;
-    g.player.labelId = label.id;
-    g.player.labelName = start.labelName;
-    g.player.cash = label.cash;
-    g.player.startDate = g.gameStartDate;
+    openNewGame(g);
+    if (std::string problem = checkPlayerDetails(g, start.player); !problem.empty())
+        throw std::invalid_argument(problem);
+    acceptPlayerDetails(g, start.player);
+    if (std::string problem = startGameWithNewLabel(g, start.player, start.label); !problem.empty())
+        throw std::invalid_argument(problem);
+    // The label screen that ends a new game works out the wage bill as it
+    // shows its first department; without screens it is done here.
+    updateWageBill(g);
 }
 
 void runDays(Game& g, int days) { runDays(g, days, TurnSteps{}); }
@@ -56,6 +69,30 @@ void writeEmptyWorld(const fs::path& programDir) {
     fs::create_directories(data);
     for (const auto& name : worldSetNames()) writeWholeFile(data / (name + ".gam"), {});
     writeWholeFile(data / "empty.gam", {});
+
+    CountryRecord england;
+    england.id = 1;
+    england.name = "England";
+    england.nationality = "English";
+    england.continent = "E";
+    CityRecord london;
+    london.id = 1;
+    london.name = "London";
+    london.countryId = 1;
+    london.chance = 50;
+    std::vector<unsigned char> bytes(CountryRecord::kLength);
+    encodeRecord(england, bytes.data());
+    writeWholeFile(data / "country.gam", bytes);
+    bytes.assign(CityRecord::kLength, 0);
+    encodeRecord(london, bytes.data());
+    writeWholeFile(data / "city.gam", bytes);
+
+    PreferencesRecord prefs;
+    prefs.currencySymbol = "\xa3";
+    prefs.exchangeRate = 1.0f;
+    bytes.assign(PreferencesRecord::kLength, 0);
+    encodeRecord(prefs, bytes.data());
+    writeWholeFile(data / "prefs.gam", bytes);
 }
 
 }  // namespace vm

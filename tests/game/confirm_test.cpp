@@ -120,11 +120,12 @@ TEST_F(ConfirmTest, ImageAnalysisPostsNewsAndAReportInAWeek) {
     g().buf.artist.surname = "Varga";
     ConfirmParams p;
     p.criteria = kConfirmImageAnalysis;
+    const Long newsAt = nextRecord(g(), kNewsFile);
     EXPECT_EQ(confirmView(g(), p).text,
               "Are you sure you want your marketing department to analyse Ines Varga's image?");
     EXPECT_EQ(confirmAccept(g(), p).next.screen, ScreenId::frmArtistDetails);
     NewsItem it;
-    g().store.read(kNewsFile, 1, it);
+    g().store.read(kNewsFile, newsAt, it);
     EXPECT_EQ(it.headline.str(), "Marketing Department to work on Ines Varga's image");
     ScheduleEntry e;
     g().store.read(kScheduleFile, 1, e);

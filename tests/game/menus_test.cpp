@@ -64,6 +64,7 @@ TEST_F(MenusTest, TheBandMenuFitsTheBand) {
 }
 
 TEST_F(MenusTest, TheContextButtonOpensNothingForRecordsThePlayerCannotActOn) {
+    g().buf.staff = StaffRecord{};
     g().player.staffId = 5;
     g().buf.staff.id = 5;
     EXPECT_EQ(contextMenuFor(g(), "Staff Details"), MenuId::None);

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(NewsReplyTest, InboxListsItemsNewestFirstWithoutDeletedOnes) {
-    for (int i = 1; i <= 5; ++i) news("Item " + std::to_string(i), kNewsNotice);
+    // Record 1 is the founding news of the label.
+    for (int i = 2; i <= 5; ++i) news("Item " + std::to_string(i), kNewsNotice);
     EXPECT_EQ(deleteNewsItem(g(), 3).screen, ScreenId::frmNews);
     auto rows = newsInboxRows(g());
     ASSERT_EQ(rows.size(), 4u);
@@ -52,6 +53,7 @@ TEST_F(NewsReplyTest, InboxListsItemsNewestFirstWithoutDeletedOnes) {
     EXPECT_EQ(rows[3].record, "1");
     EXPECT_EQ(rows[0].read, "Unread");
     EXPECT_EQ(rows[0].message, "Item 5");
+    EXPECT_EQ(rows[3].message, "New indie label founded by Alex Morrow");
     EXPECT_EQ(rows[0].date, "Thu 05/08/2004");
 
     showNewsItem(g(), 5);

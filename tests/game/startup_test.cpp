@@ -71,6 +71,7 @@ TEST_F(StartupTest, TheHourlyAmountIsInTheDisplayCurrency) {
 
 TEST_F(StartupTest, TheHourlyItemWaitsWhileNoNewsFileIsOpen) {
     setMinutes(59);
+    const Long before = newsCount();
     closeAllFiles(g());
     playTimeMinute(g(), playTime);
     EXPECT_EQ(playTime.pendingHours.size(), 1u);
@@ -80,9 +81,9 @@ TEST_F(StartupTest, TheHourlyItemWaitsWhileNoNewsFileIsOpen) {
     g().gameDate = dateSerial(2004, 9, 1);
     postPendingHourlyNews(g(), playTime);
     EXPECT_TRUE(playTime.pendingHours.empty());
-    ASSERT_EQ(newsCount(), 1);
+    ASSERT_EQ(newsCount(), before + 1);
     NewsItem it;
-    g().store.read(kNewsFile, 1, it);
+    g().store.read(kNewsFile, newsCount(), it);
     EXPECT_EQ(it.date, dateSerial(2004, 9, 2));
 }
 

@@ -196,7 +196,17 @@ TEST(HeadlessGame, RunsDaysFromTheStartDate) {
     g.store.read(kLabelFile, g.player.labelId, label);
     EXPECT_EQ(label.name.str(), "Quiet Harbour Records");
     EXPECT_EQ(label.cash, Currency::fromUnits(1000000));
-    runDays(g, 150);
+    // A new label as the player founds one: at home in London, its staff in
+    // every department, a wage bill, its boss the player, its founding news.
+    EXPECT_EQ(label.reputation, (std::array<Byte, 5>{40, 15, 20, 10, 5}));
+    EXPECT_GT(label.wageBill, Currency{});
+    EXPECT_EQ(label.bossStaffId, g.player.staffId);
+    EXPECT_EQ(nextRecord(g, kNewsFile), 2);
+    // Thursday, then Friday's wages.
+    runDays(g, 2);
+    g.store.read(kLabelFile, g.player.labelId, label);
+    EXPECT_EQ(label.cash, Currency::fromUnits(1000000) - label.wageBill);
+    runDays(g, 148);
     EXPECT_EQ(g.gameDate, dateSerial(2005, 1, 2));
 }
 

@@ -24,6 +24,7 @@
 #include "game/screens/statusbar.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
 #include "support/tempdir.h"
@@ -195,6 +196,9 @@ TEST_F(BrowserScreens, CreditsAndDisclaimer) {
 TEST_F(BrowserScreens, SaveQuitToStartAndLoadTheSlot) {
     runDays(*g, 3);
     const Date saved = g->gameDate;
+    LabelRecord label;
+    g->store.read(kLabelFile, g->player.labelId, label);
+    ASSERT_EQ(label.cash, Currency::fromUnits(1000000) - label.wageBill);  // one Friday's wages paid
     optionsItem(5);
     auto* s = currentAs<SaveGameScreen>();
     ASSERT_NE(s, nullptr);
@@ -215,7 +219,7 @@ TEST_F(BrowserScreens, SaveQuitToStartAndLoadTheSlot) {
     EXPECT_TRUE(s->lstSaves()->item(1)->text().startsWith("Slot 2 : Three days in"));
     EXPECT_EQ(s->lstSaves()->currentRow(), 1);
     EXPECT_FALSE(s->lblCashR()->isHidden());
-    EXPECT_EQ(s->lblCashR()->text(), QString::fromUtf8("\xc2\xa3" "1,000,000"));
+    EXPECT_EQ(s->lblCashR()->text(), QString::fromStdString(formatMoney(*g, label.cash)));
     EXPECT_FALSE(s->cmdOverwrite()->isHidden());
     EXPECT_EQ(s->cmdOverwrite()->pictureName(), "overwrite.jpg");
 

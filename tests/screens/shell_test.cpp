@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "game/driver.h"
+#include "game/newsreply.h"
 #include "game/schedule.h"
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
@@ -147,6 +148,7 @@ TEST_F(ShellTest, ContinueRefusesWhileAnItemWaitsForAnAnswerAndOpensIt) {
 
 TEST_F(ShellTest, InboxSortsOpensAndDeletesItems) {
     startGame();
+    deleteNewsItem(g(), 1);  // the founding news: the inbox holds only the three below
     for (int i = 1; i <= 3; ++i)
         addNews(g(), addDays(g().gameDate, i), "Headline " + std::to_string(i), "Text " + std::to_string(i),
                 kNewsNotice, 0, 0, false, "");

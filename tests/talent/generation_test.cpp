@@ -26,7 +26,7 @@ protected:
         iceland = country("Iceland");
         london = city("London", england, 60);
         leeds = city("Leeds", england, 40);
-        city("Paris", france);
+        paris = city("Paris", france);
         city("Recife", brazil);
         reykjavik = city("Reykjavik", iceland, 10);
         vocals = static_cast<Byte>(job("Vocals", 2));
@@ -61,7 +61,7 @@ protected:
         return get<BandRecord>(g().buf.band.id);
     }
 
-    Integer england = 0, france = 0, brazil = 0, iceland = 0, london = 0, leeds = 0, reykjavik = 0;
+    Integer england = 0, france = 0, brazil = 0, iceland = 0, london = 0, leeds = 0, paris = 0, reykjavik = 0;
     Byte vocals = 0, guitar = 0, bass = 0, drums = 0, singer = 0, rock = 0, ballads = 0;
 };
 
@@ -283,7 +283,7 @@ TEST_F(GenerationTest, HomeDrawsFollowTheChancesAndEnd) {
         EXPECT_EQ(pickHome(g(), true, rock), brazil);
         EXPECT_EQ(pickHome(g(), true, ballads), france);
     }
-    EXPECT_EQ(pickHome(g(), false, ballads), 3);  // Paris, France's one city
+    EXPECT_EQ(pickHome(g(), false, ballads), paris);  // France's one city
     EXPECT_EQ(pickHome(g(), true, 3), 0);         // a style without homes
 }
 

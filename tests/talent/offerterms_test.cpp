@@ -196,10 +196,11 @@ TEST_F(OfferTermsTest, OfferFileQuestions) {
     EXPECT_EQ(g().buf.offer.id, 5);
     EXPECT_EQ(pendingOfferDate(g()), dateSerial(2004, 8, 12));
 
-    // The player's label (term 9,000 / 100 - 2 x 30 = 30) offers the asked
-    // terms: 90 x 1.03 = 92.7. The rival's half advance (60 before its term of
-    // 500) scores 90.
-    EXPECT_EQ(bestOfferScore(g()), 93);
+    // The player's new English label, 15 in North America against the band's
+    // 50 (term 9,000 / 100 - 2 x 35 = 20), offers the asked terms:
+    // 90 x 1.02 = 91.8. The rival's half advance (60 before its term of 500)
+    // scores 90.
+    EXPECT_EQ(bestOfferScore(g()), 92);
     EXPECT_EQ(g().buf.label.id, player);  // the last offering label stays loaded
 }
 

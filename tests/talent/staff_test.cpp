@@ -37,6 +37,12 @@ public:
         s.pendingOffer.years = 2;
         s.pendingOffer.wage = Currency::fromUnits(1112);
         staffId = static_cast<Integer>(append(s));
+        firstNews = nextRecord(g(), NewsItem::kFile);
+        // A label without department staff: its wage bill is its heads' wages.
+        changeLabel([](LabelRecord& l) {
+            for (auto& d : l.departments) d.gradeCounts = {};
+            l.wageBill = Currency{};
+        });
     }
 
     StaffRecord staff() { return get<StaffRecord>(staffId); }
@@ -64,9 +70,15 @@ public:
         checkDaysSchedule(g());
         return e.ownId;
     }
-    std::vector<NewsItem> news() { return records<NewsItem>(NewsItem::kFile); }
+    // The news posted since the set-up (the founding news comes before).
+    std::vector<NewsItem> news() {
+        auto all = records<NewsItem>(NewsItem::kFile);
+        all.erase(all.begin(), all.begin() + (firstNews - 1));
+        return all;
+    }
 
     Integer label = 0, staffId = 0;
+    Long firstNews = 1;
 };
 
 TEST_F(StaffTest, WageFollowsFameAndAbility) {
@@ -295,13 +307,16 @@ protected:
 TEST_F(StaffPoolTest, GeneratedStaffDrawEveryValueWithinItsRange) {
     std::set<Byte> styles;
     int withStyle = 0;
+    // Staff the new game made already come first.
+    const std::int32_t first = nextRecord(g(), StaffRecord::kFile);
     for (int i = 0; i < 200; ++i) createStaff(g());
-    const auto pool = records<StaffRecord>(StaffRecord::kFile);
+    auto pool = records<StaffRecord>(StaffRecord::kFile);
+    pool.erase(pool.begin(), pool.begin() + (first - 1));
     ASSERT_EQ(pool.size(), 200u);
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const StaffRecord& s = pool[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.id, static_cast<Integer>(i + 1));
+        EXPECT_EQ(s.id, static_cast<Integer>(first + static_cast<std::int32_t>(i)));
         // A staff member takes the first country of the forename drawn.
         if (s.isMale) {
             EXPECT_EQ(s.forename.str(), "Owen");
