@@ -27,7 +27,7 @@ protected:
         london = city("London", england, 60);
         leeds = city("Leeds", england, 40);
         paris = city("Paris", france);
-        city("Recife", brazil);
+        recife = city("Recife", brazil);
         reykjavik = city("Reykjavik", iceland, 10);
         vocals = static_cast<Byte>(job("Vocals", 2));
         guitar = static_cast<Byte>(job("Guitar", 3));
@@ -61,7 +61,7 @@ protected:
         return get<BandRecord>(g().buf.band.id);
     }
 
-    Integer england = 0, france = 0, brazil = 0, iceland = 0, london = 0, leeds = 0, paris = 0, reykjavik = 0;
+    Integer england = 0, france = 0, brazil = 0, iceland = 0, london = 0, leeds = 0, paris = 0, recife = 0, reykjavik = 0;
     Byte vocals = 0, guitar = 0, bass = 0, drums = 0, singer = 0, rock = 0, ballads = 0;
 };
 
@@ -347,7 +347,7 @@ TEST_F(BandGenerationTest, NewBandsComeWithMembersValuesPopularityAndTerms) {
             EXPECT_EQ(b.homeId, london);
             EXPECT_TRUE(b.memberCount == 3 || b.memberCount == 4);
         } else {
-            EXPECT_EQ(b.homeId, get<CityRecord>(4).id);  // Recife
+            EXPECT_EQ(b.homeId, recife);
             ASSERT_EQ(b.memberCount, 1);
             EXPECT_EQ(b.name.str(), members[0].forename.str() + " " + members[0].surname.str());
         }
