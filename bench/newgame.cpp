@@ -36,15 +36,11 @@ void BM_NewGame(benchmark::State& state) {
         state.SkipWithError("the world is not built");
         return;
     }
-    vm::PlayerDetails player;
-    player.forename = "Alex";
-    player.surname = "Morrow";
-    player.nationality = "English";
-    vm::NewLabelChoice label;
-    label.name = "Quiet Harbour Records";
-    label.continent = "Europe";
-    label.country = "England";
-    label.city = "London";
+    // The headless driver's player and label, started the way the driver
+    // starts them, but with the copy of the world left out of the timing.
+    const vm::HeadlessStart start;
+    const vm::PlayerDetails& player = start.player;
+    const vm::NewLabelChoice& label = start.label;
     std::int64_t bands = 0, artists = 0, staff = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -69,6 +65,7 @@ void BM_NewGame(benchmark::State& state) {
     state.counters["bands"] = static_cast<double>(bands);
     state.counters["artists"] = static_cast<double>(artists);
     state.counters["staff"] = static_cast<double>(staff);
+    state.SetLabel(start.describe());
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
