@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "recordstore/codec.h"
+
 namespace vm {
 
 class ShellHooks {
@@ -18,8 +20,8 @@ public:
     virtual void showNewsInbox() = 0;
     // Makes the award ceremony screen the current screen.
     virtual void showCeremonyScreen() = 0;
-    // Opens the news reader on the item in the news buffer.
-    virtual void showNewsReader() = 0;
+    // Opens the news reader on news record `record`.
+    virtual void showNewsReader(Long record) = 0;
 };
 
 }  // namespace vm

@@ -8,6 +8,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/news.h"
 #include "talent/services.h"
 
 namespace vm {
@@ -115,15 +116,16 @@ void advanceDay(Game& g, const TurnSteps& s) {
 Long firstUnansweredNews(Game& g) {
     const Long n = nextRecord(g, kNewsFile);
     for (Long i = 1; i < n; ++i) {
-        g.store.read(kNewsFile, i, g.buf.news);
+        readNews(g, i);
         if (g.buf.news.mustAnswer && !g.buf.news.answered) return i;
     }
     return 0;
 }
 
 bool checkUnreadNews(Game& g) {
-    if (firstUnansweredNews(g) == 0) return true;
-    if (g.shell) g.shell->showNewsReader();
+    const Long waiting = firstUnansweredNews(g);
+    if (waiting == 0) return true;
+    if (g.shell) g.shell->showNewsReader(waiting);
     return false;
 }
 

@@ -53,7 +53,8 @@ void advanceDay(Game& g, const TurnSteps& steps);
 // answered and is not yet; 0 when there is none. It stays in the news buffer.
 Long firstUnansweredNews(Game& g);
 // The gate of Continue: True when no item waits for an answer; otherwise the
-// first such item is opened in the news reader and the result is False.
+// news reader is opened on the first such item (by its record number, not on
+// whatever the news buffer held) and the result is False.
 bool checkUnreadNews(Game& g);
 
 }  // namespace vm

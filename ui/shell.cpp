@@ -5,6 +5,7 @@
 
 #include "game/screens/loading.h"
 #include "game/screens/news.h"
+#include "game/screens/newsfull.h"
 #include "game/screens/sidebar.h"
 #include "game/screens/statusbar.h"
 #include "recordstore/game.h"
@@ -250,6 +251,10 @@ void Shell::showNewsInbox() {
 
 void Shell::showCeremonyScreen() { changeTo(ScreenId::frmAwardCeremony); }
 
-void Shell::showNewsReader() { changeTo(ScreenId::frmNewsFull); }
+void Shell::showNewsReader(Long record) {
+    changeTo(ScreenId::frmNewsFull, false, [record](Screen* s) {
+        if (auto* reader = qobject_cast<NewsReader*>(s)) reader->newsRecord = record;
+    });
+}
 
 }  // namespace vm::ui

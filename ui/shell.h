@@ -115,7 +115,7 @@ public:
     std::string currentScreenTitle() const override;
     void showNewsInbox() override;
     void showCeremonyScreen() override;
-    void showNewsReader() override;
+    void showNewsReader(Long record) override;
 
 Q_SIGNALS:
     void currentChanged(vm::ScreenId id);

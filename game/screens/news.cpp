@@ -60,14 +60,8 @@ void NewsInbox::openRow(int row) {
     if (flxNews_->rowCount() == 0 || row < 0 || row >= flxNews_->rowCount()) return;
     const long record = flxNews_->recordAt(row);
     if (record <= 0) return;
-    try {
-        readNews(game(), static_cast<std::int32_t>(record));
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-        return;
-    }
     shell().setLastForm(this);
-    shell().changeTo(ScreenId::frmNewsFull);
+    shell().showNewsReader(static_cast<Long>(record));
 }
 
 }  // namespace vm::ui

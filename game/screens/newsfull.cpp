@@ -69,7 +69,7 @@ NewsReader::NewsReader(Shell& shell) : Screen(shell, ScreenId::frmNewsFull) {
 }
 
 void NewsReader::activate() {
-    record_ = game().buf.newsRecord;
+    record_ = newsRecord;
     ReaderView v;
     try {
         v = showNewsItem(game(), record_);
@@ -118,7 +118,12 @@ void NewsReader::deleteItem() {
     }
 }
 
-void NewsReader::showHelp() { shell().changeTo(ScreenId::frmHelpForm); }
+void NewsReader::showHelp() {
+    const Long record = record_;
+    shell().changeTo(ScreenId::frmHelpForm, false, [record](Screen* s) {
+        if (auto* help = qobject_cast<HelpScreen*>(s)) help->newsRecord = record;
+    });
+}
 
 HelpScreen::HelpScreen(Shell& shell) : Screen(shell, ScreenId::frmHelpForm) {
     auto* lay = new QVBoxLayout(this);
@@ -135,13 +140,13 @@ HelpScreen::HelpScreen(Shell& shell) : Screen(shell, ScreenId::frmHelpForm) {
     btnOk_->setPicture(game().folders, "graphics", "ok.jpg", "OK");
     row->addWidget(btnOk_);
     lay->addLayout(row);
-    connect(btnOk_, &QPushButton::clicked, this, [this] { this->shell().changeTo(ScreenId::frmNewsFull); });
+    connect(btnOk_, &QPushButton::clicked, this, [this] { this->shell().showNewsReader(newsRecord); });
 }
 
 void HelpScreen::activate() {
     std::string help;
     try {
-        if (game().buf.newsRecord > 0) help = newsHelpText(game(), game().buf.newsRecord);
+        if (newsRecord > 0) help = newsHelpText(game(), newsRecord);
     } catch (const DataError&) {
     }
     lblText_->setText(qs(help));

@@ -13,6 +13,9 @@ class NewsReader : public Screen {
     Q_OBJECT
 public:
     explicit NewsReader(Shell& shell);
+    // The news record to show, set by the opener before the reader is shown.
+    Long newsRecord = 0;
+
     PictureButton* cmd(int i) const { return cmd_.at(static_cast<std::size_t>(i)); }
     PictureButton* cmdHelp() const { return cmdHelp_; }
     PictureButton* cmdDelete() const { return cmdDelete_; }
@@ -42,6 +45,9 @@ class HelpScreen : public Screen {
     Q_OBJECT
 public:
     explicit HelpScreen(Shell& shell);
+    // The news record whose help text shows; OK returns to it in the reader.
+    Long newsRecord = 0;
+
     QLabel* lblText() const { return lblText_; }
     PictureButton* btnOk() const { return btnOk_; }
 

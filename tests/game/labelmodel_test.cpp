@@ -17,7 +17,7 @@ public:
     std::string currentScreenTitle() const override { return {}; }
     void showNewsInbox() override {}
     void showCeremonyScreen() override {}
-    void showNewsReader() override {}
+    void showNewsReader(Long) override {}
 };
 
 Currency pounds(std::int64_t p) { return Currency::fromUnits(p); }

@@ -23,7 +23,7 @@ public:
     std::string currentScreenTitle() const override { return title; }
     void showNewsInbox() override { log_.push_back("inbox"); }
     void showCeremonyScreen() override { log_.push_back("ceremony"); }
-    void showNewsReader() override { log_.push_back("reader"); }
+    void showNewsReader(Long record) override { log_.push_back("reader " + std::to_string(record)); }
     std::string title = "Label Details";
 
 private:
@@ -182,7 +182,7 @@ TEST(TurnGate, TheFirstUnansweredItemBlocksTheDayEvenWhenDeleted) {
     EXPECT_EQ(firstUnansweredNews(g), 3);
     EXPECT_FALSE(checkUnreadNews(g));
     EXPECT_EQ(g.buf.news.headline.str(), "Second thoughts");
-    EXPECT_EQ(log, Calls{"reader"});
+    EXPECT_EQ(log, Calls{"reader 3"});
 }
 
 TEST(HeadlessGame, RunsDaysFromTheStartDate) {

@@ -29,51 +29,11 @@
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/placeholder.h"
+#include "shell_fixture.h"
 
 namespace vm::ui {
 namespace {
 
-class ShellTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        writeEmptyWorld(dir.path() / "program");
-        game = makeHeadlessGame(dir.path() / "program", dir.path() / "user");
-        win = std::make_unique<MainWindow>(*game);
-        shell().errorSink = [this](const QString& s) { errors << s; };
-        win->show();
-        win->start();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        win.reset();
-        QCoreApplication::processEvents();
-    }
-    Shell& shell() { return win->shell(); }
-    Game& g() { return *game; }
-    template <class T> T* screen(ScreenId id) { return shell().screenAs<T>(id); }
-    SideBar* side() { return screen<SideBar>(ScreenId::frmSideBar); }
-    // A game set up without the new-game screens, then the shell built as
-    // the end of a new game builds it.
-    void startGame() {
-        screen<SplashScreen>(ScreenId::frmPelloraGames)->loadGame();
-        screen<StartScreen>(ScreenId::frmStartForm)->hide();
-        startHeadlessGame(g());
-        shell().loadShell();
-        shell().setLastForm(nullptr);
-        shell().changeTo(ScreenId::frmLabelDetails);
-        side()->setTurnDelay(0);
-    }
-    void pressContinue() {
-        side()->btnContinueGame()->click();
-        for (int i = 0; i < 50 && side()->turnPending(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
-
-    TempDir dir;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<MainWindow> win;
-    QStringList errors;
-};
 
 TEST_F(ShellTest, SplashThenStartScreenThenANewGameInTheShell) {
     auto* splash = screen<SplashScreen>(ScreenId::frmPelloraGames);
