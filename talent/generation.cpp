@@ -136,7 +136,7 @@ void writeBand(Game& g) { g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.
 
 // ---- artists ----
 
-void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId) {
+void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte styleId) {
     Byte style = 0;
     int potential = 0;
     Byte country = 0;
@@ -147,7 +147,7 @@ void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId) {
         potential = std::clamp(g.rng.below(120) - 20, 0, 100);
         country = b.homeIsCountry ? static_cast<Byte>(b.homeId) : countryOfCity(g, b.homeId);
     } else {
-        style = pickBandStyle(g);
+        style = styleId != 0 ? styleId : pickBandStyle(g);
         if (style == 0) return;
         homeCity = pickHome(g, false, homeStyleId != 0 ? homeStyleId : style);
         country = countryOfCity(g, homeCity);

@@ -33,13 +33,14 @@ inline constexpr std::int32_t kLastActId = 32767;
 // position, and a date of birth at once; its slot in memberIds is filled and
 // the band written after each member. Songwriters then share the band's
 // songwriting skill.
-// forBand false: free artists, in no band, each of a style from
-// pickBandStyle and born in a home city drawn for `homeStyleId` (the style of
-// the band the caller is replacing a member of), or for the artist's own
-// style when it is 0; the job comes from a weighted line-up position.
+// forBand false: free artists, in no band, each of the style `styleId`, or
+// when it is 0 of a style from pickBandStyle, and born in a home city drawn
+// for `homeStyleId` (the style of the band the caller is replacing a member
+// of), or for the artist's own style when it is 0; the job comes from a
+// weighted line-up position.
 // Nothing is appended past the id limit, nor (free artists) without a style
 // to give. The last artist made stays in the artist buffer.
-void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId = 0);
+void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId = 0, Byte styleId = 0);
 
 // The attributes of the artist in the artist buffer from the style in the
 // style buffer and the artist's age and hiddenStat1 (the band potential).

@@ -515,6 +515,13 @@ TEST_F(BandGenerationTest, FreeArtistsAreBornInAHomeOfTheStyleAsked) {
         EXPECT_EQ(a.birthCityId, london);
         EXPECT_EQ(a.jobId, singer);
     }
+    // A caller may name the free artists' style (the draw would give ballads).
+    createArtist(g(), 2, false, 0, rock);
+    for (std::int32_t n = before + 45; n < before + 47; ++n) {
+        const ArtistRecord a = get<ArtistRecord>(n);
+        EXPECT_EQ(a.styleId, rock);
+        EXPECT_TRUE(a.jobId >= 1 && a.jobId <= 4) << int(a.jobId);
+    }
 
     // A style without any line-up job gives the solo job rather than drawing for ever.
     setStyle(ballads, [](StyleRecord& s) {
@@ -522,7 +529,7 @@ TEST_F(BandGenerationTest, FreeArtistsAreBornInAHomeOfTheStyleAsked) {
         s.genValue1 = 5;
     });
     createArtist(g(), 1, false);
-    EXPECT_EQ(get<ArtistRecord>(before + 45).jobId, 5);
+    EXPECT_EQ(get<ArtistRecord>(before + 47).jobId, 5);
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ inline constexpr PictureSet kStaff{"images/staff", "staff", 200, 150, 180};
 inline constexpr PictureSet kCovers{"images/discs", "cover", 200, 200, 200};
 inline constexpr std::array<PictureSet, 4> kPictureSets{kLogos, kActs, kStaff, kCovers};
 
+// What act picture n shows, fixed by its number so that whoever chooses an
+// act's picture (the shipped acts' maker) knows it without drawing it: by the
+// last digit, 0, 5 and 9 a solo artist, 1 to 4 and 6 a group, 7 a group on
+// stage in silhouette, 8 a poster.
+enum class ActPictureKind { Solo, Group, Stage, Poster };
+constexpr ActPictureKind actPictureKind(int n) {
+    switch (n % 10) {
+        case 0: case 5: case 9: return ActPictureKind::Solo;
+        case 7: return ActPictureKind::Stage;
+        case 8: return ActPictureKind::Poster;
+        default: return ActPictureKind::Group;
+    }
+}
+
 // File name of picture n (1-based) of a set: "act007.jpg".
 inline std::string numberedName(const PictureSet& set, int n) {
     char digits[16];

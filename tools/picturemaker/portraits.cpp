@@ -370,10 +370,12 @@ QImage paintAct(int n) {
     Rng rng(seedFor("act", n));
     const Palette pal = makePalette(rng);
     const int w = kActs.width, h = kActs.height;
-    const double roll = rng.real();
-    if (roll < 0.4) return soloAct(rng, pal, w, h);
-    if (roll < 0.72) return groupAct(rng, pal, w, h);
-    if (roll < 0.9) return stageAct(rng, w, h);
+    switch (actPictureKind(n)) {
+        case ActPictureKind::Solo: return soloAct(rng, pal, w, h);
+        case ActPictureKind::Group: return groupAct(rng, pal, w, h);
+        case ActPictureKind::Stage: return stageAct(rng, w, h);
+        case ActPictureKind::Poster: break;
+    }
     return posterAct(rng, pal, w, h);
 }
 
