@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game/labelmodel.h"
+#include "game/newgame.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -523,7 +524,32 @@ void checkTitlePool(Checker& c, const World& w, const Table<R>& t, const std::st
             c.bad(t.file, 0, "styleId", "no " + what + " for style " + w.style.at(s).name.str());
 }
 
-void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, const Table<BandRecord>& b) {
+// The first day of every game: shipped ages and signings are measured against it.
+Date gameStart() { return dateSerial(kStartYear, kStartMonth, kStartDay); }
+
+// Whether a job belongs to a style: one of its line-up positions or its solo job.
+bool jobOfStyle(const StyleRecord& s, Byte job) {
+    return job != 0 && (job == s.genValue1 || std::find(s.jobChances.begin(), s.jobChances.end(), job) != s.jobChances.end());
+}
+
+// The shipped world's acts (artist.gam and band.gam) or the cheat bands'
+// (ca.gam and cb.gam): the cheat bands are signed to the player at the
+// unlock, so their contract is checked as a signed band's.
+enum class ActFiles { World, Cheat };
+
+// An act picture that must exist among the drawn pictures (when they are
+// drawn: a build without the picture maker has none to look at).
+void actPicture(Checker& c, const std::string& file, long n, const std::string& name) {
+    c.bareName(file, n, "picture", name);
+    if (name.empty() || name == "none.jpg" || !isBareFileName(name)) return;
+    const fs::path folder = c.dir.parent_path() / "images" / "bandsnartists";
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && !fs::exists(folder / name, ec))
+        c.bad(file, n, "picture", "\"" + name + "\" is not among the act pictures");
+}
+
+void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, const Table<BandRecord>& b, ActFiles kind) {
+    const Date start = gameStart();
     for (long n = 1; n <= a.count(); ++n) {
         const auto& r = a.at(n);
         const auto& f = a.file;
@@ -538,23 +564,102 @@ void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, cons
         c.ref(f, n, "lookId", r.lookId, w.look.count(), false, "look.gam");
         c.ref(f, n, "bandId", r.bandId, b.count(), true, b.file);
         c.range(f, n, "energy", r.energy, 0, 100);
+        for (const auto& [field, v] : {std::pair{"ability", r.ability}, {"hiddenStat1", r.hiddenStat1}, {"hiddenStat2", r.hiddenStat2},
+                                       {"hiddenStat3", r.hiddenStat3}, {"charisma", r.charisma}, {"controversy", r.controversy},
+                                       {"flair", r.flair}, {"dancing", r.dancing}, {"visual", r.visual}, {"live", r.live},
+                                       {"professionalism", r.professionalism}, {"fame", r.fame}, {"attitude", r.attitude},
+                                       {"angst", r.angst}, {"lookMatch", r.lookMatch}, {"songwriter", r.songwriter},
+                                       {"songwritingSkill", r.songwritingSkill}, {"songValue", r.songValue},
+                                       {"creativity", r.creativity}, {"morale", r.morale}, {"royaltyShare", r.royaltyShare}})
+            c.range(f, n, field, v, 0, 100);
+        for (Byte p : r.reputation) c.range(f, n, "reputation", p, 0, 100);
         if (r.songwriter > 0 && r.songwritingSkill == 0)
             c.bad(f, n, "songwritingSkill", "a songwriter with skill 0 never writes (the band's songwriting waits forever)");
         for (const auto& flag : r.eventFlags)
             if (flag.raw != 0) c.bad(f, n, "eventFlags", "shipped artists start with every event flag clear");
-        c.bareName(f, n, "picture", r.picture.str());
+        actPicture(c, f, n, r.picture.str());
+        // The new game keeps a date of birth and takes the age from it: the
+        // two must agree on the first day, and every birthday must be spread
+        // over the year rather than left to fall on 1 January.
+        if (!isDateSet(r.birthDate)) {
+            c.bad(f, n, "birthDate", "no date of birth (1 January 1900)");
+        } else if (ageOn(r.birthDate, start) != r.age) {
+            c.bad(f, n, "birthDate", formatDate(r.birthDate, "yyyy-mm-dd") + " makes the artist " +
+                                         std::to_string(ageOn(r.birthDate, start)) + " on the first day, not " + std::to_string(r.age));
+        }
+        if (w.look.valid(r.lookId)) {
+            const Byte gender = w.look.at(r.lookId).profile[8];
+            if (gender != 0 && gender != (r.isMale ? 1 : 2))
+                c.bad(f, n, "lookId", "look " + std::to_string(r.lookId) + " is for the other gender");
+        }
+        if (w.style.valid(r.styleId) && w.job.valid(r.jobId) && !jobOfStyle(w.style.at(r.styleId), r.jobId))
+            c.bad(f, n, "jobId", "job " + std::to_string(r.jobId) + " is neither in the line-up of " +
+                                     w.style.at(r.styleId).name.str() + " nor its solo job (replacements are sought by style and job)");
         if (r.bandId > 0 && b.valid(r.bandId)) {
             const auto& band = b.at(r.bandId);
             bool member = false;
-            for (int k = 0; k < band.memberCount && k < 10; ++k)
+            for (int k = 0; k < band.memberCount && k < BandRecord::kMaxMembers; ++k)
                 if (band.memberIds[k] == n) member = true;
             if (!member) c.bad(f, n, "bandId", "band " + std::to_string(r.bandId) + " does not list the artist as a member");
+            if (band.styleId != r.styleId)
+                c.bad(f, n, "styleId", "the artist's band " + std::to_string(r.bandId) + " plays another style");
         }
+    }
+    // Replacements for members who leave come from the free artists: some of
+    // every style a band can be drawn in.
+    if (kind != ActFiles::World) return;
+    std::set<long> freeStyles;
+    for (long n = 1; n <= a.count(); ++n)
+        if (a.at(n).bandId == 0 && !a.at(n).retired) freeStyles.insert(a.at(n).styleId);
+    for (long s = 1; s < w.style.count(); ++s)
+        if (w.style.at(s).name.str() != "Legend" && !freeStyles.count(s))
+            c.bad(a.file, 0, "styleId", "no free artist (in no band, not retired) of style " + w.style.at(s).name.str() +
+                                            ": a member who leaves cannot be replaced");
+}
+
+// What an unsigned band asks is what its fame gives (the new game only
+// rounds it): equal advances of at least 60,000, a royalty of 9 to 25, and
+// one album, 18 months and three further options.
+void unsignedTerms(Checker& c, const std::string& f, long n, const BandRecord& r) {
+    if (r.askedInitialAdvance != r.askedSubsequentAdvance)
+        c.bad(f, n, "askedSubsequentAdvance", "an unsigned band asks the same advance for every option");
+    if (r.askedInitialAdvance < Currency::fromUnits(60000))
+        c.bad(f, n, "askedInitialAdvance", "an unsigned band asks at least 60,000 (offers are scored against it)");
+    if (r.contractAdvance != r.askedInitialAdvance)
+        c.bad(f, n, "contractAdvance", "an unsigned band's deal advance is the advance it asks");
+    c.range(f, n, "royalty", r.royalty, 9, 25);
+    if (r.initialOptionAlbums != 1) c.bad(f, n, "initialOptionAlbums", "an unsigned band asks one album in the initial option");
+    if (r.optionMonths != 18) c.bad(f, n, "optionMonths", "an unsigned band asks 18 months for an option");
+    if (r.furtherOptions != 3) c.bad(f, n, "furtherOptions", "an unsigned band asks three further options");
+}
+
+// A signed band holds the terms it agreed: a signing before the game, the
+// deal's advance paid for each option, and an option countdown only while
+// the first album is owed, long enough that no deal is warned or breached in
+// the first months.
+void signedTerms(Checker& c, const std::string& f, long n, const BandRecord& r) {
+    if (!isDateSet(r.signingDate)) c.bad(f, n, "signingDate", "a signed band has a signing date");
+    else if (r.signingDate > gameStart()) c.bad(f, n, "signingDate", "the signing lies after the first day of the game");
+    if (r.askedInitialAdvance <= Currency{} || r.askedSubsequentAdvance <= Currency{})
+        c.bad(f, n, "askedInitialAdvance", "a deal's advances are above 0 (offers are scored against them)");
+    if (r.contractAdvance != r.askedInitialAdvance) c.bad(f, n, "contractAdvance", "the deal's advance is the agreed initial advance");
+    if (r.initialOptionAlbums != 1) c.bad(f, n, "initialOptionAlbums", "a deal holds one album in the initial option");
+    c.range(f, n, "royalty", r.royalty, 5, 30);
+    c.range(f, n, "furtherOptions", r.furtherOptions, 1, 5);
+    if (r.optionMonths != 12 && r.optionMonths != 18) c.bad(f, n, "optionMonths", std::to_string(r.optionMonths) + " is neither 12 nor 18");
+    c.range(f, n, "albumsOwed", r.albumsOwed, 1, r.furtherOptions + 1);
+    if (r.optionMonthsLeft != 100) {
+        if (r.albumsOwed != r.furtherOptions + 1)
+            c.bad(f, n, "optionMonthsLeft", "the countdown runs only while the first album is owed (100 = none)");
+        else if (r.optionMonthsLeft < 7 || r.optionMonthsLeft > r.optionMonths)
+            c.bad(f, n, "optionMonthsLeft", std::to_string(r.optionMonthsLeft) + " is outside 7 to the option's " +
+                                                std::to_string(r.optionMonths) + " months (or 100 = none)");
     }
 }
 
-void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Table<ArtistRecord>& a) {
+void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Table<ArtistRecord>& a, ActFiles kind) {
     std::map<std::string, long> names;
+    std::map<long, long> bandOf;  // artist -> the active band listing it
     for (long n = 1; n <= b.count(); ++n) {
         const auto& r = b.at(n);
         const auto& f = b.file;
@@ -565,27 +670,71 @@ void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Ta
         c.boolean(f, n, "retired", r.retired);
         if (r.homeIsCountry) c.ref(f, n, "homeId", r.homeId, w.country.count(), true, "country.gam");
         else c.ref(f, n, "homeId", r.homeId, w.city.count(), true, "city.gam");
-        c.range(f, n, "memberCount", r.memberCount, 1, 10);
-        for (int k = 0; k < 10; ++k) {
-            if (k < r.memberCount) {
-                c.ref(f, n, "memberIds", r.memberIds[k], a.count(), false, a.file);
-                if (a.valid(r.memberIds[k]) && a.at(r.memberIds[k]).bandId != n)
-                    c.bad(f, n, "memberIds", "member " + std::to_string(r.memberIds[k]) + " belongs to band " +
-                                                 std::to_string(a.at(r.memberIds[k]).bandId));
+        // One to seven members, each listed once; the slots past them empty.
+        // A band at work is its members' band; a retired one has let them go.
+        c.range(f, n, "memberCount", r.memberCount, 1, 7);
+        Byte fame = 0;
+        std::set<long> listed;
+        for (int k = 0; k < BandRecord::kMaxMembers; ++k) {
+            const long id = r.memberIds[k];
+            if (k >= r.memberCount) {
+                if (id != 0) c.bad(f, n, "memberIds", "slot " + std::to_string(k) + " lies past the members and must be 0");
+                continue;
             }
+            c.ref(f, n, "memberIds", id, a.count(), false, a.file);
+            if (!listed.insert(id).second) c.bad(f, n, "memberIds", "artist " + std::to_string(id) + " is listed twice");
+            if (!a.valid(id)) continue;
+            fame = std::max(fame, a.at(id).fame);
+            if (r.retired) continue;
+            if (a.at(id).bandId != n)
+                c.bad(f, n, "memberIds", "member " + std::to_string(id) + " belongs to band " + std::to_string(a.at(id).bandId));
+            auto [it, fresh] = bandOf.emplace(id, n);
+            if (!fresh && it->second != n)
+                c.bad(f, n, "memberIds", "artist " + std::to_string(id) + " is also a member of band " + std::to_string(it->second));
         }
+        if (r.fame != fame) c.bad(f, n, "fame", std::to_string(r.fame) + " where the members' highest fame is " + std::to_string(fame));
+        for (Byte p : r.reputation) c.range(f, n, "reputation", p, 0, 100);
         if (!r.retired && isDateSet(r.retirementDate)) c.bad(f, n, "retirementDate", "a band at work starts with no retirement planned (1 January 1900)");
         if (r.retired && r.labelId != 0) c.bad(f, n, "labelId", "a retired band belongs to no label");
         if (!r.retired && r.labelId == 0 && r.monthsUnsigned >= 10) c.bad(f, n, "monthsUnsigned", "an unsigned band splits when this reaches 10");
         c.range(f, n, "materialBudget", r.materialBudget, 0, 4);
-        c.range(f, n, "albumState", r.albumState, 0, 3);
-        if (r.optionMonthsLeft != 100 && r.labelId == 0) c.bad(f, n, "optionMonthsLeft", "only a signed band has an option running (100 = none)");
-        c.bareName(f, n, "picture", r.picture.str());
+        // Recording (2) and waiting for release (3) are work on a disc of the band.
+        if (r.albumState > 1) {
+            const bool disc = r.albumState <= 3 && w.disc.valid(r.albumProgress) && w.disc.at(r.albumProgress).bandId == n && kind == ActFiles::World;
+            if (!disc) c.bad(f, n, "albumState", std::to_string(r.albumState) + " needs albumProgress to name a disc of the band (0 or 1 otherwise)");
+        }
+        if (kind == ActFiles::Cheat) {
+            if (r.labelId != 0) c.bad(f, n, "labelId", "a cheat band is signed to the player's label when it is unlocked (0 here)");
+            signedTerms(c, f, n, r);
+        } else if (r.labelId > 0) {
+            signedTerms(c, f, n, r);
+        } else {
+            if (r.optionMonthsLeft != 100) c.bad(f, n, "optionMonthsLeft", "only a signed band has an option running (100 = none)");
+            unsignedTerms(c, f, n, r);
+        }
+        actPicture(c, f, n, r.picture.str());
         if (!r.retired) {
             auto [it, fresh] = names.emplace(r.name.str(), n);
             if (!fresh) c.bad(f, n, "name", "\"" + r.name.str() + "\" is also band " + std::to_string(it->second));
         }
     }
+}
+
+// Whether a band of the label's style, or of a drawable style below it, can
+// fall within the label's controversy range: a band's controversy is its
+// most controversial member's, each drawn within a tenth of the style's base.
+bool signsOwnStyle(const World& w, const LabelRecord& label) {
+    for (long s = 1; s < w.style.count(); ++s) {
+        if (w.style.at(s).name.str() == "Legend") continue;
+        bool below = false;
+        std::set<long> seen;
+        for (long p = s; p != 0 && w.style.valid(p) && seen.insert(p).second; p = w.style.at(p).parentStyleId)
+            if (p == label.styleId) below = true;
+        if (!below) continue;
+        const int base = w.style.at(s).statBases[1];
+        if (base - base / 10 <= label.controversyMax && base + base / 10 >= label.controversyMin) return true;
+    }
+    return false;
 }
 
 void checkContent(Checker& c, const World& w) {
@@ -656,6 +805,8 @@ void checkContent(Checker& c, const World& w) {
         if (r.parentLabelId == n) c.bad(f, n, "parentLabelId", "a label cannot own itself");
         c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
         if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
+        else if (w.style.valid(r.styleId) && !signsOwnStyle(w, r))
+            c.bad(f, n, "controversyMin", "no band of the label's style (or a style below it) can have a controversy in the range: its scouts would never sign one");
         for (int t = 0; t < 5; ++t) c.range(f, n, "reputation", r.reputation[t], 2, 100);
         c.bareName(f, n, "logo", r.logo.str());
         if (r.cash < r.cashReserve) c.bad(f, n, "cashReserve", "the reserve is above the cash");
@@ -673,10 +824,10 @@ void checkContent(Checker& c, const World& w) {
     }
 
     // Acts, and the cheat files whose members are ca.gam records.
-    checkArtists(c, w, w.artist, w.band);
-    checkBands(c, w, w.band, w.artist);
-    checkArtists(c, w, w.ca, w.cb);
-    checkBands(c, w, w.cb, w.ca);
+    checkArtists(c, w, w.artist, w.band, ActFiles::World);
+    checkBands(c, w, w.band, w.artist, ActFiles::World);
+    checkArtists(c, w, w.ca, w.cb, ActFiles::Cheat);
+    checkBands(c, w, w.cb, w.ca, ActFiles::Cheat);
 
     // Businesses. Every shipped one is open: a closed one would never open,
     // since only a facility being built has an opening scheduled. A plant or
@@ -968,6 +1119,9 @@ void checkLabelModel(Checker& c, const World& w) {
     const auto& lb = w.label;
     const auto& sf = w.staff;
     if (lb.count() == 0) return;
+    std::map<long, int> signedActs;
+    for (long n = 1; n <= w.band.count(); ++n)
+        if (w.band.at(n).labelId > 0 && !w.band.at(n).retired) ++signedActs[w.band.at(n).labelId];
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
     if (ec) {
@@ -1009,6 +1163,10 @@ void checkLabelModel(Checker& c, const World& w) {
             if (g.buf.label.level != shipped.level)
                 c.bad(lb.file, n, "level",
                       std::to_string(shipped.level) + " where the label model gives " + std::to_string(g.buf.label.level));
+            // A rival label's level is also the most acts it keeps.
+            if (signedActs[n] > g.buf.label.level)
+                c.bad(lb.file, n, "level", std::to_string(signedActs[n]) + " acts are signed to the label, more than the " +
+                                               std::to_string(g.buf.label.level) + " its level lets it keep");
         }
         g.store.closeAll();
     } catch (const std::exception& e) {

@@ -47,7 +47,8 @@ def city(country, name):
 
 # Each band: name, style, home (country, city), years active, ability,
 # reputation (UK, North America, Europe, Oceania, Other), contract terms, and
-# its members: forename, surname, male, job, birth date, ability.
+# its members: forename, surname, male, job (one of the style's line-up or its
+# solo job: a member who leaves is replaced by style and job), birth date, ability.
 BANDS = [
     ("The Lantern Foxes", "Indie", ("England", "London"), 4, 86, [78, 52, 60, 48, 30], 650000, 12, [
         ("Wren", "Adair", False, "Vocals", "1979-04-17", 84),
@@ -63,34 +64,34 @@ BANDS = [
         ("Kit", "Ferrand", False, "Drums", "1978-07-21", 76),
     ]),
     ("Gravelwick Saints", "Folk", ("Scotland", "Glasgow"), 8, 82, [62, 40, 48, 35, 28], 350000, 14, [
-        ("Fenella", "Cairnie", False, "Vocals", "1972-10-05", 86),
-        ("Rory", "Drummond-Lisk", True, "Violin", "1971-05-18", 80),
-        ("Euan", "Macready", True, "Percussion", "1973-08-27", 71),
+        ("Fenella", "Cairnie", False, "Guitar and Vocals", "1972-10-05", 86),
+        ("Rory", "Drummond-Lisk", True, "Fiddle", "1971-05-18", 80),
+        ("Euan", "Macready", True, "Double Bass", "1973-08-27", 71),
     ]),
     ("Hollow Orchard", "Alternative", ("Canada", "Toronto"), 5, 85, [50, 76, 52, 55, 32], 700000, 13, [
         ("Lise", "Ouellard", False, "Vocals", "1980-03-11", 85),
         ("Gareth", "Pyne", True, "Lead Guitar", "1979-01-29", 81),
-        ("Noor", "Halvik", False, "Keyboards", "1981-09-14", 78),
+        ("Noor", "Halvik", False, "Bass", "1981-09-14", 78),
         ("Benedikt", "Sauer", True, "Drums", "1978-12-01", 75),
     ]),
     ("Maren Solwick", "Pop", ("Ireland", "Dublin"), 3, 88, [70, 66, 68, 60, 45], 900000, 15, [
-        ("Maren", "Solwick", False, "Singer-Songwriter", "1983-06-22", 88),
+        ("Maren", "Solwick", False, "Singer", "1983-06-22", 88),
     ]),
     ("Static Meridian", "Synthpop", ("Germany", "Berlin"), 4, 83, [55, 42, 74, 40, 38], 500000, 12, [
-        ("Jannik", "Vosslund", True, "Vocals", "1979-08-08", 79),
-        ("Ilse", "Brandauer", False, "Keyboards", "1980-02-26", 84),
+        ("Jannik", "Vosslund", True, "Singer", "1979-08-08", 79),
+        ("Ilse", "Brandauer", False, "Production", "1980-02-26", 84),
         ("Tomas", "Kerrl", True, "Decks", "1977-11-15", 80),
     ]),
     ("Northbound Kites", "Country", ("United States", "Nashville"), 7, 84, [30, 80, 28, 52, 22], 750000, 13, [
-        ("Callum", "Ridgeway", True, "Vocals", "1974-04-04", 85),
-        ("Darla", "Pickens", False, "Backing Vocals", "1976-10-19", 73),
+        ("Callum", "Ridgeway", True, "Guitar and Vocals", "1974-04-04", 85),
+        ("Darla", "Pickens", False, "Guitar and Vocals", "1976-10-19", 73),
         ("Hollis", "Wynant", True, "Lead Guitar", "1973-01-07", 82),
         ("Roscoe", "Tull", True, "Bass", "1975-05-25", 71),
         ("Amos", "Kettering", True, "Drums", "1974-09-13", 74),
     ]),
     ("The Velvet Cartographers", "Soul", ("Australia", "Melbourne"), 6, 86, [58, 60, 56, 78, 40], 800000, 14, [
-        ("Odessa", "Vane", False, "Vocals", "1978-03-30", 88),
-        ("Rufus", "Galloway", True, "Saxophone", "1976-07-07", 81),
+        ("Odessa", "Vane", False, "Singer", "1978-03-30", 88),
+        ("Rufus", "Galloway", True, "Singer", "1976-07-07", 81),
         ("Teodor", "Mikkels", True, "Keyboards", "1977-12-24", 77),
         ("Priya", "Lanford", False, "Bass", "1979-04-12", 75),
         ("Colm", "Ashby", True, "Drums", "1976-02-02", 76),
@@ -145,7 +146,7 @@ for b_index, (name, style, (country, cityname), years, ability, rep, advance, ro
         "reputation": rep,
         "askedInitialAdvance": advance, "askedSubsequentAdvance": advance // 2,
         "contractAdvance": advance,
-        "initialOptionAlbums": 3, "optionMonths": 12, "albumsOwed": 3,
+        "initialOptionAlbums": 1, "optionMonths": 12, "albumsOwed": 3,
         "optionMonthsLeft": 100,
         "signingDate": "2004-08-05",
         "furtherOptions": 2, "royalty": royalty,

@@ -177,6 +177,22 @@ def main():
     styles = world.styles
     n_styles = len(styles)
 
+    def within(ancestor, style_id):
+        seen = set()
+        while style_id and style_id not in seen:
+            if style_id == ancestor:
+                return True
+            seen.add(style_id)
+            style_id = int(styles[style_id - 1]["parentStyleId"] or 0)
+        return False
+
+    def least_controversy(style_id):
+        # A band's controversy is its most controversial member's, each drawn
+        # within a tenth of the style's base: the least it can be, over the
+        # styles at or below the label's own.
+        bases = [ints(s["statBases"])[1] for s in styles if s["name"] != "Legend" and within(style_id, s["id"])]
+        return min(b - b // 10 for b in bases)
+
     def style_for(flavour):
         if not flavour:
             return 0
@@ -266,6 +282,9 @@ def main():
             cmin, cmax = rng.randint(20, 40), 100
         elif flavour in ("classical", "gospel", "jazz"):
             cmin, cmax = 0, rng.randint(45, 65)
+        # A label with a style of its own must be able to sign its bands.
+        if style_id:
+            cmin = min(cmin, least_controversy(style_id))
         labels.append({
             "name": name, "bossStaffId": boss_id, "age": rng.randint(*AGE[kind]), "cityId": city["id"],
             "logo": f"logo{label_id:03d}.jpg", "parentLabelId": parent_id, "level": level_of(rep),

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "game/cheatband.h"
 #include "game/driver.h"
+#include "game/halloffame.h"
+#include "game/labeldetails.h"
 #include "game/newgame.h"
 #include "game/newlabel.h"
 #include "game/worldcheck.h"
@@ -12,6 +15,7 @@
 #include "talent/offerterms.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "recordstore/text.h"
 #include "support/tempdir.h"
 
 namespace vm {
@@ -153,17 +157,82 @@ TEST_F(ShippedWorldGame, NewGameHoldsItsNewBandsAndStaff) {
     }
 }
 
-TEST_F(ShippedWorldGame, ExistingLabelGivesAConsistentWorld) {
+TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");  // born 20 July
+    acceptPlayerDetails(g, d);
+    // The largest label: the highest level, which is also how many acts it keeps.
+    Integer largest = 0;
+    Byte level = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, LabelRecord::kFile); ++n) {
+        LabelRecord l;
+        g.store.read(LabelRecord::kFile, n, l);
+        if (l.level > level) {
+            level = l.level;
+            largest = static_cast<Integer>(n);
+        }
+    }
+    ASSERT_GT(largest, 0);
+    ASSERT_EQ(startGameWithExistingLabel(g, d, largest), "");
+    EXPECT_EQ(g.player.labelId, largest);
+    EXPECT_EQ(g.buf.label.bossStaffId, g.player.staffId);
+
+    // The shipped bands: a signed band owes its first instalment; an
+    // unsigned one asks just what its fame gives, since the new game only
+    // rounds what it asks.
+    std::set<std::string> signedBands;
+    int unsignedBands = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, BandRecord::kFile); ++n) {
+        SCOPED_TRACE(n);
+        BandRecord b;
+        g.store.read(BandRecord::kFile, n, b);
+        if (b.labelId == largest) signedBands.insert(shownText(b.name));
+        if (b.labelId > 0) {
+            EXPECT_EQ(b.firstInstallmentDue, 1);
+        }
+        if (b.labelId != 0 || b.retired) continue;
+        ++unsignedBands;
+        g.buf.band = b;
+        setAskedTerms(g);
+        EXPECT_EQ(b.askedInitialAdvance, g.buf.band.askedInitialAdvance);
+        EXPECT_EQ(b.royalty, g.buf.band.royalty);
+    }
+    EXPECT_GE(unsignedBands, kNewGameBands + 50);
+    // Its shipped acts are its own, counted and listed on its details screen.
+    EXPECT_GE(static_cast<int>(signedBands.size()), level / 2);
+    EXPECT_LE(static_cast<int>(signedBands.size()), level);
+    g.store.read(LabelRecord::kFile, largest, g.buf.label);
+    EXPECT_EQ(g.buf.label.bandCount, static_cast<Integer>(signedBands.size()));
+    const auto rows = bandGridRows(g, labelBandCriteria(g, largest), {20, 21});
+    std::set<std::string> listed;
+    for (const auto& row : rows) listed.insert(row.front());
+    EXPECT_EQ(listed, signedBands);
+
+    // The shipped artists share birthdays with the player, and the world
+    // holds the size the game is built for.
+    const BirthdayText birthday = birthdayText(g);
+    EXPECT_GT(birthday.matches, 0) << birthday.text;
+    const std::int32_t artists = nextRecord(g, ArtistRecord::kFile) - 1;
+    EXPECT_GE(artists, 2500);
+    EXPECT_LE(artists, 4000);
+
+    const auto problems = checkWorkingSet(g, dir.path() / "check");
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+}
+
+TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     Game& g = *game;
     const PlayerDetails d = player("Alex", "Morrow");
     acceptPlayerDetails(g, d);
-    const ItemList labels = existingLabelChoices(g);
-    ASSERT_FALSE(labels.empty());
-    ASSERT_EQ(startGameWithExistingLabel(g, d, static_cast<Integer>(labels.front().record)), "");
-    EXPECT_EQ(g.player.labelId, labels.front().record);
-    EXPECT_EQ(g.buf.label.bossStaffId, g.player.staffId);
-    const auto problems = checkWorkingSet(g, dir.path() / "check");
-    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+    NewLabelChoice c;
+    c.name = "Harbour Lights";
+    c.continent = "Europe";
+    c.country = "England";
+    c.city = cityChoices(g, c.country).front();
+    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    const Date start = g.gameDate;
+    runDays(g, 365);
+    EXPECT_EQ(g.gameDate, addDays(start, 365));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/worldcheck.h"
+#include "recordstore/dates.h"
 #include "recordstore/recordfile.h"
 #include "support/tempdir.h"
 
@@ -58,6 +60,15 @@ FestivalRecord festival(Byte status, Byte countryId, Byte firstWeek) {
     return f;
 }
 
+// Every record of a world file.
+template <class R>
+std::vector<R> records(const fs::path& dir, const std::string& base) {
+    const auto bytes = readWholeFile(dir / (base + ".gam"));
+    std::vector<R> out(bytes.size() / R::kLength);
+    for (std::size_t i = 0; i < out.size(); ++i) decodeRecord(out[i], bytes.data() + i * R::kLength);
+    return out;
+}
+
 template <class R>
 long countOf(const fs::path& dir, const std::string& base) {
     return static_cast<long>(fs::file_size(dir / (base + ".gam")) / R::kLength);
@@ -82,6 +93,10 @@ TEST(ShippedWorld, HasTheNamesAndSizesTheGameReliesOn) {
     EXPECT_GE(styles, 30);
     EXPECT_LE(styles, 40);
     EXPECT_EQ(fs::file_size(kShipped / "empty.gam"), 0u);
+    // The acts: with the 200 bands of a new game, 2,500 to 4,000 artists.
+    EXPECT_GE(countOf<BandRecord>(kShipped, "band"), 300);
+    EXPECT_GE(countOf<ArtistRecord>(kShipped, "artist"), 2000);
+    EXPECT_LE(countOf<ArtistRecord>(kShipped, "artist"), 3300);
     // City 1 stands in for a venue without a city; the text fields are stored
     // as Windows-1252 and read back as written.
     RecordFile city(kShipped / "city.gam", CityRecord::kLength);
@@ -106,6 +121,23 @@ struct Break {
     long record;
     std::string field;
 };
+
+// Each break, made on a fresh copy of the shipped world, is reported at its
+// file, record and field.
+void expectEachReported(const std::vector<Break>& breaks) {
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.what);
+        TempDir tmp;
+        fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
+        b.apply(tmp.path());
+        const auto violations = checkWorld(tmp.path());
+        bool found = false;
+        for (const auto& v : violations)
+            if (v.file == b.file && v.record == b.record && v.field == b.field) found = true;
+        EXPECT_TRUE(found) << "expected a problem at " << b.file << " " << b.record << " " << b.field << ", got:\n"
+                           << listed(violations);
+    }
+}
 
 TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
     const std::vector<Break> breaks = {
@@ -246,18 +278,146 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
          [](const fs::path& d) { writeWholeFile(d / "news.gam", std::vector<unsigned char>(NewsItem::kLength, 0)); },
          "news.gam", 0, ""},
     };
-    for (const auto& b : breaks) {
-        SCOPED_TRACE(b.what);
-        TempDir tmp;
-        fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
-        b.apply(tmp.path());
-        const auto violations = checkWorld(tmp.path());
-        bool found = false;
-        for (const auto& v : violations)
-            if (v.file == b.file && v.record == b.record && v.field == b.field) found = true;
-        EXPECT_TRUE(found) << "expected a problem at " << b.file << " " << b.record << " " << b.field << ", got:\n"
-                           << listed(violations);
+    expectEachReported(breaks);
+}
+
+// The shipped acts as the checks below find them.
+struct ShippedActs {
+    std::vector<BandRecord> bands = records<BandRecord>(kShipped, "band");
+    std::vector<ArtistRecord> artists = records<ArtistRecord>(kShipped, "artist");
+    std::vector<StyleRecord> styles = records<StyleRecord>(kShipped, "style");
+    std::vector<LabelRecord> labels = records<LabelRecord>(kShipped, "label");
+    std::vector<LookRecord> looks = records<LookRecord>(kShipped, "look");
+    // Record number (from 1) of the first record that passes, 0 when none does.
+    template <class R, class P>
+    static long first(const std::vector<R>& recs, P&& pass) {
+        for (std::size_t i = 0; i < recs.size(); ++i)
+            if (pass(recs[i])) return static_cast<long>(i + 1);
+        return 0;
     }
+};
+
+TEST(WorldCheck, ReportsEachBrokenRuleOfTheActs) {
+    const ShippedActs w;
+    const long signedBand = ShippedActs::first(w.bands, [](const BandRecord& b) { return b.labelId > 0; });
+    const long owing = ShippedActs::first(w.bands, [](const BandRecord& b) {
+        return b.labelId > 0 && b.albumsOwed == b.furtherOptions + 1 && b.optionMonthsLeft != 100;
+    });
+    const long unsignedBand = ShippedActs::first(w.bands, [](const BandRecord& b) { return b.labelId == 0 && !b.retired; });
+    const long woman = ShippedActs::first(w.artists, [](const ArtistRecord& a) { return !a.isMale; });
+    const long mensLook = ShippedActs::first(w.looks, [](const LookRecord& l) { return l.profile[8] == 1; });
+    const long styledLabel = ShippedActs::first(w.labels, [](const LabelRecord& l) { return l.styleId != 0; });
+    ASSERT_TRUE(signedBand && owing && unsignedBand && woman && mensLook && styledLabel);
+    const ArtistRecord& first = w.artists.front();
+    const StyleRecord& firstStyle = w.styles[first.styleId - 1];
+    // A job of no line-up position of the first artist's style, nor its solo job.
+    Byte strangeJob = 0;
+    for (Byte j = 1; j < 26 && !strangeJob; ++j)
+        if (j != firstStyle.genValue1 && std::find(firstStyle.jobChances.begin(), firstStyle.jobChances.end(), j) == firstStyle.jobChances.end())
+            strangeJob = j;
+    const Integer label = w.bands[signedBand - 1].labelId;
+    long signedToLabel = 0;
+    for (const auto& b : w.bands) signedToLabel += b.labelId == label;
+
+    const std::vector<Break> breaks = {
+        {"an artist listed by two bands",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", 2, [&](BandRecord& r) { r.memberIds[0] = w.bands[0].memberIds[0]; }); },
+         "band.gam", 2, "memberIds"},
+        {"a band of eight",
+         [](const fs::path& d) { patch<BandRecord>(d, "band", 1, [](BandRecord& r) { r.memberCount = 8; }); },
+         "band.gam", 1, "memberCount"},
+        {"a band whose fame is not its members' highest",
+         [](const fs::path& d) { patch<BandRecord>(d, "band", 1, [](BandRecord& r) { ++r.fame; }); },
+         "band.gam", 1, "fame"},
+        {"a band recording with no disc",
+         [](const fs::path& d) { patch<BandRecord>(d, "band", 1, [](BandRecord& r) { r.albumState = 2; }); },
+         "band.gam", 1, "albumState"},
+        {"an unsigned band asking 0",
+         [&](const fs::path& d) {
+             patch<BandRecord>(d, "band", unsignedBand, [](BandRecord& r) {
+                 r.askedInitialAdvance = r.askedSubsequentAdvance = r.contractAdvance = Currency{};
+             });
+         },
+         "band.gam", unsignedBand, "askedInitialAdvance"},
+        {"an unsigned band asking for one option only",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", unsignedBand, [](BandRecord& r) { r.furtherOptions = 1; }); },
+         "band.gam", unsignedBand, "furtherOptions"},
+        {"a signing after the game has started",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", signedBand, [](BandRecord& r) { r.signingDate = dateSerial(2004, 9, 1); }); },
+         "band.gam", signedBand, "signingDate"},
+        {"a deal of six further options",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", signedBand, [](BandRecord& r) { r.furtherOptions = 6; }); },
+         "band.gam", signedBand, "furtherOptions"},
+        {"an option that would be breached within the first months",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", owing, [](BandRecord& r) { r.optionMonthsLeft = 6; }); },
+         "band.gam", owing, "optionMonthsLeft"},
+        {"a label over its roster limit",
+         [&](const fs::path& d) {
+             // Sign unsigned bands to the label until it holds one act more than its level.
+             long more = w.labels[label - 1].level + 1 - signedToLabel;
+             for (std::size_t i = 0; i < w.bands.size() && more > 0; ++i) {
+                 if (w.bands[i].labelId != 0 || w.bands[i].retired) continue;
+                 patch<BandRecord>(d, "band", static_cast<long>(i + 1), [&](BandRecord& r) { r.labelId = label; });
+                 --more;
+             }
+         },
+         "label.gam", label, "level"},
+        {"a cheat band's deal of six further options",
+         [](const fs::path& d) { patch<BandRecord>(d, "cb", 1, [](BandRecord& r) { r.furtherOptions = 6; }); },
+         "cb.gam", 1, "furtherOptions"},
+        {"an artist with look 0",
+         [](const fs::path& d) { patch<ArtistRecord>(d, "artist", 1, [](ArtistRecord& r) { r.lookId = 0; }); },
+         "artist.gam", 1, "lookId"},
+        {"a woman with a man's look",
+         [&](const fs::path& d) { patch<ArtistRecord>(d, "artist", woman, [&](ArtistRecord& r) { r.lookId = static_cast<Byte>(mensLook); }); },
+         "artist.gam", woman, "lookId"},
+        {"an artist with no date of birth",
+         [](const fs::path& d) { patch<ArtistRecord>(d, "artist", 2, [](ArtistRecord& r) { r.birthDate = notSetDate(); }); },
+         "artist.gam", 2, "birthDate"},
+        {"an artist a year older than the date of birth makes him",
+         [](const fs::path& d) { patch<ArtistRecord>(d, "artist", 3, [](ArtistRecord& r) { ++r.age; }); },
+         "artist.gam", 3, "birthDate"},
+        {"a member of another style than the band",
+         [&](const fs::path& d) { patch<ArtistRecord>(d, "artist", 1, [&](ArtistRecord& r) { r.styleId = static_cast<Byte>(first.styleId % 5 + 1); }); },
+         "artist.gam", 1, "styleId"},
+        {"a job outside the style's line-up",
+         [&](const fs::path& d) { patch<ArtistRecord>(d, "artist", 1, [&](ArtistRecord& r) { r.jobId = strangeJob; }); },
+         "artist.gam", 1, "jobId"},
+        {"a potential above 100",
+         [](const fs::path& d) { patch<ArtistRecord>(d, "artist", 4, [](ArtistRecord& r) { r.hiddenStat2 = 101; }); },
+         "artist.gam", 4, "hiddenStat2"},
+        {"no free artist of the first style",
+         [&](const fs::path& d) {
+             for (std::size_t i = 0; i < w.artists.size(); ++i)
+                 if (w.artists[i].bandId == 0 && w.artists[i].styleId == 1)
+                     patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
+         },
+         "artist.gam", 0, "styleId"},
+        {"a label whose scouts could sign no band of its own style",
+         [&](const fs::path& d) {
+             patch<LabelRecord>(d, "label", styledLabel, [](LabelRecord& r) { r.controversyMin = r.controversyMax = 100; });
+         },
+         "label.gam", styledLabel, "controversyMin"},
+    };
+    expectEachReported(breaks);
+}
+
+TEST(WorldCheck, NamesEveryActPictureThatWasNotDrawn) {
+    // A program folder whose act pictures hold only act001.jpg.
+    TempDir tmp;
+    const fs::path data = tmp.path() / "Data";
+    fs::copy(kShipped, data, fs::copy_options::recursive);
+    fs::create_directories(tmp.path() / "images" / "bandsnartists");
+    writeWholeFile(tmp.path() / "images" / "bandsnartists" / "act001.jpg", {0});
+    patch<BandRecord>(data, "band", 1, [](BandRecord& r) { r.picture = "act001.jpg"; });
+    patch<BandRecord>(data, "band", 2, [](BandRecord& r) { r.picture = "none.jpg"; });
+    patch<ArtistRecord>(data, "artist", 1, [](ArtistRecord& r) { r.picture = "act002.jpg"; });
+    std::set<std::string> reported;
+    for (const auto& v : checkWorld(data))
+        if (v.field == "picture") reported.insert(v.file + " " + std::to_string(v.record));
+    EXPECT_FALSE(reported.count("band.gam 1"));
+    EXPECT_FALSE(reported.count("band.gam 2"));
+    EXPECT_TRUE(reported.count("artist.gam 1"));
 }
 
 TEST(WorldCheck, AMissingFolderIsReportedNotThrown) {
