@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "game/dispatch.h"
 #include "game/labelmodel.h"
 #include "game/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "talent/bandcontract.h"
 #include "talent/services.h"
 
 namespace vm {
@@ -213,23 +215,47 @@ std::string getScoutReport(Game& g, std::string_view shortlistCaption) {
     return toggleShortlist(g, shortlistCaption);
 }
 
-bool withdrawBandOffer(Game& g) {
+MenuAction changeBandOffer(Game& g, NextScreen& next) {
+    MenuAction a;
+    a.refusal = lockedOfferReason(g, "changed");
+    if (a.refusal.empty()) {
+        next = NextScreen::to(ScreenId::frmBandContract);
+        a.done = true;
+    }
+    return a;
+}
+
+MenuAction withdrawBandOffer(Game& g) {
+    MenuAction a;
     const Integer bandId = g.buf.band.id;
-    const Long n = nextRecord(g, kScheduleFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kScheduleFile, r, g.buf.schedule);
+    const Long offerNo = findOffer(g, g.player.labelId, bandId);
+    if (offerNo == 0) return a;
+    a.refusal = lockedOfferReason(g, "withdrawn");
+    if (!a.refusal.empty()) return a;
+    ContractOffer o = g.buf.offer;
+    const Date answerDay = o.date;
+    o.bandId = -1;
+    g.store.write(kOfferFile, offerNo, o);
+    a.done = true;
+
+    // Another label's offer still to be answered keeps the band's answer day.
+    const Long offers = nextRecord(g, kOfferFile);
+    for (Long r = 1; r < offers; ++r) {
+        g.store.read(kOfferFile, r, g.buf.offer);
+        if (g.buf.offer.bandId == bandId) return a;
+    }
+    readDaySchedule(g, answerDay);
+    const DaySchedule day = g.buf.daySchedule;
+    for (int i = 0; i < dayEntryCount(day); ++i) {
+        const Long r = day.entryIds[static_cast<std::size_t>(i)];
+        if (!g.store.tryRead(kScheduleFile, r, g.buf.schedule)) continue;
         ScheduleEntry& e = g.buf.schedule;
-        if (e.entryType == 4 && e.bandId == bandId && e.labelId == g.player.labelId && e.date > g.gameDate) {
+        if (e.entryType == kBandAnswersOffers && e.bandId == bandId) {
             e.entryType = ScheduleEntry::kCancelled;
             g.store.write(kScheduleFile, r, e);
-            if (g.store.tryRead(kOfferFile, e.offerId, g.buf.offer)) {
-                g.buf.offer.bandId = -1;
-                g.store.write(kOfferFile, static_cast<std::int32_t>(e.offerId), g.buf.offer);
-            }
-            return true;
         }
     }
-    return false;
+    return a;
 }
 
 void terminateStaffContract(Game& g) {

@@ -91,9 +91,21 @@ std::string toggleShortlist(Game& g, std::string_view caption);
 // "Get Scout Report": a scouting report in 5 to 7 days, then the shortlist
 // toggle. Returns the shortlist item's new caption.
 std::string getScoutReport(Game& g, std::string_view shortlistCaption);
-// "Withdraw Offer" of the approached-band menu: cancels the band's pending
-// answer to the player and voids the offer. False when there was none.
-bool withdrawBandOffer(Game& g);
+// What a menu item that acts at once did: `done` when it changed something,
+// `refusal` the one line the player is told when it was refused.
+struct MenuAction {
+    bool done = false;
+    std::string refusal;
+};
+// "Change Offer" of the approached-band menu: the contract screen, unless the
+// band's answer day has come (the refusal says so and nothing opens).
+MenuAction changeBandOffer(Game& g, NextScreen& next);
+// "Withdraw Offer" of the approached-band menu, before the band's answer day:
+// voids the player's offer to the band buffer's band and, when no other
+// label's offer to it is left, cancels the band's answer, whichever label
+// filed it (an answer a rival's offer rides on stays). From the answer day on
+// it is refused and changes nothing.
+MenuAction withdrawBandOffer(Game& g);
 // frmSure's Confirm: the staff buffer's contract ends in the next daily turn.
 void terminateStaffContract(Game& g);
 // "Withdraw Offer" of the approached-staff menu.

@@ -109,6 +109,16 @@ bool addScheduleEntry(Game& g, ScheduleEntry& e) {
     return true;
 }
 
+bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays) {
+    const Date first = e.date;
+    for (int d = 0; d <= laterDays; ++d) {
+        e.date = addDays(first, d);
+        if (addScheduleEntry(g, e)) return true;
+    }
+    e.date = first;
+    return false;
+}
+
 Long bandEntryOn(Game& g, Byte mode, Date date) {
     readDaySchedule(g, date);
     if (mode != 1) return 0;

@@ -20,6 +20,11 @@ struct Game;
 // entry as it was, when the entry is dated before the start of the game or
 // when its day already lists the most entries a day can hold.
 bool addScheduleEntry(Game& g, ScheduleEntry& e);
+// addScheduleEntry on the entry's date or, when that day already lists the
+// most entries a day holds, on the first later day with room among the next
+// `laterDays`; the entry's date becomes the day used. False, writing nothing,
+// when none of them has room. For events that must happen, a day late if need be.
+bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays = 31);
 
 // Creates the year file of `year` (one empty day record per day of the year),
 // first making every missing year after the last one; sets lastScheduleYear.

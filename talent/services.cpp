@@ -104,28 +104,7 @@ std::vector<std::string> listOfferingLabels(Game& g) {
     return names;
 }
 
-void cancelBandOffers(Game& g, Integer bandId) {
-    const Long n = nextRecord(g, kOfferFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kOfferFile, r, g.buf.offer);
-        if (g.buf.offer.bandId != bandId) continue;
-        g.buf.offer.bandId = -1;
-        g.store.write(kOfferFile, r, g.buf.offer);
-    }
-}
-
-void scheduleSigning(Game& g) {
-    ScheduleEntry e;
-    e.entryType = kSigningCompletes;
-    e.bandId = g.buf.band.id;
-    e.labelId = g.buf.offer.labelId;
-    e.offerId = g.buf.offer.id;
-    // The player's own deal completes in the next turn; a rival's a day later.
-    e.date = g.buf.offer.labelId == g.player.labelId ? g.gameDate : addDays(g.gameDate, 1);
-    addScheduleEntry(g, e);
-}
 void payAdvanceInstallment(Game&) {}
-void extendAndSchedule(Game&) {}
 void retirementChance(Game&) {}
 
 bool allMembersAvailable(Game& g) {
@@ -177,7 +156,6 @@ void updateSongs(Game&) {}
 void addThisYearsBirthdays(Game&) {}
 void increaseArtistEnergy(Game&) {}
 
-void answerOffers(Game&) {}
 void signingCompletes(Game&) {}
 void anrBandReport(Game&) {}
 void imageReport(Game&) {}

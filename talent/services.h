@@ -2,14 +2,15 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Generation, looks, staff, offer terms, popularity and styles have modules
-// of their own, included here.
+// Contracts, generation, looks, staff, offer terms, popularity and styles
+// have modules of their own, included here.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "recordstore/codec.h"
+#include "talent/contracts.h"
 #include "talent/generation.h"
 #include "talent/looks.h"
 #include "talent/offerterms.h"
@@ -48,10 +49,7 @@ void tidyShortlist(Game& g);
 // ---- contracts and offers ----
 // Names of the labels with a live offer to the band buffer.
 std::vector<std::string> listOfferingLabels(Game& g);
-void cancelBandOffers(Game& g, Integer bandId);
-void scheduleSigning(Game& g);
 void payAdvanceInstallment(Game& g);
-void extendAndSchedule(Game& g);
 void retirementChance(Game& g);
 
 // ---- bands, members, looks ----
@@ -76,7 +74,6 @@ void addThisYearsBirthdays(Game& g);           // 31 December
 void increaseArtistEnergy(Game& g);            // every day, after the schedule
 
 // ---- schedule handlers (the entry is in the schedule buffer) ----
-void answerOffers(Game& g);             // 4
 void signingCompletes(Game& g);         // 5
 void anrBandReport(Game& g);            // 6
 void imageReport(Game& g);              // 9

@@ -6,6 +6,7 @@
 #include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
 #include "production/screens/register.h"
+#include "talent/screens/register.h"
 #include "recordstore/game.h"
 
 namespace vm::ui {
@@ -19,6 +20,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     registerGameScreens(*shell_);
     registerNewGameScreens(*shell_);
     registerProductionScreens(*shell_);
+    registerTalentScreens(*shell_);
     resize(1024, 768);
     setMinimumSize(900, 680);
 

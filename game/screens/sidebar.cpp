@@ -340,15 +340,16 @@ void SideBar::onItem(MenuId menuId, int index) {
                 closeOtherWindows();
             }
             break;
-        case MenuId::BandApproached:
-            if (index == 0) {
-                openScreen(NextScreen::to(ScreenId::frmBandContract));
-            } else {
-                withdrawBandOffer(g);
-                m->hide();
-                if (auto* cur = shell().currentForm()) cur->recordChanged();
-            }
+        case MenuId::BandApproached: {
+            // From the band's answer day on, the offer stands as it is.
+            NextScreen next;
+            const MenuAction a = index == 0 ? changeBandOffer(g, next) : withdrawBandOffer(g);
+            m->hide();
+            if (!a.refusal.empty()) shell().reportError(qs(a.refusal));
+            if (next.screen != ScreenId::None) openScreen(next);
+            else if (auto* cur = shell().currentForm()) cur->recordChanged();
             break;
+        }
         case MenuId::StaffSigned:
             if (index == 1) {
                 sure_->adjustSize();

@@ -107,27 +107,96 @@ TEST_F(MenusTest, ScoutReportIsDueInFiveToSevenDaysAndTogglesTheShortlist) {
     }
 }
 
-TEST_F(MenusTest, WithdrawingAnOfferCancelsTheAnswerOnlyBeforeItsDay) {
-    ContractOffer o;
-    o.id = 1;
-    o.labelId = g().player.labelId;
-    o.bandId = 1;
-    g().store.write(kOfferFile, 1, o);
-    ScheduleEntry e;
-    e.entryType = 4;
-    e.date = g().gameDate;  // the band answers today
-    e.bandId = 1;
-    e.labelId = g().player.labelId;
-    e.offerId = 1;
-    ASSERT_TRUE(addScheduleEntry(g(), e));
-    EXPECT_FALSE(withdrawBandOffer(g()));
-    EXPECT_EQ(records<ScheduleEntry>(kScheduleFile)[0].entryType, 4);
+// Offers answered on `day`: the first offer to a band files its answer.
+class WithdrawTest : public MenusTest {
+protected:
+    static constexpr Integer kRival = 77;
+    Date day;
+    void SetUp() override {
+        MenusTest::SetUp();
+        g().buf.band.memberCount = 3;  // worded as a band
+        day = addDays(g().gameDate, 7);
+    }
+    Long offer(Integer label, Integer band = 1) {
+        ContractOffer o;
+        o.id = nextRecord(g(), kOfferFile);
+        o.date = day;
+        o.labelId = label;
+        o.bandId = band;
+        g().store.write(kOfferFile, o.id, o);
+        for (const auto& e : records<ScheduleEntry>(kScheduleFile))
+            if (e.bandId == band) return o.id;
+        ScheduleEntry e;
+        e.entryType = 4;
+        e.date = day;
+        e.bandId = band;
+        e.labelId = label;
+        e.offerId = o.id;
+        EXPECT_TRUE(addScheduleEntry(g(), e));
+        return o.id;
+    }
+    Integer offerBand(Long n) { return records<ContractOffer>(kOfferFile)[static_cast<std::size_t>(n - 1)].bandId; }
+    Byte answerType(Integer band = 1) {
+        for (const auto& e : records<ScheduleEntry>(kScheduleFile))
+            if (e.bandId == band) return e.entryType;
+        return 0;
+    }
+};
 
-    g().gameDate = addDays(g().gameDate, -1);  // the day before
-    EXPECT_TRUE(withdrawBandOffer(g()));
-    EXPECT_EQ(records<ScheduleEntry>(kScheduleFile)[0].entryType, ScheduleEntry::kCancelled);
-    g().store.read(kOfferFile, 1, o);
-    EXPECT_EQ(o.bandId, -1);
+TEST_F(WithdrawTest, BeforeTheAnswerDayTheOfferGoesAndTheAnswerStaysForAnyOtherOffer) {
+    struct Case {
+        const char* what;
+        bool playerFirst;
+        bool rival;
+        Byte answer;  // the type of the band's answer entry afterwards
+    };
+    const Integer player = g().player.labelId;
+    const Case cases[] = {
+        {"player alone", true, false, ScheduleEntry::kCancelled},
+        {"player first, rival second", true, true, 4},
+        {"rival first, player second", false, true, 4},
+    };
+    Integer band = 10;
+    for (const Case& c : cases) {
+        ++band;
+        Long mine = 0, theirs = 0;
+        if (!c.playerFirst) theirs = offer(kRival, band);
+        mine = offer(player, band);
+        if (c.playerFirst && c.rival) theirs = offer(kRival, band);
+        g().buf.band.id = band;
+        const MenuAction a = withdrawBandOffer(g());
+        EXPECT_TRUE(a.done) << c.what;
+        EXPECT_TRUE(a.refusal.empty()) << c.what;
+        EXPECT_EQ(offerBand(mine), -1) << c.what;
+        EXPECT_EQ(answerType(band), c.answer) << c.what;
+        if (c.rival) {
+            EXPECT_EQ(offerBand(theirs), band) << c.what;  // the rival's stays live
+        }
+        EXPECT_FALSE(withdrawBandOffer(g()).done) << c.what;  // nothing left to withdraw
+    }
+}
+
+TEST_F(WithdrawTest, FromTheAnswerDayOnTheOfferCanBeNeitherWithdrawnNorChanged) {
+    offer(g().player.labelId);
+    for (int ahead : {0, -1}) {
+        g().gameDate = addDays(day, -ahead);
+        const MenuAction a = withdrawBandOffer(g());
+        EXPECT_FALSE(a.done);
+        EXPECT_EQ(a.refusal, ahead == 0 ? "Copper Tide answer your offer today, so it can no longer be withdrawn."
+                                        : "Copper Tide have already answered your offer, so it can no longer be withdrawn.");
+        NextScreen next;
+        const MenuAction c = changeBandOffer(g(), next);
+        EXPECT_FALSE(c.done);
+        EXPECT_NE(c.refusal.find("so it can no longer be changed."), std::string::npos);
+        EXPECT_EQ(next.screen, ScreenId::None);
+    }
+    EXPECT_EQ(offerBand(1), 1);
+    EXPECT_EQ(answerType(), 4);
+
+    g().gameDate = addDays(day, -1);  // the day before: the offer may still change
+    NextScreen next;
+    EXPECT_TRUE(changeBandOffer(g(), next).done);
+    EXPECT_EQ(next.screen, ScreenId::frmBandContract);
 }
 
 TEST_F(MenusTest, EndingAStaffContractAndWithdrawingAStaffOffer) {

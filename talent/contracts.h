@@ -1,0 +1,67 @@
+// A band's contract from the answer day to its end: the band answers the
+// offers due that day (accepting the best when it scores 91 or more), the
+// signing moves it to the label on the agreed terms, the initial option runs
+// down month by month to its warning and, when no album came in time, the
+// breach; after the first album the label decides on the further options,
+// later albums extend the contract by themselves, and every end of a
+// contract frees the band to ask for new terms.
+//
+// The current band, label, offer and schedule entry are the record store's
+// buffers; each routine says which it reads and leaves.
+#pragma once
+
+#include <string>
+
+#include "game/screenid.h"
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// The lowest offer score a band accepts.
+inline constexpr Integer kAcceptedOfferScore = 91;
+
+// How a contract ends (releaseFromLabel): the label lets the band go, or the
+// band walks out (a breach of contract).
+enum ReleaseKind : Byte {
+    kLabelReleasesBand = 1,
+    kBandLeavesLabel = 2,
+};
+
+// ---- answers and signing ----
+
+// The answer day (schedule type 4, the entry in the schedule buffer): every
+// offer to the entry's band dated that day is scored; the best, when it
+// scores 91 or more, is accepted (the player is asked "Confirm the deal?",
+// a rival's deal goes straight to the signing), otherwise every offer to the
+// band is voided and the player, when one of them was the player's, is told
+// how far short it fell. The player hears of a rival's deal only for a band
+// on the player's shortlist.
+void answerOffers(Game& g);
+// Files the signing (schedule type 5) of the band buffer with the offer in
+// the offer buffer: today for the player's label (its Yes comes after the
+// day's turn), tomorrow for a rival; on the first later day with room when
+// that day is full.
+void scheduleSigning(Game& g);
+// Voids every offer to the band (its band becomes -1).
+void cancelBandOffers(Game& g, Integer bandId);
+// Gives every song of the band buffer's band still titled "Untitled" a title
+// from the song-title pool and writes it. The band buffer is left holding
+// the band; the song buffer the last song read.
+void titleUntitledSongs(Game& g);
+
+// ---- the life of a contract ----
+
+// Extends the band buffer's contract by one option: the option's advance
+// becomes the agreed subsequent advance, one album fewer is owed, the first
+// third of the advance comes with the next song and the album work starts
+// again. Writes the band. A rival's band on the player's shortlist makes news.
+void extendContract(Game& g);
+// What the release day of the band buffer's album does to its contract: an
+// album owed under a further option extends the contract at once; the first
+// album, and the last one owed, file the end of the option (schedule type 18)
+// three calendar months after `date` and stop the initial option's countdown.
+void extendAndSchedule(Game& g, Date date);
+
+}  // namespace vm
