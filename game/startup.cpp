@@ -23,7 +23,7 @@ bool newsFileOpen(const Game& g) { return g.store.isOpen(kNewsFile); }
 
 void playTimeMinute(Game& g, PlayTime& t) {
     readPreferences(g);
-    g.prefs.minutesPlayed += 1;
+    g.prefs.minutesPlayed = addSaturating(g.prefs.minutesPlayed, Long{1});
     savePreferences(g);
     if (g.prefs.minutesPlayed > 0 && g.prefs.minutesPlayed % 60 == 0) t.pendingHours.push_back(g.prefs.minutesPlayed / 60);
     postPendingHourlyNews(g, t);

@@ -15,6 +15,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/territories.h"
 
@@ -1089,7 +1090,7 @@ void checkContent(Checker& c, const World& w) {
         const auto& f = pf.file;
         for (Integer s : r.slotUsed)
             if (s != 0) c.bad(f, 1, "slotUsed", "no save slot is used in a fresh installation");
-        if (!(r.exchangeRate > 0.0f)) c.bad(f, 1, "exchangeRate", "the display currency's rate must be above 0 (amounts are divided by it)");
+        if (!usableDisplayRate(r.exchangeRate)) c.bad(f, 1, "exchangeRate", "the display currency's rate must lie from 0.01 to 1,000 (amounts are multiplied and divided by it)");
         if (r.currencySymbol.raw() != "\xA3" && r.currencySymbol.raw() != "$" && r.currencySymbol.raw() != "\x80")
             c.bad(f, 1, "currencySymbol", "neither \xC2\xA3, $ nor \xE2\x82\xAC");
         c.range(f, 1, "birthDay", r.birthDay, 1, 28);

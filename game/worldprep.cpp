@@ -139,7 +139,7 @@ void startNewGame(Game& g) {
     scheduleFestivals(g, static_cast<Integer>(year + 1));
 
     loadPreferences(g);
-    g.prefs.gamesStarted += 1;
+    g.prefs.gamesStarted = addSaturating(g.prefs.gamesStarted, Long{1});
     savePreferences(g);
     g.player.gameNumber = g.prefs.gamesStarted;
 

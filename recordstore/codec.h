@@ -46,7 +46,8 @@ struct Boolean16 {
     Boolean16& operator=(bool b) { raw = b ? -1 : 0; return *this; }
 };
 
-// Money stored as a signed 64-bit count of ten-thousandths.
+// Money stored as a signed 64-bit count of ten-thousandths. Sums and
+// differences stop at the field's limits rather than overflowing.
 struct Currency {
     std::int64_t raw = 0;
     static Currency fromRaw(std::int64_t r) { Currency c; c.raw = r; return c; }
@@ -57,11 +58,21 @@ struct Currency {
     double toDouble() const { return static_cast<double>(raw) / 10000.0; }
     friend bool operator==(Currency a, Currency b) { return a.raw == b.raw; }
     friend auto operator<=>(Currency a, Currency b) { return a.raw <=> b.raw; }
-    Currency& operator+=(Currency o) { raw += o.raw; return *this; }
-    Currency& operator-=(Currency o) { raw -= o.raw; return *this; }
-    friend Currency operator+(Currency a, Currency b) { return fromRaw(a.raw + b.raw); }
-    friend Currency operator-(Currency a, Currency b) { return fromRaw(a.raw - b.raw); }
-    friend Currency operator-(Currency a) { return fromRaw(-a.raw); }
+    Currency& operator+=(Currency o) { raw = (*this + o).raw; return *this; }
+    Currency& operator-=(Currency o) { raw = (*this - o).raw; return *this; }
+    friend Currency operator+(Currency a, Currency b) {
+        std::int64_t r;
+        if (__builtin_add_overflow(a.raw, b.raw, &r)) r = b.raw > 0 ? kMaxRaw : kMinRaw;
+        return fromRaw(r);
+    }
+    friend Currency operator-(Currency a, Currency b) {
+        std::int64_t r;
+        if (__builtin_sub_overflow(a.raw, b.raw, &r)) r = b.raw < 0 ? kMaxRaw : kMinRaw;
+        return fromRaw(r);
+    }
+    friend Currency operator-(Currency a) { return fromRaw(a.raw == kMinRaw ? kMaxRaw : -a.raw); }
+    static constexpr std::int64_t kMaxRaw = INT64_MAX;
+    static constexpr std::int64_t kMinRaw = INT64_MIN;
 };
 
 // OLE Automation date: days since 30 December 1899, time of day as the fraction.

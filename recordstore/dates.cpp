@@ -14,6 +14,14 @@ namespace {
 
 constexpr long kOleToUnixDays = 25569;  // 1 January 1970 as an OLE day number
 constexpr double kNotSetSerial = 2.0;   // 1 January 1900
+// The calendar the game counts in, 1 January 100 to 31 December 9999: a date
+// beyond it (a damaged record) stops at its end rather than overflowing.
+constexpr long kFirstDay = -657434;
+constexpr long kLastDay = 2958465;
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+
+long saturatedDay(long long day) { return static_cast<long>(std::clamp<long long>(day, kFirstDay, kLastDay)); }
 
 // An OLE date split into its day number and time of day. Before the epoch the
 // day number is truncated and the fraction still counts forward into the day
@@ -25,18 +33,25 @@ struct Split {
 
 Split split(Date d) {
     const double s = d.serial;
-    if (!std::isfinite(s)) return {0, 0.0};
+    if (std::isnan(s)) return {0, 0.0};
+    if (s <= static_cast<double>(kFirstDay)) return {kFirstDay, 0.0};
+    if (s >= static_cast<double>(kLastDay) + 1.0) return {kLastDay, 0.0};
     const double whole = std::trunc(s);
     return {static_cast<long>(whole), std::fabs(s - whole)};
 }
 
-Date join(long day, double frac) {
-    return Date(day >= 0 ? static_cast<double>(day) + frac : static_cast<double>(day) - frac);
+Date join(long long day, double frac) {
+    const long d = saturatedDay(day);
+    return Date(d >= 0 ? static_cast<double>(d) + frac : static_cast<double>(d) - frac);
 }
 
-long dayNumber(int y, int m, int d) {
+// The day number of a civil date; the date itself must be valid. A year
+// outside the calendar stops at its first or last day.
+long dayNumber(long long y, int m, int d) {
+    if (y < kFirstYear) return kFirstDay;
+    if (y > kLastYear) return kLastDay;
     using namespace std::chrono;
-    const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    const year_month_day ymd{year{static_cast<int>(y)}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
     return static_cast<long>(sys_days{ymd}.time_since_epoch().count()) + kOleToUnixDays;
 }
 
@@ -47,8 +62,8 @@ Ymd civil(long dayNo) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-long floorDiv(long a, long b) {
-    long q = a / b;
+long long floorDiv(long long a, long long b) {
+    long long q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
@@ -75,10 +90,10 @@ int dayOf(Date d) { return toYmd(d).day; }
 Date dateOnly(Date d) { return Date(static_cast<double>(split(d).day)); }
 
 Date dateSerial(int year, int month, int day) {
-    const long m0 = static_cast<long>(month) - 1;
-    const long y = year + floorDiv(m0, 12);
-    const long m = m0 - floorDiv(m0, 12) * 12 + 1;
-    return Date(static_cast<double>(dayNumber(static_cast<int>(y), static_cast<int>(m), 1) + (day - 1)));
+    const long long m0 = static_cast<long long>(month) - 1;
+    const long long y = year + floorDiv(m0, 12);
+    const long long m = m0 - floorDiv(m0, 12) * 12 + 1;
+    return join(static_cast<long long>(dayNumber(y, static_cast<int>(m), 1)) + day - 1, 0.0);
 }
 
 int weekday(Date d) {
@@ -103,20 +118,23 @@ int daysInMonth(int year, int month) {
 
 Date addDays(Date d, int days) {
     const Split s = split(d);
-    return join(s.day + days, s.frac);
+    return join(static_cast<long long>(s.day) + days, s.frac);
 }
 
 Date addMonths(Date d, int months) {
     const Split s = split(d);
     const Ymd ymd = civil(s.day);
-    const long m0 = static_cast<long>(ymd.month) - 1 + months;
-    const int y = static_cast<int>(ymd.year + floorDiv(m0, 12));
+    const long long m0 = static_cast<long long>(ymd.month) - 1 + months;
+    const long long y = ymd.year + floorDiv(m0, 12);
     const int m = static_cast<int>(m0 - floorDiv(m0, 12) * 12 + 1);
-    const int day = std::min(ymd.day, daysInMonth(y, m));
+    const int day = std::min(ymd.day, daysInMonth(static_cast<int>(std::clamp<long long>(y, 0, kLastYear)), m));
     return join(dayNumber(y, m, day), s.frac);
 }
 
-Date addYears(Date d, int years) { return addMonths(d, years * 12); }
+Date addYears(Date d, int years) {
+    // More years than the calendar spans end at its edge all the same.
+    return addMonths(d, std::clamp(years, -2 * kLastYear, 2 * kLastYear) * 12);
+}
 
 int daysBetween(Date a, Date b) { return static_cast<int>(split(b).day - split(a).day); }
 

@@ -8,7 +8,7 @@
 
 namespace vm {
 
-bool usableDisplayRate(Single rate) { return std::isfinite(rate) && rate > 0.0f; }
+bool usableDisplayRate(Single rate) { return rate >= kLowestDisplayRate && rate <= kHighestDisplayRate; }
 
 double displayRate(const Game& g) {
     return usableDisplayRate(g.prefs.exchangeRate) ? static_cast<double>(g.prefs.exchangeRate) : 1.0;

@@ -14,7 +14,11 @@ namespace vm {
 
 struct Game;
 
-// Whether a stored display rate can be used: a positive, finite number.
+// Whether a stored display rate can be used: a number from 0.01 to 1,000. A
+// rate outside that range (zero, negative, not a number, or a damaged value so
+// small or large that every amount would vanish or overflow) is not.
+inline constexpr Single kLowestDisplayRate = 0.01f;
+inline constexpr Single kHighestDisplayRate = 1000.0f;
 bool usableDisplayRate(Single rate);
 // The display rate in force. A rate that cannot be used (a preferences
 // record that never held a currency, or a damaged one) counts as 1, so no

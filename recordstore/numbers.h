@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "recordstore/codec.h"
 
@@ -28,6 +30,18 @@ std::int64_t toInt64(double x);
 double intPart(double x);
 // x without its fraction (towards zero).
 double fixPart(double x);
+
+// A counter field raised (or lowered) by an amount, stopping at the limits of
+// its type instead of overflowing: a damaged or very long-lived count stays at
+// its largest value.
+template <class T>
+    requires std::is_integral_v<T>
+T addSaturating(T value, T amount) {
+    T r;
+    if (__builtin_add_overflow(value, amount, &r))
+        return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return r;
+}
 
 // ---- money steps ----
 // The step of an amount: amounts from `from` upwards (to the next row) use `step`.

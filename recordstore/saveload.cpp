@@ -227,6 +227,42 @@ void checkSlot(int slot) {
     if (slot < 0 || slot > 9) throw std::out_of_range("save slot " + std::to_string(slot) + " out of range");
 }
 
+// The first day of every game; a loaded game starts from it as a new one does.
+Date firstDayOfEveryGame() { return dateSerial(2004, 8, 5); }
+
+// The number of whole labels in a slot's label file.
+std::int32_t slotLabelCount(const Game& g, int slot) {
+    const fs::path path = g.folders.world("label", slotExtension(slot));
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw DataError(path, "A game file is missing");
+    if (size % static_cast<std::uintmax_t>(LabelRecord::kLength) != 0)
+        throw DataError(path, "A game file is damaged (it does not hold whole records)");
+    return static_cast<std::int32_t>(size / static_cast<std::uintmax_t>(LabelRecord::kLength));
+}
+
+// A slot's variables must describe a game this world can hold: a game date
+// from the first day of the game on, within the thousand years the game's
+// years may span, years in order, and a player's label that the slot's label
+// file holds. Raises DataError naming what is wrong.
+void checkSlotVariables(const Game& g, int slot, const SaveSlotRecord& vars) {
+    const fs::path file = saveVariablesPath(g, slot);
+    auto damaged = [&](const std::string& what) {
+        return DataError(file, "This saved game is damaged (" + what + ")");
+    };
+    const double day = vars.gameDate.serial;
+    if (!std::isfinite(day) || vars.gameDate < firstDayOfEveryGame() || vars.startYear < 1900 ||
+        vars.startYear > yearOf(vars.gameDate) || yearOf(vars.gameDate) - vars.startYear > 1000)
+        throw damaged("its game date is not a day of a game");
+    if (vars.lastScheduleYear != 0 &&
+        (vars.lastScheduleYear < vars.startYear || vars.lastScheduleYear - vars.startYear > 1000))
+        throw damaged("its years are out of order");
+    const std::int32_t labels = slotLabelCount(g, slot);
+    if (labels == 0) throw damaged("its label file holds no label");
+    if (vars.player.labelId < 1 || vars.player.labelId > labels)
+        throw damaged("the player's label is not in its label file");
+}
+
 }  // namespace
 
 std::string slotExtension(int slot) {
@@ -283,6 +319,7 @@ std::string getSaveSlotName(Game& g, int slot) {
 SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
     loadSaveVariables(g, slot);
     const SaveSlotRecord& s = g.buf.saveSlot;
+    checkSlotVariables(g, slot, s);
 
     SaveSlotSummary out;
     out.saveName = cp1252ToUtf8(s.saveName.raw());
@@ -290,17 +327,14 @@ SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
     out.playerName = shownText(s.player.forename) + " " + shownText(s.player.surname);
     out.labelName = shownText(s.player.labelName);
 
-    // The label as it stands in the slot, read straight from the slot's file.
-    const fs::path labelPath = g.folders.world("label", slotExtension(slot));
-    std::error_code ec;
-    if (!fs::is_regular_file(labelPath, ec)) throw DataError(labelPath, "A game file is missing");
-    const std::vector<unsigned char> bytes = readWholeFile(labelPath);
+    // The label as it stands in the slot, read straight from the slot's file
+    // (the check above found the player's label in it).
+    const std::vector<unsigned char> bytes = readWholeFile(g.folders.world("label", slotExtension(slot)));
     const std::size_t len = static_cast<std::size_t>(LabelRecord::kLength);
-    if (bytes.size() % len != 0) throw DataError(labelPath, "A game file is damaged (it does not hold whole records)");
+    const std::size_t at = static_cast<std::size_t>(s.player.labelId - 1) * len;
+    if (at + len > bytes.size()) throw DataError(saveVariablesPath(g, slot), "This saved game is damaged (its label file changed)");
     LabelRecord label{};
-    const long id = s.player.labelId;
-    if (id >= 1 && static_cast<std::size_t>(id) * len <= bytes.size())
-        decodeRecord(label, bytes.data() + static_cast<std::size_t>(id - 1) * len);
+    decodeRecord(label, bytes.data() + at);
 
     out.cash = formatMoney(g, label.cash);
     for (std::size_t t = 0; t < 5; ++t) out.reputation[t] = std::to_string(label.reputation[t]) + "%";
@@ -344,10 +378,8 @@ void loadSavedGame(Game& g, int slot) {
 
     // Check the whole slot before anything changes.
     const SaveSlotRecord vars = readRecordOne<SaveSlotRecord>(saveVariablesPath(g, slot));
-    if (vars.lastScheduleYear != 0 &&
-        (vars.lastScheduleYear < vars.startYear || vars.lastScheduleYear - vars.startYear > 1000))
-        throw DataError(saveVariablesPath(g, slot), "A game file is damaged (its years are out of order)");
     checkWorldSet(g, ext);
+    checkSlotVariables(g, slot, vars);
     const std::vector<int> years = scheduleYears(vars.startYear, vars.lastScheduleYear);
     for (int y : years) checkYearFile(g.folders.world(std::to_string(y), ext));
 
@@ -389,7 +421,7 @@ void loadSavedGame(Game& g, int slot) {
     g.currentYear = static_cast<Integer>(yearOf(g.gameDate));
     g.bandSortColumn = 0;
     g.bandSortOrder = 1;
-    g.gameStartDate = dateSerial(2004, 8, 5);
+    g.gameStartDate = firstDayOfEveryGame();
 }
 
 void deleteSaveSlot(Game& g, int slot) {

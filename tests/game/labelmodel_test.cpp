@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/labelmodel.h"
 #include "game/shellhooks.h"
 #include "recordstore/dates.h"
@@ -153,6 +155,16 @@ TEST_F(LabelModel, MonthEndRollsThisMonthIntoLastMonthAndClearsThisYearOnlyAtThe
     const LabelRecord l = stored(1);
     EXPECT_EQ(l.ledgers[kLedgerThisYear].slots, LedgerRecord{}.slots);
     EXPECT_GT(l.ledgers[kLedgerLastMonth].slots[2], Currency{});
+}
+
+TEST_F(LabelModel, CashNearItsLimitStopsThereWhenWagesAreTaken) {
+    LabelRecord& l = addLabel(1, 0);
+    l.cash = Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 5);
+    l.wageBill = pounds(1000);
+    g.store.write(LabelRecord::kFile, 1, l);
+    takeLabelWages(g);
+    EXPECT_EQ(stored(1).cash.raw, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(stored(1).ledgers[kLedgerThisMonth].slots[6], pounds(1000));
 }
 
 TEST_F(LabelModel, EveryLabelPaysItsStoredWageBillOnFriday) {

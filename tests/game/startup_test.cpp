@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "game/driver.h"
 #include "recordstore/dates.h"
@@ -59,6 +60,13 @@ TEST_F(StartupTest, EveryWholeHourOfPlayPostsOneItem) {
         EXPECT_FALSE(it.mustAnswer);
         EXPECT_NE(it.text.str().find(std::string("Velmora 3 for over ") + c.hours + " hour(s)"), std::string::npos);
     }
+}
+
+TEST_F(StartupTest, PlayTimeStopsAtTheLargestCountInsteadOfOverflowing) {
+    setMinutes(std::numeric_limits<Long>::max() - 1);
+    for (int minute = 0; minute < 3; ++minute) playTimeMinute(g(), playTime);
+    readPreferences(g());
+    EXPECT_EQ(g().prefs.minutesPlayed, std::numeric_limits<Long>::max());
 }
 
 TEST_F(StartupTest, TheHourlyAmountIsInTheDisplayCurrency) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "recordstore/game.h"
+#include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
 #include "support/tempdir.h"
 
@@ -78,4 +79,26 @@ TEST(Codec, FieldOffsetsFollowDeclarationOrder) {
     EXPECT_EQ(fieldOffset<PreferencesRecord>("minutesPlayed"), 268);
     EXPECT_EQ(fieldOffset<SaveSlotRecord>("player"), 47);
     EXPECT_EQ(fieldOffset<SaveSlotRecord>("nothing"), -1);
+}
+
+TEST(Codec, MoneyAndCountersStopAtTheirLimitsInsteadOfOverflowing) {
+    const Currency top = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const Currency bottom = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    const Currency pound = Currency::fromUnits(1);
+    EXPECT_EQ(top + pound, top);
+    EXPECT_EQ(bottom - pound, bottom);
+    EXPECT_EQ(pound - bottom, top);
+    EXPECT_EQ(-bottom, top);
+    Currency c = bottom + pound;
+    c -= Currency::fromUnits(1000);
+    EXPECT_EQ(c, bottom);
+    c = top;
+    c += pound;
+    EXPECT_EQ(c, top);
+    EXPECT_EQ(pound + pound, Currency::fromUnits(2));
+
+    EXPECT_EQ(addSaturating<Long>(std::numeric_limits<Long>::max(), 1), std::numeric_limits<Long>::max());
+    EXPECT_EQ(addSaturating<Long>(std::numeric_limits<Long>::min(), -1), std::numeric_limits<Long>::min());
+    EXPECT_EQ(addSaturating<Integer>(32766, 1), 32767);
+    EXPECT_EQ(addSaturating<Byte>(255, 1), 255);
 }

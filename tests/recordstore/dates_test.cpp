@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "recordstore/dates.h"
@@ -25,6 +27,35 @@ TEST(Dates, SerialsMatchTheAutomationCalendar) {
     // Before the epoch the fraction still counts forward into the day.
     EXPECT_EQ(toYmd(Date(-1.25)), (Ymd{1899, 12, 29}));
     EXPECT_EQ(addDays(Date(-1.25), 2).serial, 1.25);
+}
+
+TEST(Dates, ADateBeyondTheCalendarStopsAtItsEdgeInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const Date last = ymd(9999, 12, 31), first = ymd(100, 1, 1);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* what; Date got; Date want; };
+    const Case cases[] = {
+        {"huge serial", dateOnly(Date(1e300)), last},
+        {"infinite serial", dateOnly(Date(inf)), last},
+        {"huge negative serial", dateOnly(Date(-1e300)), first},
+        {"not a number", dateOnly(Date(std::nan(""))), Date(0.0)},
+        {"days past the end", addDays(last, kMax), last},
+        {"days before the start", addDays(ymd(2004, 8, 5), kMin), first},
+        {"days from a huge serial", addDays(Date(1e300), 1), last},
+        {"months past the end", addMonths(ymd(2004, 1, 31), kMax), last},
+        {"months before the start", addMonths(ymd(2004, 1, 31), kMin), first},
+        {"years past the end", addYears(ymd(2004, 2, 29), kMax), last},
+        {"years before the start", addYears(ymd(2004, 2, 29), kMin), first},
+        {"serial of a huge year", ymd(kMax, kMax, kMax), last},
+        {"serial of a huge negative day", ymd(2004, 8, kMin), first},
+        {"serial of a huge negative month", ymd(2004, kMin, 1), first},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what << ": " << c.got.serial;
+    EXPECT_EQ(daysBetween(Date(-1e300), Date(1e300)), 2958465 + 657434);
+    EXPECT_EQ(shortDate(Date(1e300)), "31/12/9999");
+    EXPECT_EQ(dayOfYear(Date(-inf)), 1);
+    EXPECT_EQ(weekday(Date(1e300)), weekday(last));
+    EXPECT_EQ(ageOn(Date(-1e300), Date(1e300)), 9899);
 }
 
 TEST(Dates, DateSerialRunsOverflowOnIntoNeighbouringMonthsAndYears) {

@@ -63,14 +63,17 @@ TEST_F(MoneyTest, StepRoundingBringsTheShownAmountToItsMoneyStep) {
 }
 
 TEST_F(MoneyTest, AnUnusableRateCountsAsOne) {
-    for (Single bad : {0.0f, -1.77f, std::numeric_limits<Single>::quiet_NaN(), std::numeric_limits<Single>::infinity()}) {
+    // Beyond zero and the impossible, a rate so small or large that every amount
+    // would vanish or overflow counts as 1 too.
+    for (Single bad : {0.0f, -1.77f, std::numeric_limits<Single>::quiet_NaN(), std::numeric_limits<Single>::infinity(),
+                       1e-30f, 0.0099f, 1000.5f, 3e38f}) {
         use("$", bad);
         EXPECT_FALSE(usableDisplayRate(bad));
         EXPECT_EQ(displayRate(g), 1.0);
         EXPECT_EQ(formatMoney(g, -1234.0), "-$1,234");
         EXPECT_EQ(fromDisplay(g, 500.0), 500.0);
     }
-    EXPECT_TRUE(usableDisplayRate(1.47f));
+    for (Single good : {0.01f, 1.47f, 1000.0f}) EXPECT_TRUE(usableDisplayRate(good)) << good;
 }
 
 }  // namespace

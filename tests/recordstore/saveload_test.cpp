@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include "recordstore/dates.h"
@@ -275,6 +278,68 @@ TEST(SaveLoad, ADamagedSlotIsRefusedBeforeAnythingChanges) {
     }
     loadSavedGame(g, 3);
     EXPECT_NE(t.bandName(1), "Game in progress");
+}
+
+TEST(SaveLoad, ASlotWhoseVariablesHoldNonsenseIsRefusedWithWhatIsWrong) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 3, "Sound");
+    const fs::path svar = t.user("svar.sg3");
+    const auto good = readWholeFile(svar);
+    t.setBandName(1, "Game in progress");
+    g.gameDate = dateSerial(2005, 6, 1);
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(SaveSlotRecord&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"NaN date", [](SaveSlotRecord& s) { s.gameDate = Date(std::nan("")); }, "game date"},
+        {"infinite date", [&](SaveSlotRecord& s) { s.gameDate = Date(inf); }, "game date"},
+        {"huge date", [](SaveSlotRecord& s) { s.gameDate = Date(1e300); }, "game date"},
+        {"huge negative date", [](SaveSlotRecord& s) { s.gameDate = Date(-1e300); }, "game date"},
+        {"30/12/1899", [](SaveSlotRecord& s) { s.gameDate = Date(0.0); }, "game date"},
+        {"before the first day of a game", [](SaveSlotRecord& s) { s.gameDate = dateSerial(2004, 8, 4); }, "game date"},
+        {"a thousand years on", [](SaveSlotRecord& s) { s.gameDate = dateSerial(3100, 1, 1); }, "game date"},
+        {"years out of order", [](SaveSlotRecord& s) { s.lastScheduleYear = 2003; }, "years"},
+        {"no player label", [](SaveSlotRecord& s) { s.player.labelId = 0; }, "player's label"},
+        {"label past the file", [](SaveSlotRecord& s) { s.player.labelId = 4; }, "player's label"},
+        {"negative label", [](SaveSlotRecord& s) { s.player.labelId = -2; }, "player's label"},
+        {"all zeros", [](SaveSlotRecord& s) { s = SaveSlotRecord{}; }, "game date"},
+    };
+    auto expectRefused = [&](const std::string& what, const std::string& says) {
+        for (auto attempt : {0, 1}) {
+            try {
+                if (attempt == 0) loadSavedGame(g, 3);
+                else showSaveSlotDetails(g, 3);
+                ADD_FAILURE() << what << " accepted";
+            } catch (const DataError& e) {
+                EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << what << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find("svar.sg3"), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(t.bandName(1), "Game in progress") << what;
+        EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1)) << what;
+    };
+    for (const Case& c : cases) {
+        SaveSlotRecord vars;
+        decodeRecord(vars, good.data());
+        c.damage(vars);
+        std::vector<unsigned char> bytes(good.size());
+        encodeRecord(vars, bytes.data());
+        writeWholeFile(svar, bytes);
+        expectRefused(c.what, c.says);
+    }
+    writeWholeFile(svar, good);
+    // A whole slot whose label file was emptied has no label for the player.
+    const auto labels = readWholeFile(t.user("label.sg3"));
+    writeWholeFile(t.user("label.sg3"), {});
+    expectRefused("emptied label file", "label file holds no label");
+    writeWholeFile(t.user("label.sg3"), labels);
+    loadSavedGame(g, 3);
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
 }
 
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
