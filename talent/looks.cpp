@@ -66,30 +66,44 @@ Integer addLookAssociation(Game& g, Integer score) {
 
 Integer lookMatchScore(Game& g) { return clampScore(addLookAssociation(g, baseScore(g.buf.artist, g.buf.look))); }
 
-Byte bestLookForArtist(Game& g) {
-    const ArtistRecord& a = g.buf.artist;
-    const Byte gender = a.isMale ? 1 : 2;
-    const std::int32_t looks = nextRecord(g, LookRecord::kFile);
-    // The style bonus of each look, from the first link of the pair: one
-    // walk of the links instead of one per look scored.
-    std::vector<int> bonus(static_cast<std::size_t>(std::max(looks, 1)), 0);
-    std::vector<bool> linked(bonus.size(), false);
+LookTable::LookTable(Game& g) {
+    // Look numbers are bytes: an artist can wear only the first 255 looks.
+    const std::int32_t looks = std::min(nextRecord(g, LookRecord::kFile), std::int32_t{256});
+    looks_.resize(static_cast<std::size_t>(std::max(looks, 1)));
+    for (std::int32_t n = 1; n < looks; ++n) g.store.read(LookRecord::kFile, n, looks_[static_cast<std::size_t>(n)]);
+    // The first link of a look and a style gives the bonus; later ones are ignored.
+    bonus_.assign(looks_.size() * 256, 0);
+    std::vector<bool> linked(bonus_.size(), false);
     const std::int32_t links = nextRecord(g, LookStyleLinkRecord::kFile);
+    LookStyleLinkRecord link;
     for (std::int32_t n = 1; n < links; ++n) {
-        g.store.read(LookStyleLinkRecord::kFile, n, g.buf.lookStyleLink);
-        const LookStyleLinkRecord& link = g.buf.lookStyleLink;
-        if (link.styleId != a.styleId || link.lookId < 1 || link.lookId >= looks || linked[link.lookId]) continue;
-        linked[link.lookId] = true;
-        bonus[link.lookId] = link.bonus;
+        g.store.read(LookStyleLinkRecord::kFile, n, link);
+        if (link.lookId < 1 || link.lookId >= looks_.size()) continue;
+        const std::size_t k = std::size_t{link.lookId} * 256 + link.styleId;
+        if (linked[k]) continue;
+        linked[k] = true;
+        bonus_[k] = link.bonus;
     }
+}
+
+Integer LookTable::scoreWithBonus(const ArtistRecord& a, std::size_t look) const {
+    return clampScore(baseScore(a, looks_[look]) + bonus_[look * 256 + a.styleId]);
+}
+
+Integer LookTable::score(const ArtistRecord& a, Byte lookId) const {
+    if (lookId < 1 || lookId >= looks_.size()) return 0;
+    return scoreWithBonus(a, lookId);
+}
+
+Byte LookTable::bestFor(const ArtistRecord& a) const {
+    const Byte gender = a.isMale ? 1 : 2;
     Byte best = 0, firstSuiting = 0;
     Integer bestScore = 0;
-    for (std::int32_t n = 1; n < looks; ++n) {
-        g.store.read(LookRecord::kFile, n, g.buf.look);
-        const Byte suits = g.buf.look.profile[kGender];
+    for (std::size_t n = 1; n < looks_.size(); ++n) {
+        const Byte suits = looks_[n].profile[kGender];
         if (suits != 0 && suits != gender) continue;
         if (firstSuiting == 0) firstSuiting = static_cast<Byte>(n);
-        const Integer score = clampScore(baseScore(a, g.buf.look) + bonus[static_cast<std::size_t>(n)]);
+        const Integer score = scoreWithBonus(a, n);
         if (score > bestScore) {
             best = static_cast<Byte>(n);
             bestScore = score;
@@ -98,7 +112,14 @@ Byte bestLookForArtist(Game& g) {
     if (best != 0) return best;
     // Look 0 names no look: an artist nothing suits still wears one.
     if (firstSuiting != 0) return firstSuiting;
-    return looks > 1 ? Byte{1} : Byte{0};
+    return looks_.size() > 1 ? Byte{1} : Byte{0};
 }
+
+std::string LookTable::name(Byte lookId) const {
+    if (lookId < 1 || lookId >= looks_.size()) return {};
+    return looks_[lookId].name.str();
+}
+
+Byte bestLookForArtist(Game& g) { return LookTable(g).bestFor(g.buf.artist); }
 
 }  // namespace vm

@@ -5,11 +5,37 @@
 // the look to the artist's style adds its bonus; the result lies in 0-100.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "recordstore/codec.h"
+#include "recordstore/records.h"
 
 namespace vm {
 
 struct Game;
+
+// The world's looks and their style bonuses, read once from the look and
+// link files: what a report that scores many artists uses instead of
+// walking the files for every score. The files are shipped data, so a table
+// stays true for the whole game.
+class LookTable {
+public:
+    explicit LookTable(Game& g);
+    // The score of a look (by record number) for an artist, as
+    // lookMatchScore gives it; 0 for a look not in the file.
+    Integer score(const ArtistRecord& a, Byte lookId) const;
+    // The best look for an artist, as bestLookForArtist gives it.
+    Byte bestFor(const ArtistRecord& a) const;
+    // The name of a look, trimmed, as stored; empty for look 0 or a look not
+    // in the file.
+    std::string name(Byte lookId) const;
+
+private:
+    Integer scoreWithBonus(const ArtistRecord& a, std::size_t look) const;
+    std::vector<LookRecord> looks_;  // by record number; entry 0 unused
+    std::vector<int> bonus_;         // look x 256 + style: the first link's bonus
+};
 
 // The score of the look in the look buffer for the artist in the artist buffer.
 Integer lookMatchScore(Game& g);
@@ -18,8 +44,8 @@ Integer lookMatchScore(Game& g);
 // (gender 0 suits both), with the highest score; the earlier look wins a
 // tie. Every artist gets a look: when none scores above 0 it is the first
 // look for the artist's gender, else the first look (0 only when there are
-// no looks at all). The last look examined stays in the look buffer: callers
-// read the returned look before using it.
+// no looks at all). The look buffer is left as it was: callers read the
+// returned look before using it.
 Byte bestLookForArtist(Game& g);
 
 // How far a value lies outside a range: low - value below it, value - high

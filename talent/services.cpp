@@ -141,13 +141,9 @@ Integer latestDisc(Game& g, Byte kind) {
     }
     return best;
 }
-std::string requestText(Game&, Byte) { return {}; }
 
 void dropBandHype(Game&) {}
-void checkBandEnergy(Game&) {}
-void deliverMarketingReports(Game&) {}
 void deliverScoutingReports(Game&) {}
-void checkPlayerControlledBands(Game&) {}
 void bandPotentialCalculations(Game&) {}
 void updateBandTimeWithoutADeal(Game&) {}
 void updateMonthsRemainingOnOption(Game&) {}
@@ -157,8 +153,6 @@ void addThisYearsBirthdays(Game&) {}
 void increaseArtistEnergy(Game&) {}
 
 void signingCompletes(Game&) {}
-void anrBandReport(Game&) {}
-void imageReport(Game&) {}
 void artistBirthday(Game&) {}
 void optionFinished(Game&) {}
 void bandPlansRetirement(Game&, Integer) {}
@@ -166,6 +160,5 @@ void bandRetires(Game&, Integer) {}
 void memberPlansRetirement(Game&) {}
 void memberRetires(Game&, Byte, Integer) {}
 void memberLeaves(Game&) {}
-void energyCostOfEntry(Game&) {}
 
 }  // namespace vm

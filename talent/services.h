@@ -2,8 +2,9 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Contracts, generation, looks, staff, offer terms, popularity and styles
-// have modules of their own, included here.
+// Contracts, energy, generation, looks and image reports, offer terms,
+// popularity, requests, scouting, staff and styles have modules of their
+// own, included here.
 #pragma once
 
 #include <string>
@@ -11,10 +12,14 @@
 
 #include "recordstore/codec.h"
 #include "talent/contracts.h"
+#include "talent/energy.h"
 #include "talent/generation.h"
+#include "talent/lookreports.h"
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
+#include "talent/requests.h"
+#include "talent/scouting.h"
 #include "talent/staff.h"
 #include "talent/styles.h"
 
@@ -57,14 +62,10 @@ bool allMembersAvailable(Game& g);
 void defaultBandPicture(Game& g);
 Integer findReplacementArtist(Game& g);
 Integer latestDisc(Game& g, Byte kind);
-std::string requestText(Game& g, Byte code);
 
 // ---- steps of the daily turn ----
 void dropBandHype(Game& g);                    // Wednesday
-void checkBandEnergy(Game& g);                 // Thursday
-void deliverMarketingReports(Game& g);         // 1st
 void deliverScoutingReports(Game& g);          // 1st
-void checkPlayerControlledBands(Game& g);      // 5th of odd months
 void bandPotentialCalculations(Game& g);       // 15th
 void updateBandTimeWithoutADeal(Game& g);      // 20th
 void updateMonthsRemainingOnOption(Game& g);   // 25th
@@ -75,8 +76,6 @@ void increaseArtistEnergy(Game& g);            // every day, after the schedule
 
 // ---- schedule handlers (the entry is in the schedule buffer) ----
 void signingCompletes(Game& g);         // 5
-void anrBandReport(Game& g);            // 6
-void imageReport(Game& g);              // 9
 void artistBirthday(Game& g);           // 16
 void optionFinished(Game& g);           // 18
 void bandPlansRetirement(Game& g, Integer bandLoaded);  // 27
@@ -84,7 +83,5 @@ void bandRetires(Game& g, Integer bandLoaded);          // 28
 void memberPlansRetirement(Game& g);                    // 29
 void memberRetires(Game& g, Byte mode, Integer artistId);  // 30
 void memberLeaves(Game& g);                             // 31
-// The energy effect of the entry in the schedule buffer; run after every entry.
-void energyCostOfEntry(Game& g);
 
 }  // namespace vm
