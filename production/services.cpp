@@ -19,7 +19,6 @@ void scheduleRelease(Game&) {}
 void schedulePressing(Game&) {}
 
 void calculateWeeklySales(Game&) {}
-void tidyCharts(Game&) {}
 
 void progressRecording(Game&) {}
 void processReleaseDay(Game&) {}
@@ -32,7 +31,6 @@ void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}
 void linkSongsToDisc(Game&) {}
 void markSongReleases(Game&) {}
-void resetChartRecords(Game&) {}
 void sendAlbumProgressBriefing(Game&) {}
 void simulatePastSongwriting(Game&) {}
 

@@ -11,6 +11,8 @@
 
 #include "production/buildfacility.h"
 #include "production/business.h"
+#include "production/chartrecords.h"
+#include "production/charts.h"
 #include "production/songs.h"
 #include "recordstore/codec.h"
 
@@ -30,7 +32,6 @@ void schedulePressing(Game& g);     // 25
 
 // ---- steps of the daily turn ----
 void calculateWeeklySales(Game& g);          // Sunday: sales and the ten charts
-void tidyCharts(Game& g);                    // 30th of January, April, July, October
 
 // ---- schedule handlers ----
 void progressRecording(Game& g);        // 7
@@ -46,7 +47,6 @@ void initialiseCharts(Game& g);
 void initialiseWorldDiscs(Game& g);
 void linkSongsToDisc(Game& g);
 void markSongReleases(Game& g);
-void resetChartRecords(Game& g);
 void sendAlbumProgressBriefing(Game& g);
 void simulatePastSongwriting(Game& g);
 

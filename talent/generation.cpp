@@ -33,11 +33,7 @@ Byte spread(Game& g, int v) {
 
 // The weight of a job in royalty shares and member popularity, 1 (least
 // prominent) to 5; a job missing from the file counts as the most prominent.
-int jobWeight(Game& g, Byte jobId) {
-    int prominence = 0;
-    if (g.store.tryRead(JobRecord::kFile, jobId, g.buf.job)) prominence = g.buf.job.prominence;
-    return 6 - std::clamp(prominence, 1, 5);
-}
+int jobWeight(Game& g, Byte jobId) { return 6 - jobProminence(g, jobId); }
 
 int memberSlots(const BandRecord& b) { return std::min<int>(b.memberCount, BandRecord::kMaxMembers); }
 

@@ -1,11 +1,15 @@
 #include "talent/popularity.h"
 
 #include <algorithm>
+#include <array>
 
+#include "game/labelmodel.h"
+#include "production/charts.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/territories.h"
+#include "talent/members.h"
 
 namespace vm {
 
@@ -29,6 +33,62 @@ void orderMarketsByHome(Game& g) {
     auto& r = b.reputation;
     const auto at = [&](int i) -> Byte& { return r[static_cast<std::size_t>((*order)[static_cast<std::size_t>(i)])]; };
     regionalSplit(g, 2, at(0), at(1), at(2), at(3), at(4));
+}
+
+void updateMarketPopularity(Game& g, Integer& points, Byte territory, bool openChartFile) {
+    if (territory > 4) return;
+    // Progress is worked out in wide integers and stored within its range.
+    const int doubled = std::clamp(points * 2, -32768, 32767);
+    points = static_cast<Integer>(doubled);
+    BandRecord& b = g.buf.band;
+    int p = b.reputation[territory];
+    int progress = b.reputationProgress[territory];
+    if (progress < -p && doubled > 0) progress = -p;  // a gain first cancels a deficit deeper than the popularity
+    progress += doubled;
+    int change = 0;
+    bool rose = false;
+    while (progress > p) {
+        rose = true;
+        const int step = std::clamp(static_cast<int>(roundHalfEven(static_cast<double>(progress) / std::max(p, 1))), 1, 5);
+        change += step;
+        p = std::clamp(p + step, 2, 100);
+        progress = std::clamp(progress - p, 0, 100);
+    }
+    if (!rose && progress < -100) {
+        p = std::clamp(p - 1, 2, 100);
+        change = -1;
+        progress = std::clamp(-p, -80, 0);
+    }
+    if (territory != 4 && change != 0 && b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label))
+        boostChartedDiscs(g, kBoostBandDiscs, territory, static_cast<Integer>(change), openChartFile);
+    b.reputationProgress[territory] = static_cast<Integer>(progress);
+    if (change != 0) {
+        std::array<Integer, 5> c{};
+        c[territory] = static_cast<Integer>(change);
+        applyActivityResult(g, c[0], c[1], c[2], c[3], c[4]);
+    }
+    g.store.write(kBandFile, b.id, b);
+}
+
+void applyActivityResult(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other) {
+    BandRecord& b = g.buf.band;
+    const std::array<Integer, 5> change = {uk, us, euro, oceania, other};
+    for (std::size_t t = 0; t < 5; ++t) b.reputation[t] = static_cast<Byte>(std::clamp(b.reputation[t] + change[t], 2, 100));
+    g.store.write(kBandFile, b.id, b);
+    applyMemberPopularityGains(g, uk, us, euro, oceania, other);
+    if (b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label))
+        addLabelReputation(g, uk, us, euro, oceania, other);
+}
+
+void dropBandHype(Game& g) {
+    const Long n = nextRecord(g, kBandFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kBandFile, r, g.buf.band);
+        for (Byte t = 0; t < 5; ++t) {
+            Integer points = -1;
+            updateMarketPopularity(g, points, t, true);
+        }
+    }
 }
 
 void negateMarketChanges(Game& g) {

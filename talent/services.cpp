@@ -44,8 +44,6 @@ void addBandPoints(Game& g, Byte territory, Integer points) {
     if (b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelPoints(g, territory, points);
 }
 
-void applyActivityResult(Game&, Integer, Integer, Integer, Integer, Integer) {}
-
 bool isOnShortlist(Game& g) {
     const Long n = nextRecord(g, kShortlistFile);
     for (Long r = 1; r < n; ++r) {
@@ -142,7 +140,6 @@ Integer latestDisc(Game& g, Byte kind) {
     return best;
 }
 
-void dropBandHype(Game&) {}
 void deliverScoutingReports(Game&) {}
 void bandPotentialCalculations(Game&) {}
 void updateBandTimeWithoutADeal(Game&) {}

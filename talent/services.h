@@ -2,8 +2,8 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Contracts, energy, generation, looks and image reports, offer terms,
-// popularity, requests, scouting, staff and styles have modules of their
+// Contracts, energy, generation, looks and image reports, members,
+// offer terms, popularity, requests, scouting, staff and styles have modules of their
 // own, included here.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "talent/generation.h"
 #include "talent/lookreports.h"
 #include "talent/looks.h"
+#include "talent/members.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
 #include "talent/requests.h"
@@ -38,9 +39,6 @@ void registerTalentHandlers(Dispatcher& d);
 void addBandMoney(Game& g, Currency amount, Byte code);
 // Adds points to one territory (0-4) of the band buffer, and to its label.
 void addBandPoints(Game& g, Byte territory, Integer points);
-// Five popularity changes (one per territory) for the band buffer, its label
-// and its members.
-void applyActivityResult(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other);
 
 // ---- shortlist ----
 void addToShortlist(Game& g);
@@ -64,7 +62,6 @@ Integer findReplacementArtist(Game& g);
 Integer latestDisc(Game& g, Byte kind);
 
 // ---- steps of the daily turn ----
-void dropBandHype(Game& g);                    // Wednesday
 void deliverScoutingReports(Game& g);          // 1st
 void bandPotentialCalculations(Game& g);       // 15th
 void updateBandTimeWithoutADeal(Game& g);      // 20th

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/driver.h"
+#include "production/charts.h"
+#include "recordstore/dates.h"
 #include "support/headlessgame.h"
 #include "talent/styles.h"
 
@@ -28,6 +31,171 @@ protected:
         g().store.write(kArtistFile, id, a);
     }
 };
+
+// A band signed to the player's label with one member (artist 1) and an
+// album on the United Kingdom album chart; a rival's album on the same chart.
+class MarketStepTest : public PopularityTest {
+protected:
+    void SetUp() override {
+        PopularityTest::SetUp();
+        JobRecord job;  // a job that passes the band's changes on unscaled
+        job.id = 1;
+        job.prominence = 3;
+        g().store.write(kJobFile, 1, job);
+        player = g().player.labelId;
+        rival = static_cast<Integer>(nextRecord(g(), kLabelFile));
+        LabelRecord r;
+        r.id = rival;
+        g().store.write(kLabelFile, rival, r);
+        disc(1, player, 1);
+        disc(2, rival, 1);
+        for (Integer d : {1, 2}) {
+            g().store.read(kDiscFile, d, g().buf.disc);
+            addDiscToChart(g(), 0);
+        }
+    }
+    void disc(Integer id, Integer label, Integer band) {
+        DiscRecord d;
+        d.id = id;
+        d.labelId = label;
+        d.bandId = band;
+        d.hype.fill(50);
+        g().store.write(kDiscFile, id, d);
+    }
+    // Band `id` with one member (artist `id`) at popularity 50 everywhere.
+    void band(Integer id, Integer label, Byte popularity, Integer progress, Byte t = 0) {
+        BandRecord b;
+        b.id = id;
+        b.labelId = label;
+        b.memberCount = 1;
+        b.memberIds[0] = id;
+        b.reputation.fill(50);
+        b.reputation[t] = popularity;
+        b.reputationProgress[t] = progress;
+        g().store.write(kBandFile, id, b);
+        g().buf.band = b;
+        ArtistRecord a;
+        a.id = id;
+        a.bandId = id;
+        a.jobId = 1;
+        a.reputation.fill(50);
+        g().store.write(kArtistFile, id, a);
+    }
+    template <class R> R stored(int file, Integer id) {
+        R r;
+        g().store.read(file, id, r);
+        return r;
+    }
+    Integer player = 0, rival = 0;
+};
+
+TEST_F(MarketStepTest, ProgressRaisesAndWearsPopularity) {
+    struct Case {
+        const char* what;
+        Byte popularity;
+        Integer progress, points;
+        Byte popularityAfter;
+        Integer progressAfter, change;
+    };
+    const Case cases[] = {
+        {"steps of 4 and 2", 10, 0, 20, 16, 10, 6},
+        {"2.5 steps 2, then 1", 20, 0, 25, 23, 5, 3},
+        {"a deficit is cancelled first", 10, -30, 10, 10, 10, 0},
+        {"a step counted at 100", 100, 90, 20, 100, 30, 1},
+        {"a fall below -100", 60, -99, -1, 59, -59, -1},
+        {"-100 is no fall", 60, -98, -1, 60, -100, 0},
+        {"after a fall at most -80", 90, -99, -1, 89, -80, -1},
+        {"2 stays 2 but the loss is passed on", 2, -99, -1, 2, -2, -1},
+        {"a popularity of 0 divides as 1", 0, 0, 5, 5, 5, 5},
+    };
+    for (const Case& c : cases) {
+        band(1, player, c.popularity, c.progress);
+        g().buf.label = LabelRecord{};  // whatever label a caller left loaded
+        Integer points = c.points;
+        updateMarketPopularity(g(), points, 0, true);
+        EXPECT_EQ(points, 2 * c.points) << c.what;
+        const auto b = stored<BandRecord>(kBandFile, 1);
+        EXPECT_EQ(b.reputation[0], c.popularityAfter) << c.what;
+        EXPECT_EQ(b.reputationProgress[0], c.progressAfter) << c.what;
+        EXPECT_EQ(stored<ArtistRecord>(kArtistFile, 1).reputation[0], 50 + c.change) << c.what;
+        EXPECT_EQ(stored<DiscRecord>(kDiscFile, 1).hype[0], 50 + c.change) << c.what;
+        EXPECT_EQ(stored<DiscRecord>(kDiscFile, 2).hype[0], 50) << c.what;  // a rival's disc
+        for (Integer d : {1, 2}) {  // put the hype back for the next case
+            auto disc = stored<DiscRecord>(kDiscFile, d);
+            disc.hype[0] = 50;
+            g().store.write(kDiscFile, d, disc);
+        }
+    }
+}
+
+TEST_F(MarketStepTest, AStepReachesTheBandsOwnLabelsChartedAlbumsOnly) {
+    // Other Territories have no chart.
+    band(1, player, 10, 0, 4);
+    Integer points = 20;
+    updateMarketPopularity(g(), points, 4, true);
+    EXPECT_EQ(stored<BandRecord>(kBandFile, 1).reputation[4], 16);
+    EXPECT_EQ(stored<DiscRecord>(kDiscFile, 1).hype[4], 50);
+
+    // An unsigned band's step reaches no disc, whatever label is loaded.
+    band(1, 0, 60, -99);
+    g().store.read(kLabelFile, player, g().buf.label);
+    points = -1;
+    updateMarketPopularity(g(), points, 0, true);
+    EXPECT_EQ(stored<BandRecord>(kBandFile, 1).reputation[0], 59);
+    EXPECT_EQ(stored<DiscRecord>(kDiscFile, 1).hype[0], 50);
+
+    // The label gains with the band and ignores its losses.
+    band(1, player, 10, 0);
+    const auto before = stored<LabelRecord>(kLabelFile, player);
+    points = 20;
+    updateMarketPopularity(g(), points, 0, true);
+    EXPECT_EQ(stored<LabelRecord>(kLabelFile, player).reputationProgress[0], before.reputationProgress[0] + 6);
+}
+
+TEST_F(MarketStepTest, WearReachesOnlyTheMembersStillInTheBand) {
+    // Band 2 has retired; its second member has since joined band 1.
+    band(2, 0, 60, -99);
+    BandRecord& b = g().buf.band;
+    b.retired = true;
+    b.memberCount = 2;
+    b.memberIds[1] = 3;
+    g().store.write(kBandFile, 2, b);
+    ArtistRecord moved;
+    moved.id = 3;
+    moved.bandId = 1;
+    moved.reputation.fill(50);
+    g().store.write(kArtistFile, 3, moved);
+
+    dropBandHype(g());
+    EXPECT_EQ(stored<BandRecord>(kBandFile, 2).reputation[0], 59);  // retired bands wear too
+    EXPECT_EQ(stored<ArtistRecord>(kArtistFile, 2).reputation[0], 49);
+    EXPECT_EQ(stored<ArtistRecord>(kArtistFile, 3).reputation[0], 50);
+}
+
+TEST_F(PopularityTest, AFreshBandWearsAwayOnWednesdays) {
+    // First points lost, counted in Wednesdays from the start of the game:
+    // the 21st at popularity 60, the 6th at 90.
+    BandRecord& b = g().buf.band;
+    b = BandRecord{};
+    b.id = 1;
+    b.reputation = {60, 90, 100, 2, 0};
+    negateMarketChanges(g());
+    g().store.write(kBandFile, 1, b);
+    const BandRecord start = b;
+    std::array<int, 5> firstLoss{};
+    int wednesdays = 0;
+    while (wednesdays < 25) {
+        if (weekday(g().gameDate) == 4) ++wednesdays;
+        runDays(g(), 1);
+        BandRecord now;
+        g().store.read(kBandFile, 1, now);
+        for (std::size_t t = 0; t < 3; ++t)
+            if (firstLoss[t] == 0 && now.reputation[t] < start.reputation[t]) firstLoss[t] = wednesdays;
+    }
+    EXPECT_EQ(firstLoss[0], 21);
+    EXPECT_EQ(firstLoss[1], 6);
+    EXPECT_EQ(firstLoss[2], 1);  // at 100 progress starts at -100: the first Wednesday passes it
+}
 
 TEST_F(PopularityTest, ANewBandIsBestKnownAtHome) {
     country(1, "Wales", "E");

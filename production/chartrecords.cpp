@@ -1,0 +1,197 @@
+#include "production/chartrecords.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "production/charts.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/numbers.h"
+
+namespace vm {
+
+namespace {
+
+constexpr std::array<int, 10> kChartSizes = {40, 40, 40, 40, 40, 75, 100, 75, 40, 20};
+constexpr std::size_t kShareSlots = 100;
+constexpr std::size_t kShareTotal = 100;  // labelShares[100] holds the week's total
+
+// Gives a slot to a holder: its figure, its record number and its text.
+void take(ChartRecordEntry& slot, std::int64_t value, Long holder, const std::string& text) {
+    slot.value = static_cast<Long>(value);
+    slot.value2 = holder;
+    slot.text = text;
+}
+
+std::string discText(const DiscRecord& d, const BandRecord& b) { return d.title.str() + " by " + b.name.str(); }
+
+// round(share x 100 / total) without overflow.
+std::int64_t percentOf(std::int64_t share, std::int64_t total) {
+    return toInt64(static_cast<double>(share) * 100.0 / static_cast<double>(total));
+}
+
+// The first slot of the largest share: the scan stops at the first empty
+// (0) share, and a tie keeps the earlier slot.
+template <class Shares>
+std::size_t largestShare(const Shares& shares, std::size_t count) {
+    std::size_t best = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (shares[i] == 0) break;
+        if (best == count || shares[i] > shares[best]) best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+int chartSize(int chartNo) { return chartNo >= 0 && chartNo < 10 ? kChartSizes[static_cast<std::size_t>(chartNo)] : 0; }
+
+void resetChartRecords(Game& g) {
+    ChartRecordsRecord zero;
+    for (ChartRecordEntry& e : zero.entries) e.text.bytes.fill('\0');
+    for (Long r = 1; r <= 10; ++r) g.store.write(kChartRecsFile, r, zero);
+}
+
+void addLabelChartShare(Game& g, ChartRecordsRecord& record, Long amount) {
+    record.labelShares[kShareTotal] += amount;
+    const Integer label = g.buf.label.id;
+    std::size_t free = kShareSlots;
+    for (std::size_t j = 0; j < kShareSlots; ++j) {
+        if (record.labelIds[j] == label) {
+            record.labelShares[j] += amount;
+            return;
+        }
+        if (record.labelIds[j] == 0) {
+            free = j;
+            break;
+        }
+    }
+    if (free == kShareSlots) return;
+    record.labelIds[free] = label;
+    record.labelShares[free] = amount;
+}
+
+void updateChartRecords(Game& g, Byte chartNo) {
+    if (chartNo > 9 || chartNo % 5 == 4) return;
+    const bool albums = chartNo < 5;
+    const std::size_t t = chartNo % 5;
+    const std::size_t weeksIndex = albums ? 2 * t : 2 * t + 1;
+    const std::size_t salesIndex = albums ? 2 * t + 1 : 2 * t;
+    const Long size = chartSize(chartNo);
+
+    ChartRecordsRecord rec;
+    g.store.tryRead(kChartRecsFile, chartNo + 1, rec);
+    rec.labelIds.fill(0);
+    rec.labelShares.fill(0);
+    auto& slot = rec.entries;
+    for (int weekly : {kBiggestSeller, kMostWeeksThisWeek, kMostPointsThisWeek}) slot[static_cast<std::size_t>(weekly)].value = 0;
+    std::vector<Integer> bandIds;
+    std::vector<std::int64_t> bandShares;
+
+    ChartFileUse chart(g, chartNo);
+    const Long n = chart.entries();
+    for (Long i = 1; i <= n; ++i) {
+        g.store.read(kChartFile, i, g.buf.chartEntry);
+        if (!g.store.tryRead(kDiscFile, g.buf.chartEntry.discId, g.buf.disc)) continue;
+        const DiscRecord& d = g.buf.disc;
+        if (!g.store.tryRead(kBandFile, d.bandId, g.buf.band)) g.buf.band = BandRecord{};
+        const bool hasLabel = g.store.tryRead(kLabelFile, d.labelId, g.buf.label);
+        const BandRecord& b = g.buf.band;
+        const std::int64_t total = d.totalSales[t], weekly = d.weeklySales[t], yearly = d.yearSales[t];
+        const std::int64_t weeks = d.chartWeeks[t], points = d.points[t];
+        const std::string text = discText(d, b);
+        auto better = [&](int s, std::int64_t v) {
+            ChartRecordEntry& e = slot[static_cast<std::size_t>(s)];
+            if (v > e.value) take(e, v, d.id, text);
+        };
+
+        if (i == 1 && b.id > 0) {
+            if (albums && b.albumChartCounts[chartNo] > slot[kMostNumberOnes].value)
+                take(slot[kMostNumberOnes], b.albumChartCounts[chartNo], b.id, b.name.str());
+            // A solo artist's age at the top, in days; an artist whose birth
+            // date is not known has no age to record.
+            if (b.memberCount == 1 && g.store.tryRead(kArtistFile, b.memberIds[0], g.buf.artist) &&
+                isDateSet(g.buf.artist.birthDate)) {
+                const std::int64_t age = daysBetween(g.buf.artist.birthDate, g.gameDate);
+                ChartRecordEntry& young = slot[kYoungestChartTopper];
+                if (age < young.value || young.value == 0) take(young, age, b.id, b.name.str());
+                ChartRecordEntry& old = slot[kOldestChartTopper];
+                if (age > old.value) take(old, age, b.id, b.name.str());
+            }
+        }
+        if (i <= size) {
+            better(kBiggestSeller, total);
+            better(kMostWeeksThisWeek, weeks);
+            better(kMostPointsThisWeek, points);
+            if (hasLabel) addLabelChartShare(g, rec, static_cast<Long>(weekly));
+            std::size_t k = 0;
+            while (k < bandIds.size() && bandIds[k] != b.id) ++k;
+            if (k == bandIds.size()) {
+                bandIds.push_back(b.id);
+                bandShares.push_back(0);
+            }
+            bandShares[k] += weekly;
+        }
+        better(kMostTotalSales, total);
+        better(kMostWeeklySales, weekly);
+        better(kMostAnnualSales, yearly);
+        better(kMostWeeksDisc, weeks);
+        better(kMostPointsDisc, points);
+    }
+
+    const std::int64_t weekTotal = rec.labelShares[kShareTotal] == 0 ? 1 : rec.labelShares[kShareTotal];
+
+    const Long bands = nextRecord(g, kBandFile);
+    for (Long r = 1; r < bands; ++r) {
+        g.store.read(kBandFile, r, g.buf.band);
+        const BandRecord& b = g.buf.band;
+        if (b.points[t] > slot[kMostPointsBand].value) take(slot[kMostPointsBand], b.points[t], b.id, b.name.str());
+        if (b.chartWeeks[weeksIndex] > slot[kMostWeeksBand].value)
+            take(slot[kMostWeeksBand], b.chartWeeks[weeksIndex], b.id, b.name.str());
+    }
+
+    const std::size_t topBand = largestShare(bandShares, bandShares.size());
+    if (topBand < bandShares.size()) {
+        const std::int64_t p = percentOf(bandShares[topBand], weekTotal);
+        if (p > slot[kHighestBandShare].value && g.store.tryRead(kBandFile, bandIds[topBand], g.buf.band))
+            take(slot[kHighestBandShare], p, g.buf.band.id, g.buf.band.name.str());
+    }
+
+    const Long labels = nextRecord(g, kLabelFile);
+    for (Long r = 1; r < labels; ++r) {
+        g.store.read(kLabelFile, r, g.buf.label);
+        const LabelRecord& l = g.buf.label;
+        if (l.points[t] > slot[kMostPointsLabel].value) take(slot[kMostPointsLabel], l.points[t], l.id, l.name.str());
+        if (l.sales[salesIndex] > slot[kMostSalesLabel].value)
+            take(slot[kMostSalesLabel], l.sales[salesIndex], l.id, l.name.str());
+        if (l.chartWeeks[weeksIndex] > slot[kMostWeeksLabel].value)
+            take(slot[kMostWeeksLabel], l.chartWeeks[weeksIndex], l.id, l.name.str());
+    }
+
+    if (n >= 1) {
+        g.store.read(kChartFile, 1, g.buf.chartEntry);
+        if (g.store.tryRead(kDiscFile, g.buf.chartEntry.discId, g.buf.disc)) {
+            if (!g.store.tryRead(kBandFile, g.buf.disc.bandId, g.buf.band)) g.buf.band = BandRecord{};
+            const std::int64_t p = percentOf(g.buf.disc.weeklySales[t], weekTotal);
+            if (p > slot[kHighestDiscShare].value)
+                take(slot[kHighestDiscShare], p, g.buf.disc.id, discText(g.buf.disc, g.buf.band));
+        }
+    }
+    chart.finish();
+
+    const std::size_t topLabel = largestShare(rec.labelShares, kShareSlots);
+    if (topLabel < kShareSlots && g.store.tryRead(kLabelFile, rec.labelIds[topLabel], g.buf.label)) {
+        const std::int64_t share = rec.labelShares[topLabel];
+        const LabelRecord& l = g.buf.label;
+        if (share > slot[kMostWeeklySalesLabel].value) take(slot[kMostWeeklySalesLabel], share, l.id, l.name.str());
+        const std::int64_t p = percentOf(share, weekTotal);
+        if (p > slot[kHighestLabelShare].value) take(slot[kHighestLabelShare], p, l.id, l.name.str());
+    }
+
+    g.store.write(kChartRecsFile, chartNo + 1, rec);
+}
+
+}  // namespace vm

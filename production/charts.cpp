@@ -1,0 +1,157 @@
+#include "production/charts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/numbers.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kChartCount = 10;
+// Positions a trim always keeps; from the next one on only unsold discs stay.
+constexpr Long kTrimKeeps = 199;
+// Positions searched for a disc's place.
+constexpr Long kPositionsShown = 100;
+
+bool validChart(int chartNo) { return chartNo >= 0 && chartNo < kChartCount; }
+
+}  // namespace
+
+int openChartNumber(Game& g) {
+    if (!g.store.isOpen(kChartFile)) return -1;
+    const auto& path = g.store.file(kChartFile).path();
+    for (int n = 0; n < kChartCount; ++n)
+        if (path == g.folders.world("chart" + std::to_string(n), "wrk")) return n;
+    return -1;
+}
+
+ChartFileUse::ChartFileUse(Game& g, int chartNo) : g_(g) {
+    const int open = openChartNumber(g);
+    if (open == chartNo) return;
+    previous_ = open;
+    openChartFile(g, chartNo);
+    opened_ = true;
+}
+
+ChartFileUse::~ChartFileUse() {
+    if (done_ || !opened_) return;
+    try {
+        closeChartFile(g_);
+    } catch (...) {
+        // Already on an error path; that error is the one reported.
+    }
+}
+
+Long ChartFileUse::entries() const { return nextRecord(g_, kChartFile) - 1; }
+
+void ChartFileUse::finish() {
+    if (done_) return;
+    done_ = true;
+    if (!opened_) return;
+    closeChartFile(g_);
+    if (previous_ >= 0) openChartFile(g_, previous_);
+}
+
+void appendChartEntry(Game& g, Byte chartNo) {
+    if (!validChart(chartNo)) return;
+    ChartFileUse chart(g, chartNo);
+    ChartEntryRecord& e = g.buf.chartEntry;
+    e.entryNo = nextRecord(g, kChartFile);
+    g.store.write(kChartFile, e.entryNo, e);
+    chart.finish();
+}
+
+void addDiscToChart(Game& g, Byte territory) {
+    const DiscRecord& d = g.buf.disc;
+    if (territory > 4) return;
+    ChartEntryRecord& e = g.buf.chartEntry;
+    e = ChartEntryRecord{};
+    e.lastPosition = territory < 4 ? d.chartPosition[territory] : Byte{0};
+    e.territory = territory;
+    e.discId = d.id;
+    e.hypeAtEntry = d.hype[territory];
+    appendChartEntry(g, static_cast<Byte>(d.discType * 5 + territory));
+}
+
+std::string getChartPosition(Game& g, Byte chartNo) {
+    const DiscRecord& d = g.buf.disc;
+    const int t = chartNo - 5 * d.discType;
+    // A disc is placed from its eighth day in the territory on; territory 4
+    // and a chart of the other kind are looked up whatever the date.
+    const Date released = t >= 0 && t <= 3 ? d.releaseDates[static_cast<std::size_t>(t)] : Date{};
+    if (addDays(released, 7) > g.gameDate) return "N/A";
+    if (!validChart(chartNo)) return "N/A";
+    ChartFileUse chart(g, chartNo);
+    const Long last = std::min(chart.entries(), kPositionsShown);
+    std::string position = "N/A";
+    for (Long p = 1; p <= last; ++p) {
+        g.store.read(kChartFile, p, g.buf.chartEntry);
+        if (g.buf.chartEntry.discId == d.id) {
+            position = std::to_string(p);
+            break;
+        }
+    }
+    chart.finish();
+    return position;
+}
+
+void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe_unused]] bool openFile) {
+    if (!validChart(chartNo)) return;
+    const Integer remembered = g.buf.disc.id;
+    const ChartEntryRecord callersEntry = g.buf.chartEntry;
+    // Whether the caller has this chart open is found out here, so the walk
+    // is over chart chartNo whatever the caller passed or has open.
+    ChartFileUse chart(g, chartNo);
+    const Long n = chart.entries();
+    for (Long p = 1; p <= n; ++p) {
+        g.store.read(kChartFile, p, g.buf.chartEntry);
+        if (!g.store.tryRead(kDiscFile, g.buf.chartEntry.discId, g.buf.disc)) continue;
+        DiscRecord& d = g.buf.disc;
+        if (d.labelId != g.buf.label.id) continue;
+        if (mode == kBoostBandDiscs && d.bandId != g.buf.band.id) continue;
+        if (mode == kBoostCurrentDisc && d.id != remembered) continue;
+        const int t = chartNo - 5 * d.discType;
+        if (t >= 0 && t <= 4) {
+            Integer hype = static_cast<Integer>(std::clamp(d.hype[static_cast<std::size_t>(t)] + amount, 0, 100));
+            d.hype[static_cast<std::size_t>(t)] = static_cast<Byte>(hype);
+        }
+        g.store.write(kDiscFile, d.id, d);
+    }
+    chart.finish();
+    g.buf.chartEntry = callersEntry;
+}
+
+void tidyCharts(Game& g) {
+    const int callerChart = openChartNumber(g);
+    if (callerChart >= 0) closeChartFile(g);
+    for (int c = 0; c < kChartCount; ++c) {
+        openChartFile(g, c);
+        const Long n = nextRecord(g, kChartFile) - 1;
+        if (n > kTrimKeeps) {
+            const int t = c % 5;
+            std::vector<ChartEntryRecord> kept;
+            kept.reserve(static_cast<std::size_t>(n));
+            ChartEntryRecord e;
+            for (Long p = 1; p <= n; ++p) {
+                g.store.read(kChartFile, p, e);
+                if (p > kTrimKeeps) {
+                    // An entry whose disc is gone cannot sell again either.
+                    if (!g.store.tryRead(kDiscFile, e.discId, g.buf.disc)) continue;
+                    if (g.buf.disc.totalSales[static_cast<std::size_t>(t)] != 0) continue;
+                }
+                kept.push_back(e);
+            }
+            if (static_cast<Long>(kept.size()) < n) compactFile(g, kChartFile, kept);
+        }
+        closeChartFile(g);
+    }
+    if (callerChart >= 0) openChartFile(g, callerChart);
+}
+
+}  // namespace vm

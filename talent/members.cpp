@@ -1,0 +1,98 @@
+#include "talent/members.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/numbers.h"
+#include "recordstore/territories.h"
+
+namespace vm {
+
+namespace {
+
+int memberSlots(const BandRecord& b) { return std::min<int>(b.memberCount, BandRecord::kMaxMembers); }
+
+// Earnings plus an amount, to the nearest whole number, kept within a Long.
+Long addEarnings(Long earnings, double amount) {
+    return toLong(static_cast<double>(earnings) + amount);
+}
+
+}  // namespace
+
+Byte jobProminence(Game& g, Byte jobId) {
+    int prominence = 0;
+    if (g.store.tryRead(kJobFile, jobId, g.buf.job)) prominence = g.buf.job.prominence;
+    return static_cast<Byte>(std::clamp(prominence, 1, 5));
+}
+
+void applyMemberPopularityGains(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other) {
+    const BandRecord band = g.buf.band;
+    const std::array<Integer, 5> change = {uk, us, euro, oceania, other};
+    for (int k = 0; k < memberSlots(band); ++k) {
+        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(k)], g.buf.artist)) continue;
+        ArtistRecord& a = g.buf.artist;
+        // A retired band's members may have moved on to other bands since.
+        if (a.bandId != band.id) continue;
+        const double prominence = band.memberCount > 1 ? jobProminence(g, a.jobId) : 3.0;
+        for (std::size_t t = 0; t < 5; ++t) {
+            const double share = roundHalfEven(change[t] * 3.0 / prominence);
+            a.reputation[t] = static_cast<Byte>(std::clamp(a.reputation[t] + share, 2.0, 100.0));
+        }
+        g.store.write(kArtistFile, a.id, a);
+    }
+}
+
+Byte artistFameRating(Game& g) { return worldFigure(g.buf.artist.reputation); }
+
+Byte artistMarketPopularity(Game& g, Byte territory) {
+    return territory <= 4 ? g.buf.artist.reputation[territory] : Byte{0};
+}
+
+void splitMoneyEqually(Game& g, Long amount) {
+    const BandRecord band = g.buf.band;
+    if (band.memberCount == 0) return;
+    const double share = roundHalfEven(static_cast<double>(amount) / band.memberCount);
+    for (int k = 0; k < memberSlots(band); ++k) {
+        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(k)], g.buf.artist)) continue;
+        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, share);
+        g.store.write(kArtistFile, g.buf.artist.id, g.buf.artist);
+    }
+}
+
+void splitDiscIncome(Game& g, Currency amount) {
+    const BandRecord band = g.buf.band;
+    const DiscRecord disc = g.buf.disc;
+    const double value = amount.toDouble();
+    const int tracks = std::min<int>(disc.trackCount, DiscRecord::kMaxTracks);
+    std::array<int, BandRecord::kMaxMembers> written{};
+
+    // Royalty shares first, counting each member's songs on the disc.
+    for (int k = 0; k < memberSlots(band); ++k) {
+        const Integer id = band.memberIds[static_cast<std::size_t>(k)];
+        if (!g.store.tryRead(kArtistFile, id, g.buf.artist)) continue;
+        const float share = static_cast<float>(value * g.buf.artist.royaltyShare / 100.0);
+        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, share);
+        g.store.write(kArtistFile, id, g.buf.artist);
+        for (int i = 0; i < tracks; ++i) {
+            const Long song = disc.songIds[static_cast<std::size_t>(i)];
+            if (song > 0 && g.store.tryRead(kSongFile, song, g.buf.song) && g.buf.song.writerId == id)
+                ++written[static_cast<std::size_t>(k)];
+        }
+    }
+    // A disc without tracks has no writers to pay.
+    if (disc.trackCount == 0) return;
+    for (int k = 0; k < memberSlots(band); ++k) {
+        const Integer id = band.memberIds[static_cast<std::size_t>(k)];
+        if (!g.store.tryRead(kArtistFile, id, g.buf.artist)) continue;
+        const float bonus = static_cast<float>(value * (static_cast<double>(written[static_cast<std::size_t>(k)]) /
+                                                        disc.trackCount) * 0.3);
+        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, bonus);
+        g.store.write(kArtistFile, id, g.buf.artist);
+    }
+}
+
+}  // namespace vm
