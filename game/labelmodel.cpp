@@ -155,14 +155,9 @@ void countLabelBands(Game& g) {
     const RecordFile& f = g.store.file(BandRecord::kFile);
     const long off = fieldOffset<BandRecord>("labelId");
     const Long next = f.nextRecord();
-    std::vector<unsigned char> rec(static_cast<std::size_t>(f.recordLength()));
     Integer count = 0;
-    for (Long n = 1; n < next; ++n) {
-        f.readRaw(n, rec.data());
-        Integer labelId = 0;
-        std::memcpy(&labelId, rec.data() + off, sizeof labelId);
-        if (labelId == g.buf.label.id) ++count;
-    }
+    for (Long n = 1; n < next; ++n)
+        if (f.readField<Integer>(n, off) == g.buf.label.id) ++count;
     if (next > 1) f.read(next - 1, g.buf.band);
     g.buf.label.bandCount = count;
     writeLabel(g);

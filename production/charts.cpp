@@ -8,6 +8,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 
 namespace vm {
 
@@ -103,27 +104,38 @@ std::string getChartPosition(Game& g, Byte chartNo) {
 
 void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe_unused]] bool openFile) {
     if (!validChart(chartNo)) return;
+    static const long kLabelAt = fieldOffset<DiscRecord>("labelId");
+    static const long kBandAt = fieldOffset<DiscRecord>("bandId");
     const Integer remembered = g.buf.disc.id;
     const ChartEntryRecord callersEntry = g.buf.chartEntry;
     // Whether the caller has this chart open is found out here, so the walk
     // is over chart chartNo whatever the caller passed or has open.
     ChartFileUse chart(g, chartNo);
+    const RecordFile& discs = g.store.file(kDiscFile);
     const Long n = chart.entries();
+    Integer lastDisc = 0;
     for (Long p = 1; p <= n; ++p) {
         g.store.read(kChartFile, p, g.buf.chartEntry);
-        if (!g.store.tryRead(kDiscFile, g.buf.chartEntry.discId, g.buf.disc)) continue;
+        const Integer id = g.buf.chartEntry.discId;
+        if (id < 1 || id >= discs.nextRecord()) continue;
+        lastDisc = id;
+        // Most discs of a chart are another label's or band's: two fields
+        // decide that before the disc is read whole.
+        if (discs.readField<Integer>(id, kLabelAt) != g.buf.label.id) continue;
+        if (mode == kBoostBandDiscs && discs.readField<Integer>(id, kBandAt) != g.buf.band.id) continue;
+        g.store.read(kDiscFile, id, g.buf.disc);
         DiscRecord& d = g.buf.disc;
-        if (d.labelId != g.buf.label.id) continue;
-        if (mode == kBoostBandDiscs && d.bandId != g.buf.band.id) continue;
         if (mode == kBoostCurrentDisc && d.id != remembered) continue;
         const int t = chartNo - 5 * d.discType;
         if (t >= 0 && t <= 4) {
-            Integer hype = static_cast<Integer>(std::clamp(d.hype[static_cast<std::size_t>(t)] + amount, 0, 100));
+            const int hype = std::clamp(d.hype[static_cast<std::size_t>(t)] + amount, 0, 100);
             d.hype[static_cast<std::size_t>(t)] = static_cast<Byte>(hype);
         }
-        g.store.write(kDiscFile, d.id, d);
+        g.store.write(kDiscFile, id, d);
     }
     chart.finish();
+    // The disc buffer ends holding the last disc of the walk.
+    if (lastDisc > 0) g.store.read(kDiscFile, lastDisc, g.buf.disc);
     g.buf.chartEntry = callersEntry;
 }
 

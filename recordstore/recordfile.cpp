@@ -1,5 +1,6 @@
 #include "recordstore/recordfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -69,6 +70,16 @@ void RecordFile::readRaw(std::int32_t n, unsigned char* out) const {
         std::memset(out, 0, len);
         if (off < data_.size()) std::memcpy(out, data_.data() + off, data_.size() - off);
     }
+}
+
+void RecordFile::readBytes(std::int32_t n, std::size_t offset, void* out, std::size_t len) const {
+    std::memset(out, 0, len);
+    const std::size_t recLen = static_cast<std::size_t>(recLen_);
+    if (n < 1 || offset >= recLen) return;
+    len = std::min(len, recLen - offset);
+    const std::size_t off = static_cast<std::size_t>(n - 1) * recLen + offset;
+    if (off >= data_.size()) return;
+    std::memcpy(out, data_.data() + off, std::min(len, data_.size() - off));
 }
 
 void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {

@@ -3,6 +3,7 @@
 // file back on disk.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -31,20 +32,31 @@ public:
     // Copies record n (from 1) into out (recordLength bytes). A record beyond
     // the end of the file reads as zeros.
     void readRaw(std::int32_t n, unsigned char* out) const;
+    // Copies len bytes from `offset` within record n; zeros where the file ends.
+    void readBytes(std::int32_t n, std::size_t offset, void* out, std::size_t len) const;
     // Writes record n, growing the file (with zeros) when n lies beyond its end.
     // There is no record 0: writing it (or a negative number) is a program
     // error (std::logic_error), as is writing a shipped file.
     void writeRaw(std::int32_t n, const unsigned char* in);
 
     template <class R> void read(std::int32_t n, R& r) const {
-        std::vector<unsigned char> tmp(static_cast<std::size_t>(recLen_));
+        RecordBytes tmp(recLen_);
         readRaw(n, tmp.data());
         decodeRecord(r, tmp.data());
     }
     template <class R> void write(std::int32_t n, const R& r) {
-        std::vector<unsigned char> tmp(static_cast<std::size_t>(recLen_));
+        RecordBytes tmp(recLen_);
         encodeRecord(r, tmp.data());
         writeRaw(n, tmp.data());
+    }
+    // One field of record n, `sizeof(T)` bytes at `offset` (from
+    // fieldOffset), read without decoding the whole record; a record beyond
+    // the end of the file reads as zeros. For walks that test a field or two
+    // of many records.
+    template <class T> T readField(std::int32_t n, long offset) const {
+        T v{};
+        readBytes(n, static_cast<std::size_t>(offset), &v, sizeof v);
+        return v;
     }
 
     // Puts a changed file on disk. Raises DataError when it cannot be written.
@@ -55,6 +67,19 @@ public:
     void setReadOnly(bool ro) { readOnly_ = ro; }
 
 private:
+    // Room for one record: on the stack for the usual lengths.
+    class RecordBytes {
+    public:
+        explicit RecordBytes(int len) {
+            if (static_cast<std::size_t>(len) > small_.size()) big_.resize(static_cast<std::size_t>(len));
+        }
+        unsigned char* data() { return big_.empty() ? small_.data() : big_.data(); }
+
+    private:
+        std::array<unsigned char, 2304> small_;
+        std::vector<unsigned char> big_;
+    };
+
     std::filesystem::path path_;
     int recLen_ = 1;
     std::vector<unsigned char> data_;
