@@ -4,7 +4,8 @@
 // here when the production code is built. The business rules (with the 10th's
 // running costs) are declared in production/business.h, building a facility
 // (with its opening day) in production/buildfacility.h, the song routines in
-// production/songs.h.
+// production/songs.h, the chart files (with the quarter's trim) in
+// production/charts.h and the chart records in production/chartrecords.h.
 #pragma once
 
 #include <string>
