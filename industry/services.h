@@ -1,11 +1,13 @@
 // Rival-label, award, world-event, achievement and high-score routines that
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
-// are filled in here when the industry code is built.
+// are filled in here when the industry code is built. Achievements are
+// declared in industry/achievements.h.
 #pragma once
 
 #include <string>
 
+#include "industry/achievements.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -30,79 +30,6 @@ void registerTalentHandlers(Dispatcher& d) {
     d.afterEntry(energyCostOfEntry);
 }
 
-void addBandMoney(Game& g, Currency amount, Byte code) {
-    BandRecord& b = g.buf.band;
-    b.advancesPaid += amount;
-    g.store.write(kBandFile, b.id, b);
-    if (b.labelId != 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelExpense(g, amount, code);
-}
-
-void addBandPoints(Game& g, Byte territory, Integer points) {
-    BandRecord& b = g.buf.band;
-    if (territory <= 4) b.points[territory] += points;
-    g.store.write(kBandFile, b.id, b);
-    if (b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelPoints(g, territory, points);
-}
-
-bool isOnShortlist(Game& g) {
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kShortlistFile, r, g.buf.shortlist);
-        if (g.buf.shortlist.bandId == g.buf.band.id && g.buf.shortlist.labelId == g.buf.label.id) return true;
-    }
-    return false;
-}
-
-void addToShortlist(Game& g) {
-    if (g.buf.band.id <= 0 || isOnShortlist(g)) return;
-    ShortlistRecord& s = g.buf.shortlist;
-    s.id = nextRecord(g, kShortlistFile);
-    s.bandId = g.buf.band.id;
-    s.labelId = g.buf.label.id;
-    g.store.write(kShortlistFile, s.id, s);
-}
-
-void removeFromShortlist(Game& g) {
-    // The entry is cleared in place; the monthly tidy compacts it away.
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kShortlistFile, r, g.buf.shortlist);
-        ShortlistRecord& s = g.buf.shortlist;
-        if (s.bandId == g.buf.band.id && s.labelId == g.player.labelId) {
-            s.bandId = 0;
-            s.labelId = 0;
-            g.store.write(kShortlistFile, r, s);
-        }
-    }
-}
-
-std::vector<std::string> fillShortlistBox(Game& g) {
-    std::vector<std::string> names;
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kShortlistFile, r, g.buf.shortlist);
-        const ShortlistRecord s = g.buf.shortlist;
-        if (s.bandId != g.buf.band.id || s.labelId <= 0) continue;
-        if (g.store.tryRead(kLabelFile, s.labelId, g.buf.label)) names.push_back(g.buf.label.name.str());
-    }
-    if (names.empty()) names.push_back("None");
-    return names;
-}
-
-void tidyShortlist(Game&) {}
-
-std::vector<std::string> listOfferingLabels(Game& g) {
-    std::vector<std::string> names;
-    const Long n = nextRecord(g, kOfferFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kOfferFile, r, g.buf.offer);
-        if (g.buf.offer.bandId != g.buf.band.id || g.buf.band.id <= 0) continue;
-        if (g.store.tryRead(kLabelFile, g.buf.offer.labelId, g.buf.label)) names.push_back(g.buf.label.name.str());
-    }
-    return names;
-}
-
-void payAdvanceInstallment(Game&) {}
 void retirementChance(Game&) {}
 
 bool allMembersAvailable(Game& g) {
@@ -120,25 +47,6 @@ void defaultBandPicture(Game& g) {
     g.store.write(kBandFile, g.buf.band.id, g.buf.band);
 }
 Integer findReplacementArtist(Game&) { return 0; }
-Integer latestDisc(Game& g, Byte kind) {
-    const Integer bandNo = g.buf.band.id;
-    Integer best = 0;
-    Date bestDate = notSetDate();
-    const Long n = nextRecord(g, kDiscFile);
-    for (Long r = 1; r < n; ++r) {
-        g.store.read(kDiscFile, r, g.buf.disc);
-        const DiscRecord& d = g.buf.disc;
-        if (d.bandId != bandNo || d.discType != kind) continue;
-        Date latest = notSetDate();  // an unreleased disc
-        for (Date rd : d.releaseDates)
-            if (isDateSet(rd) && latest < rd) latest = rd;
-        if (best == 0 || !(latest < bestDate)) {  // a later record wins a tie
-            best = static_cast<Integer>(r);
-            bestDate = latest;
-        }
-    }
-    return best;
-}
 
 void deliverScoutingReports(Game&) {}
 void bandPotentialCalculations(Game&) {}

@@ -2,8 +2,9 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Contracts, energy, generation, looks and image reports, members,
-// offer terms, popularity, requests, scouting, staff and styles have modules of their
+// Band money and disc dates, contracts, energy, generation, looks and image
+// reports, members, offer terms, popularity, requests, scouting, the shortlist,
+// staff and styles have modules of their
 // own, included here.
 #pragma once
 
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "recordstore/codec.h"
+#include "talent/bandmoney.h"
 #include "talent/contracts.h"
+#include "talent/discdates.h"
 #include "talent/energy.h"
 #include "talent/generation.h"
 #include "talent/lookreports.h"
@@ -21,6 +24,7 @@
 #include "talent/popularity.h"
 #include "talent/requests.h"
 #include "talent/scouting.h"
+#include "talent/shortlist.h"
 #include "talent/staff.h"
 #include "talent/styles.h"
 
@@ -33,33 +37,13 @@ class Dispatcher;
 // 27-31) and the energy rule run after every entry.
 void registerTalentHandlers(Dispatcher& d);
 
-// ---- band money, points, popularity ----
-// Adds `amount` to the band buffer's advances paid and writes the band; a
-// signed band's label posts it as an expense under `code`.
-void addBandMoney(Game& g, Currency amount, Byte code);
-// Adds points to one territory (0-4) of the band buffer, and to its label.
-void addBandPoints(Game& g, Byte territory, Integer points);
-
-// ---- shortlist ----
-void addToShortlist(Game& g);
-void removeFromShortlist(Game& g);
-bool isOnShortlist(Game& g);
-// Names of the labels whose shortlist holds the band buffer, or the single line "None".
-std::vector<std::string> fillShortlistBox(Game& g);
-// Monthly rewrite of the shortlist keeping only live entries.
-void tidyShortlist(Game& g);
-
 // ---- contracts and offers ----
-// Names of the labels with a live offer to the band buffer.
-std::vector<std::string> listOfferingLabels(Game& g);
-void payAdvanceInstallment(Game& g);
 void retirementChance(Game& g);
 
 // ---- bands, members, looks ----
 bool allMembersAvailable(Game& g);
 void defaultBandPicture(Game& g);
 Integer findReplacementArtist(Game& g);
-Integer latestDisc(Game& g, Byte kind);
 
 // ---- steps of the daily turn ----
 void deliverScoutingReports(Game& g);          // 1st

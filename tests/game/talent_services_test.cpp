@@ -55,14 +55,14 @@ TEST_F(TalentServicesTest, ShortlistsAreKeptPerLabel) {
     useBand(1);
     useLabel(player);
     EXPECT_FALSE(isOnShortlist(g()));
-    EXPECT_EQ(fillShortlistBox(g()), std::vector<std::string>{"None"});
+    EXPECT_EQ(fillInterestedLabelsBox(g()), std::vector<std::string>{"None"});
     addToShortlist(g());
     addToShortlist(g());  // a pair is listed once
     useLabel(rivalId);
     EXPECT_FALSE(isOnShortlist(g()));
     addToShortlist(g());
     EXPECT_EQ(nextRecord(g(), kShortlistFile), 3);
-    EXPECT_EQ(fillShortlistBox(g()), (std::vector<std::string>{"Quiet Harbour Records", "Northlight Discs"}));
+    EXPECT_EQ(fillInterestedLabelsBox(g()), (std::vector<std::string>{"Quiet Harbour Records", "Northlight Discs"}));
 
     useBand(2);
     EXPECT_FALSE(isOnShortlist(g()));
@@ -74,7 +74,7 @@ TEST_F(TalentServicesTest, ShortlistsAreKeptPerLabel) {
     useLabel(player);
     EXPECT_FALSE(isOnShortlist(g()));
     EXPECT_EQ(unsignedBandMenu(g()).shortlistCaption, "Shortlist Band");
-    EXPECT_EQ(fillShortlistBox(g()), std::vector<std::string>{"Northlight Discs"});
+    EXPECT_EQ(fillInterestedLabelsBox(g()), std::vector<std::string>{"Northlight Discs"});
     EXPECT_EQ(toggleShortlist(g(), "Shortlist Band"), "Remove from Shortlist");
     EXPECT_TRUE(isOnShortlist(g()));
 }
@@ -138,6 +138,7 @@ TEST_F(TalentServicesTest, MainMarketLooksAbroadBeforeHome) {
         {{50, 0, 0, 0, 0}, 1, 50},
         {{50, 0, 30, 20, 0}, 3, 30},
         {{0, 0, 0, 0, 9}, 5, 9},
+        {{80, 1, 0, 0, 0}, 2, 1},  // known at all in North America: that is the main market
         {{0, 0, 0, 0, 0}, 1, 0},
     };
     for (const Case& c : cases) {
