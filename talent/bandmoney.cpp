@@ -85,8 +85,10 @@ void recalcLabelTotals(Game& g) {
         g.store.read(kDiscFile, r, g.buf.disc);
         const DiscRecord& d = g.buf.disc;
         if (d.bandId <= 0 || d.labelId <= 0) continue;
-        if (!g.store.tryRead(kBandFile, d.bandId, g.buf.band)) continue;
-        if (!g.store.tryRead(kLabelFile, d.labelId, g.buf.label)) continue;
+        // A band or label record that is not the one named (an empty or
+        // damaged record) is left alone.
+        if (!g.store.tryRead(kBandFile, d.bandId, g.buf.band) || g.buf.band.id != d.bandId) continue;
+        if (!g.store.tryRead(kLabelFile, d.labelId, g.buf.label) || g.buf.label.id != d.labelId) continue;
         std::int64_t week = 0;
         for (Long s : d.weeklySales) week += s;
         const std::int64_t total = totals[static_cast<std::size_t>(r)];

@@ -84,6 +84,7 @@ void dropBandHype(Game& g) {
     const Long n = nextRecord(g, kBandFile);
     for (Long r = 1; r < n; ++r) {
         g.store.read(kBandFile, r, g.buf.band);
+        if (g.buf.band.id != r) continue;  // an empty or damaged record is no band
         for (Byte t = 0; t < 5; ++t) {
             Integer points = -1;
             updateMarketPopularity(g, points, t, true);

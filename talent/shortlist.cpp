@@ -41,6 +41,7 @@ void removeFromShortlist(Game& g) {
     for (Long r = 1; r < n; ++r) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
         if (holdsPair(g.buf.shortlist, g)) {
+            g.buf.shortlist.id = r;  // cleared where it stands
             clearShortlistEntry(g);
             return;
         }
@@ -59,8 +60,9 @@ void purgeShortlistOnSigning(Game& g) {
     const Long n = nextRecord(g, kShortlistFile);
     for (Long r = 1; r < n; ++r) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
-        const ShortlistRecord& s = g.buf.shortlist;
+        ShortlistRecord& s = g.buf.shortlist;
         if (s.bandId != band) continue;
+        s.id = r;  // cleared where it stands
         if (s.labelId != g.player.labelId || s.labelId == signedTo) clearShortlistEntry(g);
     }
 }
