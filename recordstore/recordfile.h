@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     }
     template <class R> void write(std::int32_t n, const R& r) {
         RecordBytes tmp(recLen_);
+        std::memset(tmp.data(), 0, static_cast<std::size_t>(recLen_));  // a record shorter than the file's pads with zeros
         encodeRecord(r, tmp.data());
         writeRaw(n, tmp.data());
     }
