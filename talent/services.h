@@ -4,8 +4,7 @@
 // are filled in here (not copied elsewhere) when the talent code is built.
 // Band money and disc dates, contracts, energy, generation, looks and image
 // reports, members, offer terms, popularity, requests, scouting, the shortlist,
-// staff and styles have modules of their
-// own, included here.
+// staff and styles have modules of their own, included here.
 #pragma once
 
 #include <string>
