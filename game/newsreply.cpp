@@ -156,7 +156,8 @@ ReplyResult replyPrimary(Game& g, Long record) {
         if (it.refId == 0 || it.answered || !readEntry(g, it.refId)) return {NextScreen::back(), {}};
         if (g.buf.schedule.entryType == 18) {
             markAnswered(g, record);
-            return {NextScreen::to(ScreenId::frmBandOptionDecision), {}};
+            // The decision screen is told which entry it decides.
+            return {NextScreen::to(ScreenId::frmBandOptionDecision, static_cast<int>(it.refId)), {}};
         }
         if (g.buf.schedule.entryType == 26) {
             markAnswered(g, record);

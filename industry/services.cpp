@@ -28,6 +28,8 @@ void computerRecordAlbum(Game&) {}
 void updateHighScoreTable(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
+void computerOptionDecision(Game&) {}
+
 void eventStageDue(Game&) {}
 void runEventStage(Game&) {}
 void holdCeremony(Game&) {}

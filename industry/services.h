@@ -33,6 +33,13 @@ void updateHighScoreTable(Game& g);        // every day, after the schedule
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
 
+// ---- contracts ----
+// A rival label's decision on the further options of the band in the band
+// buffer, whose first album is in: it extends the contract or releases the
+// band. The rival labels' rules are not written yet: the contract is left as
+// it is.
+void computerOptionDecision(Game& g);
+
 // ---- schedule handlers ----
 void eventStageDue(Game& g);           // 12
 void runEventStage(Game& g);           // 12, one stage

@@ -3,11 +3,16 @@
 #include "game/dispatch.h"
 #include "game/labelmodel.h"
 #include "game/schedule.h"
+#include "industry/achievements.h"
+#include "industry/services.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/money.h"
 #include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/text.h"
 #include "recordstore/wording.h"
 #include "talent/offerterms.h"
 #include "talent/services.h"
@@ -126,6 +131,45 @@ void writeAcceptance(Game& g, Integer bestAspect, Long entry, bool askPlayer) {
     }
 }
 
+// An amount as the news shows it: the display currency, in the records' text.
+std::string newsMoney(const Game& g, Currency pounds) { return utf8ToCp1252(formatMoney(g, pounds)); }
+
+// The label's name, or nothing when the label cannot be found.
+std::string labelName(Game& g, Integer label) {
+    return g.store.tryRead(kLabelFile, label, g.buf.label) ? g.buf.label.name.str() : std::string();
+}
+
+// The months left of an initial option that runs no countdown, and those
+// left when the player is warned.
+constexpr Byte kNoCountdown = 100;
+constexpr Byte kWarningMonths = 6;
+
+// A band that walked out over a breach: its label pays it three quarters of
+// the initial advance, shared among the members, and the band leaves.
+void sueForBreach(Game& g) {
+    const BandRecord band = g.buf.band;
+    Long damages = toLong(0.75 * band.askedInitialAdvance.toDouble());
+    roundToStep(damages);
+    const Currency owed = Currency::fromUnits(damages);
+    const std::string name = band.name.str();
+    if (g.store.tryRead(kLabelFile, band.labelId, g.buf.label)) {
+        if (band.labelId == g.player.labelId) {
+            notice(g, g.buf.label.name.str() + " sued for breach of contract",
+                   "Due to your label not fulfilling contract obligations with " + name + " " + w(g, kActHeSheThey) +
+                       " " + w(g, kActHasHave) + " successfully sued you for breach of contract. " + name + " " +
+                       w(g, kActIsAre) + " now released from " + w(g, kActHisHerTheir) +
+                       " contract. You have also been forced to pay " + newsMoney(g, owed) + " in damages.");
+            g.store.read(kLabelFile, band.labelId, g.buf.label);
+        }
+        // Damages are owed whatever the label's cash.
+        addLabelExpense(g, owed, 107);
+    }
+    g.buf.band = band;
+    splitMoneyEqually(g, damages);
+    g.buf.band = band;
+    releaseFromLabel(g, kBandLeavesLabel);
+}
+
 }  // namespace
 
 void answerOffers(Game& g) {
@@ -211,6 +255,57 @@ void cancelBandOffers(Game& g, Integer bandId) {
     }
 }
 
+void signingCompletes(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    if (!g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer) || g.buf.offer.bandId <= 0) return;
+    const ContractOffer o = g.buf.offer;
+    if (!g.store.tryRead(kBandFile, o.bandId, g.buf.band)) return;
+    const bool followed = onPlayersShortlist(g);
+    if (!g.store.tryRead(kLabelFile, o.labelId, g.buf.label)) return;
+    LabelRecord label = g.buf.label;
+    label.bandCount = static_cast<Integer>(label.bandCount + 1);
+
+    BandRecord b = g.buf.band;
+    b.firstInstallmentDue = 1;  // paid with the band's next song
+    b.labelId = o.labelId;
+    b.askedInitialAdvance = Currency::fromUnits(o.initialAdvance);
+    b.askedSubsequentAdvance = Currency::fromUnits(o.subsequentAdvance);
+    b.furtherOptions = o.subsequentOptions;
+    b.optionMonths = o.optionMonths;
+    b.royalty = o.royalty;
+    b.grossIncome = Currency{};
+    b.advancesPaid = Currency{};
+    b.contractAdvance = b.askedInitialAdvance;
+    b.optionMonthsLeft = b.optionMonths;
+    b.albumsOwed = static_cast<Byte>(b.furtherOptions + 1);
+    b.signingDate = g.gameDate;
+    g.buf.band = b;
+    setMemberShares(g);
+    g.buf.label = label;
+    g.store.write(kLabelFile, label.id, label);
+    g.buf.band = b;
+    g.store.write(kBandFile, b.id, b);
+
+    const bool players = label.id == g.player.labelId;
+    const std::string name = b.name.str();
+    const std::string labelText = label.name.str();
+    if (bandFameRating(g) > 60 || players || followed) {
+        notice(g, name + " sign" + w(g, kActVerbEnding) + " for " + labelText + ".",
+               name + " completed " + w(g, kActHisHerTheir) + " move to " + labelText +
+                   " today after initially agreeing contracts yesterday.");
+    }
+    g.buf.band = b;
+    if (players) titleUntitledSongs(g);
+    g.buf.band = b;
+    addAchievement(g, 0, "Signed for " + labelText);
+    cancelBandOffers(g, b.id);
+    g.buf.band = b;
+    purgeShortlistOnSigning(g);
+    g.buf.band = b;
+    roundAskedTerms(g);
+    g.store.write(kBandFile, b.id, g.buf.band);
+}
+
 void titleUntitledSongs(Game& g) {
     const BandRecord band = g.buf.band;
     if (band.memberCount > 0 && band.memberIds[0] > 0) g.store.tryRead(kArtistFile, band.memberIds[0], g.buf.artist);
@@ -225,6 +320,105 @@ void titleUntitledSongs(Game& g) {
         g.store.write(kSongFile, r, g.buf.song);
     }
     g.buf.band = band;
+}
+
+void updateMonthsRemainingOnOption(Game& g) {
+    const Long n = nextRecord(g, kBandFile);
+    for (Long r = 1; r < n; ++r) {
+        g.store.read(kBandFile, r, g.buf.band);
+        BandRecord& b = g.buf.band;
+        // Only the initial option counts down: no label, the first album
+        // delivered, or no countdown agreed, and there is nothing to count.
+        if (b.labelId <= 0 || b.id != r) continue;
+        if (b.albumsOwed != b.furtherOptions + b.initialOptionAlbums || b.optionMonthsLeft == kNoCountdown) continue;
+        if (b.optionMonthsLeft > 0) b.optionMonthsLeft = static_cast<Byte>(b.optionMonthsLeft - 1);
+        g.store.write(kBandFile, r, b);
+        if (b.optionMonthsLeft == kWarningMonths && b.labelId == g.player.labelId) {
+            const std::string name = b.name.str();
+            notice(g, "6 months remain on " + name + "'s option",
+                   "One of your assistants has informed you that there is now only 6 months left on " + name +
+                       "'s initial option - if you do not release an album within this time then you will be in "
+                       "breach of your contract agreement.");
+        }
+        if (g.buf.band.optionMonthsLeft == 0) sueForBreach(g);
+    }
+}
+
+void optionFinished(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band)) return;
+    const BandRecord b = g.buf.band;
+    // A retired band, or one that has no label to finish an option with.
+    if (b.retired || b.labelId <= 0) return;
+    const std::string name = b.name.str();
+
+    if (b.albumsOwed != 0) {
+        if (b.labelId != g.player.labelId) {
+            computerOptionDecision(g);
+            return;
+        }
+        addNews(g, g.gameDate, name + " request" + w(g, kActVerbEnding) + " decision on contract.",
+                name + " " + w(g, kActHasHave) + " finished " + w(g, kActHisHerTheir) + " option, as a result " +
+                    w(g, kActHeSheThey) + " request" + w(g, kActVerbEnding) + " you make a decision regarding " +
+                    w(g, kActHisHerTheir) + " future options.",
+                kNewsNotice, entry.ownId, 0, true, "");
+        return;
+    }
+
+    // Every album delivered: the contract is fulfilled.
+    const Integer oldLabel = b.labelId;
+    releaseFromLabel(g, kLabelReleasesBand);
+    const BandRecord freed = g.buf.band;
+    const std::string label = labelName(g, oldLabel);
+    g.buf.band = freed;
+    notice(g, name + " complete" + w(g, kActVerbEnding) + " contractual obligations with " + label,
+           name + " today announced that " + w(g, kActHeSheThey) + " " + w(g, kActHasHave) + " now fulfilled " +
+               w(g, kActHisHerTheir) + " contractual obligation with label " + label + ". As a result " +
+               w(g, kActHeSheThey) + " " + w(g, kActIsAre) + " on the lookout for a new deal. Insiders claim the " +
+               w(g, kActBandArtist) + " will hold out for a deal carrying advances in the region of " +
+               newsMoney(g, freed.askedInitialAdvance));
+}
+
+void releaseFromLabel(Game& g, Byte kind) {
+    BandRecord b = g.buf.band;
+    if (b.labelId <= 0) return;
+    const Integer oldLabel = b.labelId;
+    b.labelId = 0;
+    b.albumState = 0;
+    b.albumProgress = 0;
+    std::string label;
+    if (g.store.tryRead(kLabelFile, oldLabel, g.buf.label)) {
+        label = g.buf.label.name.str();
+        if (g.buf.label.bandCount > 0) g.buf.label.bandCount = static_cast<Integer>(g.buf.label.bandCount - 1);
+        g.store.write(kLabelFile, oldLabel, g.buf.label);
+    }
+    g.buf.band = b;
+    setAskedTerms(g);
+    b = g.buf.band;
+    b.contractAdvance = b.askedInitialAdvance;
+    b.grossIncome = Currency{};
+    b.advancesPaid = Currency{};
+    g.buf.band = b;
+    g.store.write(kBandFile, b.id, b);
+    if (b.retired) return;
+
+    addAchievement(g, 0, "Released by " + label);
+    g.buf.band = b;
+    const bool followed = onPlayersShortlist(g);
+    if (bandFameRating(g) <= 50 && !followed) return;
+    const std::string name = b.name.str();
+    if (kind == kLabelReleasesBand) {
+        notice(g, name + " released by " + label,
+               label + " have announced they are releasing " + name + " from " + w(g, kActHisHerTheir) +
+                   " contract with them. As a result, " + name + " will be looking for a new label to represent " +
+                   w(g, kActHimHerThem) + ".");
+    } else {
+        notice(g, name + " leave" + w(g, kActVerbEnding) + " " + label,
+               name + " have announced they are leaving " + label +
+                   " after the label failed to deliver on their contractual promises. As a result, " + name +
+                   " will be looking for a new label to represent " + w(g, kActHimHerThem) + ".");
+    }
+    g.buf.band = b;
 }
 
 void extendContract(Game& g) {
@@ -259,7 +453,7 @@ void extendAndSchedule(Game& g, Date date) {
     }
     // The first album is in (or the last one): the decision, or the end,
     // comes three months on, and no breach can be claimed meanwhile.
-    b.optionMonthsLeft = 100;
+    b.optionMonthsLeft = kNoCountdown;
     g.store.write(kBandFile, b.id, b);
     ScheduleEntry e;
     e.entryType = kOptionEnds;
@@ -267,6 +461,39 @@ void extendAndSchedule(Game& g, Date date) {
     e.bandId = b.id;
     e.labelId = b.labelId;
     addScheduleEntryFromDate(g, e);
+}
+
+OptionDecisionView optionDecisionView(Game& g, Long entryNo) {
+    OptionDecisionView v;
+    ScheduleEntry e;
+    if (!g.store.tryRead(kScheduleFile, entryNo, e) || !g.store.tryRead(kBandFile, e.bandId, g.buf.band)) return v;
+    const BandRecord& b = g.buf.band;
+    const std::string name = shownText(b.name);
+    // The first decision names every further option at its agreed advance.
+    const bool all = b.albumsOwed - 1 == b.furtherOptions;
+    const int n = all ? b.furtherOptions : 1;
+    const Currency pay = Currency::fromUnits(toInt64((all ? b.askedSubsequentAdvance : b.askedInitialAdvance).toDouble()));
+    const std::string ending = n != 1 ? "s" : "";
+    v.title = name + " Option Decision";
+    v.details = "You must choose whether to extend " + name +
+                "'s contract or terminate it. If you choose to extend the contract you will be committed to producing " +
+                std::to_string(n) + " futher album" + ending + ". " + name + " will be paid " + formatMoney(g, pay) +
+                " for " + (n != 1 ? "each of these" : "this") + " album" + ending + ". Do you wish to extend the contract?";
+    return v;
+}
+
+NextScreen decideOption(Game& g, Long entryNo, bool extend) {
+    ScheduleEntry e;
+    if (g.store.tryRead(kScheduleFile, entryNo, e) && g.store.tryRead(kBandFile, e.bandId, g.buf.band)) {
+        const BandRecord& b = g.buf.band;
+        // The decision is open while the band is the player's and still owes
+        // more than its further options (the first album delivered, nothing taken up).
+        const bool open = !b.retired && b.labelId == g.player.labelId && b.labelId > 0 && b.labelId == e.labelId &&
+                          b.albumsOwed > b.furtherOptions;
+        if (open && extend) extendContract(g);
+        else if (open) releaseFromLabel(g, kLabelReleasesBand);
+    }
+    return NextScreen::to(ScreenId::frmNews);
 }
 
 }  // namespace vm

@@ -51,15 +51,12 @@ Integer findReplacementArtist(Game&) { return 0; }
 void deliverScoutingReports(Game&) {}
 void bandPotentialCalculations(Game&) {}
 void updateBandTimeWithoutADeal(Game&) {}
-void updateMonthsRemainingOnOption(Game&) {}
 void increaseBandAges(Game&) {}
 void updateSongs(Game&) {}
 void addThisYearsBirthdays(Game&) {}
 void increaseArtistEnergy(Game&) {}
 
-void signingCompletes(Game&) {}
 void artistBirthday(Game&) {}
-void optionFinished(Game&) {}
 void bandPlansRetirement(Game&, Integer) {}
 void bandRetires(Game&, Integer) {}
 void memberPlansRetirement(Game&) {}

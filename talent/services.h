@@ -48,16 +48,13 @@ Integer findReplacementArtist(Game& g);
 void deliverScoutingReports(Game& g);          // 1st
 void bandPotentialCalculations(Game& g);       // 15th
 void updateBandTimeWithoutADeal(Game& g);      // 20th
-void updateMonthsRemainingOnOption(Game& g);   // 25th
 void increaseBandAges(Game& g);                // 31 December
 void updateSongs(Game& g);                     // Monday songwriting
 void addThisYearsBirthdays(Game& g);           // 31 December
 void increaseArtistEnergy(Game& g);            // every day, after the schedule
 
 // ---- schedule handlers (the entry is in the schedule buffer) ----
-void signingCompletes(Game& g);         // 5
 void artistBirthday(Game& g);           // 16
-void optionFinished(Game& g);           // 18
 void bandPlansRetirement(Game& g, Integer bandLoaded);  // 27
 void bandRetires(Game& g, Integer bandLoaded);          // 28
 void memberPlansRetirement(Game& g);                    // 29

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "game/driver.h"
+#include "game/screens/newsfull.h"
+#include "game/turn.h"
 #include "game/schedule.h"
 #include "game/screens/sidebar.h"
 #include "recordstore/dates.h"
@@ -15,6 +17,7 @@
 #include "recordstore/saveload.h"
 #include "support/tempdir.h"
 #include "talent/screens/bandcontractscreen.h"
+#include "talent/screens/optiondecisionscreen.h"
 #include "talent/screens/staffcontractscreen.h"
 #include "talent/services.h"
 #include "ui/mainwindow.h"
@@ -230,6 +233,45 @@ TEST_F(ContractScreensTest, OfferingAStaffMemberAJob) {
     g->store.read(kStaffFile, staff, after);
     EXPECT_EQ(after.pendingOffer.labelId, g->player.labelId);
     EXPECT_EQ(after.pendingOffer.years, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ContractScreensTest, TheOptionDecisionOpensFromItsNoticeAndHoldsTheGameUntilDecided) {
+    g->store.read(kBandFile, band, g->buf.band);
+    BandRecord& b = g->buf.band;
+    b.labelId = g->player.labelId;
+    b.furtherOptions = 3;
+    b.initialOptionAlbums = 1;
+    b.albumsOwed = 4;
+    b.askedSubsequentAdvance = Currency::fromUnits(250000);
+    g->store.write(kBandFile, band, b);
+    extendAndSchedule(*g, g->gameDate);  // the first album's release day
+    g->gameDate = dateSerial(2004, 11, 5);
+    advanceDay(*g);
+
+    side()->continueGame();  // the notice must be answered first
+    ASSERT_EQ(current(), ScreenId::frmNewsFull);
+    auto* reader = shell().screenAs<NewsReader>(ScreenId::frmNewsFull);
+    EXPECT_EQ(reader->lblText()->text(), "The Lantern Drift have finished their option, as a result they request you "
+                                         "make a decision regarding their future options.");
+    reader->cmd(0)->click();
+    ASSERT_EQ(current(), ScreenId::frmBandOptionDecision);
+    auto* s = shell().screenAs<OptionDecisionScreen>(ScreenId::frmBandOptionDecision);
+    EXPECT_EQ(s->title(), "band option decision");
+    EXPECT_EQ(s->lblTitle()->text(), "The Lantern Drift Option Decision");
+    EXPECT_EQ(s->lblContractDetails()->text(),
+              "You must choose whether to extend The Lantern Drift's contract or terminate it. If you choose to "
+              "extend the contract you will be committed to producing 3 futher albums. The Lantern Drift will be "
+              "paid $442,500 for each of these albums. Do you wish to extend the contract?");
+    EXPECT_FALSE(side()->btnContinueGame()->isEnabled());
+    EXPECT_FALSE(side()->btnNews()->isEnabled());
+
+    s->cmdYes()->click();
+    EXPECT_EQ(current(), ScreenId::frmNews);
+    EXPECT_TRUE(side()->btnContinueGame()->isEnabled());
+    g->store.read(kBandFile, band, g->buf.band);
+    EXPECT_EQ(g->buf.band.albumsOwed, 3);
+    EXPECT_EQ(g->buf.band.labelId, g->player.labelId);
     EXPECT_TRUE(errors.empty());
 }
 

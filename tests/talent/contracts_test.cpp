@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menus.h"
+#include "game/newsreply.h"
+#include "game/turn.h"
+#include "talent/bandcontract.h"
 #include "talent/contract_world.h"
 
 namespace vm {
@@ -266,6 +270,295 @@ TEST_F(ContractsTest, SigningsTitleTheBandsUntitledSongs) {
     EXPECT_EQ(songs[1].title.str(), "Kept Title");
     EXPECT_EQ(songs[2].title.str(), "Untitled");  // another band's song
     EXPECT_EQ(g().buf.band.id, band);
+}
+
+// ---- signing, countdown, options and release ----
+
+class ContractEndTest : public ContractsTest {
+protected:
+    void SetUp() override {
+        ContractsTest::SetUp();
+        g().prefs.currencySymbol = "\xa3";  // pounds
+    }
+    std::vector<std::string> achievements(Integer bandId) {
+        std::vector<std::string> out;
+        for (const auto& a : records<AchievementRecord>(kAchieveFile))
+            if (a.subjectKind == 0 && a.subjectId == bandId) out.push_back(a.text.str());
+        return out;
+    }
+    // The band signed to `label` as a signing leaves it.
+    void sign(Integer bandId, Integer label, Long advance = 1000000) {
+        BandRecord b = get<BandRecord>(bandId);
+        b.labelId = label;
+        b.askedInitialAdvance = b.contractAdvance = Currency::fromUnits(advance);
+        b.askedSubsequentAdvance = Currency::fromUnits(250000);
+        b.furtherOptions = 3;
+        b.initialOptionAlbums = 1;
+        b.albumsOwed = 4;
+        b.optionMonths = b.optionMonthsLeft = 18;
+        g().store.write(kBandFile, bandId, b);
+        g().buf.band = b;
+    }
+    Long lastNews() { return nextRecord(g(), kNewsFile) - 1; }
+};
+
+TEST_F(ContractEndTest, AnOfferAnsweredSignedAndBreachedDayByDay) {
+    const Date start = g().gameDate;  // Thursday 5 August 2004
+    shortlist(rival, band);
+    g().buf.band = get<BandRecord>(band);
+    BandContractTerms terms = bandContractForm(g()).terms;
+    terms.initialAdvance = 1000000;
+    ASSERT_TRUE(confirmBandContract(g(), terms).refusal.empty());
+
+    // The answer a week on: the player is asked, and the game waits for it.
+    runTo(addDays(start, 6));
+    EXPECT_TRUE(news().empty());
+    runTo(addDays(start, 7));
+    ASSERT_EQ(news().size(), 1u);
+    const Long question = lastNews();
+    EXPECT_EQ(news()[0].headline.str(), kDrift + " agree terms with " + kHarbour + ".");
+    EXPECT_EQ(firstUnansweredNews(g()), question);
+
+    // Yes: signed in the next turn.
+    const Integer bands = get<LabelRecord>(player).bandCount;
+    replyPrimary(g(), question);
+    EXPECT_EQ(firstUnansweredNews(g()), 0);
+    runDays(g(), 1);
+    BandRecord b = get<BandRecord>(band);
+    EXPECT_EQ(b.labelId, player);
+    EXPECT_EQ(b.signingDate, addDays(start, 8));
+    EXPECT_EQ(b.askedInitialAdvance, Currency::fromUnits(1000000));
+    EXPECT_EQ(b.contractAdvance, Currency::fromUnits(1000000));
+    EXPECT_EQ(b.albumsOwed, 4);
+    EXPECT_EQ(b.optionMonthsLeft, 18);
+    EXPECT_EQ(b.firstInstallmentDue, 1);
+    EXPECT_EQ(get<LabelRecord>(player).bandCount, bands + 1);
+    EXPECT_EQ(headlines().back(), kDrift + " sign for " + kHarbour + ".");
+    EXPECT_EQ(achievements(band), std::vector<std::string>{"Signed for " + kHarbour});
+    EXPECT_EQ(get<ContractOffer>(1).bandId, -1);
+    for (const auto& s : records<ShortlistRecord>(kShortlistFile)) EXPECT_NE(s.bandId, band);  // every entry cleared
+
+    // A solo singer offered the asked terms by a label they rate at 90.
+    setReputation(player, kScores90);
+    g().buf.band = get<BandRecord>(solo);
+    ASSERT_TRUE(confirmBandContract(g(), bandContractForm(g()).terms).refusal.empty());
+    runTo(addDays(g().gameDate, 7));
+    EXPECT_EQ(news().back().text.str(),
+              "Mara Quill has rejected your contract offer as a little below what she was after but at the same time "
+              "she made it known it would only take a small improvement to clinch the deal. She is concerned about "
+              "under-representation in her main market, however it is believed an improved contract would do much "
+              "to ease the problem.");
+
+    // No album in eighteen months: warned on the 25th with six months left...
+    runTo(dateSerial(2005, 7, 24));
+    EXPECT_EQ(get<BandRecord>(band).optionMonthsLeft, 7);
+    runTo(dateSerial(2005, 7, 25));
+    EXPECT_EQ(get<BandRecord>(band).optionMonthsLeft, 6);
+    EXPECT_EQ(news().back().headline.str(), "6 months remain on " + kDrift + "'s option");
+    EXPECT_EQ(news().back().date, dateSerial(2005, 7, 25));
+
+    // ... and sued on the 25th with none: 750,000 paid, a quarter to each member.
+    runTo(dateSerial(2006, 1, 24));
+    const Currency cash = get<LabelRecord>(player).cash;
+    runTo(dateSerial(2006, 1, 25));
+    EXPECT_EQ(news().back().headline.str(), kHarbour + " sued for breach of contract");
+    EXPECT_EQ(news().back().text.str(),
+              "Due to your label not fulfilling contract obligations with " + kDrift +
+                  " they have successfully sued you for breach of contract. " + kDrift +
+                  " are now released from their contract. You have also been forced to pay \xa3" "750,000 in damages.");
+    EXPECT_EQ(get<LabelRecord>(player).cash, cash - Currency::fromUnits(750000));
+    EXPECT_EQ(g().player.cash, get<LabelRecord>(player).cash);
+    b = get<BandRecord>(band);
+    for (Integer m : {b.memberIds[0], b.memberIds[1], b.memberIds[2], b.memberIds[3]})
+        EXPECT_EQ(get<ArtistRecord>(m).earnings, 187500);
+    EXPECT_EQ(b.labelId, 0);
+    EXPECT_EQ(b.askedInitialAdvance, Currency::fromUnits(600000));  // asking again from its fame
+    EXPECT_EQ(get<LabelRecord>(player).bandCount, bands);
+    EXPECT_EQ(achievements(band).back(), "Released by " + kHarbour);
+    EXPECT_EQ(firstUnansweredNews(g()), 0);
+}
+
+TEST_F(ContractEndTest, AWithdrawnFirstOfferLeavesTheRivalsOfferToBeAnswered) {
+    const Date day = addDays(g().gameDate, 7);
+    g().buf.band = get<BandRecord>(band);
+    ASSERT_TRUE(confirmBandContract(g(), bandContractForm(g()).terms).refusal.empty());
+    const Long rivals = offer(rival, band);  // rides on the player's answer day
+    runDays(g(), 2);
+    g().buf.band = get<BandRecord>(band);
+    ASSERT_TRUE(withdrawBandOffer(g()).done);
+    runTo(day);
+    EXPECT_EQ(get<ContractOffer>(rivals).bandId, band);  // accepted: live until the signing
+    runTo(addDays(day, 1));
+    EXPECT_EQ(get<BandRecord>(band).labelId, rival);
+    // The player's offer shortlisted the band: the player follows the rival's deal.
+    EXPECT_EQ(headlines(), (std::vector<std::string>{kDrift + " agree terms with " + kNorth + ".",
+                                                     kDrift + " sign for " + kNorth + "."}));
+}
+
+TEST_F(ContractEndTest, OnlyAnInitialOptionStillOwedCountsDownAndOnlyThePlayerIsWarned) {
+    struct Case {
+        const char* what;
+        Byte monthsLeft, owed;
+        Byte monthsAfter;
+        Integer labelAfter;
+    };
+    const Case cases[] = {
+        {"a rival's band at six months: no warning", 7, 4, 6, rival},
+        {"a rival's band in breach", 1, 4, 0, 0},
+        {"the first album delivered", 1, 3, 1, rival},
+        {"no countdown agreed", 100, 4, 100, rival},
+    };
+    std::vector<Integer> acts;
+    for (const Case& c : cases) {
+        const Integer act = addBand("Copper Tide", {"Eve", "Fay"}, {false, false});
+        sign(act, rival);
+        g().buf.band.optionMonthsLeft = c.monthsLeft;
+        g().buf.band.albumsOwed = c.owed;
+        g().store.write(kBandFile, act, g().buf.band);
+        acts.push_back(act);
+    }
+    const Currency cash = get<LabelRecord>(rival).cash;
+    updateMonthsRemainingOnOption(g());
+    for (std::size_t i = 0; i < acts.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(get<BandRecord>(acts[i]).optionMonthsLeft, cases[i].monthsAfter);
+        EXPECT_EQ(get<BandRecord>(acts[i]).labelId, cases[i].labelAfter);
+    }
+    EXPECT_TRUE(news().empty());  // neither famous nor followed, and not the player's
+    EXPECT_EQ(get<LabelRecord>(rival).cash, cash - Currency::fromUnits(750000));
+    EXPECT_EQ(get<ArtistRecord>(get<BandRecord>(acts[1]).memberIds[1]).earnings, 375000);
+}
+
+TEST_F(ContractEndTest, TheOptionsAreDecidedAfterTheFirstAlbumAndTheContractEndsAfterTheLast) {
+    sign(band, player);
+    extendAndSchedule(g(), g().gameDate);  // the release day of the first album
+    const ScheduleEntry end = entries(18).at(0);
+    EXPECT_EQ(end.date, dateSerial(2004, 11, 5));
+    runTo(end.date);
+    const Long notice = lastNews();
+    EXPECT_EQ(news().back().headline.str(), kDrift + " request decision on contract.");
+    EXPECT_EQ(news().back().text.str(), kDrift + " have finished their option, as a result they request you make a "
+                                                 "decision regarding their future options.");
+    EXPECT_EQ(firstUnansweredNews(g()), notice);
+
+    const ReplyResult r = replyPrimary(g(), notice);
+    ASSERT_EQ(r.next.screen, ScreenId::frmBandOptionDecision);
+    EXPECT_EQ(r.next.criteria, end.ownId);
+    const OptionDecisionView v = optionDecisionView(g(), r.next.criteria);
+    EXPECT_EQ(v.title, kDrift + " Option Decision");
+    EXPECT_EQ(v.details, "You must choose whether to extend " + kDrift +
+                             "'s contract or terminate it. If you choose to extend the contract you will be committed "
+                             "to producing 3 futher albums. " + kDrift +
+                             " will be paid \u00a3" "250,000 for each of these albums. Do you wish to extend the "
+                             "contract?");
+    EXPECT_EQ(decideOption(g(), end.ownId, true).screen, ScreenId::frmNews);
+    EXPECT_EQ(get<BandRecord>(band).albumsOwed, 3);
+    decideOption(g(), end.ownId, true);  // decided once
+    EXPECT_EQ(get<BandRecord>(band).albumsOwed, 3);
+
+    for (int album = 2; album <= 4; ++album) {
+        g().buf.band = get<BandRecord>(band);
+        extendAndSchedule(g(), g().gameDate);
+    }
+    EXPECT_EQ(get<BandRecord>(band).albumsOwed, 0);
+    EXPECT_EQ(entries(18).size(), 1u);
+    g().buf.band = get<BandRecord>(band);
+    extendAndSchedule(g(), g().gameDate);  // the fifth
+    const ScheduleEntry last = entries(18).at(1);
+    runTo(last.date);
+    EXPECT_EQ(get<BandRecord>(band).labelId, 0);
+    EXPECT_EQ(news().back().headline.str(), kDrift + " complete contractual obligations with " + kHarbour);
+    EXPECT_EQ(news().back().text.str(),
+              kDrift + " today announced that they have now fulfilled their contractual obligation with label " +
+                  kHarbour + ". As a result they are on the lookout for a new deal. Insiders claim the band will hold "
+                             "out for a deal carrying advances in the region of \xa3" "600,000");
+}
+
+TEST_F(ContractEndTest, OneOptionLeftIsDecidedForThisAlbumAtTheInitialAdvance) {
+    sign(solo, player, 400000);
+    g().buf.band.furtherOptions = 1;
+    g().buf.band.albumsOwed = 3;  // the decision after a further option taken up by other means
+    g().store.write(kBandFile, solo, g().buf.band);
+    extendAndSchedule(g(), g().gameDate);
+    const Long entry = entries(18).at(0).ownId;
+    EXPECT_NE(optionDecisionView(g(), entry).details.find("committed to producing 1 futher album. Mara Quill will be "
+                                                          "paid \u00a3" "400,000 for this album. Do you wish"),
+              std::string::npos);
+    // No: the band is released at once.
+    decideOption(g(), entry, false);
+    EXPECT_EQ(get<BandRecord>(solo).labelId, 0);
+}
+
+TEST_F(ContractEndTest, ReleasesAreNewsForFamousOrFollowedBandsAndNeverForRetiredOnes) {
+    struct Case {
+        const char* what;
+        std::array<Byte, 5> reputation;
+        bool followed, retired;
+        Byte kind;
+        std::string headline;  // empty: no news
+    };
+    const Case cases[] = {
+        {"fame 50", {50, 50, 50, 50, 50}, false, false, kLabelReleasesBand, ""},
+        {"fame 51", {51, 51, 51, 51, 51}, false, false, kLabelReleasesBand, "Copper Tide released by Northlight Discs"},
+        {"followed", {0, 50, 0, 0, 50}, true, false, kBandLeavesLabel, "Copper Tide leave Northlight Discs"},
+        {"retired", {51, 51, 51, 51, 51}, true, true, kLabelReleasesBand, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Integer act = addBand("Copper Tide", {"Eve", "Fay"}, {false, false});
+        if (c.followed) shortlist(player, act);
+        sign(act, rival);
+        g().buf.band.reputation = c.reputation;
+        g().buf.band.retired = c.retired;
+        g().buf.band.albumState = 2;
+        g().buf.band.albumProgress = 7;
+        g().store.write(kBandFile, act, g().buf.band);
+        const auto before = news().size();
+        const Integer count = get<LabelRecord>(rival).bandCount;
+        releaseFromLabel(g(), c.kind);
+        const BandRecord b = get<BandRecord>(act);
+        EXPECT_EQ(b.labelId, 0);
+        EXPECT_EQ(b.albumState, 0);
+        EXPECT_EQ(b.albumProgress, 0);
+        EXPECT_EQ(b.albumsOwed, 4);  // the option fields are kept
+        EXPECT_EQ(b.royalty, c.reputation[0] >= 50 ? 17 : 12);  // new asked terms from its fame
+        EXPECT_EQ(b.contractAdvance, b.askedInitialAdvance);
+        EXPECT_EQ(get<LabelRecord>(rival).bandCount, std::max(0, count - 1));
+        EXPECT_EQ(achievements(act).size(), c.retired ? 0u : 1u);
+        ASSERT_EQ(news().size() - before, c.headline.empty() ? 0u : 1u);
+        if (!c.headline.empty()) {
+            EXPECT_EQ(news().back().headline.str(), c.headline);
+        }
+        releaseFromLabel(g(), c.kind);  // a band without a label: nothing more
+        EXPECT_EQ(news().size() - before, c.headline.empty() ? 0u : 1u);
+    }
+}
+
+TEST_F(ContractEndTest, ARivalsSigningIsQuietUnlessFamousOrFollowedAndLeavesThePlayersShortlist) {
+    shortlist(rival, solo);
+    for (bool followed : {false, true}) {
+        const Integer act = followed ? solo : band;
+        if (followed) shortlist(player, act);
+        const Long o = offer(rival, act);
+        const auto before = news().size();
+        g().buf.schedule = ScheduleEntry{};
+        g().buf.schedule.entryType = 5;
+        g().buf.schedule.offerId = o;
+        signingCompletes(g());
+        EXPECT_EQ(get<BandRecord>(act).labelId, rival);
+        EXPECT_EQ(achievements(act), std::vector<std::string>{"Signed for " + kNorth});
+        EXPECT_EQ(news().size() - before, followed ? 1u : 0u);
+        if (followed) {
+            EXPECT_EQ(news().back().text.str(), "Mara Quill completed her move to " + kNorth +
+                                                    " today after initially agreeing contracts yesterday.");
+            std::vector<Integer> labels;
+            for (const auto& s : records<ShortlistRecord>(kShortlistFile))
+                if (s.bandId == act) labels.push_back(s.labelId);
+            EXPECT_EQ(labels, std::vector<Integer>{player});  // the rival's own entry goes
+        }
+        signingCompletes(g());  // its offer is void now: nothing more
+        EXPECT_EQ(achievements(act).size(), 1u);
+    }
 }
 
 }  // namespace

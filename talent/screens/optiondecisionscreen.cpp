@@ -1,0 +1,81 @@
+#include "talent/screens/optiondecisionscreen.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "game/screens/sidebar.h"
+#include "recordstore/game.h"
+#include "talent/contracts.h"
+#include "ui/shell.h"
+
+namespace vm::ui {
+
+OptionDecisionScreen::OptionDecisionScreen(Shell& shell) : Screen(shell, ScreenId::frmBandOptionDecision) {
+    Game& g = game();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 18, 24, 18);
+    outer->setSpacing(14);
+    lblTitle_ = titleLabel({}, this);
+    lblTitle_->setObjectName("lblTitle");
+    outer->addWidget(lblTitle_);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("panel");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
+    panel->setMaximumWidth(640);
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(28, 20, 28, 20);
+    inner->setSpacing(18);
+    lblContractDetails_ = plainLabel({}, panel);
+    lblContractDetails_->setObjectName("lblContractDetails");
+    lblContractDetails_->setWordWrap(true);
+    inner->addWidget(lblContractDetails_);
+
+    cmdYes_ = new PictureButton(panel);
+    cmdYes_->setObjectName("cmdYes");
+    cmdYes_->setPicture(g.folders, "graphics", "yes.jpg", "Yes");
+    cmdNo_ = new PictureButton(panel);
+    cmdNo_->setObjectName("cmdNo");
+    cmdNo_->setPicture(g.folders, "graphics", "no.jpg", "No");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdYes_);
+    buttons->addSpacing(12);
+    buttons->addWidget(cmdNo_);
+    inner->addLayout(buttons);
+
+    outer->addWidget(panel);
+    outer->addStretch(1);
+
+    connect(cmdYes_, &QPushButton::clicked, this, &OptionDecisionScreen::cmdYesClick);
+    connect(cmdNo_, &QPushButton::clicked, this, &OptionDecisionScreen::cmdNoClick);
+}
+
+void OptionDecisionScreen::activate() {
+    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) {
+        sb->setExtraVisible(false);
+        sb->enableSidebar(false);  // the notice is answered: the decision must be taken here
+    }
+    try {
+        const OptionDecisionView v = optionDecisionView(game(), criteria);
+        lblTitle_->setText(qs(v.title));
+        lblContractDetails_->setText(qs(v.details));
+    } catch (const std::exception& e) {
+        shell().reportError(qs(e.what()));
+    }
+}
+
+void OptionDecisionScreen::decide(bool extend) {
+    NextScreen next = NextScreen::to(ScreenId::frmNews);
+    try {
+        next = decideOption(game(), criteria, extend);
+    } catch (const std::exception& e) {
+        shell().reportError(qs(e.what()));
+    }
+    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
+    shell().go(next);
+}
+
+}  // namespace vm::ui
