@@ -37,11 +37,12 @@ bool tourEnds(Game& g, GigRecord& first, GigRecord& last) {
     return ok;
 }
 
-Long pendingMediaEntry(Game& g, const ConfirmParams& p) {
-    return p.scheduleId > 0 ? p.scheduleId : nextRecord(g, kScheduleFile) - 1;
-}
+// The pending media appearance (6) is the last entry of the schedule file and
+// the single being made (8) the last disc: the screens that lead here file
+// them just before and let no day pass in between.
+Long pendingMediaEntry(Game& g) { return nextRecord(g, kScheduleFile) - 1; }
 
-Long singleBeingMade(Game& g, const ConfirmParams& p) { return p.discId > 0 ? p.discId : nextRecord(g, kDiscFile) - 1; }
+Long singleBeingMade(Game& g) { return nextRecord(g, kDiscFile) - 1; }
 
 std::string tourSummaryText(Game& g) {
     const TourRecord tour = g.buf.tour;
@@ -79,7 +80,7 @@ std::string suggestedTourText(Game& g) {
 }
 
 std::string promotionText(Game& g, const ConfirmParams& p) {
-    g.store.tryRead(kScheduleFile, pendingMediaEntry(g, p), g.buf.schedule);
+    g.store.tryRead(kScheduleFile, pendingMediaEntry(g), g.buf.schedule);
     static constexpr const char* kKinds[] = {
         " to be the subject of an interview on ", " to perform live on ",
         " to do both an interview and a live performance on ", " to appear in a small article in ",
@@ -209,7 +210,6 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         g.store.tryRead(kLabelFile, g.buf.band.labelId, g.buf.label);
         r.enableSidebar = true;
         r.next = NextScreen::to(ScreenId::frmBandDetails, 1);
-        r.next.parent = ScreenId::frmLabelDetails;
         break;
     }
     case kConfirmImageAnalysis: {
@@ -230,7 +230,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         break;
     }
     case kConfirmPromotion: {
-        const Long entryNo = pendingMediaEntry(g, p);
+        const Long entryNo = pendingMediaEntry(g);
         if (p.datDate < g.gameDate || !g.store.tryRead(kScheduleFile, entryNo, g.buf.schedule)) {
             r.notice = "That day can no longer be booked. Please choose another date.";
             r.next = NextScreen::to(ScreenId::frmChooseDate);
@@ -251,7 +251,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         r.next = NextScreen::to(ScreenId::frmChooseBSides);
         break;
     case kConfirmBSide: {
-        const Long discNo = singleBeingMade(g, p);
+        const Long discNo = singleBeingMade(g);
         const Long songId = g.buf.song.id;
         if (!g.store.tryRead(kDiscFile, discNo, g.buf.disc)) {
             r.notice = "The single could not be found.";

@@ -32,10 +32,6 @@ struct ConfirmParams {
     Date datDate;     // the chosen day (1 and 6)
     Byte gap = 0;     // travel days to the chosen venue (1)
     Byte slot = 0;    // the save slot to delete (11)
-    // The pending media appearance (6) and the single being made (8); 0 means
-    // the last record of the schedule or disc file.
-    Long scheduleId = 0;
-    Long discId = 0;
 };
 
 std::string confirmTitle(Byte criteria);

@@ -97,7 +97,6 @@ NextScreen openRichListArtist(Game& g, const BrowseGrid& grid, int row) {
     if (g.buf.artist.retired) return NextScreen::none();
     NextScreen next = NextScreen::to(ScreenId::frmArtistDetails);
     next.rememberLast = true;
-    next.parent = ScreenId::frmRichList;
     return next;
 }
 

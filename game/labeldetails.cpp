@@ -274,9 +274,7 @@ int sortBandGrid(Game& g, int index, const std::vector<Byte>& codes) {
 NextScreen labelBandClicked(Game& g, long bandId) {
     if (g.buf.label.bandCount <= 0 || !validRecord(g, BandRecord::kFile, bandId)) return NextScreen::none();
     g.store.read(BandRecord::kFile, static_cast<std::int32_t>(bandId), g.buf.band);
-    NextScreen n = NextScreen::to(ScreenId::frmBandDetails, 1);
-    n.parent = ScreenId::frmLabelDetails;
-    return n;
+    return NextScreen::to(ScreenId::frmBandDetails, 1);
 }
 
 NextScreen labelBossClicked(Game& g) {
@@ -307,9 +305,7 @@ NextScreen facilityClicked(Game& g, long businessId) {
 }
 
 NextScreen buildFacilityClicked(std::string_view facilityText) {
-    NextScreen n = NextScreen::to(ScreenId::frmBuildNewFacility, facilityKindOf(facilityText).buildCriteria);
-    n.parent = ScreenId::frmLabelDetails;
-    return n;
+    return NextScreen::to(ScreenId::frmBuildNewFacility, facilityKindOf(facilityText).buildCriteria);
 }
 
 // ---- finances ----

@@ -36,7 +36,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::start() {
     game_.sortOrder = 1;
-    shell_->reset();
+    shell_->guard([this] { shell_->reset(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

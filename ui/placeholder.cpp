@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/screens/sidebar.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
 #include "ui/widgets.h"
@@ -25,7 +26,25 @@ PlaceholderScreen::PlaceholderScreen(Shell& shell, ScreenId id) : Screen(shell, 
     back_->setPicture(shell.game().folders, "graphics", "back.jpg", "Back");
     row->addWidget(back_);
     lay->addLayout(row);
-    connect(back_, &QPushButton::clicked, this, [this] { this->shell().showLastWindow(); });
+    connect(back_, &QPushButton::clicked, this, guarded(&PlaceholderScreen::goBack));
+}
+
+bool PlaceholderScreen::isDecision() const {
+    return id() == ScreenId::frmBandOptionDecision || id() == ScreenId::frmChooseDistributor;
+}
+
+void PlaceholderScreen::activate() {
+    // A screen not built yet holds no decision: the side bar works from here,
+    // whatever the screen before it had asked of it.
+    if (auto* side = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar)); side && side->isVisible())
+        side->enableSidebar(true);
+}
+
+void PlaceholderScreen::goBack() {
+    // A decision screen finishes on the news inbox; any other goes back to
+    // the screen it was opened from.
+    if (isDecision()) shell().showNewsInbox();
+    else shell().backTo(openedFrom != this ? openedFrom.data() : nullptr);
 }
 
 }  // namespace vm::ui

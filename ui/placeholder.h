@@ -17,6 +17,13 @@ public:
     PlaceholderScreen(Shell& shell, ScreenId id);
     QLabel* note() const { return note_; }
     PictureButton* back() const { return back_; }
+    // Back: the screen the player came from; the news inbox from a decision
+    // screen (a contract option, a distributor), as those screens finish.
+    void goBack();
+    bool isDecision() const;
+
+protected:
+    void activate() override;
 
 private:
     QLabel* note_;

@@ -13,6 +13,11 @@ Screen::Screen(Shell& shell, ScreenId id, Area area) : QWidget(nullptr), shell_(
 
 Game& Screen::game() const { return shell_.game(); }
 
+Screen::Runner Screen::guardRunner() const {
+    Shell* shell = &shell_;
+    return [shell](const std::function<void()>& action) { shell->guard(action); };
+}
+
 void Screen::placeAndActivate() {
     if (!loaded_) {
         loaded_ = true;

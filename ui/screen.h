@@ -4,8 +4,12 @@
 // fields), and its activation step every time it becomes the current screen.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <type_traits>
 
 #include "game/screenid.h"
 
@@ -35,6 +39,9 @@ public:
 
     // The public field most screens take from their opener.
     int criteria = 0;
+    // The screen that was current when this one was last opened (the way
+    // back of a screen that keeps no way back of its own).
+    QPointer<Screen> openedFrom;
 
     // Run by the shell when the screen is placed: the load step the first
     // time, then the activation step.
@@ -46,6 +53,27 @@ public:
     // a details screen refreshes what depends on it.
     virtual void recordChanged() {}
 
+    // A handler for a signal (a click, a choice, a timer's tick) that runs
+    // under the shell's guard (Shell::guard): whatever the game throws in it
+    // is told to the player and the game goes on. Every handler a screen
+    // connects is wrapped so: connect(b, &QPushButton::clicked, this, guarded(&X::ok)).
+    template <class F>
+    auto guarded(F f) {
+        return [run = guardRunner(), f](auto&&... args) {
+            run([&] {
+                if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+                    f(std::forward<decltype(args)>(args)...);
+                else
+                    f();
+            });
+        };
+    }
+    template <class C, class R, class... A>
+    auto guarded(R (C::*method)(A...)) {
+        C* self = static_cast<C*>(this);
+        return [run = guardRunner(), self, method](A... args) { run([&] { (self->*method)(args...); }); };
+    }
+
 protected:
     // The load step: runs once, the first time the screen is placed.
     virtual void loadStep() {}
@@ -56,6 +84,10 @@ protected:
     Game& game() const;
 
 private:
+    using Runner = std::function<void(const std::function<void()>&)>;
+    // Runs an action under the shell's guard.
+    Runner guardRunner() const;
+
     Shell& shell_;
     ScreenId id_;
     Area area_;

@@ -8,6 +8,7 @@
 #include "game/screens/newsfull.h"
 #include "game/screens/sidebar.h"
 #include "game/screens/statusbar.h"
+#include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "ui/placeholder.h"
 #include "ui/screen.h"
@@ -122,11 +123,24 @@ Screen* Shell::changeTo(ScreenId id, bool rememberLast, const std::function<void
     Screen* next = screen(id);
     if (!next) return nullptr;
     if (rememberLast) last_ = current_;
-    if (current_ && current_ != next) current_->hide();
+    if (current_ && current_ != next) {
+        current_->hide();
+        next->openedFrom = current_;
+    }
     current_ = next;
     if (setFields) setFields(next);
     showForm();
     return next;
+}
+
+void Shell::backTo(Screen* s) {
+    if (!s) {
+        showLastWindow();
+        return;
+    }
+    if (current_ && current_ != s) current_->hide();
+    current_ = s;
+    showForm();
 }
 
 void Shell::go(const NextScreen& n) {
@@ -227,6 +241,40 @@ void Shell::playTimeTick() {
     } catch (const std::exception& e) {
         if (!playTimeFailing_) reportError(QString::fromStdString(e.what()));
         playTimeFailing_ = true;
+    }
+}
+
+void Shell::guard(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DataError& e) {
+        recover(QString::fromStdString(e.what()));  // already in words, naming the file
+    } catch (const std::exception& e) {
+        recover(QString("The game could not finish that (%1). Nothing more was done.").arg(QString::fromStdString(e.what())));
+    } catch (...) {
+        recover("The game could not finish that. Nothing more was done.");
+    }
+}
+
+void Shell::recover(const QString& text) {
+    if (Screen* loading = existing(ScreenId::frmLoading); loading && gameRunning()) loading->hide();
+    reportError(text);
+    Screen* s = current_;
+    if (!s || recovering_) return;
+    recovering_ = true;
+    try {
+        place(s);
+        s->placeAndActivate();
+    } catch (...) {
+        // Told once already; the screen shows what it has.
+    }
+    recovering_ = false;
+    if (current_ != s) return;
+    s->show();
+    s->raise();
+    if (auto* side = qobject_cast<SideBar*>(existing(ScreenId::frmSideBar)); side && side->isVisible()) {
+        side->raise();
+        side->raiseMenus();
     }
 }
 

@@ -78,6 +78,9 @@ public:
     Screen* changeTo(ScreenId id, bool rememberLast = false, const std::function<void(Screen*)>& setFields = {});
     // Follows a decision of the core.
     void go(const NextScreen& n);
+    // Goes back to a screen shown before: it becomes current again without
+    // taking the screen left as its own way back.
+    void backTo(Screen* s);
 
     // ---- the frame of a game ----
     // Shows the maker's splash screen over the work area (program start).
@@ -107,6 +110,12 @@ public:
 
     // Shows a message for a failure (a damaged file, a full disk).
     void reportError(const QString& text);
+    // Runs one action of the player (a click, a choice, a timer's tick): the
+    // one place where whatever the game throws is caught. The player is told
+    // in words, the loading screen goes, and the current screen is shown
+    // again from the records as they stand, so no screen is left half built
+    // and the side bar is as that screen wants it.
+    void guard(const std::function<void()>& action);
     // Error messages go to this function instead of a box (tests).
     std::function<void(const QString&)> errorSink;
 
@@ -122,6 +131,7 @@ Q_SIGNALS:
 
 private:
     void place(Screen* s);
+    void recover(const QString& text);
 
     Game& game_;
     WorkArea* area_;
@@ -131,6 +141,7 @@ private:
     QPointer<Screen> last_;
     PlayTime playTime_;
     bool playTimeFailing_ = false;
+    bool recovering_ = false;
 };
 
 }  // namespace vm::ui

@@ -59,10 +59,10 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     nav->addWidget(yearRight);
     nav->addStretch(1);
     lay->addLayout(nav);
-    connect(monthLeft, &QPushButton::clicked, this, [this] { moveMonths(-1); });
-    connect(monthRight, &QPushButton::clicked, this, [this] { moveMonths(1); });
-    connect(yearLeft, &QPushButton::clicked, this, [this] { moveMonths(-12); });
-    connect(yearRight, &QPushButton::clicked, this, [this] { moveMonths(12); });
+    connect(monthLeft, &QPushButton::clicked, this, guarded([this] { moveMonths(-1); }));
+    connect(monthRight, &QPushButton::clicked, this, guarded([this] { moveMonths(1); }));
+    connect(yearLeft, &QPushButton::clicked, this, guarded([this] { moveMonths(-12); }));
+    connect(yearRight, &QPushButton::clicked, this, guarded([this] { moveMonths(12); }));
 
     auto* frame = new QFrame(this);
     frame->setObjectName("frmSchedule");
@@ -84,8 +84,8 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
         grid->addWidget(e, row, col + 1);
         days_[static_cast<std::size_t>(i)] = d;
         events_[static_cast<std::size_t>(i)] = e;
-        connect(d, &ClickLabel::clicked, this, [this, i] { clickDay(i); });
-        connect(e, &ClickLabel::clicked, this, [this, i] { clickDay(i); });
+        connect(d, &ClickLabel::clicked, this, guarded([this, i] { clickDay(i); }));
+        connect(e, &ClickLabel::clicked, this, guarded([this, i] { clickDay(i); }));
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -99,17 +99,13 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     auto* cmdCancel = arrow(shell, this, "cmdCancel", "cancel.jpg", "Cancel");
     row->addWidget(cmdCancel);
     lay->addLayout(row);
-    connect(cmdCancel, &QPushButton::clicked, this, &ChooseDateScreen::cancel);
+    connect(cmdCancel, &QPushButton::clicked, this, guarded(&ChooseDateScreen::cancel));
 }
 
 void ChooseDateScreen::activate() {
     chooser_ = DateChooser{};
     chooser_.criteria = static_cast<Byte>(criteria);
-    try {
-        setUpDateChooser(game(), chooser_);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    setUpDateChooser(game(), chooser_);
     redraw();
 }
 
@@ -134,22 +130,13 @@ void ChooseDateScreen::redraw() {
 }
 
 void ChooseDateScreen::moveMonths(int months) {
-    try {
-        moveShownMonth(game(), chooser_, months);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    moveShownMonth(game(), chooser_, months);
     redraw();
 }
 
 void ChooseDateScreen::clickDay(int i) {
     DayChoice c;
-    try {
-        c = chooseDay(game(), chooser_, i);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-        return;
-    }
+    c = chooseDay(game(), chooser_, i);
     if (!c.notice.empty()) shell().reportError(qs(c.notice));
     if (!c.accepted) return;
     shell().changeTo(ScreenId::frmConfirm, false, [&](Screen* s) {
@@ -161,12 +148,8 @@ void ChooseDateScreen::clickDay(int i) {
 }
 
 void ChooseDateScreen::cancel() {
-    try {
-        NextScreen n = cancelDateChooser(game(), chooser_);
-        shell().go(n);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    NextScreen n = cancelDateChooser(game(), chooser_);
+    shell().go(n);
 }
 
 }  // namespace vm::ui

@@ -37,8 +37,8 @@ ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm)
     row->addStretch(1);
     lay->addLayout(row);
     lay->addStretch(1);
-    connect(cmdConfirm_, &QPushButton::clicked, this, &ConfirmScreen::confirm);
-    connect(cmdCancel_, &QPushButton::clicked, this, &ConfirmScreen::cancel);
+    connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ConfirmScreen::confirm));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&ConfirmScreen::cancel));
 }
 
 void ConfirmScreen::activate() {
@@ -83,20 +83,12 @@ void ConfirmScreen::follow(const ConfirmResult& r) {
 
 void ConfirmScreen::confirm() {
     params.criteria = static_cast<Byte>(criteria);
-    try {
-        follow(confirmAccept(game(), params));
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    follow(confirmAccept(game(), params));
 }
 
 void ConfirmScreen::cancel() {
     params.criteria = static_cast<Byte>(criteria);
-    try {
-        follow(confirmCancel(game(), params));
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    follow(confirmCancel(game(), params));
 }
 
 }  // namespace vm::ui

@@ -32,7 +32,7 @@ ChangeCurrencyScreen::ChangeCurrencyScreen(Shell& shell) : Screen(shell, ScreenI
         group->addButton(opt, c.code);
         lay->addWidget(opt);
     }
-    connect(group, &QButtonGroup::idClicked, this, &ChangeCurrencyScreen::currencyClicked);
+    connect(group, &QButtonGroup::idClicked, this, guarded(&ChangeCurrencyScreen::currencyClicked));
     auto* row = new QHBoxLayout;
     cmdConfirm_ = new PictureButton(this);
     cmdConfirm_->setObjectName("cmdConfirm");
@@ -42,7 +42,7 @@ ChangeCurrencyScreen::ChangeCurrencyScreen(Shell& shell) : Screen(shell, ScreenI
     lay->addSpacing(8);
     lay->addLayout(row);
     lay->addStretch(1);
-    connect(cmdConfirm_, &QPushButton::clicked, this, &ChangeCurrencyScreen::confirm);
+    connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ChangeCurrencyScreen::confirm));
 }
 
 void ChangeCurrencyScreen::loadStep() {
@@ -59,12 +59,7 @@ void ChangeCurrencyScreen::currencyClicked(int index) {
 
 void ChangeCurrencyScreen::confirm() {
     NextScreen next;
-    try {
-        next = confirmDisplayCurrency(game());
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    next = confirmDisplayCurrency(game());
     shell().go(next);
     shell().refreshStatusBar();
 }

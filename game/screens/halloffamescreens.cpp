@@ -39,12 +39,8 @@ HighScoreTableScreen::HighScoreTableScreen(Shell& shell) : Screen(shell, ScreenI
 
 void HighScoreTableScreen::activate() {
     std::vector<std::vector<std::string>> rows;
-    try {
-        for (const auto& r : hallOfFameRows(game()))
-            rows.push_back({r.position, r.playerName, r.labelName, r.score, r.rawScore});
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-    }
+    for (const auto& r : hallOfFameRows(game()))
+        rows.push_back({r.position, r.playerName, r.labelName, r.score, r.rawScore});
     flxHighScores_->setRows(rows);
 }
 
@@ -62,8 +58,8 @@ RichListScreen::RichListScreen(Shell& shell) : Screen(shell, ScreenId::frmRichLi
     flxArtists_->setColumnHidden(4, true);
     flxArtists_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lay->addWidget(flxArtists_, 1);
-    connect(flxArtists_, &Grid::headerClicked, this, &RichListScreen::headerClicked);
-    connect(flxArtists_, &Grid::rowClicked, this, &RichListScreen::rowClicked);
+    connect(flxArtists_, &Grid::headerClicked, this, guarded(&RichListScreen::headerClicked));
+    connect(flxArtists_, &Grid::rowClicked, this, guarded(&RichListScreen::rowClicked));
 }
 
 void RichListScreen::activate() {
@@ -83,12 +79,7 @@ void RichListScreen::headerClicked(int index) {
 
 void RichListScreen::rowClicked(int row) {
     NextScreen next;
-    try {
-        next = openRichListArtist(game(), grid_, row);
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    next = openRichListArtist(game(), grid_, row);
     shell().go(next);
 }
 

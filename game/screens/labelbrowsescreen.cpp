@@ -33,8 +33,8 @@ LabelBrowseScreen::LabelBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frm
     flxLabels_->setObjectName("flxLabels");
     flxLabels_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lay->addWidget(flxLabels_, 1);
-    connect(flxLabels_, &Grid::headerClicked, this, &LabelBrowseScreen::headerClicked);
-    connect(flxLabels_, &Grid::rowClicked, this, &LabelBrowseScreen::rowClicked);
+    connect(flxLabels_, &Grid::headerClicked, this, guarded(&LabelBrowseScreen::headerClicked));
+    connect(flxLabels_, &Grid::rowClicked, this, guarded(&LabelBrowseScreen::rowClicked));
 }
 
 void LabelBrowseScreen::activate() {
@@ -57,12 +57,7 @@ void LabelBrowseScreen::headerClicked(int index) {
 
 void LabelBrowseScreen::rowClicked(int row) {
     NextScreen next;
-    try {
-        next = openLabelDetails(game(), grid_, row);
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    next = openLabelDetails(game(), grid_, row);
     shell().go(next);
 }
 

@@ -132,7 +132,7 @@ QWidget* LabelDetailsScreen::buildInfoTab() {
             lblBossR_->setObjectName(name);
             lblBossR_->setUnderlined(true);
             lblBossR_->setCursor(Qt::PointingHandCursor);
-            connect(lblBossR_, &ClickLabel::clicked, this, [this] { follow(labelBossClicked(game())); });
+            connect(lblBossR_, &ClickLabel::clicked, this, guarded([this] { follow(labelBossClicked(game())); }));
             v = lblBossR_;
         } else {
             v = valueLabel(w, name);
@@ -163,12 +163,12 @@ QWidget* LabelDetailsScreen::buildBandsTab() {
     flxBands_->setColumnWidths(widths);
     flxBands_->setColumnHidden(3, true);
     l->addWidget(flxBands_);
-    connect(flxBands_, &Grid::headerClicked, this, [this](int index) {
+    connect(flxBands_, &Grid::headerClicked, this, guarded([this](int index) {
         const int column = sortBandGrid(game(), index, bandColumns_);
         flxBands_->sortOn(column, game().bandSortOrder == 1);
-    });
+    }));
     connect(flxBands_, &Grid::rowClicked, this,
-            [this](int row) { follow(labelBandClicked(game(), flxBands_->recordAt(row))); });
+            guarded([this](int row) { follow(labelBandClicked(game(), flxBands_->recordAt(row))); }));
     return w;
 }
 
@@ -241,12 +241,12 @@ QWidget* LabelDetailsScreen::buildDepartmentsTab() {
     right->addStretch(1);
     l->addLayout(right, 1);
 
-    connect(lstDepartments_, &QListWidget::currentTextChanged, this, [this](const QString& t) {
+    connect(lstDepartments_, &QListWidget::currentTextChanged, this, guarded([this](const QString& t) {
         showDepartment(departmentCodeOf(t.toStdString(), department_));
-    });
+    }));
     connect(lblDepartmentBossR_, &ClickLabel::clicked, this,
-            [this] { follow(departmentBossClicked(game(), department_)); });
-    connect(cmdHireFire_, &QPushButton::clicked, this, &LabelDetailsScreen::cmdHireFireClick);
+            guarded([this] { follow(departmentBossClicked(game(), department_)); }));
+    connect(cmdHireFire_, &QPushButton::clicked, this, guarded(&LabelDetailsScreen::cmdHireFireClick));
     return w;
 }
 
@@ -270,10 +270,10 @@ QWidget* LabelDetailsScreen::buildFacilitiesTab() {
     flxBusinesses_->setObjectName("flxBusinesses");
     flxBusinesses_->setColumnWidths({200, 130, 130, 120, 70});
     l->addWidget(flxBusinesses_);
-    connect(cmbFacilities_, &QComboBox::currentIndexChanged, this, [this] { showFacilities(); });
+    connect(cmbFacilities_, &QComboBox::currentIndexChanged, this, guarded([this] { showFacilities(); }));
     connect(flxBusinesses_, &Grid::rowClicked, this,
-            [this](int row) { follow(facilityClicked(game(), flxBusinesses_->recordAt(row))); });
-    connect(flxBusinesses_, &Grid::headerClicked, this, [this](int column) {
+            guarded([this](int row) { follow(facilityClicked(game(), flxBusinesses_->recordAt(row))); }));
+    connect(flxBusinesses_, &Grid::headerClicked, this, guarded([this](int column) {
         Game& g = game();
         if (column == g.sortColumn) g.sortOrder = static_cast<Byte>(3 - g.sortOrder);
         else {
@@ -281,8 +281,8 @@ QWidget* LabelDetailsScreen::buildFacilitiesTab() {
             g.sortOrder = 1;
         }
         flxBusinesses_->sortOn(column, g.sortOrder == 1);
-    });
-    connect(cmdBuild_, &QPushButton::clicked, this, &LabelDetailsScreen::cmdBuildClick);
+    }));
+    connect(cmdBuild_, &QPushButton::clicked, this, guarded(&LabelDetailsScreen::cmdBuildClick));
     return w;
 }
 
@@ -379,15 +379,11 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
 }
 
 void LabelDetailsScreen::activate() {
-    try {
-        display();
-        showBands();
-        fillRecords();
-        showFacilities();
-        cmdBuild_->setVisible(game().buf.label.id != 0 && game().buf.label.id == game().player.labelId);
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
-    }
+    display();
+    showBands();
+    fillRecords();
+    showFacilities();
+    cmdBuild_->setVisible(game().buf.label.id != 0 && game().buf.label.id == game().player.labelId);
 }
 
 void LabelDetailsScreen::display() {
@@ -445,11 +441,7 @@ void LabelDetailsScreen::cmdHireFireClick() {
     }
     std::array<int, 5> counts{};
     for (std::size_t g = 0; g < 5; ++g) counts[g] = sliders_[g]->value();
-    try {
-        applyHireFire(game(), department_, counts);
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
-    }
+    applyHireFire(game(), department_, counts);
     cmdHireFire_->setPicture(game().folders, "graphics", "hirefire.jpg", "Hire / Fire");
     showDepartment(department_);
 }

@@ -189,10 +189,10 @@ NewGameScreen::NewGameScreen(Shell& shell) : Screen(shell, ScreenId::frmStartNew
     for (int y = kFirstBirthYear; y <= kLastBirthYear; ++y) cmbYear_->addItem(QString::number(y));
     for (int m = 1; m <= 12; ++m) cmbMonth_->addItem(qstr(std::string(monthName(m))));
 
-    connect(cmbMonth_, &QComboBox::currentIndexChanged, this, [this] { fillDayList(); });
-    connect(cmbYear_, &QComboBox::currentTextChanged, this, [this] { fillDayList(); });
-    connect(cmdOk_, &QPushButton::clicked, this, &NewGameScreen::cmdOkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &NewGameScreen::cmdCancelClick);
+    connect(cmbMonth_, &QComboBox::currentIndexChanged, this, guarded([this] { fillDayList(); }));
+    connect(cmbYear_, &QComboBox::currentTextChanged, this, guarded([this] { fillDayList(); }));
+    connect(cmdOk_, &QPushButton::clicked, this, guarded(&NewGameScreen::cmdOkClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&NewGameScreen::cmdCancelClick));
 }
 
 void NewGameScreen::fillDayList() {
@@ -264,28 +264,19 @@ PlayerDetails NewGameScreen::details() const {
 void NewGameScreen::cmdOkClick() {
     Game& g = game();
     const PlayerDetails d = details();
-    try {
-        const std::string problem = checkPlayerDetails(g, d);
-        if (!problem.empty()) {
-            lblMessage_->setText(qstr(problem));
-            return;
-        }
-        acceptPlayerDetails(g, d);
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
+    const std::string problem = checkPlayerDetails(g, d);
+    if (!problem.empty()) {
+        lblMessage_->setText(qstr(problem));
         return;
     }
+    acceptPlayerDetails(g, d);
     lblMessage_->clear();
     hide();
     shell().changeTo(d.createNewLabel ? ScreenId::frmCreateNewLabel : ScreenId::frmManageExistingLabel);
 }
 
 void NewGameScreen::cmdCancelClick() {
-    try {
-        cancelNewGame(game());
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
-    }
+    cancelNewGame(game());
     shell().closeScreen(ScreenId::frmCreateNewLabel);
     shell().closeScreen(ScreenId::frmManageExistingLabel);
     shell().closeScreen(ScreenId::frmStartNewGame);
@@ -300,7 +291,7 @@ LabelSetUpScreen::LabelSetUpScreen(Shell& shell, ScreenId id) : Screen(shell, id
     tmrStartGame_->setObjectName("tmrStartGame");
     tmrStartGame_->setSingleShot(true);
     tmrStartGame_->setInterval(100);
-    connect(tmrStartGame_, &QTimer::timeout, this, [this] { startGame(); });
+    connect(tmrStartGame_, &QTimer::timeout, this, guarded([this] { startGame(); }));
 }
 
 void LabelSetUpScreen::backToStartNewGame() {
@@ -378,10 +369,10 @@ NewLabelScreen::NewLabelScreen(Shell& shell) : LabelSetUpScreen(shell, ScreenId:
     lay->addLayout(buttonRow(cmdOk_, cmdCancel_));
     for (auto c : kContinentCaptions) cmbContinent_->addItem(qstr(std::string(c)));
 
-    connect(cmbContinent_, &QComboBox::activated, this, [this] { continentChosen(); });
-    connect(cmbNationality_, &QComboBox::activated, this, [this] { countryChosen(); });
-    connect(cmdOk_, &QPushButton::clicked, this, &NewLabelScreen::cmdOkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &LabelSetUpScreen::backToStartNewGame);
+    connect(cmbContinent_, &QComboBox::activated, this, guarded([this] { continentChosen(); }));
+    connect(cmbNationality_, &QComboBox::activated, this, guarded([this] { countryChosen(); }));
+    connect(cmdOk_, &QPushButton::clicked, this, guarded(&NewLabelScreen::cmdOkClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&LabelSetUpScreen::backToStartNewGame));
 }
 
 void NewLabelScreen::continentChosen() {
@@ -397,20 +388,16 @@ void NewLabelScreen::countryChosen() {
 
 void NewLabelScreen::loadStep() {
     Game& g = game();
-    try {
-        const NewLabelChoice c = rememberedLabelChoice(g);
-        setBoxText(cmbContinent_, qstr(c.continent));
-        fill(cmbNationality_, countryChoices(g, c.continent));
-        // The city list follows the remembered country.
-        fill(cmbCity_, cityChoices(g, c.country));
-        fill(cmbStyle_, styleChoices(g));
-        setBoxText(cmbCity_, qstr(c.city));
-        if (!c.name.empty()) txtName_->setText(qstr(c.name));
-        setBoxText(cmbNationality_, qstr(c.country));
-        setBoxText(cmbStyle_, qstr(c.style));
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
-    }
+    const NewLabelChoice c = rememberedLabelChoice(g);
+    setBoxText(cmbContinent_, qstr(c.continent));
+    fill(cmbNationality_, countryChoices(g, c.continent));
+    // The city list follows the remembered country.
+    fill(cmbCity_, cityChoices(g, c.country));
+    fill(cmbStyle_, styleChoices(g));
+    setBoxText(cmbCity_, qstr(c.city));
+    if (!c.name.empty()) txtName_->setText(qstr(c.name));
+    setBoxText(cmbNationality_, qstr(c.country));
+    setBoxText(cmbStyle_, qstr(c.style));
 }
 
 NewLabelChoice NewLabelScreen::choice() const {
@@ -424,14 +411,9 @@ NewLabelChoice NewLabelScreen::choice() const {
 }
 
 void NewLabelScreen::cmdOkClick() {
-    try {
-        const std::string problem = checkNewLabel(game(), choice());
-        if (!problem.empty()) {
-            showMessage(problem);
-            return;
-        }
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
+    const std::string problem = checkNewLabel(game(), choice());
+    if (!problem.empty()) {
+        showMessage(problem);
         return;
     }
     beginStart();
@@ -499,13 +481,13 @@ ExistingLabelScreen::ExistingLabelScreen(Shell& shell) : LabelSetUpScreen(shell,
     cmdCancel_ = pictureButton(panel, game(), "cmdCancel", "cancel.jpg", "Cancel");
     lay->addLayout(buttonRow(cmdOk_, cmdCancel_));
 
-    connect(lstLabel_, &QListWidget::currentRowChanged, this, [this] { labelChosen(); });
-    connect(flxBands_, &Grid::headerClicked, this, [this](int index) {
+    connect(lstLabel_, &QListWidget::currentRowChanged, this, guarded([this] { labelChosen(); }));
+    connect(flxBands_, &Grid::headerClicked, this, guarded([this](int index) {
         const int column = sortBandGrid(game(), index, columns_);
         flxBands_->sortOn(column, game().bandSortOrder == 1);
-    });
-    connect(cmdOk_, &QPushButton::clicked, this, &ExistingLabelScreen::cmdOkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &LabelSetUpScreen::backToStartNewGame);
+    }));
+    connect(cmdOk_, &QPushButton::clicked, this, guarded(&ExistingLabelScreen::cmdOkClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&LabelSetUpScreen::backToStartNewGame));
 }
 
 QLabel* ExistingLabelScreen::value(const char* name) const { return findChild<QLabel*>(name); }
@@ -518,16 +500,12 @@ Integer ExistingLabelScreen::chosenLabel() const {
 void ExistingLabelScreen::activate() {
     Game& g = game();
     lblMessage_->clear();
-    try {
-        const ItemList labels = existingLabelChoices(g);
-        const QSignalBlocker block(lstLabel_);
-        lstLabel_->clear();
-        for (const auto& l : labels) {
-            auto* item = new QListWidgetItem(qstr(l.text), lstLabel_);
-            item->setData(Qt::UserRole, static_cast<int>(l.record));
-        }
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
+    const ItemList labels = existingLabelChoices(g);
+    const QSignalBlocker block(lstLabel_);
+    lstLabel_->clear();
+    for (const auto& l : labels) {
+        auto* item = new QListWidgetItem(qstr(l.text), lstLabel_);
+        item->setData(Qt::UserRole, static_cast<int>(l.record));
     }
     if (lstLabel_->count() > 0) lstLabel_->setCurrentRow(0);
     labelChosen();
@@ -541,23 +519,19 @@ void ExistingLabelScreen::labelChosen() {
         flxBands_->setRows({});
         return;
     }
-    try {
-        BandFilterRecord criteria = g.bandFilter;
-        criteria.labelId = id;
-        flxBands_->setRows(bandGridRows(g, criteria, columns_));
-        const LabelInfo info = chooseExistingLabel(g, id);
-        value("lblNameR")->setText(qs(shownText(g.buf.label.name)));
-        value("lblFormedR")->setText(qs(info.formed));
-        value("lblGenreR")->setText(qs(info.genre));
-        value("lblIndependenceR")->setText(qs(info.independence));
-        value("lblFinancesR")->clear();
-        value("lblBandsR")->setText(qs(info.bands));
-        const char* reps[5] = {"lblUkReputationR", "lblUsReputationR", "lblEuroReputationR", "lblAusReputationR",
-                               "lblGlobalReputationR"};
-        for (std::size_t t = 0; t < 5; ++t) value(reps[t])->setText(qs(info.reputation[t]));
-    } catch (const std::exception& e) {
-        shell().reportError(qstr(e.what()));
-    }
+    BandFilterRecord criteria = g.bandFilter;
+    criteria.labelId = id;
+    flxBands_->setRows(bandGridRows(g, criteria, columns_));
+    const LabelInfo info = chooseExistingLabel(g, id);
+    value("lblNameR")->setText(qs(shownText(g.buf.label.name)));
+    value("lblFormedR")->setText(qs(info.formed));
+    value("lblGenreR")->setText(qs(info.genre));
+    value("lblIndependenceR")->setText(qs(info.independence));
+    value("lblFinancesR")->clear();
+    value("lblBandsR")->setText(qs(info.bands));
+    const char* reps[5] = {"lblUkReputationR", "lblUsReputationR", "lblEuroReputationR", "lblAusReputationR",
+                           "lblGlobalReputationR"};
+    for (std::size_t t = 0; t < 5; ++t) value(reps[t])->setText(qs(info.reputation[t]));
 }
 
 void ExistingLabelScreen::cmdOkClick() {

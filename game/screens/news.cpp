@@ -24,8 +24,8 @@ NewsInbox::NewsInbox(Shell& shell) : Screen(shell, ScreenId::frmNews) {
     flxNews_->setColumnWidths({80, 140, 400});
     flxNews_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lay->addWidget(flxNews_, 1);
-    connect(flxNews_, &Grid::headerClicked, this, &NewsInbox::headerClicked);
-    connect(flxNews_, &Grid::rowClicked, this, &NewsInbox::openRow);
+    connect(flxNews_, &Grid::headerClicked, this, guarded(&NewsInbox::headerClicked));
+    connect(flxNews_, &Grid::rowClicked, this, guarded(&NewsInbox::openRow));
 }
 
 void NewsInbox::activate() {

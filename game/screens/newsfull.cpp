@@ -52,7 +52,7 @@ NewsReader::NewsReader(Shell& shell) : Screen(shell, ScreenId::frmNewsFull) {
         b->hide();
         row->addWidget(b);
         cmd_[static_cast<std::size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { reply(i); });
+        connect(b, &QPushButton::clicked, this, guarded([this, i] { reply(i); }));
     }
     row->addStretch(1);
     cmdHelp_ = new PictureButton(this);
@@ -64,19 +64,14 @@ NewsReader::NewsReader(Shell& shell) : Screen(shell, ScreenId::frmNewsFull) {
     cmdDelete_->setPicture(game().folders, "graphics", "delete.jpg", "Delete");
     row->addWidget(cmdDelete_);
     lay->addLayout(row);
-    connect(cmdHelp_, &QPushButton::clicked, this, &NewsReader::showHelp);
-    connect(cmdDelete_, &QPushButton::clicked, this, &NewsReader::deleteItem);
+    connect(cmdHelp_, &QPushButton::clicked, this, guarded(&NewsReader::showHelp));
+    connect(cmdDelete_, &QPushButton::clicked, this, guarded(&NewsReader::deleteItem));
 }
 
 void NewsReader::activate() {
     record_ = newsRecord;
     ReaderView v;
-    try {
-        v = showNewsItem(game(), record_);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-        return;
-    }
+    v = showNewsItem(game(), record_);
     lblTitle_->setText(qs(v.title));
     lblText_->setText(qs(v.text));
     cmdHelp_->setVisible(v.helpVisible);
@@ -101,21 +96,13 @@ void NewsReader::follow(const ReplyResult& r) {
 }
 
 void NewsReader::reply(int button) {
-    try {
-        if (button == 0) follow(replyPrimary(game(), record_));
-        else if (button == 1) follow(replySecondary(game(), record_));
-        else follow(replyThird(game(), record_));
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    if (button == 0) follow(replyPrimary(game(), record_));
+    else if (button == 1) follow(replySecondary(game(), record_));
+    else follow(replyThird(game(), record_));
 }
 
 void NewsReader::deleteItem() {
-    try {
-        shell().go(deleteNewsItem(game(), record_));
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    shell().go(deleteNewsItem(game(), record_));
 }
 
 void NewsReader::showHelp() {
@@ -140,7 +127,7 @@ HelpScreen::HelpScreen(Shell& shell) : Screen(shell, ScreenId::frmHelpForm) {
     btnOk_->setPicture(game().folders, "graphics", "ok.jpg", "OK");
     row->addWidget(btnOk_);
     lay->addLayout(row);
-    connect(btnOk_, &QPushButton::clicked, this, [this] { this->shell().showNewsReader(newsRecord); });
+    connect(btnOk_, &QPushButton::clicked, this, guarded([this] { this->shell().showNewsReader(newsRecord); }));
 }
 
 void HelpScreen::activate() {

@@ -109,11 +109,11 @@ SaveGameScreen::SaveGameScreen(Shell& shell) : Screen(shell, ScreenId::frmSaveGa
     buttons->addWidget(btnOk_);
     lay->addLayout(buttons);
 
-    connect(lstSaves_, &QListWidget::currentRowChanged, this, &SaveGameScreen::slotChosen);
-    connect(cmdSave_, &QPushButton::clicked, this, &SaveGameScreen::saveClicked);
-    connect(cmdOverwrite_, &QPushButton::clicked, this, &SaveGameScreen::overwriteClicked);
-    connect(cmdDelete_, &QPushButton::clicked, this, &SaveGameScreen::deleteClicked);
-    connect(btnOk_, &QPushButton::clicked, this, &SaveGameScreen::okClicked);
+    connect(lstSaves_, &QListWidget::currentRowChanged, this, guarded(&SaveGameScreen::slotChosen));
+    connect(cmdSave_, &QPushButton::clicked, this, guarded(&SaveGameScreen::saveClicked));
+    connect(cmdOverwrite_, &QPushButton::clicked, this, guarded(&SaveGameScreen::overwriteClicked));
+    connect(cmdDelete_, &QPushButton::clicked, this, guarded(&SaveGameScreen::deleteClicked));
+    connect(btnOk_, &QPushButton::clicked, this, guarded(&SaveGameScreen::okClicked));
 }
 
 void SaveGameScreen::activate() {
@@ -122,11 +122,7 @@ void SaveGameScreen::activate() {
         setArea(Area::Content);
         setWindowTitle("Save Game");
         lblTitle_->setText("Save Game");
-        try {
-            enterSaveScreen(game(), true);
-        } catch (const DataError& e) {
-            shell().reportError(qs(e.what()));
-        }
+        enterSaveScreen(game(), true);
     } else {
         setArea(Area::Full);
         setWindowTitle("Load Game");
@@ -176,11 +172,7 @@ void SaveGameScreen::showView(const SaveScreenView& v) {
 
 void SaveGameScreen::slotChosen(int row) {
     if (filling_ || row < 0) return;
-    try {
-        showView(chooseSaveSlot(game(), saveMode(), row));
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-    }
+    showView(chooseSaveSlot(game(), saveMode(), row));
 }
 
 void SaveGameScreen::saveInto(int slot) {
@@ -232,12 +224,7 @@ void SaveGameScreen::okClicked() {
         return;
     }
     NextScreen next;
-    try {
-        next = leaveSaveScreen(game(), true);
-    } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    next = leaveSaveScreen(game(), true);
     shell().go(next);
     if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
 }

@@ -103,20 +103,20 @@ SideBar::SideBar(Shell& shell) : Screen(shell, ScreenId::frmSideBar, Area::Free)
     tmrLoadGame_ = new QTimer(this);
     tmrLoadGame_->setSingleShot(true);
     tmrLoadGame_->setInterval(100);
-    connect(tmrLoadGame_, &QTimer::timeout, this, &SideBar::runTurn);
+    connect(tmrLoadGame_, &QTimer::timeout, this, guarded(&SideBar::runTurn));
 
-    connect(btnContinueGame(), &QPushButton::clicked, this, &SideBar::continueGame);
-    connect(btnLabelOptions(), &QPushButton::clicked, this, &SideBar::onLabelCommand);
-    connect(btnNews(), &QPushButton::clicked, this, &SideBar::onNewsCommand);
-    connect(btnFind(), &QPushButton::clicked, this, &SideBar::loadFindOptions);
-    connect(btnCharts(), &QPushButton::clicked, this, &SideBar::loadChartOptions);
-    connect(cmdExtra(), &QPushButton::clicked, this, &SideBar::onExtra);
-    connect(btnGameOptions(), &QPushButton::clicked, this, &SideBar::loadGameOptions);
-    connect(btnQuit(), &QPushButton::clicked, this, &SideBar::loadQuitOptions);
+    connect(btnContinueGame(), &QPushButton::clicked, this, guarded(&SideBar::continueGame));
+    connect(btnLabelOptions(), &QPushButton::clicked, this, guarded(&SideBar::onLabelCommand));
+    connect(btnNews(), &QPushButton::clicked, this, guarded(&SideBar::onNewsCommand));
+    connect(btnFind(), &QPushButton::clicked, this, guarded(&SideBar::loadFindOptions));
+    connect(btnCharts(), &QPushButton::clicked, this, guarded(&SideBar::loadChartOptions));
+    connect(cmdExtra(), &QPushButton::clicked, this, guarded(&SideBar::onExtra));
+    connect(btnGameOptions(), &QPushButton::clicked, this, guarded(&SideBar::loadGameOptions));
+    connect(btnQuit(), &QPushButton::clicked, this, guarded(&SideBar::loadQuitOptions));
 
     for (MenuId id : kAllMenus) {
         auto* m = new PopupMenu(id, shell.workArea());
-        connect(m, &PopupMenu::itemClicked, this, &SideBar::onItem);
+        connect(m, &PopupMenu::itemClicked, this, guarded(&SideBar::onItem));
         menus_.push_back(m);
         owned_.emplace_back(m);
     }
@@ -131,15 +131,15 @@ SideBar::SideBar(Shell& shell) : Screen(shell, ScreenId::frmSideBar, Area::Free)
         cancel->setObjectName("lblCancel");
         lay2->addWidget(confirm);
         lay2->addWidget(cancel);
-        connect(confirm, &ClickLabel::clicked, this, [this] {
+        connect(confirm, &ClickLabel::clicked, this, guarded([this] {
             if (menu(MenuId::StaffSigned)->isVisible()) terminateStaffContract(game());
             sure_->hide();
             closeOtherWindows();
-        });
-        connect(cancel, &ClickLabel::clicked, this, [this] {
+        }));
+        connect(cancel, &ClickLabel::clicked, this, guarded([this] {
             sure_->hide();
             closeOtherWindows();
-        });
+        }));
     }
     // Offering a new contract to the label's own act or staff has no action yet.
     for (MenuId id : {MenuId::BandSigned, MenuId::StaffSigned}) {
@@ -307,79 +307,70 @@ void SideBar::openScreen(const NextScreen& n) {
 void SideBar::onItem(MenuId menuId, int index) {
     Game& g = game();
     PopupMenu* m = menu(menuId);
-    try {
-        switch (menuId) {
-        case MenuId::Find: openScreen(findMenuItem(index)); break;
-        case MenuId::Charts: openScreen(chartMenuItem(index)); break;
-        case MenuId::GameOptions: openScreen(gameOptionsItem(index)); break;
-        case MenuId::Quit:
-            closeOtherWindows();
-            shell().quitToStart();
-            break;
-        case MenuId::BandSigned:
-            switch (index) {
-            case 0: openScreen(NextScreen::to(ScreenId::frmReleaseSingle)); break;
-            case 1: openScreen(NextScreen::to(ScreenId::frmWorkOnAlbum)); break;
-            case 2: openScreen(signedBandAlbumItem(g)); break;
-            case 3: openScreen(NextScreen::to(ScreenId::frmPromotion)); break;
-            case 4: openScreen(NextScreen::to(ScreenId::frmArrangeTour)); break;
-            default: break;
-            }
-            break;
-        case MenuId::BandUnsigned:
-            if (index == 0) {
-                openScreen(NextScreen::to(ScreenId::frmBandContract));
-            } else if (index == 1) {
-                auto* l = m->item("lblShortlist");
-                l->setText(qs(toggleShortlist(g, l->text().toStdString())));
-                if (auto* cur = shell().currentForm()) cur->recordChanged();
-            } else if (index == 2) {
-                auto* l = m->item("lblShortlist");
-                l->setText(qs(getScoutReport(g, l->text().toStdString())));
-                if (auto* cur = shell().currentForm()) cur->recordChanged();
-                closeOtherWindows();
-            }
-            break;
-        case MenuId::BandApproached: {
-            // From the band's answer day on, the offer stands as it is.
-            NextScreen next;
-            const MenuAction a = index == 0 ? changeBandOffer(g, next) : withdrawBandOffer(g);
-            m->hide();
-            if (!a.refusal.empty()) shell().reportError(qs(a.refusal));
-            if (next.screen != ScreenId::None) openScreen(next);
-            else if (auto* cur = shell().currentForm()) cur->recordChanged();
-            break;
-        }
-        case MenuId::StaffSigned:
-            if (index == 1) {
-                sure_->adjustSize();
-                sure_->move(m->x() + m->width(), m->y() + m->height() / 2);
-                sure_->show();
-                sure_->raise();
-            }
-            break;
-        case MenuId::StaffUnsigned: openScreen(NextScreen::to(ScreenId::frmStaffContract)); break;
-        case MenuId::StaffApproached:
-            withdrawStaffOffer(g);
-            m->hide();
-            if (auto* cur = shell().currentForm()) cur->recordChanged();
-            break;
-        case MenuId::ArtistSigned: openScreen(NextScreen::to(ScreenId::frmConfirm, 5)); break;
+    switch (menuId) {
+    case MenuId::Find: openScreen(findMenuItem(index)); break;
+    case MenuId::Charts: openScreen(chartMenuItem(index)); break;
+    case MenuId::GameOptions: openScreen(gameOptionsItem(index)); break;
+    case MenuId::Quit:
+        closeOtherWindows();
+        shell().quitToStart();
+        break;
+    case MenuId::BandSigned:
+        switch (index) {
+        case 0: openScreen(NextScreen::to(ScreenId::frmReleaseSingle)); break;
+        case 1: openScreen(NextScreen::to(ScreenId::frmWorkOnAlbum)); break;
+        case 2: openScreen(signedBandAlbumItem(g)); break;
+        case 3: openScreen(NextScreen::to(ScreenId::frmPromotion)); break;
+        case 4: openScreen(NextScreen::to(ScreenId::frmArrangeTour)); break;
         default: break;
         }
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
+        break;
+    case MenuId::BandUnsigned:
+        if (index == 0) {
+            openScreen(NextScreen::to(ScreenId::frmBandContract));
+        } else if (index == 1) {
+            auto* l = m->item("lblShortlist");
+            l->setText(qs(toggleShortlist(g, l->text().toStdString())));
+            if (auto* cur = shell().currentForm()) cur->recordChanged();
+        } else if (index == 2) {
+            auto* l = m->item("lblShortlist");
+            l->setText(qs(getScoutReport(g, l->text().toStdString())));
+            if (auto* cur = shell().currentForm()) cur->recordChanged();
+            closeOtherWindows();
+        }
+        break;
+    case MenuId::BandApproached: {
+        // From the band's answer day on, the offer stands as it is.
+        NextScreen next;
+        const MenuAction a = index == 0 ? changeBandOffer(g, next) : withdrawBandOffer(g);
+        m->hide();
+        if (!a.refusal.empty()) shell().reportError(qs(a.refusal));
+        if (next.screen != ScreenId::None) openScreen(next);
+        else if (auto* cur = shell().currentForm()) cur->recordChanged();
+        break;
+    }
+    case MenuId::StaffSigned:
+        if (index == 1) {
+            sure_->adjustSize();
+            sure_->move(m->x() + m->width(), m->y() + m->height() / 2);
+            sure_->show();
+            sure_->raise();
+        }
+        break;
+    case MenuId::StaffUnsigned: openScreen(NextScreen::to(ScreenId::frmStaffContract)); break;
+    case MenuId::StaffApproached:
+        withdrawStaffOffer(g);
+        m->hide();
+        if (auto* cur = shell().currentForm()) cur->recordChanged();
+        break;
+    case MenuId::ArtistSigned: openScreen(NextScreen::to(ScreenId::frmConfirm, 5)); break;
+    default: break;
     }
 }
 
 void SideBar::continueGame() {
     if (turnPending()) return;
-    try {
-        if (!checkUnreadNews(game())) return;
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-        return;
-    }
+    if (!checkUnreadNews(game())) return;
     closeOtherWindows();
     if (auto* loading = shell().screenAs<LoadingScreen>(ScreenId::frmLoading)) loading->showForTurn();
     tmrLoadGame_->start();
@@ -391,12 +382,7 @@ void SideBar::setTurnDelay(int ms) { tmrLoadGame_->setInterval(ms); }
 
 void SideBar::runTurn() {
     tmrLoadGame_->stop();
-    try {
-        advanceDay(game());
-    } catch (const DataError& e) {
-        if (auto* loading = shell().existing(ScreenId::frmLoading)) loading->hide();
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    advanceDay(game());
 }
 
 }  // namespace vm::ui

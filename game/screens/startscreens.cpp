@@ -45,7 +45,7 @@ SplashScreen::SplashScreen(Shell& shell) : Screen(shell, ScreenId::frmPelloraGam
     tmrLoad_ = new QTimer(this);
     tmrLoad_->setSingleShot(true);
     tmrLoad_->setInterval(3000);
-    connect(tmrLoad_, &QTimer::timeout, this, &SplashScreen::loadGame);
+    connect(tmrLoad_, &QTimer::timeout, this, guarded(&SplashScreen::loadGame));
 }
 
 void SplashScreen::loadStep() { tmrLoad_->start(); }
@@ -91,9 +91,9 @@ StartScreen::StartScreen(Shell& shell) : Screen(shell, ScreenId::frmStartForm, A
     btnStartNewGame_ = add("btnStartNewGame", "startnewgame.jpg", "New Game");
     btnLoad_ = add("btnLoad", "startload.jpg", "Load Game");
     btnQuit_ = add("btnQuit", "startquit.jpg", "Quit");
-    connect(btnStartNewGame_, &QPushButton::clicked, this, &StartScreen::startNewGame);
-    connect(btnLoad_, &QPushButton::clicked, this, &StartScreen::loadGame);
-    connect(btnQuit_, &QPushButton::clicked, this, &StartScreen::quit);
+    connect(btnStartNewGame_, &QPushButton::clicked, this, guarded(&StartScreen::startNewGame));
+    connect(btnLoad_, &QPushButton::clicked, this, guarded(&StartScreen::loadGame));
+    connect(btnQuit_, &QPushButton::clicked, this, guarded(&StartScreen::quit));
 }
 
 void StartScreen::resizeEvent(QResizeEvent* e) {
@@ -133,11 +133,7 @@ void StartScreen::paintEvent(QPaintEvent* e) {
 void StartScreen::loadStep() {
     Game& g = game();
     resetFilterCriteria(g, g.bandFilter);
-    try {
-        loadPreferences(g);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
+    loadPreferences(g);
 }
 
 void StartScreen::startNewGame() {

@@ -129,40 +129,36 @@ BuildFacilityScreen::BuildFacilityScreen(Shell& shell) : Screen(shell, ScreenId:
     outer->addWidget(panel);
     outer->addStretch(1);
 
-    connect(cmbCountry_, &QComboBox::currentIndexChanged, this, [this] { cmbCountryClick(); });
-    connect(cmbCity_, &QComboBox::currentIndexChanged, this, [this] { showFacilityCosts(); });
-    connect(cmbQuality_, &QComboBox::activated, this, [this] { cmbQualityClick(); });
-    connect(txtName_, &QLineEdit::textEdited, this, [this] { showFacilityCosts(); });
-    connect(cmdQualityDec_, &QPushButton::clicked, this, &BuildFacilityScreen::cmdQualityDecClick);
-    connect(cmdQualityInc_, &QPushButton::clicked, this, &BuildFacilityScreen::cmdQualityIncClick);
-    connect(cmdConfirm_, &QPushButton::clicked, this, &BuildFacilityScreen::cmdConfirmClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &BuildFacilityScreen::cmdCancelClick);
+    connect(cmbCountry_, &QComboBox::currentIndexChanged, this, guarded([this] { cmbCountryClick(); }));
+    connect(cmbCity_, &QComboBox::currentIndexChanged, this, guarded([this] { showFacilityCosts(); }));
+    connect(cmbQuality_, &QComboBox::activated, this, guarded([this] { cmbQualityClick(); }));
+    connect(txtName_, &QLineEdit::textEdited, this, guarded([this] { showFacilityCosts(); }));
+    connect(cmdQualityDec_, &QPushButton::clicked, this, guarded(&BuildFacilityScreen::cmdQualityDecClick));
+    connect(cmdQualityInc_, &QPushButton::clicked, this, guarded(&BuildFacilityScreen::cmdQualityIncClick));
+    connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&BuildFacilityScreen::cmdConfirmClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&BuildFacilityScreen::cmdCancelClick));
 }
 
 void BuildFacilityScreen::activate() {
-    try {
-        const BuildFacilityForm f = buildFacilityForm(game(), type());
-        lblTitle_->setText(qs(f.title));
-        owner_ = f.ownerLabelId;
-        {
-            const QSignalBlocker block(cmbQuality_);
-            cmbQuality_->clear();
-            for (const std::string& q : facilityQualityChoices()) cmbQuality_->addItem(qs(q));
-        }
-        quality_ = f.quality;
-        txtName_->setText(qs(f.name));
-        countries_ = f.countries;
-        fill(cmbCountry_, countries_);
-        {
-            const QSignalBlocker block(cmbCountry_);
-            cmbCountry_->setCurrentIndex(f.country);
-        }
-        lblMessage_->clear();
-        showQuality();
-        cmbCountryClick();
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
+    const BuildFacilityForm f = buildFacilityForm(game(), type());
+    lblTitle_->setText(qs(f.title));
+    owner_ = f.ownerLabelId;
+    {
+        const QSignalBlocker block(cmbQuality_);
+        cmbQuality_->clear();
+        for (const std::string& q : facilityQualityChoices()) cmbQuality_->addItem(qs(q));
     }
+    quality_ = f.quality;
+    txtName_->setText(qs(f.name));
+    countries_ = f.countries;
+    fill(cmbCountry_, countries_);
+    {
+        const QSignalBlocker block(cmbCountry_);
+        cmbCountry_->setCurrentIndex(f.country);
+    }
+    lblMessage_->clear();
+    showQuality();
+    cmbCountryClick();
 }
 
 void BuildFacilityScreen::cmbCountryClick() {
@@ -235,12 +231,7 @@ void BuildFacilityScreen::showFacilityCosts() {
 void BuildFacilityScreen::cmdConfirmClick() {
     const FacilityOrder order = currentOrder();
     BuildOutcome out;
-    try {
-        out = confirmBuildFacility(game(), order);
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    out = confirmBuildFacility(game(), order);
     if (!out.refusal.empty()) {
         lblMessage_->setText(qs(out.refusal));
         return;

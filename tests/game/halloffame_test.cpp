@@ -143,7 +143,6 @@ TEST_F(InfoScreens, RichListSortsWealthByTheRawAmountAndOpensOnlyActiveArtists) 
     NextScreen n = openRichListArtist(g, grid, 1);
     EXPECT_EQ(n.screen, ScreenId::frmArtistDetails);
     EXPECT_TRUE(n.rememberLast);
-    EXPECT_EQ(n.parent, ScreenId::frmRichList);
     EXPECT_EQ(g.buf.artist.forename.str(), "Low");
     EXPECT_EQ(openRichListArtist(g, grid, 2), NextScreen::none());  // an empty row
     EXPECT_EQ(openRichListArtist(g, grid, 100), NextScreen::none());

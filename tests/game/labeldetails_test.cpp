@@ -140,11 +140,7 @@ TEST_F(LabelDetails, AnotherLabelIsReadOnlyButFilled) {
     EXPECT_EQ(rows[0][2], "\xC2\xA3" "150,000");
     EXPECT_EQ(rows[0][3], "150000");
     EXPECT_EQ(rows[0][5], "1");
-    EXPECT_EQ(labelBandClicked(game, 1), ([] {
-                  NextScreen n = NextScreen::to(ScreenId::frmBandDetails, 1);
-                  n.parent = ScreenId::frmLabelDetails;
-                  return n;
-              })());
+    EXPECT_EQ(labelBandClicked(game, 1), NextScreen::to(ScreenId::frmBandDetails, 1));
 }
 
 TEST(LabelDetailsRules, FacilityKindsAndBandSort) {

@@ -101,7 +101,6 @@ TEST_F(ShellTest, ContinueRefusesWhileAnItemWaitsForAnAnswerAndOpensIt) {
 
     reader->cmd(0)->click();  // OK opens the decision screen
     EXPECT_EQ(current(), ScreenId::frmBandOptionDecision);
-    side()->enableSidebar(true);
     pressContinue();
     EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 6));
 }
