@@ -97,8 +97,8 @@ BandContractScreen::BandContractScreen(Shell& shell) : Screen(shell, ScreenId::f
         grid->addWidget(dec_[i], i, 2);
         grid->addWidget(inc_[i], i, 3);
         const ContractTerm term = r.term;
-        connect(dec_[i], &QPushButton::clicked, this, [this, term] { step(term, false); });
-        connect(inc_[i], &QPushButton::clicked, this, [this, term] { step(term, true); });
+        connect(dec_[i], &QPushButton::clicked, this, guarded([this, term] { step(term, false); }));
+        connect(inc_[i], &QPushButton::clicked, this, guarded([this, term] { step(term, true); }));
     }
     grid->setColumnStretch(4, 1);
     inner->addLayout(grid);
@@ -122,8 +122,8 @@ BandContractScreen::BandContractScreen(Shell& shell) : Screen(shell, ScreenId::f
     outer->addWidget(panel);
     outer->addStretch(1);
 
-    connect(cmdOk_, &QPushButton::clicked, this, &BandContractScreen::cmdOkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &BandContractScreen::cmdCancelClick);
+    connect(cmdOk_, &QPushButton::clicked, this, guarded(&BandContractScreen::cmdOkClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&BandContractScreen::cmdCancelClick));
 }
 
 PictureButton* BandContractScreen::stepButton(ContractTerm term, bool up) const {
@@ -134,11 +134,7 @@ PictureButton* BandContractScreen::stepButton(ContractTerm term, bool up) const 
 void BandContractScreen::activate() {
     if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
     BandContractForm f;
-    try {
-        f = bandContractForm(game());
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-    }
+    f = bandContractForm(game());
     terms_ = f.terms;
     lblTitle_->setText(qs(f.title));
     lblDemands_->setText(qs(f.demands));
@@ -164,12 +160,7 @@ void BandContractScreen::step(ContractTerm term, bool up) {
 
 void BandContractScreen::cmdOkClick() {
     BandContractOutcome out;
-    try {
-        out = confirmBandContract(game(), terms_);
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    out = confirmBandContract(game(), terms_);
     if (!out.refusal.empty()) {
         lblMessage_->setText(qs(out.refusal));
         lblMessage_->setVisible(true);

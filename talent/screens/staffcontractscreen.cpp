@@ -110,12 +110,12 @@ StaffContractScreen::StaffContractScreen(Shell& shell) : Screen(shell, ScreenId:
     outer->addWidget(panel);
     outer->addStretch(1);
 
-    connect(cmdWageDec_, &QPushButton::clicked, this, &StaffContractScreen::cmdWageDecClick);
-    connect(cmdWageInc_, &QPushButton::clicked, this, &StaffContractScreen::cmdWageIncClick);
-    connect(cmdLengthDec_, &QPushButton::clicked, this, &StaffContractScreen::cmdLengthDecClick);
-    connect(cmdLengthInc_, &QPushButton::clicked, this, &StaffContractScreen::cmdLengthIncClick);
-    connect(cmdOk_, &QPushButton::clicked, this, &StaffContractScreen::cmdOkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &StaffContractScreen::cmdCancelClick);
+    connect(cmdWageDec_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdWageDecClick));
+    connect(cmdWageInc_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdWageIncClick));
+    connect(cmdLengthDec_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdLengthDecClick));
+    connect(cmdLengthInc_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdLengthIncClick));
+    connect(cmdOk_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdOkClick));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded(&StaffContractScreen::cmdCancelClick));
 }
 
 void StaffContractScreen::activate() {
@@ -144,12 +144,7 @@ void StaffContractScreen::stepLength(bool up) {
 void StaffContractScreen::cmdOkClick() {
     terms_.role = staffRoleOf(cmbRole_->currentText().toStdString());
     StaffContractOutcome out;
-    try {
-        out = confirmStaffContract(game(), terms_);
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-        return;
-    }
+    out = confirmStaffContract(game(), terms_);
     if (!out.refusal.empty()) {
         lblMessage_->setText(qs(out.refusal));
         lblMessage_->show();
