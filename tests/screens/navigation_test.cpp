@@ -69,15 +69,15 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
 
     ScheduleEntry e;
-    e.entryType = 18;
+    e.entryType = 26;  // a distributor to choose: a decision screen not built yet
     e.date = addDays(g().gameDate, 2);
     ASSERT_TRUE(addScheduleEntry(g(), e));
-    addNews(g(), g().gameDate, "Option ends", "Decide on the option.", kNewsNotice, e.ownId, 0, true, "");
+    addNews(g(), g().gameDate, "Distributor wanted", "Choose a distributor.", kNewsNotice, e.ownId, 0, true, "");
     pressContinue();
     ASSERT_EQ(current(), ScreenId::frmNewsFull);
     EXPECT_FALSE(side()->btnGameOptions()->isEnabled());
     screen<NewsReader>(ScreenId::frmNewsFull)->cmd(0)->click();  // OK: the decision screen
-    ASSERT_EQ(current(), ScreenId::frmBandOptionDecision);
+    ASSERT_EQ(current(), ScreenId::frmChooseDistributor);
     EXPECT_TRUE(side()->btnGameOptions()->isEnabled());
     ASSERT_NE(placeholder(shell()), nullptr);
     placeholder(shell())->back()->click();

@@ -85,22 +85,22 @@ TEST_F(ShellTest, ContinueRunsOneDayAndShowsTheInbox) {
 TEST_F(ShellTest, ContinueRefusesWhileAnItemWaitsForAnAnswerAndOpensIt) {
     startGame();
     ScheduleEntry e;
-    e.entryType = 18;
+    e.entryType = 26;  // a distributor to choose: a decision screen not built yet
     e.date = addDays(g().gameDate, 2);
     ASSERT_TRUE(addScheduleEntry(g(), e));
     addNews(g(), g().gameDate, "Routine", "Nothing to answer.", kNewsNotice, 0, 0, false, "");
-    Long must = addNews(g(), g().gameDate, "Option ends", "Decide on the option.", kNewsNotice, e.ownId, 0, true, "");
+    Long must = addNews(g(), g().gameDate, "Distributor wanted", "Choose a distributor.", kNewsNotice, e.ownId, 0, true, "");
     pressContinue();
     EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 5));  // no day passed
     EXPECT_EQ(current(), ScreenId::frmNewsFull);
     auto* reader = screen<NewsReader>(ScreenId::frmNewsFull);
     EXPECT_EQ(reader->record(), must);
-    EXPECT_EQ(reader->lblText()->text(), "Decide on the option.");
+    EXPECT_EQ(reader->lblText()->text(), "Choose a distributor.");
     EXPECT_FALSE(side()->btnContinueGame()->isEnabled());
     EXPECT_FALSE(reader->cmdDelete()->isEnabled());
 
     reader->cmd(0)->click();  // OK opens the decision screen
-    EXPECT_EQ(current(), ScreenId::frmBandOptionDecision);
+    EXPECT_EQ(current(), ScreenId::frmChooseDistributor);
     pressContinue();
     EXPECT_EQ(g().gameDate, dateSerial(2004, 8, 6));
 }
