@@ -10,6 +10,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/territories.h"
 #include "recordstore/wording.h"
 #include "talent/generation.h"
 
@@ -65,9 +66,7 @@ void createStaff(Game& g) {
 
 void setStaffWage(Game& g) {
     StaffRecord& s = g.buf.staff;
-    const auto& r = s.reputation;
-    const int world = 8 * r[0] + 10 * r[1] + 7 * r[2] + 5 * r[3] + 3 * r[4];
-    const double fame = roundHalfEven(world / 33.0);
+    const double fame = worldFigure(s.reputation);
     s.wage = Currency::fromUnits(toInt64(fame * 2.0 * s.ability * 32.0 / 52.0));
     writeStaff(g);
 }
