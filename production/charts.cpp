@@ -139,29 +139,45 @@ void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe
     g.buf.chartEntry = callersEntry;
 }
 
+namespace {
+
+// Trims the open chart file of chart c.
+void trimChart(Game& g, int c) {
+    const Long n = nextRecord(g, kChartFile) - 1;
+    if (n <= kTrimKeeps) return;
+    const int t = c % 5;
+    std::vector<ChartEntryRecord> kept;
+    kept.reserve(static_cast<std::size_t>(n));
+    ChartEntryRecord e;
+    for (Long p = 1; p <= n; ++p) {
+        g.store.read(kChartFile, p, e);
+        if (p > kTrimKeeps) {
+            // An entry whose disc is gone cannot sell again either.
+            if (!g.store.tryRead(kDiscFile, e.discId, g.buf.disc)) continue;
+            if (g.buf.disc.totalSales[static_cast<std::size_t>(t)] != 0) continue;
+        }
+        kept.push_back(e);
+    }
+    if (static_cast<Long>(kept.size()) < n) compactFile(g, kChartFile, kept);
+}
+
+}  // namespace
+
 void tidyCharts(Game& g) {
     const int callerChart = openChartNumber(g);
     if (callerChart >= 0) closeChartFile(g);
-    for (int c = 0; c < kChartCount; ++c) {
-        openChartFile(g, c);
-        const Long n = nextRecord(g, kChartFile) - 1;
-        if (n > kTrimKeeps) {
-            const int t = c % 5;
-            std::vector<ChartEntryRecord> kept;
-            kept.reserve(static_cast<std::size_t>(n));
-            ChartEntryRecord e;
-            for (Long p = 1; p <= n; ++p) {
-                g.store.read(kChartFile, p, e);
-                if (p > kTrimKeeps) {
-                    // An entry whose disc is gone cannot sell again either.
-                    if (!g.store.tryRead(kDiscFile, e.discId, g.buf.disc)) continue;
-                    if (g.buf.disc.totalSales[static_cast<std::size_t>(t)] != 0) continue;
-                }
-                kept.push_back(e);
-            }
-            if (static_cast<Long>(kept.size()) < n) compactFile(g, kChartFile, kept);
+    try {
+        for (int c = 0; c < kChartCount; ++c) {
+            openChartFile(g, c);
+            trimChart(g, c);
+            closeChartFile(g);
         }
-        closeChartFile(g);
+    } catch (...) {
+        // A chart that could not be rewritten stays as it was; the caller's
+        // chart is open again before the error is passed on.
+        if (g.store.isOpen(kChartFile)) closeChartFile(g);
+        if (callerChart >= 0) openChartFile(g, callerChart);
+        throw;
     }
     if (callerChart >= 0) openChartFile(g, callerChart);
 }
