@@ -81,6 +81,16 @@ TEST_F(BandMoneyTest, TheAdvanceIsPaidInThirds) {
 TEST_F(BandMoneyTest, BestWeeksAndBiggestSellersOfBandsAndLabels) {
     band(1, player);
     band(2, 0);
+    // A walk that reads no band or label (a disc without a band) leaves the
+    // records on file alone, whatever the buffers held.
+    disc(1, 0, player);
+    g().buf.band.name = "Unsaved Name";
+    g().buf.label = stored<LabelRecord>(kLabelFile, player);
+    g().buf.label.cash = Currency::fromUnits(1);
+    recalcLabelTotals(g());
+    EXPECT_EQ(stored<BandRecord>(kBandFile, 2).name.str(), "");
+    EXPECT_NE(stored<LabelRecord>(kLabelFile, player).cash, Currency::fromUnits(1));
+
     auto sold = [&](Integer id, Integer bandId, Integer label, Byte type, Long total, Long week) {
         DiscRecord& d = disc(id, bandId, label, type);
         d.totalSales = {total, 0, 0, 0, 0};

@@ -126,6 +126,19 @@ TEST_F(MarketStepTest, ProgressRaisesAndWearsPopularity) {
             g().store.write(kDiscFile, d, disc);
         }
     }
+
+    // Points too many for the 16-bit counter are doubled within its range, so
+    // a huge loss cannot wrap round into a gain.
+    struct Huge { Integer points, doubled; Byte popularityAfter; Integer progressAfter; };
+    for (const Huge& c : {Huge{20000, 32767, 57, 43}, Huge{-20000, -32768, 49, -49}}) {
+        band(1, player, 50, 0);
+        Integer points = c.points;
+        updateMarketPopularity(g(), points, 0, true);
+        EXPECT_EQ(points, c.doubled);
+        const auto b = stored<BandRecord>(kBandFile, 1);
+        EXPECT_EQ(b.reputation[0], c.popularityAfter) << c.points;
+        EXPECT_EQ(b.reputationProgress[0], c.progressAfter) << c.points;
+    }
 }
 
 TEST_F(MarketStepTest, AStepReachesTheBandsOwnLabelsChartedAlbumsOnly) {
