@@ -13,6 +13,7 @@ namespace vm {
 
 namespace {
 
+constexpr int kDateColumn = 0;
 constexpr int kDateWidth = 1200;
 constexpr int kTextWidth = 7250;
 
@@ -60,7 +61,7 @@ BrowseGrid fillAchievementGrid(Game& g, Byte kind) {
     for (Long r = 1; r < n; ++r) {
         g.store.read(kAchieveFile, r, a);
         if (a.subjectKind != kind || a.subjectId != subject) continue;
-        grid.rows.push_back({shortDate(a.date), shownText(a.text)});
+        grid.rows.push_back({shortDate(a.date), shownText(a.text), std::to_string(r)});
     }
     sortGridRows(grid, 1, 1);
     return grid;
@@ -68,7 +69,11 @@ BrowseGrid fillAchievementGrid(Game& g, Byte kind) {
 
 void sortAchievementGrid(Game& g, BrowseGrid& grid, int index) {
     headerClick(g, index);
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
+    // Achievements are written on the day they happen, so the record order is
+    // the date order: the date column sorts by it (as text, 01/09 would come
+    // before 20/08).
+    const int key = g.sortColumn == kDateColumn ? grid.idColumn() : g.sortColumn;
+    sortGridRows(grid, key, g.sortOrder);
 }
 
 }  // namespace vm

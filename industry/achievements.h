@@ -23,14 +23,14 @@ void addAchievement(Game& g, Byte kind, std::string_view text);
 // The achievements grid of the band details screen (kind 0, the band in the
 // band buffer) or the artist details screen (kind 1, the artist buffer): the
 // columns "Date" (the short date) and "Achievement" (the text), one row per
-// achievement of the subject, sorted by the text ascending so that a
-// member's achievements from a band stand together under the band's name.
-// Another kind gives no rows.
+// achievement of the subject with its record number in the hidden last
+// column, sorted by the text ascending so that a member's achievements from
+// a band stand together under the band's name. Another kind gives no rows.
 BrowseGrid fillAchievementGrid(Game& g, Byte kind);
 
 // A click on heading `index` of the grid: the shared sort pair is stepped
 // (the same heading again reverses the order, another starts ascending) and
-// the rows are sorted by it.
+// the rows are sorted by it, the dates in date order.
 void sortAchievementGrid(Game& g, BrowseGrid& grid, int index);
 
 }  // namespace vm

@@ -64,27 +64,30 @@ TEST_F(AchievementsTest, TheGridListsTheSubjectsAchievementsAndSortsOnAClick) {
     EXPECT_TRUE(grid.rows.empty());  // no achievements, no rows
     EXPECT_EQ(grid.headers, (std::vector<std::string>{"Date", "Achievement"}));
 
-    g().gameDate = dateSerial(2004, 9, 1);
-    addAchievement(g(), kAchievementBand, "Gold album");
     g().gameDate = dateSerial(2004, 8, 20);
     g().store.read(kArtistFile, 2, g().buf.artist);
-    addAchievement(g(), kAchievementArtist, "Best newcomer");
+    addAchievement(g(), kAchievementArtist, "Best newcomer");  // record 1
+    g().gameDate = dateSerial(2004, 9, 1);
+    addAchievement(g(), kAchievementBand, "Gold album");  // the band's 2, its members' 3 to 6
     g().store.read(kArtistFile, 1, g().buf.artist);
     addAchievement(g(), kAchievementArtist, "Someone else's");
 
     g().store.read(kArtistFile, 2, g().buf.artist);
     grid = fillAchievementGrid(g(), kAchievementArtist);
     ASSERT_EQ(grid.rows.size(), 2u);
-    EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"01/09/2004", "(Copper Tide) Gold album"}));
-    EXPECT_EQ(grid.rows[1], (std::vector<std::string>{"20/08/2004", "Best newcomer"}));
+    EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"01/09/2004", "(Copper Tide) Gold album", "4"}));
+    EXPECT_EQ(grid.rows[1], (std::vector<std::string>{"20/08/2004", "Best newcomer", "1"}));
 
     g().sortColumn = 1;
     g().sortOrder = 1;
-    sortAchievementGrid(g(), grid, 0);  // the date heading: ascending
-    EXPECT_EQ(grid.rows[0][0], "01/09/2004");
-    sortAchievementGrid(g(), grid, 0);  // again: descending
+    sortAchievementGrid(g(), grid, 0);  // the date heading: ascending, in date order
     EXPECT_EQ(grid.rows[0][0], "20/08/2004");
+    sortAchievementGrid(g(), grid, 0);  // again: descending
+    EXPECT_EQ(grid.rows[0][0], "01/09/2004");
     EXPECT_EQ(g().sortOrder, 2);
+    sortAchievementGrid(g(), grid, 1);  // the text heading: ascending
+    EXPECT_EQ(grid.rows[0][1], "(Copper Tide) Gold album");
+    EXPECT_EQ(g().sortColumn, 1);
 
     grid = fillAchievementGrid(g(), kAchievementBand);  // the band's own
     ASSERT_EQ(grid.rows.size(), 1u);
