@@ -13,6 +13,8 @@
 
 #include "game/driver.h"
 #include "recordstore/errors.h"
+#include "talent/lookreports.h"
+#include "talent/scouting.h"
 
 namespace {
 
@@ -82,6 +84,23 @@ void BM_GameYear(benchmark::State& state) {
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files"));
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The heaviest work of the 1st of the month: every label's Marketing
+// department scores every look for every member of its bands, then every
+// label runs its talent search (target: under 50 ms together).
+void BM_FirstOfTheMonthReports(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    bool builtWorld = true;
+    ScratchFolder folder;
+    auto g = startGame(folder.path, start, builtWorld);
+    for (auto _ : state) {
+        vm::deliverMarketingReports(*g);
+        vm::deliverScoutingReports(*g);
+    }
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    g->store.closeAll();
+}
+BENCHMARK(BM_FirstOfTheMonthReports)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/wording.h"
+#include "talent/bandmoney.h"
 #include "talent/looks.h"
+#include "talent/shortlist.h"
 
 namespace vm {
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kParagraph = "\r\n\r\n";
-
 
 bool within(int v, int low, int high) { return low <= v && v <= high; }
 
@@ -204,6 +205,63 @@ Byte judgeBandRating(Game& g, Integer& look, Integer& potential) {
     potential = staffInfluence(g, static_cast<Integer>(truePotential), kArtistAndRepertoire);
     look = staffInfluence(g, static_cast<Integer>(trueLook), kMarketing);
     return toByte(roundHalfEven((100 - quality) * look / 100.0) + music);
+}
+
+void deliverScoutingReports(Game& g) {
+    const Integer unsignedBands = countUnsignedBands(g);
+    const std::int32_t labels = nextRecord(g, kLabelFile);
+    for (std::int32_t r = 1; r < labels; ++r) {
+        g.store.read(kLabelFile, r, g.buf.label);
+        anrMonthlySearch(g, unsignedBands);
+    }
+}
+
+Integer anrMonthlySearch(Game& g, Integer maxBands) {
+    constexpr std::size_t kMostBands = 25;
+    constexpr int kMostDraws = 1000;
+    const bool player = g.player.labelId != 0 && g.buf.label.id == g.player.labelId;
+    const int wanted = std::min<int>(maxBands, toInteger(g.buf.label.departments[kArtistAndRepertoire].rating / 4.0));
+    const std::int32_t last = nextRecord(g, kBandFile) - 1;
+
+    std::vector<Integer> examined, proposals;
+    for (int draws = 0; last > 0 && static_cast<int>(examined.size()) < wanted && draws < kMostDraws; ++draws) {
+        const auto r = static_cast<Integer>(1 + g.rng.below(last));
+        if (!g.store.tryRead(kBandFile, r, g.buf.band)) continue;
+        if (g.buf.band.retired || g.buf.band.labelId != 0) continue;
+        if (std::find(examined.begin(), examined.end(), r) != examined.end()) continue;
+        examined.push_back(r);
+        // A band the label already has its eye on is not judged again.
+        if (isOnShortlist(g)) continue;
+        Integer look = 0, potential = 0;
+        const int rating = judgeBandRating(g, look, potential);
+        if (player) {
+            if (rating > 70 && proposals.size() < kMostBands) proposals.push_back(r);
+        } else if (rating > 75) {
+            considerForShortlist(g, true);
+        }
+    }
+    const auto count = static_cast<Integer>(examined.size());
+    if (!player) return count;
+
+    std::string body = "Your Artist and Repertoire department have presented you with their monthly finding this morning, ";
+    int listed = 0;
+    for (const Integer r : proposals) {
+        if (!g.store.tryRead(kBandFile, r, g.buf.band)) continue;
+        // A proposal outside the label's style or controversy range is left out.
+        if (!considerForShortlist(g, true)) continue;
+        if (listed++ == 0)
+            body += std::string("they have added the following band(s) to your shortlist as they feel they are worth "
+                                "investigating further with a view to offering a contract :-") +
+                    kLineBreak;
+        StyleRecord style;
+        g.store.tryRead(kStyleFile, g.buf.band.styleId, style);
+        body += std::string(kLineBreak) + "- " + g.buf.band.name.str() + " (" + style.name.str() + ")";
+    }
+    if (listed == 0)
+        body += "they regret to inform you that unfortunately they have been unable to find any artists whom they feel "
+                "possess the necessary talent to justify a contract offer.";
+    addNews(g, g.gameDate, "A&R team file their monthly report", body, kNewsNotice, 0, 0, false, "");
+    return count;
 }
 
 void anrBandReport(Game& g) {

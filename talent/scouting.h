@@ -28,6 +28,20 @@ Integer staffInfluence(Game& g, Integer value, Byte department);
 // and a look of 0.
 Byte judgeBandRating(Game& g, Integer& look, Integer& potential);
 
+// The 1st of the month: every label runs its talent search over at most as
+// many bands as there are unsigned bands (retired ones included).
+void deliverScoutingReports(Game& g);
+
+// The current label's monthly talent search: it examines up to a quarter of
+// its A&R rating in unsigned, active bands drawn at random (at most
+// `maxBands`, giving up after 1000 draws). A band already on its shortlist
+// counts as examined without being judged again. A rival label shortlists
+// every band it judges above 75; the player's label proposes those judged
+// above 70, and the player hears which of them suit the label and are now on
+// its shortlist, or that none was found. Returns the number of bands
+// examined.
+Integer anrMonthlySearch(Game& g, Integer maxBands);
+
 // The scouting report (schedule type 6): the A&R department's view of the
 // entry's band for the entry's label: its present ability and potential,
 // its image for a style where image counts for 30% or more, and what it

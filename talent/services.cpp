@@ -48,7 +48,6 @@ void defaultBandPicture(Game& g) {
 }
 Integer findReplacementArtist(Game&) { return 0; }
 
-void deliverScoutingReports(Game&) {}
 void bandPotentialCalculations(Game&) {}
 void updateBandTimeWithoutADeal(Game&) {}
 void increaseBandAges(Game&) {}

@@ -45,7 +45,6 @@ void defaultBandPicture(Game& g);
 Integer findReplacementArtist(Game& g);
 
 // ---- steps of the daily turn ----
-void deliverScoutingReports(Game& g);          // 1st
 void bandPotentialCalculations(Game& g);       // 15th
 void updateBandTimeWithoutADeal(Game& g);      // 20th
 void increaseBandAges(Game& g);                // 31 December

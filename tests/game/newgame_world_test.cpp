@@ -233,6 +233,23 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     const Date start = g.gameDate;
     runDays(g, 365);
     EXPECT_EQ(g.gameDate, addDays(start, 365));
+
+    // The rival labels' monthly talent searches have filled their shortlists,
+    // and the player's A&R department reported every month.
+    std::set<Integer> rivalsWithAShortlist;
+    ShortlistRecord s;
+    for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
+        g.store.read(kShortlistFile, r, s);
+        if (s.bandId > 0 && s.labelId > 0 && s.labelId != g.player.labelId) rivalsWithAShortlist.insert(s.labelId);
+    }
+    EXPECT_GE(rivalsWithAShortlist.size(), 5u);
+    int searchReports = 0;
+    NewsItem item;
+    for (std::int32_t r = 1; r < nextRecord(g, kNewsFile); ++r) {
+        g.store.read(kNewsFile, r, item);
+        if (item.headline.str() == "A&R team file their monthly report") ++searchReports;
+    }
+    EXPECT_EQ(searchReports, 12);
 }
 
 }  // namespace

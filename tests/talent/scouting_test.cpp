@@ -7,7 +7,11 @@
 
 #include "act_fixture.h"
 #include "game/dispatch.h"
+#include "game/turn.h"
 #include "recordstore/text.h"
+#include "talent/bandmoney.h"
+#include "talent/lookreports.h"
+#include "talent/shortlist.h"
 
 namespace vm {
 namespace {
@@ -276,6 +280,127 @@ TEST_F(ScoutReportTest, ASoloArtistsImageThatCannotBeSaved) {
                         "artist."),
               std::string::npos);
     EXPECT_NE(text.find("compiled a comprehensive report on her. They feel that"), std::string::npos);
+}
+
+class MonthlySearchTest : public ScoutingTest {
+protected:
+    void SetUp() override {
+        ScoutingTest::SetUp();
+        imageOnly = styleOf(10, 0);
+        rival = rivalLabel();
+        setRating(rival, kMarketing, 0);
+    }
+    // An unsigned band rated exactly `rating`: in a style where only the
+    // image counts, its rating is its members' look score, which a Marketing
+    // department rated 0 judges exactly whatever A&R's rating.
+    Integer judgedAt(Byte rating, const char* name = "Glass Harbour", Integer label = 0) {
+        const Integer b = act(imageOnly, 50, 0, {{50, rating}}, name);
+        BandRecord rec = get<BandRecord>(b);
+        rec.labelId = label;
+        g().store.write(kBandFile, b, rec);
+        return b;
+    }
+    Integer search(Integer label, Byte anrRating, Integer maxBands) {
+        setRating(label, kArtistAndRepertoire, anrRating);
+        g().store.read(kLabelFile, label, g().buf.label);
+        return anrMonthlySearch(g(), maxBands);
+    }
+    bool onShortlist(Integer band, Integer label) {
+        g().store.read(kBandFile, band, g().buf.band);
+        g().store.read(kLabelFile, label, g().buf.label);
+        return isOnShortlist(g());
+    }
+    static constexpr const char* kOpening =
+        "Your Artist and Repertoire department have presented you with their monthly finding this morning, ";
+    static constexpr const char* kRegret =
+        "they regret to inform you that unfortunately they have been unable to find any artists whom they feel "
+        "possess the necessary talent to justify a contract offer.";
+    Byte imageOnly = 0;
+    Integer rival = 0;
+};
+
+TEST_F(MonthlySearchTest, AQuarterOfTheRatingInUnsignedActiveBands) {
+    for (int k = 0; k < 10; ++k) judgedAt(90);
+    for (int k = 0; k < 3; ++k) {
+        BandRecord b = get<BandRecord>(judgedAt(90));
+        b.retired = true;
+        g().store.write(kBandFile, b.id, b);
+    }
+    for (int k = 0; k < 5; ++k) judgedAt(90, "Signed", rival);
+    // 13 bands without a label, 3 of them retired: the search finds the 10
+    // it can examine and gives up after its draws.
+    EXPECT_EQ(countUnsignedBands(g()), 13);
+    EXPECT_EQ(search(rival, 54, countUnsignedBands(g())), 10);
+    for (int k = 0; k < 30; ++k) judgedAt(90);
+    EXPECT_EQ(search(rival, 54, countUnsignedBands(g())), 14);  // 13.5
+    EXPECT_EQ(search(rival, 50, countUnsignedBands(g())), 12);  // 12.5
+    EXPECT_EQ(search(rival, 100, countUnsignedBands(g())), 25);
+    EXPECT_EQ(search(rival, 100, 5), 5);
+    EXPECT_EQ(search(rival, 0, countUnsignedBands(g())), 0);
+
+    // The player's department rated 0 finds nothing, and says so.
+    EXPECT_EQ(search(player, 0, countUnsignedBands(g())), 0);
+    ASSERT_EQ(news().size(), 1u);
+    EXPECT_EQ(news()[0].headline.str(), "A&R team file their monthly report");
+    EXPECT_EQ(news()[0].text.str(), std::string(kOpening) + kRegret);
+    EXPECT_EQ(news()[0].category, kNewsNotice);
+}
+
+TEST_F(MonthlySearchTest, WhatEachLabelThinksWorthATry) {
+    const Integer at70 = judgedAt(70, "Seventy"), at71 = judgedAt(71, "Seventy One");
+    const Integer at75 = judgedAt(75, "Seventy Five"), at76 = judgedAt(76, "Seventy Six");
+    EXPECT_EQ(search(rival, 100, 4), 4);
+    EXPECT_FALSE(onShortlist(at75, rival));
+    EXPECT_TRUE(onShortlist(at76, rival));
+    EXPECT_FALSE(onShortlist(at71, rival));
+    EXPECT_TRUE(news().empty());  // a rival's search is silent
+
+    EXPECT_EQ(search(player, 100, 4), 4);
+    EXPECT_FALSE(onShortlist(at70, player));
+    for (const Integer b : {at71, at75, at76}) EXPECT_TRUE(onShortlist(b, player));
+    ASSERT_EQ(news().size(), 1u);
+    const std::string text = news()[0].text.str();
+    EXPECT_EQ(text.find("\r\n- Seventy (Style)"), std::string::npos);
+    for (const char* listed : {"\r\n- Seventy One (Style)", "\r\n- Seventy Five (Style)", "\r\n- Seventy Six (Style)"})
+        EXPECT_NE(text.find(listed), std::string::npos) << listed;
+}
+
+TEST_F(MonthlySearchTest, TheShortlistedAreCountedButNotProposedAgainAndMisfitsAreLeftOut) {
+    LabelRecord l = get<LabelRecord>(player);
+    l.controversyMax = 50;
+    g().store.write(kLabelFile, player, l);
+    const Integer known = judgedAt(95, "Known Quantity");
+    g().store.read(kLabelFile, player, g().buf.label);
+    addToShortlist(g());
+    BandRecord wild = get<BandRecord>(judgedAt(95, "Too Wild"));
+    wild.controversy = 80;  // outside the label's range
+    g().store.write(kBandFile, wild.id, wild);
+    judgedAt(90, "Dust Choir");
+
+    EXPECT_EQ(search(player, 100, 3), 3);
+    ASSERT_EQ(news().size(), 1u);
+    EXPECT_EQ(news()[0].text.str(),
+              std::string(kOpening) +
+                  "they have added the following band(s) to your shortlist as they feel they are worth investigating "
+                  "further with a view to offering a contract :-\r\n\r\n- Dust Choir (Style)");
+    EXPECT_TRUE(onShortlist(known, player));
+    EXPECT_FALSE(onShortlist(wild.id, player));
+}
+
+TEST_F(MonthlySearchTest, OnTheFirstMarketingReportsBeforeTheTalentSearch) {
+    look("Plain", 0);  // 50 for anyone
+    ArtistRecord plainJoe = member(80);
+    plainJoe.lookMatch = 10;
+    band("Drab Lads", {plainJoe}, player, imageOnly);
+    g().gameDate = dateSerial(2004, 9, 1);
+    advanceDay(g());
+    std::vector<std::string> headlines;
+    for (const NewsItem& n : news()) headlines.push_back(n.headline.str());
+    const auto marketing = std::find(headlines.begin(), headlines.end(), "Marketing team file their monthly report");
+    const auto anr = std::find(headlines.begin(), headlines.end(), "A&R team file their monthly report");
+    ASSERT_NE(marketing, headlines.end());
+    ASSERT_NE(anr, headlines.end());
+    EXPECT_LT(marketing, anr);
 }
 
 }  // namespace
