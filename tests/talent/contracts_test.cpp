@@ -417,7 +417,10 @@ TEST_F(ContractEndTest, OnlyAnInitialOptionStillOwedCountsDownAndOnlyThePlayerIs
         g().store.write(kBandFile, act, g().buf.band);
         acts.push_back(act);
     }
-    const Currency cash = get<LabelRecord>(rival).cash;
+    // Damages are owed whatever the label has: its cash goes below zero.
+    LabelRecord poor = get<LabelRecord>(rival);
+    poor.cash = Currency::fromUnits(100000);
+    g().store.write(kLabelFile, rival, poor);
     updateMonthsRemainingOnOption(g());
     for (std::size_t i = 0; i < acts.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
@@ -425,7 +428,7 @@ TEST_F(ContractEndTest, OnlyAnInitialOptionStillOwedCountsDownAndOnlyThePlayerIs
         EXPECT_EQ(get<BandRecord>(acts[i]).labelId, cases[i].labelAfter);
     }
     EXPECT_TRUE(news().empty());  // neither famous nor followed, and not the player's
-    EXPECT_EQ(get<LabelRecord>(rival).cash, cash - Currency::fromUnits(750000));
+    EXPECT_EQ(get<LabelRecord>(rival).cash, Currency::fromUnits(-650000));
     EXPECT_EQ(get<ArtistRecord>(get<BandRecord>(acts[1]).memberIds[1]).earnings, 375000);
 }
 
