@@ -49,8 +49,8 @@ OptionDecisionScreen::OptionDecisionScreen(Shell& shell) : Screen(shell, ScreenI
     outer->addWidget(panel);
     outer->addStretch(1);
 
-    connect(cmdYes_, &QPushButton::clicked, this, &OptionDecisionScreen::cmdYesClick);
-    connect(cmdNo_, &QPushButton::clicked, this, &OptionDecisionScreen::cmdNoClick);
+    connect(cmdYes_, &QPushButton::clicked, this, guarded(&OptionDecisionScreen::cmdYesClick));
+    connect(cmdNo_, &QPushButton::clicked, this, guarded(&OptionDecisionScreen::cmdNoClick));
 }
 
 void OptionDecisionScreen::activate() {
@@ -58,22 +58,14 @@ void OptionDecisionScreen::activate() {
         sb->setExtraVisible(false);
         sb->enableSidebar(false);  // the notice is answered: the decision must be taken here
     }
-    try {
-        const OptionDecisionView v = optionDecisionView(game(), criteria);
-        lblTitle_->setText(qs(v.title));
-        lblContractDetails_->setText(qs(v.details));
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-    }
+    const OptionDecisionView v = optionDecisionView(game(), criteria);
+    lblTitle_->setText(qs(v.title));
+    lblContractDetails_->setText(qs(v.details));
 }
 
+// A decision that fails to be written leaves the screen up, still waiting for it.
 void OptionDecisionScreen::decide(bool extend) {
-    NextScreen next = NextScreen::to(ScreenId::frmNews);
-    try {
-        next = decideOption(game(), criteria, extend);
-    } catch (const std::exception& e) {
-        shell().reportError(qs(e.what()));
-    }
+    const NextScreen next = decideOption(game(), criteria, extend);
     if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
     shell().go(next);
 }
