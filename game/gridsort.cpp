@@ -21,9 +21,19 @@ void headerClick(Game& g, int column) {
 
 namespace {
 
+// A cell's number: digits with thousands commas, optionally followed by a
+// unit, "%" or a space and words ("72%", "1,000 per day").
 std::optional<double> asNumber(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    if (s.empty()) return std::nullopt;
+    if (s.back() == '%') {
+        s.remove_suffix(1);
+    } else if (const auto space = s.find(' '); space != std::string_view::npos) {
+        for (char c : s.substr(space))
+            if (c != ' ' && !std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
+        s = s.substr(0, space);
+    }
     if (s.empty()) return std::nullopt;
     std::string digits;
     for (char c : s)

@@ -11,8 +11,9 @@ struct Game;
 // order, another column starts ascending. Updates g.sortColumn/g.sortOrder.
 void headerClick(Game& g, int column);
 
-// Compares two cell texts: as numbers when both read as numbers, otherwise
-// as text. Negative, zero or positive.
+// Compares two cell texts: as numbers when both read as numbers (thousands
+// commas allowed, and a unit after the number: "72%", "1,000 per day"),
+// otherwise as text. Negative, zero or positive.
 int compareGridCells(std::string_view a, std::string_view b);
 
 }  // namespace vm

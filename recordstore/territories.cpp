@@ -25,6 +25,16 @@ int territoryOfCountry(std::string_view continent, std::string_view name) {
     return -1;
 }
 
+std::string_view continentName(std::string_view code) {
+    if (code == "E") return "Europe";
+    if (code == "N") return "North America";
+    if (code == "S") return "South America";
+    if (code == "O") return "Oceania";
+    if (code == "F") return "Africa";
+    if (code == "A") return "Asia";
+    return "";
+}
+
 std::optional<std::array<int, 5>> marketsFromHome(std::string_view continent, std::string_view name) {
     enum { UK, NA, EU, OC, OT };
     switch (territoryOfCountry(continent, name)) {

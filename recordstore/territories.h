@@ -30,6 +30,10 @@ Byte worldFigure(const std::array<Byte, 5>& values);
 // "A" Other Territories; -1 for any other continent code.
 int territoryOfCountry(std::string_view continent, std::string_view name);
 
+// The name of a continent code: "E" Europe, "N" North America, "S" South
+// America, "O" Oceania, "F" Africa, "A" Asia; empty for any other code.
+std::string_view continentName(std::string_view code);
+
 // The five territories ordered from a home country outwards (home first);
 // nothing for a continent code that maps to no territory.
 std::optional<std::array<int, 5>> marketsFromHome(std::string_view continent, std::string_view name);
