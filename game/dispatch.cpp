@@ -19,6 +19,12 @@ void Dispatcher::run(Game& g, Byte type) const {
     if (handlers_[type]) handlers_[type](g);
 }
 
+void Dispatcher::onSkipped(Byte type, Handler h) { skipped_[type] = std::move(h); }
+
+void Dispatcher::runSkipped(Game& g, Byte type) const {
+    if (skipped_[type]) skipped_[type](g);
+}
+
 Dispatcher standardDispatcher() {
     Dispatcher d;
     registerTalentHandlers(d);
@@ -48,7 +54,11 @@ void runEntry(Game& g, const Dispatcher& d) {
             [[fallthrough]];
         case kRecordingSession:
             readEntryBand(g);
-            if (d.membersAvailable(g) && !g.buf.band.retired) d.run(g, type);
+            if (g.buf.band.retired) break;
+            if (d.membersAvailable(g))
+                d.run(g, type);
+            else
+                d.runSkipped(g, type);
             break;
         case kGigDay:
             if (gigDayCheck(g, d)) d.run(g, type);

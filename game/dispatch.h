@@ -62,6 +62,12 @@ public:
     // Runs the handler of a type; a type without one runs nothing.
     void run(Game& g, Byte type) const;
 
+    // What a type does instead of its handler when its entry is skipped
+    // because a member of its band is out of action (the band has not
+    // retired); a type without one does nothing then.
+    void onSkipped(Byte type, Handler h);
+    void runSkipped(Game& g, Byte type) const;
+
     // The rule applied after every entry, whatever its type (the energy rule).
     void afterEntry(Handler h) { after_ = std::move(h); }
     void runAfterEntry(Game& g) const {
@@ -74,6 +80,7 @@ public:
 
 private:
     std::array<Handler, 256> handlers_{};
+    std::array<Handler, 256> skipped_{};
     Handler after_;
 };
 

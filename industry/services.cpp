@@ -30,6 +30,9 @@ void scheduleCeremonies(Game&, Integer) {}
 
 void computerOptionDecision(Game&) {}
 
+void computerPlanRelease(Game&) {}
+void computerCreateSingle(Game&) {}
+
 void eventStageDue(Game&) {}
 void runEventStage(Game&) {}
 void holdCeremony(Game&) {}

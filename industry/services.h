@@ -40,6 +40,14 @@ void scheduleCeremonies(Game& g, Integer year);
 // it is.
 void computerOptionDecision(Game& g);
 
+// ---- a rival label's discs ----
+// A rival's recording is complete (the disc and its band in their buffers):
+// its release is planned.
+void computerPlanRelease(Game& g);
+// A rival's album recording is complete for a signed band: a single is
+// made from the album and its studio booked.
+void computerCreateSingle(Game& g);
+
 // ---- schedule handlers ----
 void eventStageDue(Game& g);           // 12
 void runEventStage(Game& g);           // 12, one stage

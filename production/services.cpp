@@ -7,26 +7,18 @@ namespace vm {
 
 void registerProductionHandlers(Dispatcher& d) {
     d.on(7, progressRecording);
+    d.onSkipped(7, recordingSessionSkipped);
     d.on(15, processReleaseDay);
     d.on(24, completeFacility);
     d.on(25, reportPressingProgress);
     d.on(26, warnDistributorRequired);
 }
 
-void bookStudio(Game&) {}
-void scheduleNextSession(Game&) {}
-void scheduleRelease(Game&) {}
-void schedulePressing(Game&) {}
-
 void calculateWeeklySales(Game&) {}
 
-void progressRecording(Game&) {}
 void processReleaseDay(Game&) {}
-void reportPressingProgress(Game&) {}
-void warnDistributorRequired(Game&) {}
 
 void createSingleFromSong(Game&) {}
-std::string getReleaseDescription(Game&) { return {}; }
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}
 void linkSongsToDisc(Game&) {}

@@ -5,7 +5,12 @@
 // running costs) are declared in production/business.h, building a facility
 // (with its opening day) in production/buildfacility.h, the song routines in
 // production/songs.h, the chart files (with the quarter's trim) in
-// production/charts.h and the chart records in production/chartrecords.h.
+// production/charts.h, the chart records in production/chartrecords.h,
+// recording sessions in production/recording.h, release dates in
+// production/releasedates.h, pressing runs and distribution charges in
+// production/pressing.h, the routines around a release in
+// production/releaseday.h and the sales estimates in
+// production/salesestimates.h.
 #pragma once
 
 #include <string>
@@ -14,6 +19,11 @@
 #include "production/business.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"
+#include "production/pressing.h"
+#include "production/recording.h"
+#include "production/releasedates.h"
+#include "production/releaseday.h"
+#include "production/salesestimates.h"
 #include "production/songs.h"
 #include "recordstore/codec.h"
 
@@ -25,25 +35,11 @@ class Dispatcher;
 // Registers the handlers of the production schedule types (7, 15, 24-26).
 void registerProductionHandlers(Dispatcher& d);
 
-// ---- writers of schedule entries ----
-void bookStudio(Game& g);           // 7
-void scheduleNextSession(Game& g);  // 7
-void scheduleRelease(Game& g);      // 15 and 26
-void schedulePressing(Game& g);     // 25
-
 // ---- steps of the daily turn ----
 void calculateWeeklySales(Game& g);          // Sunday: sales and the ten charts
 
-// ---- schedule handlers ----
-void progressRecording(Game& g);        // 7
-void processReleaseDay(Game& g);        // 15
-void reportPressingProgress(Game& g);   // 25
-void warnDistributorRequired(Game& g);  // 26
-
 // ---- discs, songs, businesses ----
 void createSingleFromSong(Game& g);
-// The disc buffer's name, "(album)" or "(single)", " released " and its territories.
-std::string getReleaseDescription(Game& g);
 void initialiseCharts(Game& g);
 void initialiseWorldDiscs(Game& g);
 void linkSongsToDisc(Game& g);

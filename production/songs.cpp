@@ -34,6 +34,13 @@ bool isSongReleased(const Game& g) {
     return false;
 }
 
+const char* discKindWord(Byte discType) { return discType == 0 ? "album" : "single"; }
+
+bool readDiscBand(Game& g) {
+    if (!g.store.tryRead(kBandFile, g.buf.disc.bandId, g.buf.band)) return false;
+    return g.buf.band.labelId == g.buf.disc.labelId;
+}
+
 void markBandSongsUsed(Game& g) {
     const Integer band = g.buf.band.id;
     const std::int32_t next = nextRecord(g, kSongFile);

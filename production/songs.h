@@ -48,6 +48,16 @@ std::string pickSongTitle(Game& g);
 // last track read.
 void calculateDiscQuality(Game& g);
 
+// "album" for disc type 0, "single" for any other.
+const char* discKindWord(Byte discType);
+
+// Reads the band of the disc buffer's disc into the band buffer. False when
+// the band cannot be read, or has left the disc's label since the disc was
+// begun (released from its contract): the recording, pressing, distribution
+// and release of that disc then stop, so no cost, advance or album state
+// lands on a band or label that no longer holds the contract.
+bool readDiscBand(Game& g);
+
 // A rival label's single in the disc buffer (its band set, its A-side in
 // slot 0): the band's newest available songs fill B-side slots 1 and 2, in
 // that order, newest first; a song titled "Untitled" gets a title from the

@@ -45,6 +45,12 @@ struct Game {
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
 
+    // Release-day scheduling of the disc being dated: the dates that already
+    // have their release-day and distributor entries (so each date gets them
+    // once), and the template every release-day entry is written from.
+    std::vector<Date> scheduledReleaseDates;
+    ScheduleEntry pendingReleaseEntry;
+
     // The sort pair shared by the browse grids and the news inbox (the band
     // grids keep their own): column, and 1 ascending / 2 descending.
     Byte sortColumn = 0;

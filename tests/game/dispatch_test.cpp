@@ -86,11 +86,16 @@ TEST_F(DispatchTest, BandConditions) {
     EXPECT_EQ(log, (std::vector<std::string>{"energy:1", "energy:2", "4:3:3", "energy:3", "7:4:3", "energy:4",
                                              "energy:5", "energy:6", "17:7:3", "energy:7"}));
 
+    // A member out of action: the session of the band that has not retired
+    // runs its type's skip rule instead.
     log.clear();
     d.membersAvailable = [](Game&) { return false; };
+    d.onSkipped(kRecordingSession, [this](Game& gm) {
+        log.push_back("skipped:" + std::to_string(gm.buf.schedule.ownId) + ":" + std::to_string(gm.buf.band.id));
+    });
     checkDaysSchedule(g(), d);
-    EXPECT_EQ(log, (std::vector<std::string>{"energy:1", "energy:2", "4:3:3", "energy:3", "energy:4", "energy:5",
-                                             "energy:6", "energy:7"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"energy:1", "energy:2", "4:3:3", "energy:3", "skipped:4:3", "energy:4",
+                                             "energy:5", "energy:6", "energy:7"}));
 }
 
 TEST_F(DispatchTest, GigDayConditions) {
