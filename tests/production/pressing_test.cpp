@@ -199,7 +199,7 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
         EXPECT_EQ(n.refId, e.ownId);
         EXPECT_TRUE(n.mustAnswer);
         EXPECT_EQ(n.category, kNewsNotice);
-        EXPECT_EQ(firstUnansweredNews(g()), 1);
+        EXPECT_EQ(firstUnansweredNews(g()), newsRecord(0));
         EXPECT_FALSE(checkUnreadNews(g())) << "Continue waits for the answer";
         EXPECT_EQ(disc(d).distributorIds, (std::array<Integer, 5>{})) << "the player chooses";
         EXPECT_EQ(ledger(player, kLedgerOtherExpense), Currency{});

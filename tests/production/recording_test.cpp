@@ -64,6 +64,7 @@ TEST_F(RecordingTest, BookingTwentySessionsOnTheBandsFreeDays) {
             e.bandId = b;
             addScheduleEntry(g(), e);
         }
+        const Currency cash = label(player).cash;
         book(album, studio);
 
         EXPECT_EQ(sessionDays(), gig ? span(today, 14, 34, 20) : span(today, 14, 33));
@@ -79,7 +80,7 @@ TEST_F(RecordingTest, BookingTwentySessionsOnTheBandsFreeDays) {
         const Currency cost = Currency::fromUnits(20 * 3750);
         EXPECT_EQ(band(b).advancesPaid, cost);
         EXPECT_EQ(ledger(player, kLedgerStudioFees), cost);
-        EXPECT_EQ(label(player).cash, Currency::fromUnits(1000000) - cost);
+        EXPECT_EQ(label(player).cash, cash - cost);
     }
 }
 

@@ -30,6 +30,7 @@ protected:
         s.popularity = {60, 60, 60, 60, 60};
         g().store.write(vm::kStyleFile, 1, s);
         today = g().gameDate;  // Thursday 5 August 2004
+        newsBefore = vm::nextRecord(g(), vm::kNewsFile) - 1;  // the founding news
     }
 
     vm::Integer addLabel(const char* name, vm::Byte marketing = 0) {
@@ -144,7 +145,13 @@ protected:
             if (e.entryType == type) out.push_back(e);
         return out;
     }
-    std::vector<vm::NewsItem> news() { return records<vm::NewsItem>(vm::kNewsFile); }
+    // The news posted since the game started.
+    std::vector<vm::NewsItem> news() {
+        std::vector<vm::NewsItem> all = records<vm::NewsItem>(vm::kNewsFile);
+        return std::vector<vm::NewsItem>(all.begin() + newsBefore, all.end());
+    }
+    // The record number of the n-th item of news() (from 0).
+    vm::Long newsRecord(std::size_t n) const { return static_cast<vm::Long>(newsBefore + n + 1); }
 
     vm::Date day(int offset) const { return vm::addDays(today, offset); }
     // Runs every entry of the day through the game's own dispatcher.
@@ -156,4 +163,5 @@ protected:
     vm::Integer player = 0;
     vm::Integer rival = 0;
     vm::Date today;
+    std::int32_t newsBefore = 0;
 };
