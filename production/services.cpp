@@ -16,8 +16,6 @@ void registerProductionHandlers(Dispatcher& d) {
 
 void calculateWeeklySales(Game&) {}
 
-void processReleaseDay(Game&) {}
-
 void createSingleFromSong(Game&) {}
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}

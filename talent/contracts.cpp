@@ -139,9 +139,7 @@ std::string labelName(Game& g, Integer label) {
     return g.store.tryRead(kLabelFile, label, g.buf.label) ? g.buf.label.name.str() : std::string();
 }
 
-// The months left of an initial option that runs no countdown, and those
-// left when the player is warned.
-constexpr Byte kNoCountdown = 100;
+// The months left when the player is warned.
 constexpr Byte kWarningMonths = 6;
 
 // A band that walked out over a breach: its label pays it three quarters of

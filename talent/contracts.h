@@ -17,6 +17,10 @@
 
 namespace vm {
 
+// The months left of an initial option that runs no countdown (its first
+// disc is out).
+inline constexpr Byte kNoCountdown = 100;
+
 struct Game;
 
 // The lowest offer score a band accepts.

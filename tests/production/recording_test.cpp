@@ -156,6 +156,8 @@ TEST_F(RecordingTest, CompletingARecording) {
         EXPECT_EQ(disc(d).tracksRecorded, 3);
         EXPECT_EQ(band(b).albumState, c.type == 0 ? 3 : 1);
         EXPECT_EQ(entriesOfType(kRecordingSession).size(), 1u) << "no session after the last track";
+        // Only the player's album pays the second third of the advance.
+        EXPECT_EQ(band(b).advancesPaid, Currency::fromUnits(c.players && c.type == 0 ? 100000 : 0));
         const auto items = news();
         if (!c.headline) {
             EXPECT_TRUE(items.empty());
