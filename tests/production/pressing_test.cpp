@@ -225,5 +225,33 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
     EXPECT_EQ(band(rb).advancesPaid, each + each);
 }
 
+// A disc whose band has been released from the disc's label: its pressing
+// weeks press nothing and its week before release asks for no firm and
+// charges no one.
+TEST_F(PressingTest, NothingForABandThatHasLeftTheLabel) {
+    const Integer plant = addBusiness(kManufacturingPlant, 17);
+    addBusiness(kDistributionFirm, 60);
+    const Integer b = addBand(rival, "Northern Lines");
+    const Integer d = addDisc(0, b);
+    order(d, plant, {1000, 0, 0, 0, 0}, 0);
+    release(d, {8, 8, 8, 8, 8});
+    ScheduleEntry e;
+    e.entryType = kDistributorRequired;
+    e.date = day(1);
+    e.bandId = b;
+    e.discId = d;
+    addScheduleEntry(g(), e);
+    BandRecord br = band(b);
+    br.labelId = 0;
+    save(br);
+
+    runSchedule(day(1));
+    runSchedule(day(7));
+    EXPECT_EQ(disc(d).pressQuantity[0], 1000);
+    EXPECT_EQ(disc(d).distributorIds, (std::array<Integer, 5>{}));
+    EXPECT_EQ(band(b).advancesPaid, Currency{});
+    EXPECT_EQ(ledger(rival, kLedgerOtherExpense), Currency{});
+}
+
 }  // namespace
 }  // namespace vm
