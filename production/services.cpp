@@ -14,8 +14,6 @@ void registerProductionHandlers(Dispatcher& d) {
     d.on(26, warnDistributorRequired);
 }
 
-void calculateWeeklySales(Game&) {}
-
 void createSingleFromSong(Game&) {}
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}

@@ -9,8 +9,9 @@
 // recording sessions in production/recording.h, release dates in
 // production/releasedates.h, pressing runs and distribution charges in
 // production/pressing.h, the routines around a release in
-// production/releaseday.h and the sales estimates in
-// production/salesestimates.h.
+// production/releaseday.h, the sales estimates in production/salesestimates.h,
+// a disc's weekly sales and certifications in production/sales.h and the
+// Sunday chart run in production/chartrun.h.
 #pragma once
 
 #include <string>
@@ -18,11 +19,13 @@
 #include "production/buildfacility.h"
 #include "production/business.h"
 #include "production/chartrecords.h"
+#include "production/chartrun.h"
 #include "production/charts.h"
 #include "production/pressing.h"
 #include "production/recording.h"
 #include "production/releasedates.h"
 #include "production/releaseday.h"
+#include "production/sales.h"
 #include "production/salesestimates.h"
 #include "production/songs.h"
 #include "recordstore/codec.h"
@@ -34,9 +37,6 @@ class Dispatcher;
 
 // Registers the handlers of the production schedule types (7, 15, 24-26).
 void registerProductionHandlers(Dispatcher& d);
-
-// ---- steps of the daily turn ----
-void calculateWeeklySales(Game& g);          // Sunday: sales and the ten charts
 
 // ---- discs, songs, businesses ----
 void createSingleFromSong(Game& g);
