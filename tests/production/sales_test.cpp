@@ -122,6 +122,8 @@ TEST_F(SalesTest, Certifications) {
         {"Oceania", 3, 34999, 35001, 250 + 500,
          {{"The Quiet Ones's album gets gold certification", nullptr},
           {"The Quiet Ones's album gets platinum certification", nullptr}}},
+        {"Oceania level 256", 3, 255 * 70000, 70000, 500,
+         {{"The Quiet Ones's album gets 256x platinum certification", nullptr}}},
         {"Other Territories", 4, 0, 60000, 100,
          {{"The Quiet Ones's album gets silver certification",
            "One of your employees  has informed you that The Quiet Ones's album Blue Hours has qualified for "
