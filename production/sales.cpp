@@ -27,16 +27,16 @@ namespace {
 // opens and closes. The thresholds of 50,000,000 stand for an award a
 // territory does not give in practice.
 struct Certification {
-    Long silver, gold, platinum;
+    CertificationLevels levels;
     const char* opener;
     const char* closing;
 };
 constexpr std::array<Certification, 5> kCertifications = {{
-    {60000, 100000, 300000, "A representative of the Albion Record Trade Council ", "in the United Kingdom."},
-    {50000000, 500000, 1000000, "A representative of the Federal Guild of Sound Recording ", "in the United States."},
-    {50000000, 50000000, 1000000, "One of your employees ", "in Europe."},
-    {50000000, 35000, 70000, "One of your employees ", "in Oceania."},
-    {60000, 100000, 300000, "One of your employees ", "worldwide."},
+    {{60000, 100000, 300000}, "A representative of the Albion Record Trade Council ", "in the United Kingdom."},
+    {{50000000, 500000, 1000000}, "A representative of the Federal Guild of Sound Recording ", "in the United States."},
+    {{50000000, 50000000, 1000000}, "One of your employees ", "in Europe."},
+    {{50000000, 35000, 70000}, "One of your employees ", "in Oceania."},
+    {{60000, 100000, 300000}, "One of your employees ", "worldwide."},
 }};
 
 constexpr Integer kSilverPoints = 100;
@@ -106,6 +106,10 @@ private:
 
 }  // namespace
 
+CertificationLevels certificationLevels(Byte territory) {
+    return kCertifications[std::min<std::size_t>(territory, 4)].levels;
+}
+
 Long computeWeeklySales(Game& g, Long previousSales, Byte& hype, Byte& lastHype) {
     const double base = roundHalfEven(previousSales - previousSales / 10.0);
     Integer h = hype, last = lastHype;
@@ -147,7 +151,7 @@ void applyWeeklySales(Game& g, Long& sales, Byte chartNo) {
     d.stock[t] -= sales;
 
     const std::int64_t now = old + sales;
-    const Certification& c = kCertifications[chartNo % 5];
+    const CertificationLevels& c = kCertifications[chartNo % 5].levels;
     Certifier certify(g, t, chartNo);
     if (old < c.silver && c.silver <= now) certify.award(" silver certification ", kSilverPoints, true);
     if (old < c.gold && c.gold <= now) certify.award(" gold certification ", kGoldPoints, true);

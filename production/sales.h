@@ -57,6 +57,14 @@ void addDiscPoints(Game& g, Byte territory, Integer points);
 // each kept within 0 to 100, and writes the disc.
 void addDiscPotential(Game& g, Integer uk, Integer us, Integer europe, Integer oceania, Integer other);
 
+// The copies a disc must sell in a territory (0-4) to be certified silver,
+// gold and platinum there (each further platinum level another platinum's
+// worth); 50,000,000 stands for a level the territory does not give.
+struct CertificationLevels {
+    Long silver, gold, platinum;
+};
+CertificationLevels certificationLevels(Byte territory);
+
 // True when the disc buffer's disc has gone on sale in some territory before
 // today.
 bool isDiscReleased(const Game& g);

@@ -5,7 +5,8 @@
 // running costs) are declared in production/business.h, building a facility
 // (with its opening day) in production/buildfacility.h, the song routines in
 // production/songs.h, the chart files (with the quarter's trim) in
-// production/charts.h, the chart records in production/chartrecords.h,
+// production/charts.h, the chart records in production/chartrecords.h, the
+// disc grid in production/discgrid.h,
 // recording sessions in production/recording.h, release dates in
 // production/releasedates.h, pressing runs and distribution charges in
 // production/pressing.h, the routines around a release in
@@ -21,6 +22,7 @@
 #include "production/chartrecords.h"
 #include "production/chartrun.h"
 #include "production/charts.h"
+#include "production/discgrid.h"
 #include "production/pressing.h"
 #include "production/recording.h"
 #include "production/releasedates.h"

@@ -1,0 +1,87 @@
+// Choose on the business details screen: booking a studio, a pressing run or
+// a distribution firm for the disc in hand.
+#include <algorithm>
+#include <limits>
+
+#include "game/labelmodel.h"
+#include "production/business.h"
+#include "production/businessdetails.h"
+#include "production/services.h"
+#include "production/songs.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/text.h"
+#include "talent/bandmoney.h"
+
+namespace vm {
+
+NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territory) {
+    const BusinessRecord business = g.buf.business;
+    DiscRecord& disc = g.buf.disc;
+    switch (business.businessType) {
+    case kStudio:
+        disc.studioId = business.id;
+        if (disc.discType == 1) {
+            disc.bandId = g.buf.band.id;
+            disc.picture = "none.jpg";
+            calculateDiscQuality(g);
+            g.store.write(kDiscFile, disc.id, disc);
+        }
+        bookStudio(g);
+        return NextScreen::to(ScreenId::frmBandDetails);
+    case kManufacturingPlant: {
+        const auto days = static_cast<Integer>(
+            std::min<std::int64_t>(view.pressingDays, std::numeric_limits<Integer>::max()));
+        schedulePressing(g, days);
+        g.store.tryRead(kBandFile, disc.bandId, g.buf.band);
+        addBandMoney(g, view.estimatedCost, 103);
+        const std::string plant = business.name.str(), title = disc.title.str(), band = g.buf.band.name.str();
+        const std::string kind = disc.discType == 0 ? "album" : "single";
+        addNews(g, g.gameDate, plant + " to begin pressing " + title,
+                "A representative from " + plant + " has informed you that work will commence pressing " + band +
+                    "'s " + kind + " within the week.",
+                0, 0, 0, false, "");
+        if (business.ownerLabelId > 0 && g.store.tryRead(kLabelFile, business.ownerLabelId, g.buf.label))
+            addLabelIncome(g, view.estimatedCost, 111);
+        return NextScreen::to(ScreenId::frmBandDetails);
+    }
+    case kDistributionFirm:
+        disc.distributorIds[std::min<std::size_t>(territory, 4)] = business.id;
+        g.store.write(kDiscFile, disc.id, disc);
+        return NextScreen::to(ScreenId::frmChooseDistributor);
+    default: return NextScreen::none();
+    }
+}
+
+}  // namespace vm
+
+namespace vm {
+
+Long advisedFirmCapacity(Long expected) {
+    Long advised = toLong(static_cast<double>(expected) * 2.0 / 7.0);
+    return roundToStep(advised);
+}
+
+ChooserText chooserText(Game& g, Byte criteria, Long total, Byte territory) {
+    const std::string band = shownText(g.buf.band.name);
+    const std::string kind = g.buf.disc.discType == 0 ? "album" : "single";
+    switch (criteria) {
+    case 0: return {"Choose Studio", "Please choose a studio for " + band + " to record the " + kind + " in from the list below."};
+    case 1:
+        return {"Choose Plant", "Please choose a manufacturing plant to press the " +
+                                    formatNumber(static_cast<double>(total)) + " discs from the list below."};
+    case 2: {
+        const Long expected = estimateTerritorySales(g, std::min<Byte>(territory, 4));
+        const Long advised = advisedFirmCapacity(expected);
+        return {"Choose Firm", "Please choose a distribution firm to distribute " + band + "'s " + kind +
+                                   ". Your assistants believe any firm which can distribute over " +
+                                   formatNumber(static_cast<double>(advised)) +
+                                   " units per day should be sufficient."};
+    }
+    default: return {};
+    }
+}
+
+}  // namespace vm
