@@ -14,7 +14,6 @@ void registerProductionHandlers(Dispatcher& d) {
     d.on(26, warnDistributorRequired);
 }
 
-void createSingleFromSong(Game&) {}
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}
 void linkSongsToDisc(Game&) {}

@@ -12,11 +12,13 @@
 // production/pressing.h, the routines around a release in
 // production/releaseday.h, the sales estimates in production/salesestimates.h,
 // a disc's weekly sales and certifications in production/sales.h and the
-// Sunday chart run in production/chartrun.h.
+// Sunday chart run in production/chartrun.h, the album and single workflows
+// in production/albums.h.
 #pragma once
 
 #include <string>
 
+#include "production/albums.h"
 #include "production/buildfacility.h"
 #include "production/business.h"
 #include "production/chartrecords.h"
@@ -41,7 +43,6 @@ class Dispatcher;
 void registerProductionHandlers(Dispatcher& d);
 
 // ---- discs, songs, businesses ----
-void createSingleFromSong(Game& g);
 void initialiseCharts(Game& g);
 void initialiseWorldDiscs(Game& g);
 void linkSongsToDisc(Game& g);

@@ -1,0 +1,159 @@
+#include "production/albums.h"
+
+#include <algorithm>
+
+#include "production/songs.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/text.h"
+#include "recordstore/wording.h"
+
+namespace vm {
+
+namespace {
+
+constexpr int kAlbumNameDraws = 1001;
+constexpr const char* kBudgetCaptions[kBudgetOptions] = {"Astronomical", "Large", "Average", "Low", "Minimal"};
+constexpr const char* kAlbumCover = "none.jpg";
+
+}  // namespace
+
+const char* materialBudgetCaption(int index) {
+    return index >= 0 && index < kBudgetOptions ? kBudgetCaptions[index] : "";
+}
+
+std::string workOnAlbumText(Game& g) {
+    std::string t = "Are you sure you want " + shownText(g.buf.band.name) + " to dedicate all " +
+                    actWord(g, kActHisHerTheir, false) + " free time to working on material for a new album?";
+    const std::int64_t written = g.buf.band.albumProgress;
+    if (written >= 1) {
+        const std::string they = actWord(g, kActHeSheThey, false);
+        const std::string have = actWord(g, kActHasHave, false);
+        t += " So far, although " + they + " " + have + " written " + std::to_string(written) + " track(s) " + they +
+             " " + have + " not been working full-time on material.";
+    }
+    return t;
+}
+
+std::string materialBudgetText(Game& g) {
+    return actWord(g, kActName, true) +
+           " may wish to use material not written by themselves for this album. What budget will you allow for this?";
+}
+
+void commitBandToAlbum(Game& g, Byte budget) {
+    BandRecord& b = g.buf.band;
+    b.materialBudget = std::min<Byte>(budget, kBudgetOptions - 1);
+    b.albumState = 1;
+    g.store.write(kBandFile, b.id, b);
+}
+
+std::string albumProgressText(Game& g) {
+    return shownText(g.buf.band.name) + " " + actWord(g, kActHasHave, false) + " written the following " +
+           std::to_string(g.buf.band.albumProgress) + " songs to appear on a future album.";
+}
+
+bool checkFinalise(int marked) { return marked >= kFewestAlbumTracks && marked <= kMostAlbumTracks; }
+
+Integer finaliseAlbumTracklist(Game& g, const std::vector<Long>& songIds) {
+    if (!checkFinalise(static_cast<int>(songIds.size()))) return 0;
+    DiscRecord d;
+    d.id = static_cast<Integer>(nextRecord(g, kDiscFile));
+    d.picture = kAlbumCover;
+    d.discType = 0;
+    d.trackCount = static_cast<Byte>(songIds.size());
+    d.bandId = g.buf.band.id;
+    d.labelId = g.buf.band.labelId;
+    for (Date& r : d.releaseDates) r = notSetDate();
+    for (std::size_t k = 0; k < songIds.size(); ++k) {
+        d.songIds[k] = songIds[k];
+        if (!g.store.tryRead(kSongFile, songIds[k], g.buf.song)) continue;
+        g.buf.song.discId = d.id;
+        g.store.write(kSongFile, songIds[k], g.buf.song);
+    }
+    g.buf.disc = d;
+    calculateDiscQuality(g);
+    markBandSongsUsed(g);
+    g.store.write(kDiscFile, g.buf.disc.id, g.buf.disc);
+    return g.buf.disc.id;
+}
+
+std::set<std::string> discTitles(Game& g) {
+    std::set<std::string> titles;
+    const std::int32_t next = nextRecord(g, kDiscFile);
+    DiscRecord d;
+    for (std::int32_t n = 1; n < next; ++n)
+        if (g.store.tryRead(kDiscFile, n, d)) titles.insert(d.title.str());
+    return titles;
+}
+
+bool isAlbumNameFree(const Game& g, const std::set<std::string>& titles) {
+    return titles.count(g.buf.albumName.title.str()) == 0;
+}
+
+bool isAlbumNameFree(Game& g) { return isAlbumNameFree(g, discTitles(g)); }
+
+std::string generateAlbumName(Game& g) {
+    const std::int32_t count = nextRecord(g, kNewAlbumFile) - 1;
+    if (count < 1) return {};
+    const std::set<std::string> titles = discTitles(g);
+    AlbumNameRecord& t = g.buf.albumName;
+    for (int draw = 0; draw < kAlbumNameDraws; ++draw) {
+        if (!g.store.tryRead(kNewAlbumFile, g.rng.below(count) + 1, t)) continue;
+        if (t.styleId == g.buf.band.styleId && isAlbumNameFree(g, titles)) break;
+    }
+    return t.title.str();
+}
+
+std::string finaliseAlbumText(Game& g, const std::string& suggestion) {
+    return "Now the tracklist has been finalised the album is ready to be recorded, firstly a title for the album "
+           "must be chosen. " +
+           actWord(g, kActName, true) + " suggest" + actWord(g, kActVerbEnding, false) + " " + suggestion + ".";
+}
+
+void nameAlbum(Game& g, const std::string& typed) {
+    setTypedText(g.buf.disc.title, trimmed(typed));
+    g.store.write(kDiscFile, g.buf.disc.id, g.buf.disc);
+}
+
+Integer pendingSingle(Game& g) {
+    const std::int32_t last = nextRecord(g, kDiscFile) - 1;
+    DiscRecord d;
+    if (last < 1 || !g.store.tryRead(kDiscFile, last, d)) return 0;
+    return d.picture.blank() ? last : 0;
+}
+
+void createSingleFromSong(Game& g) {
+    const Integer pending = pendingSingle(g);
+    DiscRecord d;  // every field zero, the release dates included
+    d.id = pending > 0 ? pending : static_cast<Integer>(nextRecord(g, kDiscFile));
+    d.discType = 1;
+    d.trackCount = 3;
+    d.title = g.buf.song.title.str();
+    d.songIds[0] = g.buf.song.id;
+    d.bandId = g.buf.song.bandId;
+    d.labelId = g.buf.band.labelId;
+    g.buf.disc = d;
+    g.store.write(kDiscFile, d.id, d);
+}
+
+void abandonPendingSingle(Game& g) {
+    const Integer pending = pendingSingle(g);
+    if (pending < 1) return;
+    g.store.read(kDiscFile, pending, g.buf.disc);
+    g.buf.disc.bandId = 0;
+    g.store.write(kDiscFile, pending, g.buf.disc);
+}
+
+bool reloadSingleASide(Game& g) {
+    const Integer pending = pendingSingle(g);
+    if (pending < 1) return false;
+    g.store.read(kDiscFile, pending, g.buf.disc);
+    return g.store.tryRead(kSongFile, g.buf.disc.songIds[0], g.buf.song);
+}
+
+Byte aSideMode(int option) { return option == 0 ? 5 : 4; }
+
+Byte bSideMode(int option) { return option == 0 ? 6 : option == 1 ? 7 : 8; }
+
+}  // namespace vm
