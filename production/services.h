@@ -13,20 +13,25 @@
 // production/releaseday.h, the sales estimates in production/salesestimates.h,
 // a disc's weekly sales and certifications in production/sales.h and the
 // Sunday chart run in production/chartrun.h, the album and single workflows
-// in production/albums.h.
+// in production/albums.h, and what the release-date, pressing-order and
+// distributor screens decide in production/releasedateform.h,
+// production/pressorder.h and production/distributorform.h.
 #pragma once
 
 #include <string>
 
 #include "production/albums.h"
 #include "production/buildfacility.h"
+#include "production/distributorform.h"
 #include "production/business.h"
 #include "production/chartrecords.h"
 #include "production/chartrun.h"
 #include "production/charts.h"
 #include "production/discgrid.h"
 #include "production/pressing.h"
+#include "production/pressorder.h"
 #include "production/recording.h"
+#include "production/releasedateform.h"
 #include "production/releasedates.h"
 #include "production/releaseday.h"
 #include "production/sales.h"
