@@ -4,6 +4,7 @@
 
 #include "game/currency.h"
 #include "game/schedule.h"
+#include "production/businessgrid.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
@@ -33,16 +34,6 @@ std::string staffName(Game& g, Integer staffId) {
 std::string number(double v) { return formatNumber(v, "###,###,##0"); }
 
 bool validRecord(Game& g, int fileNo, long n) { return n >= 1 && n < nextRecord(g, fileNo); }
-
-std::string_view continentCaption(std::string_view code) {
-    if (code == "E") return "Europe";
-    if (code == "A") return "Asia";
-    if (code == "O") return "Oceania";
-    if (code == "N") return "North America";
-    if (code == "S") return "South America";
-    if (code == "F") return "Africa";
-    return "";
-}
 
 // "title by band" of a disc, read with its band into the shared buffers.
 std::string discAndBand(Game& g, long discId) {
@@ -157,27 +148,10 @@ FacilityKind facilityKindOf(std::string_view text) {
     return {0, 0};
 }
 
-std::vector<std::vector<std::string>> facilityRows(Game& g, Integer labelId, int gridKind) {
-    std::vector<std::vector<std::string>> rows;
-    if (gridKind < 1 || gridKind > 3) return rows;
-    const std::int32_t next = nextRecord(g, BusinessRecord::kFile);
-    BusinessRecord b;
-    for (std::int32_t n = 1; n < next; ++n) {
-        g.store.read(BusinessRecord::kFile, n, b);
-        if (b.ownerLabelId != labelId || b.businessType != gridKind - 1) continue;
-        std::string city, country, continent;
-        if (validRecord(g, CityRecord::kFile, b.cityId)) {
-            g.store.read(CityRecord::kFile, b.cityId, g.buf.city);
-            city = shownText(g.buf.city.name);
-            if (validRecord(g, CountryRecord::kFile, g.buf.city.countryId)) {
-                g.store.read(CountryRecord::kFile, g.buf.city.countryId, g.buf.country);
-                country = shownText(g.buf.country.name);
-                continent = std::string(continentCaption(g.buf.country.continent.raw()));
-            }
-        }
-        rows.push_back({shownText(b.name), city, country, continent, std::to_string(b.quality), std::to_string(n)});
-    }
-    return rows;
+BrowseGrid labelFacilityGrid(Game& g, Integer labelId, std::string_view facilityText) {
+    const FacilityKind kind = facilityKindOf(facilityText);
+    const BusinessGridFilter filter{labelId, static_cast<Byte>(kind.gridKind)};
+    return fillBusinessGrid(g, kind.gridKind == 0 ? 0 : 1, filter, kFacilityListLayout);
 }
 
 // ---- bands ----
@@ -292,14 +266,6 @@ NextScreen departmentBossClicked(Game& g, Byte department) {
     if (!validRecord(g, StaffRecord::kFile, head)) return NextScreen::to(ScreenId::frmStaffBrowse);
     g.store.read(StaffRecord::kFile, head, g.buf.staff);
     NextScreen n = NextScreen::to(ScreenId::frmStaffDetails);
-    n.rememberLast = true;
-    return n;
-}
-
-NextScreen facilityClicked(Game& g, long businessId) {
-    if (!validRecord(g, BusinessRecord::kFile, businessId)) return NextScreen::none();
-    g.store.read(BusinessRecord::kFile, static_cast<std::int32_t>(businessId), g.buf.business);
-    NextScreen n = NextScreen::to(ScreenId::frmBusinessDetails);
     n.rememberLast = true;
     return n;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/labelbrowse.h"
 #include "game/labelmodel.h"
 #include "game/screenid.h"
 #include "recordstore/bandfilter.h"
@@ -59,11 +60,10 @@ struct FacilityKind {
     int buildCriteria = 0;  // business type for the building screen
 };
 FacilityKind facilityKindOf(std::string_view text);
-// Rows of the facilities grid: Name, City, Country, Continent, Quality and
-// the record number, for the label's businesses of the kind.
-std::vector<std::vector<std::string>> facilityRows(Game& g, Integer labelId, int gridKind);
-inline constexpr std::array<std::string_view, 5> kFacilityHeaders = {"Name", "City", "Country", "Continent",
-                                                                     "Quality"};
+// The label's facilities of the kind chosen in the list (its businesses of
+// that type, those being built included): Name, City, Country, Continent and
+// Quality. Another text lists nothing.
+BrowseGrid labelFacilityGrid(Game& g, Integer labelId, std::string_view facilityText);
 
 // ---- bands ----
 // Band grid column codes: 20 Name, 21 Style, 22 Advance, 23 Label, 26 the
@@ -93,8 +93,6 @@ NextScreen labelBandClicked(Game& g, long bandId);
 NextScreen labelBossClicked(Game& g);
 // The department head's name: the head's details, or the staff browser without one.
 NextScreen departmentBossClicked(Game& g, Byte department);
-// A facility row: the business is read and its details open.
-NextScreen facilityClicked(Game& g, long businessId);
 // Build: the facility-building screen for the kind shown.
 NextScreen buildFacilityClicked(std::string_view facilityText);
 

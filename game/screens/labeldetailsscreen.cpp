@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "game/screens/sidebar.h"
+#include "production/businessgrid.h"
+#include "production/screens/gridview.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
 
@@ -266,21 +268,15 @@ QWidget* LabelDetailsScreen::buildFacilitiesTab() {
     cmdBuild_->setPicture(game().folders, "graphics", "build.jpg", "Build");
     row->addWidget(cmdBuild_);
     l->addLayout(row);
-    flxBusinesses_ = new Grid(toList(kFacilityHeaders), w);
+    flxBusinesses_ = new Grid({}, w);
     flxBusinesses_->setObjectName("flxBusinesses");
-    flxBusinesses_->setColumnWidths({200, 130, 130, 120, 70});
     l->addWidget(flxBusinesses_);
     connect(cmbFacilities_, &QComboBox::currentIndexChanged, this, guarded([this] { showFacilities(); }));
     connect(flxBusinesses_, &Grid::rowClicked, this,
-            guarded([this](int row) { follow(facilityClicked(game(), flxBusinesses_->recordAt(row))); }));
+            guarded([this](int row) { follow(openBusinessDetails(game(), facilities_, row)); }));
     connect(flxBusinesses_, &Grid::headerClicked, this, guarded([this](int column) {
-        Game& g = game();
-        if (column == g.sortColumn) g.sortOrder = static_cast<Byte>(3 - g.sortOrder);
-        else {
-            g.sortColumn = static_cast<Byte>(column);
-            g.sortOrder = 1;
-        }
-        flxBusinesses_->sortOn(column, g.sortOrder == 1);
+        sortBusinessGrid(game(), facilities_, column);
+        flxBusinesses_->setRows(facilities_.rows);
     }));
     connect(cmdBuild_, &QPushButton::clicked, this, guarded(&LabelDetailsScreen::cmdBuildClick));
     return w;
@@ -454,8 +450,8 @@ void LabelDetailsScreen::showBands() {
 
 void LabelDetailsScreen::showFacilities() {
     Game& g = game();
-    flxBusinesses_->setRows(
-        facilityRows(g, g.buf.label.id, facilityKindOf(cmbFacilities_->currentText().toStdString()).gridKind));
+    facilities_ = labelFacilityGrid(g, g.buf.label.id, cmbFacilities_->currentText().toStdString());
+    showBrowseGrid(flxBusinesses_, facilities_);
 }
 
 void LabelDetailsScreen::balanceSheet() {

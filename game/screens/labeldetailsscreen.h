@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/labeldetails.h"
+#include "game/labelbrowse.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -80,6 +81,7 @@ private:
     PictureButton* cmdHireFire_ = nullptr;
     QComboBox* cmbFacilities_ = nullptr;
     Grid* flxBusinesses_ = nullptr;
+    BrowseGrid facilities_;
     PictureButton* cmdBuild_ = nullptr;
     QTableWidget* flxIncome_ = nullptr;
     QTableWidget* flxExpenditure_ = nullptr;

@@ -1,12 +1,19 @@
 #include "production/screens/register.h"
 
 #include "production/screens/buildfacilityscreen.h"
+#include "production/screens/businessscreens.h"
+#include "production/screens/discchartscreens.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
 
 void registerProductionScreens(Shell& shell) {
     shell.registerScreen(ScreenId::frmBuildNewFacility, [](Shell& s) { return new BuildFacilityScreen(s); });
+    shell.registerScreen(ScreenId::frmBusinessBrowse, [](Shell& s) { return new BusinessBrowseScreen(s); });
+    shell.registerScreen(ScreenId::frmChooseStudio, [](Shell& s) { return new ChooseStudioScreen(s); });
+    shell.registerScreen(ScreenId::frmBusinessDetails, [](Shell& s) { return new BusinessDetailsScreen(s); });
+    shell.registerScreen(ScreenId::frmDiscDetails, [](Shell& s) { return new DiscDetailsScreen(s); });
+    shell.registerScreen(ScreenId::frmChartForm, [](Shell& s) { return new ChartScreen(s); });
 }
 
 }  // namespace vm::ui

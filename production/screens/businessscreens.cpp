@@ -1,0 +1,221 @@
+#include "production/screens/businessscreens.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "game/screens/sidebar.h"
+#include "production/businessgrid.h"
+#include "production/screens/gridview.h"
+#include "recordstore/errors.h"
+#include "recordstore/game.h"
+#include "ui/shell.h"
+
+namespace vm::ui {
+
+namespace {
+
+PictureButton* button(QWidget* parent, Game& g, const char* name, const char* file, const char* caption) {
+    auto* b = new PictureButton(parent);
+    b->setObjectName(name);
+    b->setPicture(g.folders, "graphics", file, caption);
+    return b;
+}
+
+Grid* businessGrid(QWidget* parent) {
+    auto* grid = new Grid({}, parent);
+    grid->setObjectName("flxBusinesses");
+    return grid;
+}
+
+// Fills a grid from the core, telling the player when a file cannot be read.
+void showGrid(Shell& shell, Grid* grid, BrowseGrid& content, const std::function<BrowseGrid()>& fill) {
+    try {
+        content = fill();
+    } catch (const DataError& e) {
+        content = BrowseGrid{};
+        shell.reportError(qs(e.what()));
+    }
+    showBrowseGrid(grid, content);
+}
+
+}  // namespace
+
+// ---- frmBusinessBrowse ----
+
+BusinessBrowseScreen::BusinessBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBusinessBrowse) {
+    setWindowTitle("Business Browse");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(20, 16, 20, 16);
+    lay->setSpacing(10);
+    auto* top = new QHBoxLayout;
+    QLabel* title = titleLabel("Business Search", this);
+    title->setObjectName("lbTitle");
+    top->addWidget(title);
+    top->addStretch(1);
+    cmdFilter_ = button(this, game(), "cmdFilter", "filter.jpg", "Filter");
+    cmdFilter_->setEnabled(false);  // the business search has no criteria to set
+    top->addWidget(cmdFilter_);
+    lay->addLayout(top);
+    flxBusinesses_ = businessGrid(this);
+    lay->addWidget(flxBusinesses_, 1);
+    connect(flxBusinesses_, &Grid::headerClicked, this, guarded(&BusinessBrowseScreen::headerClicked));
+    connect(flxBusinesses_, &Grid::rowClicked, this, guarded(&BusinessBrowseScreen::rowClicked));
+}
+
+void BusinessBrowseScreen::activate() {
+    showGrid(shell(), flxBusinesses_, grid_,
+             [this] { return fillBusinessGrid(game(), 1, BusinessGridFilter{}, kBusinessSearchLayout); });
+}
+
+void BusinessBrowseScreen::headerClicked(int column) {
+    sortBusinessGrid(game(), grid_, column);
+    flxBusinesses_->setRows(grid_.rows);
+}
+
+void BusinessBrowseScreen::rowClicked(int row) { shell().go(openBusinessDetails(game(), grid_, row)); }
+
+// ---- frmChooseStudio ----
+
+ChooseStudioScreen::ChooseStudioScreen(Shell& shell) : Screen(shell, ScreenId::frmChooseStudio) {
+    setWindowTitle("Choose Studio");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(20, 16, 20, 16);
+    lay->setSpacing(10);
+    lblTitle_ = titleLabel({}, this);
+    lblTitle_->setObjectName("lblTitle");
+    lay->addWidget(lblTitle_);
+    lblText_ = plainLabel({}, this);
+    lblText_->setObjectName("lblText");
+    lblText_->setWordWrap(true);
+    lay->addWidget(lblText_);
+    flxBusinesses_ = businessGrid(this);
+    lay->addWidget(flxBusinesses_, 1);
+    connect(flxBusinesses_, &Grid::headerClicked, this, guarded(&ChooseStudioScreen::headerClicked));
+    connect(flxBusinesses_, &Grid::rowClicked, this, guarded(&ChooseStudioScreen::rowClicked));
+}
+
+void ChooseStudioScreen::activate() {
+    const auto purpose = static_cast<Byte>(criteria);
+    ChooserText text;
+    try {
+        text = chooserText(game(), purpose, total, territory);
+    } catch (const DataError& e) {
+        shell().reportError(qs(e.what()));
+    }
+    lblTitle_->setText(qs(text.title));
+    lblText_->setText(qs(text.text));
+    showGrid(shell(), flxBusinesses_, grid_,
+             [&] { return fillBusinessGrid(game(), 1, chooserFilter(purpose), chooserLayout(purpose)); });
+}
+
+void ChooseStudioScreen::headerClicked(int column) {
+    sortBusinessGrid(game(), grid_, column);
+    flxBusinesses_->setRows(grid_.rows);
+}
+
+void ChooseStudioScreen::rowClicked(int row) {
+    const NextScreen next = openBusinessDetails(game(), grid_, row);
+    if (next.screen == ScreenId::None) return;
+    if (auto* details = qobject_cast<BusinessDetailsScreen*>(shell().screen(ScreenId::frmBusinessDetails)))
+        details->territory = territory;
+    shell().go(next);
+}
+
+// ---- frmBusinessDetails ----
+
+BusinessDetailsScreen::BusinessDetailsScreen(Shell& shell) : Screen(shell, ScreenId::frmBusinessDetails) {
+    setWindowTitle("Business Details");
+    Game& g = game();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 18, 24, 18);
+    outer->setSpacing(14);
+    lblBusinessName_ = titleLabel({}, this);
+    lblBusinessName_->setObjectName("lblBusinessName");
+    outer->addWidget(lblBusinessName_);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("panel");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
+    panel->setMaximumWidth(680);
+    auto* form = new QFormLayout(panel);
+    form->setContentsMargins(28, 20, 28, 20);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(14);
+    form->setVerticalSpacing(10);
+    auto valueLabel = [&](const char* name) {
+        QLabel* l = plainLabel({}, panel);
+        l->setObjectName(name);
+        l->setStyleSheet("font-weight: bold;");
+        l->setMinimumWidth(300);
+        return l;
+    };
+    form->addRow(plainLabel("Type : ", panel), valueLabel("lblTypeR"));
+    form->addRow(plainLabel("City : ", panel), valueLabel("lblCityR"));
+    form->addRow(plainLabel("Country : ", panel), valueLabel("lblCountryR"));
+    form->addRow(plainLabel("Continent : ", panel), valueLabel("lblContinentR"));
+    form->addRow(plainLabel("Quality : ", panel), valueLabel("lblQualityR"));
+    form->addRow(plainLabel("Independence :", panel), valueLabel("lblIndependenceR"));
+    lblCapacity_ = plainLabel("Capacity : ", panel);
+    lblCapacity_->setObjectName("lblCapacity");
+    form->addRow(lblCapacity_, valueLabel("lblCapacityR"));
+    lblCost_ = plainLabel({}, panel);
+    lblCost_->setObjectName("lblCost");
+    form->addRow(lblCost_, valueLabel("lblCostR"));
+    outer->addWidget(panel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdBack_ = button(this, g, "cmdBack", "back.jpg", "Back");
+    cmdChoose_ = button(this, g, "cmdChoose", "choose.jpg", "Choose");
+    btnOk_ = button(this, g, "btnOk", "ok.jpg", "OK");
+    buttons->addWidget(cmdBack_);
+    buttons->addWidget(cmdChoose_);
+    buttons->addWidget(btnOk_);
+    outer->addLayout(buttons);
+    outer->addStretch(1);
+    connect(cmdChoose_, &QPushButton::clicked, this, guarded(&BusinessDetailsScreen::cmdChooseClick));
+    connect(cmdBack_, &QPushButton::clicked, this, guarded(&BusinessDetailsScreen::back));
+    connect(btnOk_, &QPushButton::clicked, this, guarded(&BusinessDetailsScreen::back));
+}
+
+QLabel* BusinessDetailsScreen::value(const char* name) const { return findChild<QLabel*>(name); }
+
+void BusinessDetailsScreen::activate() {
+    const Screen* previous = shell().lastForm();
+    const bool chooser = previous && previous->id() == ScreenId::frmChooseStudio;
+    view_ = businessDetailsView(game(), chooser, territory);
+    const BusinessDetailsView& v = view_;
+    lblBusinessName_->setText(qs(v.name));
+    value("lblTypeR")->setText(qs(v.type));
+    value("lblCityR")->setText(qs(v.city));
+    value("lblCountryR")->setText(qs(v.country));
+    value("lblContinentR")->setText(qs(v.continent));
+    value("lblQualityR")->setText(qs(v.quality));
+    value("lblIndependenceR")->setText(qs(v.independence));
+    lblCapacity_->setVisible(v.showCapacity);
+    value("lblCapacityR")->setVisible(v.showCapacity);
+    value("lblCapacityR")->setText(qs(v.capacity));
+    lblCost_->setText(qs(v.costCaption));
+    value("lblCostR")->setText(qs(v.cost));
+    lblCost_->setVisible(!v.costCaption.empty());
+    value("lblCostR")->setVisible(!v.costCaption.empty());
+    btnOk_->setVisible(!v.chooser);
+    btnOk_->setEnabled(!v.chooser);
+    cmdChoose_->setVisible(v.chooser);
+    cmdChoose_->setEnabled(v.chooser);
+    cmdBack_->setVisible(v.chooser);
+    cmdBack_->setEnabled(v.chooser);
+}
+
+void BusinessDetailsScreen::cmdChooseClick() {
+    const NextScreen next = chooseBusiness(game(), view_, territory);
+    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
+    shell().go(next);
+}
+
+void BusinessDetailsScreen::back() { shell().go(NextScreen::back()); }
+
+}  // namespace vm::ui
