@@ -181,7 +181,7 @@ TEST_F(ShellTest, SideBarMenusToggleAndTheBarCanBeDisabled) {
     charts->item(1)->click();  // UK Single Chart: the chart screen with chart 5
     EXPECT_EQ(current(), ScreenId::frmChartForm);
     EXPECT_EQ(shell().currentForm()->criteria, 5);
-    EXPECT_NE(qobject_cast<PlaceholderScreen*>(shell().currentForm()), nullptr);
+    EXPECT_EQ(qobject_cast<PlaceholderScreen*>(shell().currentForm()), nullptr) << "the chart screen itself";
 
     side()->enableSidebar(false);
     const Date before = g().gameDate;
