@@ -164,7 +164,14 @@ BusinessDetailsScreen::BusinessDetailsScreen(Shell& shell) : Screen(shell, Scree
     lblCost_ = plainLabel({}, panel);
     lblCost_->setObjectName("lblCost");
     form->addRow(lblCost_, valueLabel("lblCostR"));
-    outer->addWidget(panel);
+    // The buttons sit under the panel, at its right edge.
+    auto* column = new QWidget(this);
+    column->setMaximumWidth(680);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(14);
+    columnLayout->addWidget(panel);
+    outer->addWidget(column);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -174,7 +181,7 @@ BusinessDetailsScreen::BusinessDetailsScreen(Shell& shell) : Screen(shell, Scree
     buttons->addWidget(cmdBack_);
     buttons->addWidget(cmdChoose_);
     buttons->addWidget(btnOk_);
-    outer->addLayout(buttons);
+    columnLayout->addLayout(buttons);
     outer->addStretch(1);
     connect(cmdChoose_, &QPushButton::clicked, this, guarded(&BusinessDetailsScreen::cmdChooseClick));
     connect(cmdBack_, &QPushButton::clicked, this, guarded(&BusinessDetailsScreen::back));
