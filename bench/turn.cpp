@@ -1,6 +1,7 @@
-// A game year of daily turns on the starting world, played by the headless
-// driver's new label after the whole new-game preparation: the time of each
-// turn (median and worst) and the peak memory of the process.
+// Game years of daily turns on the starting world, played by the headless
+// driver's new label after the whole new-game preparation: the first year,
+// and the tenth after nine untimed ones. Each gives the time of each turn
+// (median, worst and the day of the worst) and the peak memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "game/driver.h"
+#include "recordstore/dates.h"
 #include "recordstore/errors.h"
+#include "recordstore/filetable.h"
 #include "talent/lookreports.h"
 #include "talent/scouting.h"
 
@@ -57,28 +60,48 @@ std::unique_ptr<vm::Game> startGame(const fs::path& folder, const vm::HeadlessSt
     return g;
 }
 
+// The times of `days` turns, and the date (yyyymmdd) of the slowest.
+struct TurnTimes {
+    std::vector<double> ms;
+    double worstDay = 0;
+    void run(vm::Game& g, int days) {
+        double worst = -1;
+        for (int day = 0; day < days; ++day) {
+            const vm::Date date = g.gameDate;
+            const auto t0 = std::chrono::steady_clock::now();
+            vm::advanceDay(g);
+            const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            ms.push_back(t);
+            if (t > worst) {
+                worst = t;
+                worstDay = vm::yearOf(date) * 10000.0 + vm::monthOf(date) * 100.0 + vm::dayOf(date);
+            }
+        }
+    }
+    void report(benchmark::State& state) {
+        std::sort(ms.begin(), ms.end());
+        state.counters["turn_median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+        state.counters["turn_worst_ms"] = ms.empty() ? 0.0 : ms.back();
+        state.counters["worst_turn_on"] = worstDay;
+    }
+};
+
 void BM_GameYear(benchmark::State& state) {
     const vm::HeadlessStart start;
-    std::vector<double> turnMs;
+    TurnTimes times;
     bool builtWorld = true;
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
         auto g = startGame(folder.path, start, builtWorld);
         state.ResumeTiming();
-        for (int day = 0; day < 365; ++day) {
-            const auto t0 = std::chrono::steady_clock::now();
-            vm::advanceDay(*g);
-            turnMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
+        times.run(*g, 365);
         state.PauseTiming();
         g->store.closeAll();
         g.reset();
         state.ResumeTiming();
     }
-    std::sort(turnMs.begin(), turnMs.end());
-    state.counters["turn_median_ms"] = turnMs.empty() ? 0.0 : turnMs[turnMs.size() / 2];
-    state.counters["turn_worst_ms"] = turnMs.empty() ? 0.0 : turnMs.back();
+    times.report(state);
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.counters["built_world"] = builtWorld ? 1 : 0;
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files"));
@@ -101,6 +124,38 @@ void BM_FirstOfTheMonthReports(benchmark::State& state) {
     g->store.closeAll();
 }
 BENCHMARK(BM_FirstOfTheMonthReports)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// The tenth game year, once nine years of retirements, splits and new bands,
+// birthdays and songs have grown the world: the nine years are played
+// untimed, then the tenth is timed turn by turn.
+void BM_TenthYear(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    TurnTimes times;
+    bool builtWorld = true;
+    std::int32_t bands = 0, artists = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        auto g = startGame(folder.path, start, builtWorld);
+        const vm::Date tenth = vm::addYears(g->gameDate, 9);
+        vm::runDays(*g, vm::daysBetween(g->gameDate, tenth));
+        state.ResumeTiming();
+        times.run(*g, vm::daysBetween(g->gameDate, vm::addYears(g->gameDate, 1)));
+        state.PauseTiming();
+        bands = vm::nextRecord(*g, vm::kBandFile) - 1;
+        artists = vm::nextRecord(*g, vm::kArtistFile) - 1;
+        g->store.closeAll();
+        g.reset();
+        state.ResumeTiming();
+    }
+    times.report(state);
+    state.counters["bands"] = bands;
+    state.counters["artists"] = artists;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", tenth year");
+}
+BENCHMARK(BM_TenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -77,9 +77,17 @@ void runEntry(Game& g, const Dispatcher& d) {
 
 void checkDaysSchedule(Game& g, const Dispatcher& d) {
     const Date today = g.gameDate;
+    // While the entries run, an entry dated today goes to tomorrow (schedule store).
+    struct RunningDay {
+        Game& g;
+        explicit RunningDay(Game& game) : g(game) { g.runningDaySchedule = true; }
+        ~RunningDay() { g.runningDaySchedule = false; }
+        RunningDay(const RunningDay&) = delete;
+        RunningDay& operator=(const RunningDay&) = delete;
+    } running(g);
     readDaySchedule(g, today);
-    // Entries added to this day while the loop runs wait for no one: the
-    // count is taken once.
+    // The count is taken once, so no day runs without end whatever the
+    // handlers add.
     const int n = dayEntryCount(g.buf.daySchedule);
     for (int i = 0; i < n; ++i) {
         const Long entryNo = g.buf.daySchedule.entryIds[static_cast<std::size_t>(i)];

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/dispatch.h"
 #include "production/services.h"
@@ -86,10 +88,32 @@ void createYearFile(Game& g, Integer year) {
     g.lastScheduleYear = year;
 }
 
+namespace {
+
+// The day an entry is filed on; nothing for an entry dated before the start of
+// the game. While a day's entries run, that day's list is closed: an entry a
+// handler dates on it (or earlier) would never run, so it is filed on the
+// next day, its date moved with it, and runs in the next turn.
+std::optional<Date> filingDate(const Game& g, const ScheduleEntry& e) {
+    if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return std::nullopt;
+    if (g.runningDaySchedule && wholeDays(e.date) <= wholeDays(g.gameDate)) return addDays(dateOnly(g.gameDate), 1);
+    return e.date;
+}
+
+// Writes the entry at its own record number, or the next one (a media
+// appearance that has a record number keeps it).
+void writeEntry(Game& g, ScheduleEntry& e) {
+    if (e.entryType != kMediaAppearance || e.ownId == 0) e.ownId = nextRecord(g, kScheduleFile);
+    g.store.write(kScheduleFile, e.ownId, e);
+}
+
+}  // namespace
+
 bool addScheduleEntry(Game& g, ScheduleEntry& e) {
-    if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return false;
-    const int y = yearOf(e.date);
-    const Integer d = dayOfYear(e.date);
+    const std::optional<Date> date = filingDate(g, e);
+    if (!date) return false;
+    const int y = yearOf(*date);
+    const Integer d = dayOfYear(*date);
     if (y > g.lastScheduleYear) createYearFile(g, static_cast<Integer>(y));
 
     useYearFile(g, y, true);
@@ -100,8 +124,8 @@ bool addScheduleEntry(Game& g, ScheduleEntry& e) {
         // without being listed, or listed over another slot.
         return false;
     }
-    if (e.entryType != kMediaAppearance || e.ownId == 0) e.ownId = nextRecord(g, kScheduleFile);
-    g.store.write(kScheduleFile, e.ownId, e);
+    e.date = *date;
+    writeEntry(g, e);
 
     g.buf.daySchedule.entryIds[static_cast<std::size_t>(n)] = e.ownId;
     g.buf.daySchedule.count = static_cast<Integer>(n + 1);
@@ -117,6 +141,71 @@ bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays) {
     }
     e.date = first;
     return false;
+}
+
+std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries) {
+    // Each entry's day, in the order given; entries of one day keep that order.
+    struct Filing {
+        int year;
+        Integer day;
+        Date date;
+        std::size_t index;
+    };
+    std::vector<Filing> filings;
+    filings.reserve(entries.size());
+    int lastYear = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<Date> date = filingDate(g, entries[i]);
+        if (!date) continue;
+        filings.push_back({yearOf(*date), dayOfYear(*date), *date, i});
+        lastYear = std::max(lastYear, filings.back().year);
+    }
+    if (lastYear > g.lastScheduleYear) createYearFile(g, static_cast<Integer>(lastYear));
+    std::stable_sort(filings.begin(), filings.end(), [](const Filing& a, const Filing& b) {
+        return a.year != b.year ? a.year < b.year : a.day < b.day;
+    });
+
+    // The room each day has decides which entries are filed, as one by one.
+    std::vector<bool> filed(entries.size(), false);
+    for (std::size_t first = 0; first < filings.size();) {
+        std::size_t last = first;
+        while (last < filings.size() && filings[last].year == filings[first].year && filings[last].day == filings[first].day)
+            ++last;
+        useYearFile(g, filings[first].year, true);
+        g.store.read(kYearFile, filings[first].day, g.buf.daySchedule);
+        const std::size_t room = static_cast<std::size_t>(DaySchedule::kSlots - dayEntryCount(g.buf.daySchedule));
+        for (std::size_t k = first; k < last && k - first < room; ++k) filed[filings[k].index] = true;
+        first = last;
+    }
+
+    // Record numbers in the order given, then each day's list once.
+    std::size_t count = 0;
+    for (const Filing& f : filings) {
+        if (!filed[f.index]) continue;
+        entries[f.index].date = f.date;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!filed[i]) continue;
+        writeEntry(g, entries[i]);
+        ++count;
+    }
+    for (std::size_t first = 0; first < filings.size();) {
+        std::size_t last = first;
+        while (last < filings.size() && filings[last].year == filings[first].year && filings[last].day == filings[first].day)
+            ++last;
+        useYearFile(g, filings[first].year, true);
+        DaySchedule& day = g.buf.daySchedule;
+        g.store.read(kYearFile, filings[first].day, day);
+        int n = dayEntryCount(day);
+        for (std::size_t k = first; k < last; ++k) {
+            if (!filed[filings[k].index]) continue;
+            day.entryIds[static_cast<std::size_t>(n++)] = entries[filings[k].index].ownId;
+        }
+        day.count = static_cast<Integer>(n);
+        g.store.write(kYearFile, filings[first].day, day);
+        first = last;
+    }
+    return count;
 }
 
 Long bandEntryOn(Game& g, Byte mode, Date date) {

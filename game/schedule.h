@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "recordstore/codec.h"
 #include "recordstore/records.h"
@@ -18,13 +19,21 @@ struct Game;
 // `ownId` (a media appearance that already has a record number keeps it and
 // overwrites its own record). Returns false, writing nothing and leaving the
 // entry as it was, when the entry is dated before the start of the game or
-// when its day already lists the most entries a day can hold.
+// when its day already lists the most entries a day can hold. While the day's
+// schedule runs (checkDaysSchedule), an entry dated on the game date or
+// earlier is filed on the next day instead, its date moved with it, so that
+// it runs in the next turn after the entries already listed there.
 bool addScheduleEntry(Game& g, ScheduleEntry& e);
 // addScheduleEntry on the entry's date or, when that day already lists the
 // most entries a day holds, on the first later day with room among the next
 // `laterDays`; the entry's date becomes the day used. False, writing nothing,
 // when none of them has room. For events that must happen, a day late if need be.
 bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays = 31);
+// Adds the entries as addScheduleEntry would, one after another in their
+// order (the same record numbers, the same lists, the same refusals), but
+// reads and writes each day's record once: for long runs of entries such as
+// a year's birthdays. Returns the number filed.
+std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries);
 
 // Creates the year file of `year` (one empty day record per day of the year),
 // first making every missing year after the last one; sets lastScheduleYear.

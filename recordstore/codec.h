@@ -88,10 +88,13 @@ struct Date {
 // of a hand-made or damaged file. The one trimming routine of the game
 // (trimmed() in recordstore/text.h gives it as a string).
 constexpr std::string_view trimmedView(std::string_view s) {
-    constexpr std::string_view kBlanks(" \t\r\n\0", 5);
-    const std::size_t b = s.find_first_not_of(kBlanks);
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(kBlanks) - b + 1);
+    // A plain scan: record texts are mostly padding, and walks over thousands
+    // of records trim every name they compare.
+    constexpr auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
 }
 
 // Fixed-width single-byte text (Windows-1252), padded with spaces on the right.

@@ -38,6 +38,9 @@ struct Game {
     Integer currentYear = 2004;
     Integer lastScheduleYear = 2004;
     Byte eventRolls = 0;
+    // True while the day's schedule runs: an entry a handler dates on the day
+    // being run, or earlier, is filed on the next day instead (schedule store).
+    bool runningDaySchedule = false;
 
     // News posted while the news file was closed, written once it is open
     // again (flushPendingNews).

@@ -1,13 +1,16 @@
 #include "talent/generation.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
@@ -23,13 +26,6 @@ namespace {
 int intRnd(Game& g, double n) { return static_cast<int>(intPart(g.rng.rnd() * n)); }
 
 Byte clampByte(int v, int lo, int hi) { return static_cast<Byte>(std::clamp(v, lo, hi)); }
-
-// v plus and minus up to a tenth of itself (two draws), within 0-100.
-Byte spread(Game& g, int v) {
-    const int up = intRnd(g, v / 10.0);
-    const int down = intRnd(g, v / 10.0);
-    return clampByte(v + up - down, 0, 100);
-}
 
 // The weight of a job in royalty shares and member popularity, 1 (least
 // prominent) to 5; a job missing from the file counts as the most prominent.
@@ -131,6 +127,12 @@ void writeBand(Game& g) { g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.
 }  // namespace
 
 // ---- artists ----
+
+Byte spread(Game& g, int v) {
+    const int up = intRnd(g, v / 10.0);
+    const int down = intRnd(g, v / 10.0);
+    return clampByte(v + up - down, 0, 100);
+}
 
 void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte styleId) {
     Byte style = 0;
@@ -451,22 +453,53 @@ std::string pickBandName(Game& g) {
         if (band.memberCount < 1 || !g.store.tryRead(ArtistRecord::kFile, band.memberIds[0], g.buf.artist)) return {};
         return g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
     }
-    // Every band's name, this band's own included, gathered once for the call.
-    std::unordered_set<std::string> taken;
-    {
-        BandRecord other;
-        const std::int32_t bands = nextRecord(g, BandRecord::kFile);
-        for (std::int32_t n = 1; n < bands; ++n) {
-            if (n == band.id) continue;
-            g.store.read(BandRecord::kFile, n, other);
-            taken.insert(other.name.str());
+    // Whether a name is taken by any band, this band's own included. A long
+    // game holds thousands of bands and drains the pool of names, so every
+    // band's name field is read once for the call, as stored (padded with
+    // blanks), with its hash; a draw is padded alike and looked up by hash.
+    static const long nameAt = fieldOffset<BandRecord>("name");
+    static constexpr std::size_t nameWidth = decltype(BandRecord::name)::size();
+    const auto padded = [](std::string_view n) {
+        std::string p(trimmedView(n.substr(0, std::min(n.size(), nameWidth))));
+        p.resize(nameWidth, ' ');
+        return p;
+    };
+    const std::hash<std::string_view> hashOf;
+    const std::string own = padded(band.name.str());
+    std::string fields;               // every other band's name field, end to end
+    std::vector<std::size_t> hashes;  // and its hash
+    bool gathered = false;
+    const auto isTaken = [&](std::string_view candidate) {
+        const std::string p = padded(candidate);
+        if (p == own) return true;
+        if (!gathered) {
+            gathered = true;
+            const RecordFile& bandFile = g.store.file(BandRecord::kFile);
+            const std::size_t bands = static_cast<std::size_t>(bandFile.nextRecord() - 1);
+            fields.resize(bands * nameWidth);
+            hashes.resize(bands);
+            for (std::size_t i = 0; i < bands; ++i) {
+                char* at = fields.data() + i * nameWidth;
+                const std::int32_t n = static_cast<std::int32_t>(i + 1);
+                if (n == band.id) {
+                    own.copy(at, nameWidth);
+                } else {
+                    bandFile.readBytes(n, static_cast<std::size_t>(nameAt), at, nameWidth);
+                    // A name not padded with plain blanks is padded so.
+                    if (at[nameWidth - 1] != ' ') padded(std::string_view(at, nameWidth)).copy(at, nameWidth);
+                }
+                hashes[i] = hashOf(std::string_view(at, nameWidth));
+            }
         }
-        taken.insert(band.name.str());
-    }
+        const std::size_t h = hashOf(p);
+        for (std::size_t i = 0; i < hashes.size(); ++i)
+            if (hashes[i] == h && std::string_view(fields.data() + i * nameWidth, nameWidth) == p) return true;
+        return false;
+    };
     BandNameRecord& name = g.buf.bandName;
     for (int tries = 1;; ++tries) {
         g.store.read(BandNameRecord::kFile, 1 + g.rng.below(count - 1), name);
-        if (name.styleId == band.styleId && !taken.count(name.name.str())) break;
+        if (name.styleId == band.styleId && !isTaken(name.name.str())) break;
         if (tries >= 1000) break;  // taken anyway, whatever its style
     }
     return name.name.str();

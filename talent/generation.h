@@ -42,6 +42,10 @@ inline constexpr std::int32_t kLastActId = 32767;
 // to give. The last artist made stays in the artist buffer.
 void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId = 0, Byte styleId = 0);
 
+// v plus and minus up to a tenth of itself (two draws, the rise first),
+// within 0-100: how an artist's values and songs scatter around their base.
+Byte spread(Game& g, int v);
+
 // The attributes of the artist in the artist buffer from the style in the
 // style buffer and the artist's age and hiddenStat1 (the band potential).
 // Ability and the two potentials stop at 100.

@@ -30,36 +30,10 @@ void registerTalentHandlers(Dispatcher& d) {
     d.afterEntry(energyCostOfEntry);
 }
 
-void retirementChance(Game&) {}
-
-bool allMembersAvailable(Game& g) {
-    const BandRecord band = g.buf.band;
-    const int count = std::min<int>(band.memberCount, BandRecord::kMaxMembers);
-    for (int i = 0; i < count; ++i) {
-        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(i)], g.buf.artist)) continue;
-        if (g.buf.artist.energy < 0) return false;  // out of action
-    }
-    return true;
-}
 void defaultBandPicture(Game& g) {
     if (!g.buf.band.picture.blank()) return;
     g.buf.band.picture = "none.jpg";
     g.store.write(kBandFile, g.buf.band.id, g.buf.band);
 }
-Integer findReplacementArtist(Game&) { return 0; }
-
-void bandPotentialCalculations(Game&) {}
-void updateBandTimeWithoutADeal(Game&) {}
-void increaseBandAges(Game&) {}
-void updateSongs(Game&) {}
-void addThisYearsBirthdays(Game&) {}
-void increaseArtistEnergy(Game&) {}
-
-void artistBirthday(Game&) {}
-void bandPlansRetirement(Game&, Integer) {}
-void bandRetires(Game&, Integer) {}
-void memberPlansRetirement(Game&) {}
-void memberRetires(Game&, Byte, Integer) {}
-void memberLeaves(Game&) {}
 
 }  // namespace vm

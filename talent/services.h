@@ -2,9 +2,10 @@
 // turn, the dispatcher, the label model and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here (not copied elsewhere) when the talent code is built.
-// Band money and disc dates, contracts, energy, generation, looks and image
-// reports, members, offer terms, popularity, requests, scouting, the shortlist,
-// staff and styles have modules of their own, included here.
+// Band money and disc dates, birthdays, contracts, energy, generation, looks
+// and image reports, members, offer terms, popularity, requests, retirement,
+// scouting, the shortlist, songwriting, staff, styles and the artists' upkeep
+// have modules of their own, included here.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "recordstore/codec.h"
 #include "talent/bandmoney.h"
+#include "talent/birthdays.h"
 #include "talent/contracts.h"
 #include "talent/discdates.h"
 #include "talent/energy.h"
@@ -22,10 +24,13 @@
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
 #include "talent/requests.h"
+#include "talent/retirement.h"
 #include "talent/scouting.h"
 #include "talent/shortlist.h"
+#include "talent/songwriting.h"
 #include "talent/staff.h"
 #include "talent/styles.h"
+#include "talent/upkeep.h"
 
 namespace vm {
 
@@ -36,28 +41,7 @@ class Dispatcher;
 // 27-31) and the energy rule run after every entry.
 void registerTalentHandlers(Dispatcher& d);
 
-// ---- contracts and offers ----
-void retirementChance(Game& g);
-
 // ---- bands, members, looks ----
-bool allMembersAvailable(Game& g);
 void defaultBandPicture(Game& g);
-Integer findReplacementArtist(Game& g);
-
-// ---- steps of the daily turn ----
-void bandPotentialCalculations(Game& g);       // 15th
-void updateBandTimeWithoutADeal(Game& g);      // 20th
-void increaseBandAges(Game& g);                // 31 December
-void updateSongs(Game& g);                     // Monday songwriting
-void addThisYearsBirthdays(Game& g);           // 31 December
-void increaseArtistEnergy(Game& g);            // every day, after the schedule
-
-// ---- schedule handlers (the entry is in the schedule buffer) ----
-void artistBirthday(Game& g);           // 16
-void bandPlansRetirement(Game& g, Integer bandLoaded);  // 27
-void bandRetires(Game& g, Integer bandLoaded);          // 28
-void memberPlansRetirement(Game& g);                    // 29
-void memberRetires(Game& g, Byte mode, Integer artistId);  // 30
-void memberLeaves(Game& g);                             // 31
 
 }  // namespace vm

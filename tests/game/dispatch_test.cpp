@@ -156,8 +156,36 @@ TEST_F(DispatchTest, EntriesAddedWhileTheDayRuns) {
     checkDaysSchedule(g(), d);
     // The energy rule sees the entry that ran, not the one the handler wrote.
     EXPECT_EQ(log, (std::vector<std::string>{"6", "energy:1", "9:2:0", "energy:2"}));
+    // The entry dated today was filed on tomorrow, after the one dated
+    // tomorrow, with its date moved: it runs in the next turn.
     readDaySchedule(g(), today);
-    EXPECT_EQ(g().buf.daySchedule.count, 3);  // listed, but left for no one
+    EXPECT_EQ(g().buf.daySchedule.count, 2);
+    readDaySchedule(g(), addDays(today, 1));
+    ASSERT_EQ(g().buf.daySchedule.count, 2);
+    EXPECT_EQ(g().buf.daySchedule.entryIds[0], 3);
+    EXPECT_EQ(g().buf.daySchedule.entryIds[1], 4);
+    ScheduleEntry moved;
+    g().store.read(kScheduleFile, 4, moved);
+    EXPECT_EQ(moved.date, addDays(today, 1));
+
+    log.clear();
+    g().gameDate = addDays(today, 1);
+    checkDaysSchedule(g(), d);
+    EXPECT_EQ(log, (std::vector<std::string>{"15:3:0", "energy:3", "15:4:0", "energy:4"}));
+}
+
+TEST_F(DispatchTest, EntriesDatedTodayOutsideTheRunStayOnToday) {
+    // A news reply or a screen files for today between turns: that entry runs
+    // in the coming turn, as before.
+    const Long id = add(kScoutingReport, 0, 0, today);
+    readDaySchedule(g(), today);
+    EXPECT_EQ(g().buf.daySchedule.count, 1);
+    ScheduleEntry e;
+    g().store.read(kScheduleFile, id, e);
+    EXPECT_EQ(e.date, today);
+    checkDaysSchedule(g(), d);
+    EXPECT_EQ(log, (std::vector<std::string>{"6:1:0", "energy:1"}));
+    EXPECT_FALSE(g().runningDaySchedule);
 }
 
 TEST(StandardDispatcher, EveryTypeWithADailyHandlerHasOne) {

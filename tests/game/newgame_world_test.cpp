@@ -1,11 +1,13 @@
 // A new game on the shipped world, checked afterwards with the world checker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "game/cheatband.h"
 #include "game/driver.h"
+#include "game/schedule.h"
 #include "game/halloffame.h"
 #include "game/labeldetails.h"
 #include "game/newgame.h"
@@ -250,6 +252,56 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
         if (item.headline.str() == "A&R team file their monthly report") ++searchReports;
     }
     EXPECT_EQ(searchReports, 12);
+}
+
+// What three years of retirements, splits, replacements and birthdays must
+// keep: as many active bands as at the start, every active band's members
+// pointing back to it, no artist in two active bands, and room on every day
+// of the schedule.
+TEST_F(ShippedWorldGame, ThreeYearsKeepTheBandsWhole) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");
+    acceptPlayerDetails(g, d);
+    NewLabelChoice c;
+    c.name = "Harbour Lights";
+    c.continent = "Europe";
+    c.country = "England";
+    c.city = cityChoices(g, c.country).front();
+    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    const auto activeBands = [&] {
+        std::vector<BandRecord> out;
+        BandRecord b;
+        for (std::int32_t n = 1; n < nextRecord(g, kBandFile); ++n) {
+            g.store.read(kBandFile, n, b);
+            if (!b.retired) out.push_back(b);
+        }
+        return out;
+    };
+    const std::size_t active = activeBands().size();
+    const std::int32_t bandsAtStart = nextRecord(g, kBandFile);
+    const int firstYear = yearOf(g.gameDate);
+    for (int year = 1; year <= 3; ++year) {
+        runDays(g, 365);
+        const std::vector<BandRecord> bands = activeBands();
+        EXPECT_EQ(bands.size(), active) << "year " << year;
+        std::set<Integer> seen;
+        for (const BandRecord& b : bands) {
+            for (int k = 0; k < std::min<int>(b.memberCount, BandRecord::kMaxMembers); ++k) {
+                const Integer m = b.memberIds[static_cast<std::size_t>(k)];
+                ArtistRecord a;
+                ASSERT_TRUE(g.store.tryRead(kArtistFile, m, a)) << b.name.str();
+                EXPECT_EQ(a.bandId, b.id) << a.forename.str() << " " << a.surname.str() << " of " << b.name.str();
+                EXPECT_TRUE(seen.insert(m).second) << "artist " << m << " is in two active bands";
+            }
+        }
+    }
+    EXPECT_GT(nextRecord(g, kBandFile), bandsAtStart);  // bands went and were replaced
+    int fullest = 0;
+    for (Date day = dateSerial(firstYear, 1, 1); yearOf(day) <= yearOf(g.gameDate); day = addDays(day, 1)) {
+        readDaySchedule(g, day);
+        fullest = std::max(fullest, dayEntryCount(g.buf.daySchedule));
+    }
+    EXPECT_LT(fullest, DaySchedule::kSlots);
 }
 
 }  // namespace

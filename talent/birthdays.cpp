@@ -1,0 +1,45 @@
+#include "talent/birthdays.h"
+
+#include <vector>
+
+#include "game/dispatch.h"
+#include "game/schedule.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+
+namespace vm {
+
+void artistBirthday(Game& g) {
+    ArtistRecord& a = g.buf.artist;
+    if (!g.store.tryRead(kArtistFile, g.buf.schedule.artistId, a)) return;
+    if (a.age == 255) return;  // the age stops at its limit
+    a.age = static_cast<Byte>(a.age + 1);
+    g.store.write(kArtistFile, a.id, a);
+}
+
+void addThisYearsBirthdays(Game& g) {
+    // The year that begins tomorrow.
+    const int year = yearOf(addDays(g.gameDate, 1));
+    const std::int32_t last = nextRecord(g, kArtistFile);
+    ArtistRecord& a = g.buf.artist;
+    std::vector<ScheduleEntry> birthdays;
+    birthdays.reserve(static_cast<std::size_t>(last));
+    for (std::int32_t n = 1; n < last; ++n) {
+        g.store.read(kArtistFile, n, a);
+        if (!isDateSet(a.birthDate)) {
+            a.birthDate = randomBirthday(g, a.age);
+            g.store.write(kArtistFile, n, a);
+        }
+        const Ymd born = toYmd(a.birthDate);
+        ScheduleEntry& e = birthdays.emplace_back();
+        e.entryType = kArtistBirthday;
+        // dateSerial runs 29 February on into 1 March in a common year.
+        e.date = dateSerial(year, born.month, born.day);
+        e.artistId = static_cast<Integer>(n);
+    }
+    // Filed together: every day's list is read and written once.
+    addScheduleEntries(g, birthdays);
+}
+
+}  // namespace vm

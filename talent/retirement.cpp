@@ -1,0 +1,372 @@
+#include "talent/retirement.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/dispatch.h"
+#include "game/schedule.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/territories.h"
+#include "recordstore/wording.h"
+#include "talent/contracts.h"
+#include "talent/generation.h"
+#include "talent/offerterms.h"
+#include "talent/popularity.h"
+
+namespace vm {
+
+namespace {
+
+// A band's retirement falls a year after its announcement, whatever the year's length.
+constexpr int kRetirementNoticeDays = 365;
+// An unsigned band splits after this many months without a deal.
+constexpr Byte kMonthsWithoutADeal = 10;
+
+int memberSlots(const BandRecord& b) { return std::min<int>(b.memberCount, BandRecord::kMaxMembers); }
+
+bool listsMember(const BandRecord& b, Integer artistId) {
+    for (int k = 0; k < memberSlots(b); ++k)
+        if (b.memberIds[static_cast<std::size_t>(k)] == artistId) return true;
+    return false;
+}
+
+// The band's career stage: age x 100 / the career length of its style (a
+// career length of 0 counts as 1), to the nearest whole number. Reads the
+// style into the style buffer.
+int careerStage(Game& g, const BandRecord& b) {
+    int career = 0;
+    if (g.store.tryRead(kStyleFile, b.styleId, g.buf.style)) career = g.buf.style.careerLength;
+    return static_cast<int>(roundHalfEven(b.age * 100.0 / std::max(career, 1)));
+}
+
+void writeBand(Game& g) { g.store.write(kBandFile, g.buf.band.id, g.buf.band); }
+void writeArtist(Game& g) { g.store.write(kArtistFile, g.buf.artist.id, g.buf.artist); }
+
+void fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0) {
+    ScheduleEntry e;
+    e.entryType = type;
+    e.date = date;
+    e.bandId = bandId;
+    e.artistId = artistId;
+    e.replacementArtistId = replacementId;
+    addScheduleEntry(g, e);
+}
+
+void notice(Game& g, Date date, const std::string& headline, const std::string& text) {
+    addNews(g, date, headline, text, kNewsNotice, 0, 0, false, "");
+}
+
+std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.surname.str(); }
+
+// A replacement as the news names it: the band it comes from first, when it
+// has one ("Night Owls's Sam Reed"), then its name.
+std::string replacementDescription(Game& g, const ArtistRecord& r) {
+    BandRecord from;
+    if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return from.name.str() + "'s " + fullName(r);
+    return fullName(r);
+}
+
+// Whether the artist can still join `band` as a replacement: it has not
+// retired and is not in the band already.
+bool canStillJoin(const ArtistRecord& r, const BandRecord& band) {
+    return !r.retired && r.bandId != band.id && !listsMember(band, r.id);
+}
+
+// The band in the band buffer retires; `fromSchedule` is bandRetires' own
+// entry (the only case that may post the retirement news).
+void retireBandInBuffer(Game& g, bool fromSchedule) {
+    BandRecord& b = g.buf.band;
+    if (b.retired) return;
+    b.retired = true;
+    const BandRecord band = b;
+    for (int k = 0; k < memberSlots(band); ++k) {
+        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(k)], g.buf.artist)) continue;
+        // A member who has joined another band since stays there.
+        if (g.buf.artist.bandId != band.id) continue;
+        g.buf.artist.bandId = 0;
+        writeArtist(g);
+    }
+    g.buf.band = band;
+    writeBand(g);
+    // The label lets a retired band go without a word of its own.
+    if (g.buf.band.labelId > 0) releaseFromLabel(g, kLabelReleasesBand);
+    if (fromSchedule && g.buf.band.monthsUnsigned < kMonthsWithoutADeal) {
+        const std::string name = g.buf.band.name.str();
+        notice(g, g.gameDate, name + " retire.",
+               "Following completion of all agreed commitments " + name + " " + actWord(g, kActHasHave, false) +
+                   " announced that " + actWord(g, kActHeSheThey, false) + " " + actWord(g, kActHasHave, false) +
+                   " officially retired.");
+    }
+    createBand(g);
+}
+
+}  // namespace
+
+// ---- bands ----
+
+void retirementChance(Game& g) {
+    const BandRecord& b = g.buf.band;
+    if (b.retired || isDateSet(b.retirementDate)) return;
+    const int ratio = careerStage(g, b);
+    if (ratio <= 50) return;
+    const int chance = std::clamp((ratio - 50) * 2, 0, 100);
+    if (g.rng.below(100) >= chance) return;
+    fileEntry(g, kBandPlansRetirement, addDays(g.gameDate, 7 + g.rng.below(14)), b.id);
+}
+
+void bandPlansRetirement(Game& g, Integer bandLoaded) {
+    if (bandLoaded == 0 && !g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band)) return;
+    BandRecord& b = g.buf.band;
+    // One announcement per band: a second plan would move the day it stops.
+    if (b.retired || isDateSet(b.retirementDate)) return;
+    const std::string name = b.name.str();
+    const std::string they = actWord(g, kActHeSheThey, false);
+    notice(g, g.gameDate, name + " announce" + actWord(g, kActVerbEnding, false) + " planned retirement.",
+           name + " " + actWord(g, kActHasHave, false) + " announced " + they + " " + actWord(g, kActIsAre, false) +
+               " planning to retire from the industry in 12 months time. Although " + they + " confirmed " + they +
+               " will continue to honour their commitments up until then all activities after " +
+               actWord(g, kActHisHerTheir, false) + " retirement date will be cancelled.");
+    b.retirementDate = addDays(g.gameDate, kRetirementNoticeDays);
+    writeBand(g);
+    fileEntry(g, kBandRetires, b.retirementDate, b.id);
+}
+
+void bandRetires(Game& g, Integer bandLoaded) {
+    if (bandLoaded == 0 && !g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band)) return;
+    retireBandInBuffer(g, bandLoaded == 0);
+}
+
+void updateBandTimeWithoutADeal(Game& g) {
+    // Bands made by today's splits come after the bound and count no month.
+    const std::int32_t last = nextRecord(g, kBandFile);
+    for (std::int32_t n = 1; n < last; ++n) {
+        g.store.read(kBandFile, n, g.buf.band);
+        BandRecord& b = g.buf.band;
+        if (b.retired || b.labelId != 0) continue;
+        if (b.monthsUnsigned == 255) continue;  // the count stops at its limit
+        b.monthsUnsigned = static_cast<Byte>(b.monthsUnsigned + 1);
+        writeBand(g);
+        if (b.monthsUnsigned == kMonthsWithoutADeal) retireBandInBuffer(g, true);
+    }
+}
+
+void increaseBandAges(Game& g) {
+    const std::int32_t last = nextRecord(g, kBandFile);
+    for (std::int32_t n = 1; n < last; ++n) {
+        g.store.read(kBandFile, n, g.buf.band);
+        if (g.buf.band.age == 255) continue;
+        g.buf.band.age = static_cast<Byte>(g.buf.band.age + 1);
+        writeBand(g);
+    }
+}
+
+Integer findReplacementArtist(Game& g) {
+    const ArtistRecord leaving = g.buf.artist;
+    const BandRecord band = g.buf.band;
+    const double bandFame = std::max<int>(bandFameRating(g), 1);
+    Byte mainPopularity = 0, market = 1;
+    mainMarket(g, mainPopularity, market);
+    const std::size_t territory = static_cast<std::size_t>(std::clamp<int>(market, 1, 5) - 1);
+    // Divisors of 0 count as 1, for every candidate alike.
+    const float popularity = static_cast<float>(std::max<int>(leaving.reputation[territory], 1));
+    const float ability = static_cast<float>(std::max<int>(leaving.ability, 1));
+    const float fame = static_cast<float>(bandFame);
+
+    Integer best = 0;
+    int bestScore = 0;
+    const std::int32_t last = nextRecord(g, kArtistFile);
+    ArtistRecord c;
+    BandRecord other;
+    for (std::int32_t n = 1; n < last; ++n) {
+        g.store.read(kArtistFile, n, c);
+        if (c.retired || c.jobId != leaving.jobId || c.id == leaving.id || c.bandId == band.id ||
+            c.styleId != band.styleId)
+            continue;
+        const float p = c.reputation[territory];
+        const float f = worldFigure(c.reputation);
+        const float a = c.ability;
+        const float s = (p / popularity + f / fame + 2.0f * a / ability) * 100.0f / 4.0f;
+        const int score = toInteger(s);
+        if (score < 70 || score > 130 || score <= bestScore) continue;
+        if (c.bandId != 0 && g.store.tryRead(kBandFile, c.bandId, other)) {
+            // Someone in another band leaves it for a band at least as famous
+            // only when professional enough: 100 x that band's fame / this band's.
+            const double otherFame = worldFigure(other.reputation);
+            if (100.0 - c.professionalism > 100.0 - 100.0 * otherFame / bandFame) continue;
+        }
+        best = c.id;
+        bestScore = score;
+    }
+    g.buf.artist = leaving;
+    g.buf.band = band;
+    return best;
+}
+
+bool allMembersAvailable(Game& g) {
+    const BandRecord band = g.buf.band;
+    for (int i = 0; i < memberSlots(band); ++i) {
+        if (!g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(i)], g.buf.artist)) continue;
+        if (g.buf.artist.energy < 0) return false;  // out of action
+    }
+    return true;
+}
+
+// ---- members ----
+
+void memberPlansRetirement(Game& g) {
+    if (!g.store.tryRead(kArtistFile, g.buf.schedule.artistId, g.buf.artist)) return;
+    ArtistRecord a = g.buf.artist;
+    if (a.retired) return;
+    BandRecord band;
+    const bool inBand = a.bandId > 0 && g.store.tryRead(kBandFile, a.bandId, band) && !band.retired;
+    const bool solo = inBand && band.memberCount == 1;
+
+    Integer replacement = 0;
+    if (inBand && !solo) {
+        const std::string who = fullName(a);
+        const std::string he = personPronoun(0, a.isMale);
+        notice(g, addDays(g.gameDate, 1), who + " announces forthcoming retirement.",
+               who + " has announced " + he + " is planning to retire from the industry in 12 months time. Although " +
+                   he + " will continue to be a member of " + band.name.str() +
+                   " up until then the band have confirmed they will spend this time looking for a suitable "
+                   "replacement.");
+        g.buf.band = band;
+        g.buf.artist = a;
+        replacement = findReplacementArtist(g);
+    }
+
+    a.retirementDate = addDays(g.gameDate, kRetirementNoticeDays);
+    g.buf.artist = a;
+    writeArtist(g);
+    const Date day = a.retirementDate;
+    fileEntry(g, kArtistRetires, day, inBand ? a.bandId : Integer{0}, a.id, replacement);
+
+    if (solo) {
+        g.buf.band = band;
+        bandPlansRetirement(g, 1);
+    }
+
+    // The chain: each replacement leaves its own act on the same day.
+    std::vector<Integer> chain{a.id};
+    int links = 0;
+    for (Integer r = replacement; r != 0;) {
+        chain.push_back(r);
+        ++links;
+        if (!g.store.tryRead(kArtistFile, r, g.buf.artist) || g.buf.artist.bandId <= 0) break;
+        if (!g.store.tryRead(kBandFile, g.buf.artist.bandId, g.buf.band)) break;
+        if (g.buf.band.memberCount == 1) {
+            // A solo act taken over retires that day.
+            g.buf.band.retirementDate = day;
+            writeBand(g);
+            fileEntry(g, kBandRetires, day, g.buf.band.id);
+            break;
+        }
+        Integer next = findReplacementArtist(g);
+        // A chain that comes back on itself, or runs too long, ends here.
+        if (links >= kMaxReplacementLinks || std::find(chain.begin(), chain.end(), next) != chain.end()) next = 0;
+        fileEntry(g, kArtistLeavesBand, day, g.buf.band.id, r, next);
+        r = next;
+    }
+}
+
+void memberRetires(Game& g, Byte mode, Integer artistId) {
+    if (!g.store.tryRead(kArtistFile, artistId, g.buf.artist)) return;
+    ArtistRecord a = g.buf.artist;
+    if (a.retired) return;
+    BandRecord own;
+    const bool hasBand = a.bandId > 0 && g.store.tryRead(kBandFile, a.bandId, own);
+    const bool solo = hasBand && own.memberCount == 1;
+    a.retired = true;
+    g.buf.artist = a;
+    writeArtist(g);
+
+    if (mode == 1 && !solo) {
+        // The band the retirement was planned in, as the entry holds it.
+        BandRecord& b = g.buf.band;
+        const bool stillMember = g.store.tryRead(kBandFile, g.buf.schedule.bandId, b) && !b.retired &&
+                                 listsMember(b, a.id);
+        if (stillMember) {
+            ArtistRecord r;
+            const Integer rId = g.buf.schedule.replacementArtistId;
+            const bool replaced = rId > 0 && g.store.tryRead(kArtistFile, rId, r) && canStillJoin(r, b);
+            if (!replaced) {
+                bandSplitsNoReplacement(g);
+            } else {
+                for (int k = 0; k < memberSlots(b); ++k)
+                    if (b.memberIds[static_cast<std::size_t>(k)] == a.id) b.memberIds[static_cast<std::size_t>(k)] = r.id;
+                writeBand(g);
+                const std::string who = fullName(a);
+                const std::string he = personPronoun(0, a.isMale);
+                const std::string bandName = b.name.str();
+                notice(g, g.gameDate, who + " retires.",
+                       who + " has announced that as of today " + he + " has officially retired from " + bandName +
+                           ". " + "The band revealed to assembled journalists that " + he +
+                           " will be replaced immediately by " + replacementDescription(g, r) +
+                           ", although the decision was made some time ago " + bandName +
+                           " revealed they didn't want to make the announcement until they were certain " +
+                           a.forename.str() + " was definitely going to leave the band.");
+                r.bandId = b.id;
+                g.buf.artist = r;
+                writeArtist(g);
+            }
+        }
+    }
+
+    // The world's pool of free artists keeps its size, born where the
+    // retiring member's band comes from.
+    createArtist(g, 1, false, hasBand ? own.styleId : Byte{0});
+}
+
+void memberLeaves(Game& g) {
+    if (!g.store.tryRead(kArtistFile, g.buf.schedule.artistId, g.buf.artist)) return;
+    const ArtistRecord leaving = g.buf.artist;
+    BandRecord& b = g.buf.band;
+    if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, b) || b.retired || !listsMember(b, leaving.id)) return;
+    ArtistRecord r;
+    const Integer rId = g.buf.schedule.replacementArtistId;
+    if (rId <= 0 || !g.store.tryRead(kArtistFile, rId, r) || !canStillJoin(r, b)) {
+        bandSplitsNoReplacement(g);
+        return;
+    }
+    for (int k = 0; k < memberSlots(b); ++k) {
+        if (b.memberIds[static_cast<std::size_t>(k)] != leaving.id) continue;
+        b.memberIds[static_cast<std::size_t>(k)] = r.id;
+        break;
+    }
+    writeBand(g);
+    const std::string bandName = b.name.str();
+    const std::string who = fullName(leaving);
+    notice(g, g.gameDate, who + " leaves " + bandName + ".",
+           bandName + " have confirmed that " + who +
+               " has left the band. They added that the departure was very amicable, they praised " +
+               leaving.forename.str() +
+               "'s decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
+               "was unveiled today as " +
+               replacementDescription(g, r) + ". " + r.forename.str() + " announced " + personPronoun(0, r.isMale) +
+               " was very much looking forward to being a part of " + bandName);
+    // The leaving member keeps its band: the chain has moved it already.
+    r.bandId = b.id;
+    g.buf.artist = r;
+    writeArtist(g);
+}
+
+void bandSplitsNoReplacement(Game& g) {
+    if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band) || g.buf.band.retired) return;
+    const ArtistRecord& goes = g.buf.artist;
+    const std::string name = g.buf.band.name.str();
+    notice(g, g.gameDate, name + " call it a day.",
+           name + " have shocked the music press today by announcing that, due to being unable to find a "
+                  "replacement for " +
+               fullName(goes) +
+               " they are going to retire, effective immediately. Although the news has come as huge shock the band "
+               "stressed that they have not rushed into the decision and all fully intend to continue working in "
+               "the music business for the foresseable future.");
+    bandRetires(g, 1);
+}
+
+}  // namespace vm

@@ -1,0 +1,102 @@
+// The end of bands and of their members' time in them. A band past half its
+// style's career may announce, after finishing an album, that it retires in
+// twelve months; an unsigned band splits after ten months without a deal;
+// a member announces a retirement a year ahead and is replaced by an artist
+// taken from another act, which in turn loses that member (or, a solo act,
+// retires); a band that finds no replacement splits. Every band that retires
+// or splits is replaced at once by a newly made band, so the number of active
+// bands stays the same.
+//
+// The current band and artist are the record store's buffers; the schedule
+// handlers find their entry in the schedule buffer.
+#pragma once
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// The longest replacement chain: a chain that would need a 21st replacement
+// (or one already in it) ends there without one.
+inline constexpr int kMaxReplacementLinks = 20;
+
+// ---- bands ----
+
+// After an album of the band in the band buffer is finished: past half its
+// style's career (age x 100 / career length above 50) the band announces its
+// retirement with a chance of twice the excess, in 7 to 20 days (schedule
+// type 27). A band that has retired or already planned its retirement does
+// not draw.
+void retirementChance(Game& g);
+
+// Schedule type 27 (bandLoaded 0: the entry's band; otherwise the band in the
+// band buffer): the band announces it retires in twelve months, stops writing
+// and booking from that day (its retirement date, today + 365) and files its
+// retirement (type 28) for it. A band that has retired, or has already planned
+// its retirement, is left unchanged.
+void bandPlansRetirement(Game& g, Integer bandLoaded);
+
+// Schedule type 28 (bandLoaded as above): the band retires: its members that
+// are still its own are freed, its label releases it, the retirement news is
+// posted only for a band taken from the entry (bandLoaded 0) that was unsigned
+// for fewer than 10 months, and a new band is made in its place (it is left in
+// the band buffer). A band that has retired already is left unchanged.
+void bandRetires(Game& g, Integer bandLoaded);
+
+// The 20th: every unsigned band that has not retired counts one more month
+// without a deal and, on reaching 10, splits without a word and is replaced.
+// Bands made today count no month.
+void updateBandTimeWithoutADeal(Game& g);
+
+// 31 December: every band, retired or not, is a year older.
+void increaseBandAges(Game& g);
+
+// The best replacement for the member in the artist buffer of the band in the
+// band buffer: an artist that has not retired, has the member's job and the
+// band's style, is neither the member nor in the band, and scores 70 to 130
+// (100 is the member's equal) on popularity in the band's main market, fame
+// and twice ability against the member's; a candidate in another band is
+// available only when his professionalism reaches 100 x his band's fame / this
+// band's fame. A divisor of 0 counts as 1. The highest score wins, the lowest
+// record number on a tie; 0 when none qualifies. The artist and band buffers
+// hold the same member and band afterwards.
+Integer findReplacementArtist(Game& g);
+
+// False as soon as a member of the band in the band buffer is out of action
+// (negative energy); true otherwise and for a band without members.
+bool allMembersAvailable(Game& g);
+
+// ---- members ----
+
+// Schedule type 29: the entry's artist announces it retires in a year. A solo
+// act's band plans its own retirement instead of a member announcement. The
+// artist's retirement (type 30) is filed with its replacement, and the
+// replacement chain with it: each replacement taken from a band of several
+// members leaves it that day (type 31) with its own replacement; one taken
+// from a solo act retires that act that day (type 28). A replacement already
+// in the chain, or a 21st link, counts as none. An artist that has retired
+// already announces nothing.
+void memberPlansRetirement(Game& g);
+
+// Schedule type 30 (mode 1, the entry's artist) and world events (mode 2, an
+// artist who retires at once): the artist retires. In mode 1 a band member is
+// replaced in the entry's band by the entry's replacement, with news, or the
+// band splits when there is none (or the replacement has retired or is in the
+// band already); a member no longer in the band leaves it unchanged. In every
+// mode one new free artist joins the world.
+void memberRetires(Game& g, Byte mode, Integer artistId);
+
+// Schedule type 31: the entry's artist leaves the entry's band for another,
+// replaced by the entry's replacement with news; without a replacement (or
+// with one who has retired or is in the band already) the band splits. A
+// member no longer in the band, or a band that has retired, leaves the band
+// unchanged.
+void memberLeaves(Game& g);
+
+// The entry's band splits for want of a replacement for the artist in the
+// artist buffer: news, then the band retires at once and is replaced. A band
+// that has retired already is left unchanged.
+void bandSplitsNoReplacement(Game& g);
+
+}  // namespace vm
