@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/dates.h"
+#include "recordstore/durable.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
@@ -62,6 +64,8 @@ struct BenchWorld {
         loadPreferences(g);
         g.startYear = 2004;
         g.lastScheduleYear = 2006;
+        g.gameDate = dateSerial(2006, 3, 1);
+        g.player.labelId = 1;
         openAllFiles(g, "wrk");
 
         for (const auto& name : worldSetNames())
@@ -105,6 +109,21 @@ void BM_PlainCopyFresh(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
 
+// The fresh copy put on disk as a save must be: each file synced, then the
+// folder. What a save that survives a power cut is measured against.
+void BM_PlainCopyFreshSynced(benchmark::State& state) {
+    BenchWorld& w = world();
+    for (auto _ : state) {
+        for (const auto& c : w.copies) {
+            fs::remove(c.second);
+            fs::copy_file(c.first, c.second);
+        }
+        for (const auto& c : w.copies) syncFile(FileChanges{}, c.second);
+        syncFolder(FileChanges{}, w.game->folders.user);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+}
+
 void BM_Save(benchmark::State& state) {
     BenchWorld& w = world();
     for (auto _ : state) saveCurrentGame(*w.game, 2, "Bench");
@@ -123,6 +142,7 @@ void BM_SaveAfterChange(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
 
+// Loading includes looking for an interrupted save to finish first.
 void BM_Load(benchmark::State& state) {
     BenchWorld& w = world();
     for (auto _ : state) loadSavedGame(*w.game, 1);
@@ -133,6 +153,7 @@ void BM_Load(benchmark::State& state) {
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainCopyFreshSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAfterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -63,7 +63,7 @@ void enterSaveScreen(Game& g, bool saveMode) {
     if (saveMode) closeAllFiles(g);
 }
 
-SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName, const SaveWriteHook& beforeWrite) {
+SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName) {
     SlotActionResult r;
     if (slot < 0 || slot >= kSaveSlots) {
         r.message = "Choose a slot to save the game into.";
@@ -81,8 +81,12 @@ SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName,
         return r;
     }
     try {
-        saveCurrentGame(g, slot, utf8ToCp1252(typedName), beforeWrite);
+        saveCurrentGame(g, slot, utf8ToCp1252(typedName));
         r.ok = true;
+    } catch (const SaveNotFinished& e) {
+        r.ok = true;
+        r.message = std::string("The game was saved, but not every file could be put in place yet (") + e.what() +
+                    "). This is finished the next time the saved games are opened.";
     } catch (const std::exception& e) {
         r.message = std::string("The game could not be saved (") + e.what() +
                     "). The slot keeps what it held before.";

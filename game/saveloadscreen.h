@@ -62,8 +62,7 @@ struct SlotActionResult {
 // under the typed name (trimmed of surrounding spaces). A blank name, or one
 // with a character the records cannot hold, is refused before anything is
 // written. On failure the slot's previous contents and flag are kept.
-SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName,
-                                  const SaveWriteHook& beforeWrite = {});
+SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName);
 // Load in load mode: the slot becomes the game in progress and the player's
 // label is read into the label buffer; leads to the label details screen.
 // A missing or damaged slot changes nothing.

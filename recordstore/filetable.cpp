@@ -206,17 +206,18 @@ void openCaFile(Game& g) { openWorldFile(g, kCaFile, "gam"); }
 
 void openHighScoreFile(Game& g) {
     // The table is shared by every game of the installation, so it lives in the
-    // user's folder; the first use starts it from the shipped file.
+    // user's folder; the first use starts it from the shipped file. It outlives
+    // every game: each change replaces it whole, never cutting it short.
     const fs::path path = g.folders.writable("highscore.gam");
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         const fs::path shipped = g.folders.shipped("highscore.gam");
         if (!fs::is_regular_file(shipped, ec)) throw DataError(shipped, "A game file is missing");
         fs::create_directories(g.folders.user, ec);
-        if (!fs::copy_file(shipped, path, fs::copy_options::overwrite_existing, ec) || ec)
-            throw DataError(path, "The file could not be written");
+        replaceFileWhole(g.store.fileChanges, path, readWholeFile(shipped));
     }
     openExisting(g, kHighScoreFile, path, recordLengthOf(kHighScoreFile));
+    g.store.file(kHighScoreFile).keepWhole(&g.store.fileChanges);
 }
 
 void openYearFile(Game& g, int year) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "recordstore/bandfilter.h"
@@ -41,6 +42,11 @@ struct Game {
     // True while the day's schedule runs: an entry a handler dates on the day
     // being run, or earlier, is filed on the next day instead (schedule store).
     bool runningDaySchedule = false;
+
+    // What the player must be told of something found where no screen is at
+    // hand (a damaged preferences file set aside); the shell shows each once
+    // and clears them.
+    std::vector<std::string> notices;
 
     // News posted while the news file was closed, written once it is open
     // again (flushPendingNews).

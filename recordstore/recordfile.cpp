@@ -94,7 +94,8 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
 
 void RecordFile::flush() {
     if (!dirty_) return;
-    writeWholeFile(path_, data_);
+    if (keepWhole_) replaceFileWhole(*keepWhole_, path_, data_);
+    else writeWholeFile(path_, data_);
     dirty_ = false;
 }
 

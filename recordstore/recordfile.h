@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recordstore/codec.h"
+#include "recordstore/durable.h"
 
 namespace vm {
 
@@ -62,7 +63,13 @@ public:
     }
 
     // Puts a changed file on disk. Raises DataError when it cannot be written.
+    // A file kept whole (keepWhole) is written as a new file, put on disk and
+    // renamed over the old one, so a full disk or an interruption leaves the
+    // old file as it was; any other file is rewritten in place.
     void flush();
+    // For a file that outlives a game: flushes replace it whole, each step
+    // made as `changes` says (which must outlive the file).
+    void keepWhole(const FileChanges* changes) { keepWhole_ = changes; }
 
     // A shipped file is opened read-only: writing to it is a program error
     // (std::logic_error), so the files beside the program are never changed.
@@ -87,6 +94,7 @@ private:
     std::vector<unsigned char> data_;
     bool dirty_ = false;
     bool readOnly_ = false;
+    const FileChanges* keepWhole_ = nullptr;
 };
 
 // Writes bytes to a file, raising DataError on any failure (full disk, no permission).

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "recordstore/durable.h"
 #include "recordstore/recordfile.h"
 
 namespace vm {
@@ -13,6 +14,11 @@ namespace vm {
 class RecordStore {
 public:
     static constexpr int kMaxFileNumber = 128;
+
+    // How files that must survive a failure are changed (the steps of a save,
+    // the preferences, the high scores). Tests set its hook to make a step
+    // fail, or to stop the program at a step.
+    FileChanges fileChanges;
 
     // Opens (or reopens) a file under a file number. The previous file under
     // that number is flushed and closed first.

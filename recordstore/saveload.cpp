@@ -1,13 +1,18 @@
 #include "recordstore/saveload.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "recordstore/dates.h"
+#include "recordstore/durable.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
+#include "recordstore/folders.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
@@ -22,27 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kYearRecordLength = 4004;
-
-fs::path withSuffix(const fs::path& p, std::string_view suffix) {
-    return fs::path(p.string() + std::string(suffix));
-}
-
-// Writes a file whole under a temporary name, then puts it in place.
-void writeFileReplacing(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    const fs::path tmp = withSuffix(path, ".new");
-    std::error_code ec;
-    try {
-        writeWholeFile(tmp, bytes);
-    } catch (...) {
-        fs::remove(tmp, ec);
-        throw;
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        throw DataError(path, "The file could not be written");
-    }
-}
 
 template <class R>
 std::vector<unsigned char> encoded(const R& r) {
@@ -107,77 +91,6 @@ void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
     }
 }
 
-// One file of a set being installed: copied from a file, or written from bytes.
-struct StagedFile {
-    fs::path target;
-    fs::path source;
-    std::vector<unsigned char> bytes;
-};
-
-// Installs a set of files as one change: each is first written whole as
-// <target>.new; only when all are written do they take their places, the old
-// files being kept as <target>.old until every rename has succeeded. On any
-// failure the targets are left as they were and DataError is raised.
-void installFiles(const std::vector<StagedFile>& files, const SaveWriteHook& beforeWrite) {
-    std::error_code ec;
-    std::vector<fs::path> staged;
-    staged.reserve(files.size());
-    auto discardStaged = [&] {
-        for (const auto& p : staged) fs::remove(p, ec);
-    };
-    try {
-        for (const auto& f : files) {
-            const fs::path tmp = withSuffix(f.target, ".new");
-            staged.push_back(tmp);
-            if (beforeWrite) beforeWrite(f.target);
-            if (f.source.empty()) {
-                writeWholeFile(tmp, f.bytes);
-            } else {
-                ec.clear();
-                if (!fs::copy_file(f.source, tmp, fs::copy_options::overwrite_existing, ec) || ec)
-                    throw DataError(f.target, "The file could not be written (is the disk full?)");
-            }
-        }
-    } catch (...) {
-        discardStaged();
-        throw;
-    }
-
-    struct Done {
-        fs::path target;
-        bool hadOld;
-    };
-    std::vector<Done> done;
-    done.reserve(files.size());
-    auto rollBack = [&] {
-        for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            fs::remove(it->target, ec);
-            if (it->hadOld) fs::rename(withSuffix(it->target, ".old"), it->target, ec);
-        }
-        discardStaged();
-    };
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const fs::path& target = files[i].target;
-        const bool hadOld = fs::exists(target, ec);
-        if (hadOld) {
-            fs::rename(target, withSuffix(target, ".old"), ec);
-            if (ec) {
-                rollBack();
-                throw DataError(target, "The file could not be replaced");
-            }
-        }
-        fs::rename(staged[i], target, ec);
-        if (ec) {
-            if (hadOld) fs::rename(withSuffix(target, ".old"), target, ec);
-            rollBack();
-            throw DataError(target, "The file could not be replaced");
-        }
-        done.push_back({target, hadOld});
-    }
-    for (const auto& d : done)
-        if (d.hadOld) fs::remove(withSuffix(d.target, ".old"), ec);
-}
-
 fs::path prefsPath(const Game& g) { return g.folders.writable("prefs.gam"); }
 fs::path saveVariablesPath(const Game& g, int slot) { return g.folders.writable("svar." + slotExtension(slot)); }
 
@@ -215,10 +128,7 @@ void fillSaveVariables(Game& g, std::string_view saveName) {
     s.lastScheduleYear = g.lastScheduleYear;
     s.lastScheduleYearCopy = g.lastScheduleYear;
     s.startYear = g.startYear;
-    std::size_t b = 0, e = saveName.size();
-    while (b < e && saveName[b] == ' ') ++b;
-    while (e > b && saveName[e - 1] == ' ') --e;
-    s.saveName = saveName.substr(b, e - b);
+    s.saveName = trimmedView(saveName);
     s.player = g.player;
     s.eventRolls = g.eventRolls;
 }
@@ -263,6 +173,119 @@ void checkSlotVariables(const Game& g, int slot, const SaveSlotRecord& vars) {
         throw damaged("the player's label is not in its label file");
 }
 
+// ---- a save as one change ----------------------------------------------------------
+//
+// A save changes many files at once: the slot's world files, year files and
+// variables, and the preferences that mark the slot used. Each new file is
+// first written whole and put on disk as <file>.new; then a journal naming
+// them is written and put on disk, and its taking the name save.journal is
+// the moment the save happens. The new files then take their names one by one
+// and the journal is removed. Wherever the program stopped, recovery finishes
+// a save whose journal is in place and throws away the .new files of one
+// whose journal is not, so a slot is always the old save or the new one.
+
+constexpr std::string_view kJournal = "save.journal";
+constexpr std::string_view kJournalEnd = "end";
+
+// One file of a set being installed: copied from a file, or written from bytes.
+struct StagedFile {
+    fs::path target;
+    fs::path source;
+    std::vector<unsigned char> bytes;
+};
+
+fs::path journalPath(const Game& g) { return g.folders.writable(kJournal); }
+
+// The files a journal names; nothing when it is not whole (a journal is only
+// put in place whole, so only a damaged disk gives one that is not).
+std::optional<std::vector<std::string>> readJournal(const fs::path& path) {
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readWholeFile(path);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    std::string line;
+    bool ended = false;
+    for (unsigned char c : bytes) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (ended) return std::nullopt;
+        if (line == kJournalEnd) ended = true;
+        else if (isBareFileName(line)) names.push_back(line);
+        else return std::nullopt;
+        line.clear();
+    }
+    if (!ended || !line.empty()) return std::nullopt;
+    return names;
+}
+
+// Puts every file a journal names in place, then removes the journal. True
+// when the preferences were among them.
+bool finishJournal(Game& g, const std::vector<std::string>& names) {
+    const FileChanges& changes = g.store.fileChanges;
+    bool prefs = false;
+    std::error_code ec;
+    for (const auto& name : names) {
+        const fs::path target = g.folders.writable(name);
+        const fs::path staged = stagedName(target);
+        if (!fs::exists(staged, ec)) continue;  // already in place
+        renameFile(changes, staged, target);
+        prefs = prefs || target == prefsPath(g);
+    }
+    syncFolder(changes, g.folders.user);
+    removeFile(changes, journalPath(g));
+    syncFolder(changes, g.folders.user);
+    return prefs;
+}
+
+// Installs the files as one change. A failure before the journal is in place
+// leaves every target as it was and raises the failure; one after it raises
+// SaveNotFinished, the change being decided and finished by the next recovery.
+void installAsOneChange(Game& g, const std::vector<StagedFile>& files) {
+    const FileChanges& changes = g.store.fileChanges;
+    const fs::path journal = journalPath(g);
+    std::vector<fs::path> staged;
+    staged.reserve(files.size() + 1);
+    std::vector<std::string> names;
+    try {
+        // The disk starts writing each file as soon as it is copied, and is
+        // waited for once all are.
+        for (const auto& f : files) {
+            staged.push_back(stagedName(f.target));
+            names.push_back(f.target.filename().string());
+            if (f.source.empty()) writeFileDurably(changes, staged.back(), f.bytes, OnDisk::Started);
+            else copyFileDurably(changes, f.source, staged.back(), OnDisk::Started);
+        }
+        for (const auto& p : staged) syncFile(changes, p);
+        syncFolder(changes, g.folders.user);
+        std::string text;
+        for (const auto& n : names) text += n + "\n";
+        text += std::string(kJournalEnd) + "\n";
+        staged.push_back(stagedName(journal));
+        writeFileDurably(changes, staged.back(),
+                         std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+        renameFile(changes, staged.back(), journal);
+    } catch (...) {
+        for (const auto& p : staged) {
+            try {
+                removeFile(changes, p);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    try {
+        syncFolder(changes, g.folders.user);
+        finishJournal(g, names);
+    } catch (const std::exception& e) {
+        throw SaveNotFinished(journal, e.what());
+    }
+}
+
 }  // namespace
 
 std::string slotExtension(int slot) {
@@ -270,13 +293,123 @@ std::string slotExtension(int slot) {
     return "sg" + std::to_string(slot);
 }
 
+// ---- interrupted saves ---------------------------------------------------------------
+
+bool recoverInterruptedSaves(Game& g) {
+    std::error_code ec;
+    if (!fs::is_directory(g.folders.user, ec)) return false;
+    const FileChanges& changes = g.store.fileChanges;
+    bool changed = false, prefs = false;
+    if (fs::exists(journalPath(g), ec)) {
+        // A save that reached its journal happened: its files are put in place.
+        // A journal that is not whole (only a damaged disk makes one) decides
+        // nothing; its save is thrown away below.
+        const auto names = readJournal(journalPath(g));
+        if (names) {
+            prefs = finishJournal(g, *names);
+        } else {
+            removeFile(changes, journalPath(g));
+            syncFolder(changes, g.folders.user);
+        }
+        changed = true;
+    }
+    // What is left: the .new files of a save stopped before its journal (or
+    // of a preferences or high-score file being replaced), and the .old files
+    // older versions of the game kept during a save, each put back when its
+    // file is missing.
+    std::vector<fs::path> unfinished, old;
+    for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.ends_with(".new")) unfinished.push_back(it->path());
+        else if (name.ends_with(".old")) old.push_back(it->path());
+    }
+    for (const auto& p : unfinished) removeFile(changes, p);
+    for (const auto& p : old) {
+        const fs::path target = p.parent_path() / p.stem();
+        if (fs::exists(target, ec)) removeFile(changes, p);
+        else renameFile(changes, p, target);
+        prefs = prefs || target == prefsPath(g);
+    }
+    if (!unfinished.empty() || !old.empty()) {
+        syncFolder(changes, g.folders.user);
+        changed = true;
+    }
+    if (prefs) loadPreferences(g);
+    return changed;
+}
+
 // ---- preferences ---------------------------------------------------------------------
 
-void loadPreferences(Game& g) {
+namespace {
+
+// A preferences file that is not a whole, sound record is kept aside as
+// prefs.gam.damaged, and the preferences start again from the shipped ones
+// with what the disk still tells: a slot with a variables file is in use, and
+// the game counter stays at or above every game number of a slot, of the
+// high-score table and of the game in progress, so no later game takes a
+// number already used. The rebuilt file is written at once and the player is
+// told (once) through the game's notices.
+// Whether a whole preferences record holds what preferences can hold: slot
+// flags of 0 or -1 and counters that are not negative.
+bool soundPreferences(const PreferencesRecord& p) {
+    const bool flags = std::all_of(p.slotUsed.begin(), p.slotUsed.end(), [](Integer f) { return f == 0 || f == -1; });
+    return flags && p.gamesStarted >= 0 && p.minutesPlayed >= 0;
+}
+
+void rebuildPreferences(Game& g) {
+    PreferencesRecord p = readRecordOne<PreferencesRecord>(g.folders.shipped("prefs.gam"));
+    Long highest = std::max(p.gamesStarted, g.player.gameNumber);
     std::error_code ec;
-    fs::path path = prefsPath(g);
-    if (!fs::exists(path, ec)) path = g.folders.shipped("prefs.gam");
-    g.prefs = readRecordOne<PreferencesRecord>(path);
+    for (int slot = 0; slot < 10; ++slot) {
+        const fs::path vars = saveVariablesPath(g, slot);
+        if (!fs::exists(vars, ec)) continue;
+        p.slotUsed[static_cast<std::size_t>(slot)] = -1;
+        try {
+            highest = std::max(highest, readRecordOne<SaveSlotRecord>(vars).player.gameNumber);
+        } catch (const DataError&) {
+            // Shown as a damaged save, which the player can delete or save over.
+        }
+    }
+    try {
+        const std::vector<unsigned char> scores = readWholeFile(g.folders.writable("highscore.gam"));
+        const std::size_t len = static_cast<std::size_t>(HighScoreRecord::kLength);
+        for (std::size_t at = 0; at + len <= scores.size(); at += len) {
+            HighScoreRecord h;
+            decodeRecord(h, scores.data() + at);
+            highest = std::max(highest, h.gameNumber);
+        }
+    } catch (const DataError&) {
+        // No table yet, or none that can be read: no game number to keep above.
+    }
+    p.gamesStarted = highest;
+
+    renameFile(g.store.fileChanges, prefsPath(g), g.folders.writable("prefs.gam.damaged"));
+    g.prefs = p;
+    savePreferences(g);
+    g.notices.push_back(
+        "The preferences file was damaged. It has been kept aside as prefs.gam.damaged and new preferences "
+        "made: your saved games are all still listed, but the display currency and the details remembered "
+        "for a new game are back to their first settings.");
+}
+
+}  // namespace
+
+void loadPreferences(Game& g) {
+    const fs::path own = prefsPath(g);
+    std::error_code ec;
+    if (fs::exists(own, ec)) {
+        const auto size = fs::file_size(own, ec);
+        const auto len = static_cast<std::uintmax_t>(PreferencesRecord::kLength);
+        if (!ec && (size < len || size % len != 0)) {
+            rebuildPreferences(g);
+        } else {
+            const PreferencesRecord p = readRecordOne<PreferencesRecord>(own);
+            if (soundPreferences(p)) g.prefs = p;
+            else rebuildPreferences(g);
+        }
+    } else {
+        g.prefs = readRecordOne<PreferencesRecord>(g.folders.shipped("prefs.gam"));
+    }
     if (!usableDisplayRate(g.prefs.exchangeRate)) {
         g.prefs.currencySymbol = "\xa3";
         g.prefs.exchangeRate = 1.0f;
@@ -288,7 +421,7 @@ void readPreferences(Game& g) { loadPreferences(g); }
 void savePreferences(Game& g) {
     std::error_code ec;
     fs::create_directories(g.folders.user, ec);
-    writeFileReplacing(prefsPath(g), encoded(g.prefs));
+    replaceFileWhole(g.store.fileChanges, prefsPath(g), encoded(g.prefs));
 }
 
 // ---- slot variables -------------------------------------------------------------------
@@ -302,11 +435,12 @@ void saveSaveVariables(Game& g, int slot, std::string_view saveName) {
     fillSaveVariables(g, saveName);
     std::error_code ec;
     fs::create_directories(g.folders.user, ec);
-    writeFileReplacing(path, encoded(g.buf.saveSlot));
+    replaceFileWhole(g.store.fileChanges, path, encoded(g.buf.saveSlot));
 }
 
 std::string getSaveSlotName(Game& g, int slot) {
     checkSlot(slot);
+    recoverInterruptedSaves(g);
     if (g.prefs.slotUsed[static_cast<std::size_t>(slot)] == 0) return "None";
     try {
         loadSaveVariables(g, slot);
@@ -317,6 +451,7 @@ std::string getSaveSlotName(Game& g, int slot) {
 }
 
 SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
+    recoverInterruptedSaves(g);
     loadSaveVariables(g, slot);
     const SaveSlotRecord& s = g.buf.saveSlot;
     checkSlotVariables(g, slot, s);
@@ -343,8 +478,9 @@ SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
 
 // ---- saving and loading ---------------------------------------------------------------
 
-void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWriteHook& beforeWrite) {
+void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     const std::string ext = slotExtension(slot);
+    recoverInterruptedSaves(g);
     putGameOnDisk(g);
 
     // The working set must be whole before it is worth saving.
@@ -353,28 +489,35 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWri
     for (int y : years) checkYearFile(g.folders.world(std::to_string(y), "wrk"));
 
     std::vector<StagedFile> files;
-    files.reserve(worldSetNames().size() + years.size() + 1);
+    files.reserve(worldSetNames().size() + years.size() + 2);
     for (const auto& name : worldSetNames())
         files.push_back({g.folders.world(name, ext), g.folders.world(name, "wrk"), {}});
     for (int y : years) {
         const std::string base = std::to_string(y);
         files.push_back({g.folders.world(base, ext), g.folders.world(base, "wrk"), {}});
     }
-    // The variables go last: a slot whose variables are in place is complete.
     fillSaveVariables(g, saveName);
     files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
+    // The preferences marking the slot used are part of the same change.
+    PreferencesRecord prefs = g.prefs;
+    prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
+    files.push_back({prefsPath(g), {}, encoded(prefs)});
 
     std::error_code ec;
     fs::create_directories(g.folders.user, ec);
-    installFiles(files, beforeWrite);
-
+    try {
+        installAsOneChange(g, files);
+    } catch (const SaveNotFinished&) {
+        g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
+        throw;
+    }
     g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
-    savePreferences(g);
     if (!workingSetOpen(g)) openAllFiles(g, "wrk");
 }
 
 void loadSavedGame(Game& g, int slot) {
     const std::string ext = slotExtension(slot);
+    recoverInterruptedSaves(g);
 
     // Check the whole slot before anything changes.
     const SaveSlotRecord vars = readRecordOne<SaveSlotRecord>(saveVariablesPath(g, slot));
@@ -386,19 +529,37 @@ void loadSavedGame(Game& g, int slot) {
     const bool wasOpen = workingSetOpen(g);
     closeAllFiles(g);
 
-    std::vector<StagedFile> files;
+    // The working set is copied whole under new names first, so that a full
+    // disk leaves the game in progress as it was; the copies then take the
+    // working names. The working files of a game are thrown away when the
+    // program stops, so they need not wait for the disk.
+    const FileChanges& changes = g.store.fileChanges;
+    std::vector<std::pair<fs::path, fs::path>> files;  // slot file, working file
     files.reserve(worldSetNames().size() + years.size());
-    for (const auto& name : worldSetNames())
-        files.push_back({g.folders.world(name, "wrk"), g.folders.world(name, ext), {}});
+    for (const auto& name : worldSetNames()) files.emplace_back(g.folders.world(name, ext), g.folders.world(name, "wrk"));
     for (int y : years) {
         const std::string base = std::to_string(y);
-        files.push_back({g.folders.world(base, "wrk"), g.folders.world(base, ext), {}});
+        files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
+    std::size_t renamed = 0;
     try {
-        installFiles(files, {});
+        for (const auto& [from, to] : files) copyFileDurably(changes, from, stagedName(to), OnDisk::Later);
+        // Each old working file goes before its copy takes the name: a file
+        // renamed over another is forced out to disk first by some file
+        // systems, which a working file need not be.
+        for (; renamed < files.size(); ++renamed) {
+            removeFile(changes, files[renamed].second);
+            renameFile(changes, stagedName(files[renamed].second), files[renamed].second);
+        }
     } catch (...) {
-        // The game in progress, if any, is untouched on disk: open it again.
-        if (wasOpen) {
+        for (const auto& f : files) {
+            try {
+                removeFile(changes, stagedName(f.second));
+            } catch (...) {
+            }
+        }
+        // Before the first working file goes the game in progress is untouched: open it again.
+        if (wasOpen && renamed == 0) {
             try {
                 openAllFiles(g, "wrk");
             } catch (...) {
@@ -426,23 +587,18 @@ void loadSavedGame(Game& g, int slot) {
 
 void deleteSaveSlot(Game& g, int slot) {
     const std::string ext = "." + slotExtension(slot);
+    recoverInterruptedSaves(g);
     g.prefs.slotUsed[static_cast<std::size_t>(slot)] = 0;
     savePreferences(g);
 
-    // Every file of the slot, and what an interrupted save may have left.
+    // Every file of the slot.
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        auto endsWith = [&](const std::string& s) {
-            return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
-        };
-        if (endsWith(ext) || endsWith(ext + ".new") || endsWith(ext + ".old")) doomed.push_back(it->path());
+        if (name.ends_with(ext)) doomed.push_back(it->path());
     }
-    for (const auto& p : doomed) {
-        fs::remove(p, ec);
-        if (ec) throw DataError(p, "A saved game file could not be deleted");
-    }
+    for (const auto& p : doomed) removeFile(g.store.fileChanges, p);
 }
 
 }  // namespace vm

@@ -3,16 +3,21 @@
 // Slot N (0 to 9) is the whole world set with the extension "sgN", the year
 // files from the start year to the last schedule year with the same
 // extension, and the variables record svar.sgN, all in the user's folder.
-// Saving is atomic: the new slot is written whole under temporary names and
-// only then takes the old slot's place. Loading checks that the slot is
-// complete before it touches the working set.
+// A save is one change of all those files and of the preferences marking the
+// slot used: whatever stops it, a full disk or the program itself, the slot
+// is afterwards the old save or the new one, whole (recoverInterruptedSaves
+// finishes or undoes a save the program did not live to finish). Loading
+// checks that the slot is complete and sound before it touches the working
+// set. The preferences and every file written here are replaced whole, never
+// rewritten in place.
 #pragma once
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "recordstore/errors.h"
 
 namespace vm {
 
@@ -21,13 +26,25 @@ struct Game;
 // The extension of a slot: "sg0" .. "sg9". Raises std::out_of_range for another slot.
 std::string slotExtension(int slot);
 
+// Finishes a save that reached the point where it happened and throws away
+// the files of one that did not, with every other leftover of an interrupted
+// change (*.new, and *.old of older versions). Runs at start-up and before a
+// slot is listed, shown, saved, loaded or deleted. True when it changed
+// anything; the preferences are read again when they were part of it.
+bool recoverInterruptedSaves(Game& g);
+
 // Reads record 1 of prefs.gam into g.prefs: the user's copy, or the shipped
-// one while the user has none. A rate that is not a positive number (a zeroed
-// or damaged file) is read as pounds at 1.0, so no amount is divided by zero.
+// one while the user has none. A display rate that cannot be used is read as
+// pounds at 1.0. A user's file that is not a whole record, or holds slot
+// flags other than 0 and -1 or negative counters (damaged), is kept
+// aside as prefs.gam.damaged and new preferences are made and written: the
+// slots whose variables are on disk are marked used, and the games-started
+// counter is kept at or above every game number in use (slots, high scores,
+// the game in progress); a notice for the player is added to g.notices.
 void loadPreferences(Game& g);
 // The same as loadPreferences.
 void readPreferences(Game& g);
-// Writes g.prefs as record 1 of the user's prefs.gam.
+// Writes g.prefs as record 1 of the user's prefs.gam, replacing it whole.
 void savePreferences(Game& g);
 
 // Reads record 1 of svar.sgN into g.buf.saveSlot. A missing or damaged file
@@ -61,17 +78,21 @@ struct SaveSlotSummary {
 // A missing or damaged file raises DataError.
 SaveSlotSummary showSaveSlotDetails(Game& g, int slot);
 
-// Called with the final name of each file of a new slot just before it is
-// written; raising an exception from it stands for a failed write.
-using SaveWriteHook = std::function<void(const std::filesystem::path& target)>;
+// A save that happened but whose files could not all be put in place at
+// once: the slot holds the new save as soon as the next recovery has run.
+class SaveNotFinished : public DataError {
+public:
+    using DataError::DataError;
+};
 
 // Saves the game in progress into the slot: every change is put on disk, the
 // working set and its year files are copied into the slot together with the
-// slot's variables (saveName as for saveSaveVariables), the slot is marked
-// used and the preferences written. The
-// working set stays (or is again) open. On any failure the previous contents
-// of the slot are left as they were and DataError is raised.
-void saveCurrentGame(Game& g, int slot, std::string_view saveName, const SaveWriteHook& beforeWrite = {});
+// slot's variables (saveName as for saveSaveVariables) and the preferences
+// with the slot marked used, as one change (each step through
+// g.store.fileChanges). The working set stays (or is again) open. A failure
+// before the save happened leaves the slot and the preferences as they were
+// and raises DataError; one after raises SaveNotFinished.
+void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 
 // Loads the slot as the game in progress: the slot is checked (every file
 // present, whole records), copied over the working set, the saved game

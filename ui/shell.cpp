@@ -242,6 +242,13 @@ void Shell::playTimeTick() {
         if (!playTimeFailing_) reportError(QString::fromStdString(e.what()));
         playTimeFailing_ = true;
     }
+    showNotices();
+}
+
+void Shell::showNotices() {
+    auto notices = std::move(game_.notices);
+    game_.notices.clear();
+    for (const auto& n : notices) reportError(QString::fromStdString(n));
 }
 
 void Shell::guard(const std::function<void()>& action) {

@@ -116,6 +116,9 @@ public:
     // again from the records as they stand, so no screen is left half built
     // and the side bar is as that screen wants it.
     void guard(const std::function<void()>& action);
+    // Shows, once each, what the game found for the player where no screen was
+    // at hand (Game::notices), and clears them.
+    void showNotices();
     // Error messages go to this function instead of a box (tests).
     std::function<void(const QString&)> errorSink;
 

@@ -135,7 +135,11 @@ void SaveGameScreen::activate() {
 void SaveGameScreen::Reset() {
     filling_ = true;
     lstSaves_->clear();
-    for (const auto& line : saveSlotLines(game())) lstSaves_->addItem(qs(line));
+    try {
+        for (const auto& line : saveSlotLines(game())) lstSaves_->addItem(qs(line));
+    } catch (const DataError& e) {
+        shell().reportError(qs(e.what()));
+    }
     lstSaves_->setCurrentRow(-1);
     filling_ = false;
     showView(resetSaveScreen());

@@ -132,8 +132,16 @@ void StartScreen::paintEvent(QPaintEvent* e) {
 
 void StartScreen::loadStep() {
     Game& g = game();
+    try {
+        // A save the program did not live to finish is finished or undone
+        // before anything reads the preferences it may have changed.
+        recoverInterruptedSaves(g);
+    } catch (const DataError& e) {
+        shell().reportError(QString::fromStdString(e.what()));
+    }
     resetFilterCriteria(g, g.bandFilter);
     loadPreferences(g);
+    shell().showNotices();
 }
 
 void StartScreen::startNewGame() {

@@ -98,10 +98,10 @@ TEST_F(SaveScreen, AFailedSaveIsToldAndMarksNothing) {
     ASSERT_TRUE(saveGameIntoSlot(g, 0, "First").ok);
     openAllFiles(g, "wrk");
     setCash(1);
-    auto diskFull = [](const fs::path& target) { throw DataError(target, "The file could not be written"); };
+    g.store.fileChanges.before = [](const fs::path& target) { throw DataError(target, "The file could not be written"); };
 
     // Over a used slot: the old save stays.
-    SlotActionResult r = saveGameIntoSlot(g, 0, "Second", diskFull);
+    SlotActionResult r = saveGameIntoSlot(g, 0, "Second");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("could not be saved"), std::string::npos) << r.message;
     EXPECT_EQ(saveSlotLine(g, 0).substr(0, 14), "Slot 1 : First");
@@ -109,13 +109,32 @@ TEST_F(SaveScreen, AFailedSaveIsToldAndMarksNothing) {
 
     // Into an empty slot: it stays empty.
     openAllFiles(g, "wrk");
-    r = saveGameIntoSlot(g, 6, "Never", diskFull);
+    r = saveGameIntoSlot(g, 6, "Never");
+    g.store.fileChanges.before = {};
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(g.prefs.slotUsed[6], 0);
     Game reread{Folders{g.folders}};
     loadPreferences(reread);
     EXPECT_EQ(reread.prefs.slotUsed[6], 0);
     EXPECT_EQ(saveSlotLine(g, 6), "Slot 7 : None");
+
+    // The preferences cannot be put in place once the slot's files are: the
+    // player is told the game was saved, and the slot holds the new save.
+    openAllFiles(g, "wrk");
+    g.store.fileChanges.before = [](const fs::path& target) {
+        if (target.filename() == "prefs.gam") throw DataError(target, "The file could not be put in place");
+    };
+    r = saveGameIntoSlot(g, 0, "Second");
+    g.store.fileChanges.before = {};
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.message.find("keeps what it held"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("was saved"), std::string::npos) << r.message;
+    EXPECT_EQ(saveSlotLine(g, 0).substr(0, 15), "Slot 1 : Second");
+    Game later{Folders{g.folders}};
+    recoverInterruptedSaves(later);
+    loadPreferences(later);
+    EXPECT_EQ(later.prefs.slotUsed[0], -1);
+    EXPECT_FALSE(fs::exists(w.user() / "save.journal"));
 }
 
 TEST_F(SaveScreen, ABlankNameOrOneTheRecordsCannotHoldIsRefusedBeforeAnythingIsWritten) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
 #include "support/worldset.h"
+
+#include <sys/resource.h>
 
 using namespace vm;
 namespace fs = std::filesystem;
@@ -263,4 +266,51 @@ TEST(FileTable, HighScoresAndYearFilesLiveInTheUserFolder) {
     EXPECT_EQ(g.store.file(kYearFile).path(), w.user() / "2005.wrk");
     closeYearFile(g);
     EXPECT_FALSE(g.store.isOpen(kYearFile));
+}
+
+namespace {
+// The largest file this process may write, as a full disk would allow; the
+// old limit comes back at the end of the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+}  // namespace
+
+TEST(FileTable, AFullDiskLeavesTheHighScoreTableWhole) {
+    WorldSet w;
+    Game& g = w.game();
+    openHighScoreFile(g);
+    for (int n = 1; n <= 100; ++n) {
+        auto rec = WorldSet::recordBytes("score", n, HighScoreRecord::kLength);
+        g.store.file(kHighScoreFile).writeRaw(n, rec.data());
+    }
+    closeHighScoreFile(g);
+    const auto table = readWholeFile(w.user() / "highscore.gam");
+    ASSERT_EQ(table.size(), 100u * HighScoreRecord::kLength);
+
+    openHighScoreFile(g);
+    auto rec = WorldSet::recordBytes("score", 101, HighScoreRecord::kLength);
+    g.store.file(kHighScoreFile).writeRaw(101, rec.data());
+    {
+        // Room for 38 records only: the new table cannot be written.
+        FileSizeLimit full(38u * HighScoreRecord::kLength);
+        EXPECT_THROW(closeHighScoreFile(g), DataError);
+    }
+    EXPECT_EQ(readWholeFile(w.user() / "highscore.gam"), table);
+    EXPECT_FALSE(fs::exists(w.user() / "highscore.gam.new"));
 }

@@ -98,8 +98,66 @@ TEST(Preferences, StartFromTheShippedCopyAndAreWrittenToTheUserFolder) {
     EXPECT_EQ(g.prefs.exchangeRate, 1.0f);
     EXPECT_EQ(g.prefs.currencySymbol.raw(), "\xa3");
 
-    writeWholeFile(w.user() / "prefs.gam", std::vector<unsigned char>(100, 0));
-    EXPECT_THROW(loadPreferences(g), DataError);
+}
+
+TEST(Preferences, ADamagedFileIsKeptAsideAndTheSlotsAndTheGameCounterAreFoundAgain) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 2, "Two");
+    g.player.gameNumber = 23;
+    saveCurrentGame(g, 7, "Seven");
+    openHighScoreFile(g);
+    HighScoreRecord best;
+    best.id = 1;
+    best.gameNumber = 31;
+    g.store.write(kHighScoreFile, 1, best);
+    closeHighScoreFile(g);
+    g.prefs.gamesStarted = 40;
+    g.prefs.currencySymbol = "$";
+    g.prefs.exchangeRate = 1.77f;
+    savePreferences(g);
+    closeAllFiles(g);
+
+    const std::vector<unsigned char> damaged(100, 'x');
+    writeWholeFile(t.user("prefs.gam"), damaged);
+    // The program starts again; the game counter must stay above every game
+    // number in use, here the high-score table's 31.
+    Game again{Folders{g.folders}};
+    loadPreferences(again);
+    ASSERT_EQ(again.notices.size(), 1u);
+    EXPECT_NE(again.notices[0].find("prefs.gam.damaged"), std::string::npos) << again.notices[0];
+    EXPECT_EQ(readWholeFile(t.user("prefs.gam.damaged")), damaged);
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(again.prefs.slotUsed[static_cast<std::size_t>(slot)], slot == 2 || slot == 7 ? -1 : 0) << slot;
+    EXPECT_EQ(again.prefs.gamesStarted, 31);
+    EXPECT_EQ(again.prefs.exchangeRate, 1.0f);
+    EXPECT_EQ(getSaveSlotName(again, 7).substr(0, 5), "Seven");
+
+    // The rebuilt preferences are on disk: the player is told once.
+    loadPreferences(again);
+    EXPECT_EQ(again.notices.size(), 1u);
+    EXPECT_EQ(readWholeFile(t.user("prefs.gam")).size(), static_cast<std::size_t>(PreferencesRecord::kLength));
+
+    // A slot whose variables are damaged still shows, to be deleted or saved over.
+    writeWholeFile(t.user("svar.sg2"), {1, 2, 3});
+    writeWholeFile(t.user("prefs.gam"), {});
+    Game third{Folders{g.folders}};
+    loadPreferences(third);
+    EXPECT_EQ(third.prefs.slotUsed[2], -1);
+    EXPECT_EQ(getSaveSlotName(third, 2), "Damaged save");
+    EXPECT_EQ(third.prefs.gamesStarted, 31);
+
+    // A whole record holding what no preferences hold is damaged too.
+    PreferencesRecord odd = third.prefs;
+    odd.slotUsed[4] = 7;
+    std::vector<unsigned char> oddBytes(PreferencesRecord::kLength);
+    encodeRecord(odd, oddBytes.data());
+    writeWholeFile(t.user("prefs.gam"), oddBytes);
+    Game fourth{Folders{g.folders}};
+    loadPreferences(fourth);
+    EXPECT_EQ(fourth.notices.size(), 1u);
+    EXPECT_EQ(fourth.prefs.slotUsed[4], 0);
+    EXPECT_EQ(fourth.prefs.slotUsed[7], -1);
 }
 
 TEST(SaveSlots, NamesAndVariables) {
@@ -227,16 +285,16 @@ TEST(SaveLoad, ASaveThatFailsPartWayLeavesTheOldSlotLoadable) {
 
     t.setBandName(1, "New save");
     g.gameDate = dateSerial(2005, 9, 1);
-    // Each failure point in turn: the first file, one in the middle, the
-    // variables written last.
+    // A full disk at the first file, one in the middle, the variables near the end.
     for (int failAt : {1, 20, 50}) {
         int written = 0;
-        auto diskFull = [&](const fs::path& target) {
+        g.store.fileChanges.before = [&](const fs::path& target) {
             if (++written == failAt) throw DataError(target, "The file could not be written (is the disk full?)");
         };
-        EXPECT_THROW(saveCurrentGame(g, 5, "New", diskFull), DataError) << failAt;
-        EXPECT_EQ(written, failAt);
+        EXPECT_THROW(saveCurrentGame(g, 5, "New"), DataError) << failAt;
+        EXPECT_GE(written, failAt);
     }
+    g.store.fileChanges.before = {};
     // Nothing half-written is left beside the slot.
     for (const auto& e : fs::directory_iterator(t.w.user())) {
         const std::string n = e.path().filename().string();

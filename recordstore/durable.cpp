@@ -1,0 +1,136 @@
+#include "recordstore/durable.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "recordstore/errors.h"
+
+namespace vm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotWritten = "The file could not be written completely (is the disk full?)";
+
+void before(const FileChanges& changes, const fs::path& file) {
+    if (changes.before) changes.before(file);
+}
+
+// A file descriptor closed at the end of its scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reports a failure.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const unsigned char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// Puts an open file on disk as far as asked; false on a failure.
+bool putOnDisk(int fd, OnDisk onDisk) {
+    switch (onDisk) {
+    case OnDisk::Later: return true;
+    case OnDisk::Started: return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+    case OnDisk::Now: return ::fsync(fd) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+fs::path stagedName(const fs::path& path) { return fs::path(path.string() + ".new"); }
+
+void writeFileDurably(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes,
+                      OnDisk onDisk) {
+    before(changes, path);
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) throw DataError(path, "The file could not be written");
+    bool ok = writeAll(fd.get(), bytes.data(), bytes.size());
+    ok = ok && putOnDisk(fd.get(), changes.sync ? onDisk : OnDisk::Later);
+    ok = fd.close() && ok;
+    if (!ok) throw DataError(path, kNotWritten);
+}
+
+void copyFileDurably(const FileChanges& changes, const fs::path& from, const fs::path& to, OnDisk onDisk) {
+    before(changes, to);
+    std::error_code ec;
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) || ec) throw DataError(to, kNotWritten);
+    if (onDisk == OnDisk::Later || !changes.sync) return;
+    Fd fd(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
+    bool ok = fd.get() >= 0 && putOnDisk(fd.get(), onDisk);
+    ok = fd.close() && ok;
+    if (!ok) throw DataError(to, kNotWritten);
+}
+
+void renameFile(const FileChanges& changes, const fs::path& from, const fs::path& to) {
+    before(changes, to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) throw DataError(to, "The file could not be put in place");
+}
+
+void removeFile(const FileChanges& changes, const fs::path& path) {
+    before(changes, path);
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) throw DataError(path, "The file could not be deleted");
+}
+
+void syncFile(const FileChanges& changes, const fs::path& path) {
+    if (!changes.sync) return;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    bool ok = fd.get() >= 0 && ::fsync(fd.get()) == 0;
+    ok = fd.close() && ok;
+    if (!ok) throw DataError(path, kNotWritten);
+}
+
+void syncFolder(const FileChanges& changes, const fs::path& folder) {
+    if (!changes.sync) return;
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool ok = fd.get() >= 0 && ::fsync(fd.get()) == 0;
+    ok = fd.close() && ok;
+    if (!ok) throw DataError(folder, "The game's folder could not be written");
+}
+
+void replaceFileWhole(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes) {
+    const fs::path staged = stagedName(path);
+    try {
+        writeFileDurably(changes, staged, bytes);
+        renameFile(changes, staged, path);
+    } catch (...) {
+        try {
+            removeFile(changes, staged);
+        } catch (...) {
+        }
+        throw;
+    }
+    syncFolder(changes, path.parent_path());
+}
+
+}  // namespace vm
