@@ -168,7 +168,8 @@ struct World {
 };
 
 // Every file: present, whole records, ids equal to record numbers; the files
-// that start every game empty hold no records.
+// that start every game empty hold no records, and those a game is made from
+// hold some.
 struct GenericCheck {
     Checker& c;
     template <class R>
@@ -187,6 +188,12 @@ struct GenericCheck {
                                                          "highscore"};
         if (emptyAtStart.count(base) && t.count() > 0)
             c.bad(t.file, 0, "", "must ship empty (it holds " + std::to_string(t.count()) + " records)");
+        // The files every game draws its world from.
+        static const std::set<std::string> needed{
+            "country", "city",  "style",     "venue",    "business", "label",    "staff",  "artist",
+            "band",    "look",  "job",       "forename", "surname",  "asslook",  "assnation", "assstyle",
+            "newband", "newsong", "newalbum", "thank",   "fact",     "event",    "prefs"};
+        if (needed.count(base) && t.count() == 0) c.bad(t.file, 0, "", "holds no records; every game needs them");
     }
 };
 

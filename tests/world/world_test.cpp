@@ -172,6 +172,8 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
                  patch<LookRecord>(d, "look", n, [](LookRecord& r) { r.profile[8] = 1; });
          },
          "look.gam", 0, "profile"},
+        {"no venues", [](const fs::path& d) { replaceAll<VenueRecord>(d, "venue", {}); }, "venue.gam", 0, ""},
+        {"no businesses", [](const fs::path& d) { replaceAll<BusinessRecord>(d, "business", {}); }, "business.gam", 0, ""},
         {"a venue in a city that does not exist",
          [](const fs::path& d) { patch<VenueRecord>(d, "venue", 2, [](VenueRecord& r) { r.cityId = 30000; }); },
          "venue.gam", 2, "cityId"},
