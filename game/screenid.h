@@ -58,6 +58,9 @@ enum class ScreenId {
     frmChooseBSides,
     frmSongBrowse,
     frmChooseStudio,
+    frmFinaliseAlbum,
+    frmPressDiscs,
+    frmDiscOptions,
     // Live and media
     frmVenueBrowse,
     frmVenueDetails,

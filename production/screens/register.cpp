@@ -3,6 +3,7 @@
 #include "production/screens/buildfacilityscreen.h"
 #include "production/screens/businessscreens.h"
 #include "production/screens/discchartscreens.h"
+#include "production/screens/discorderscreens.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -14,6 +15,9 @@ void registerProductionScreens(Shell& shell) {
     shell.registerScreen(ScreenId::frmBusinessDetails, [](Shell& s) { return new BusinessDetailsScreen(s); });
     shell.registerScreen(ScreenId::frmDiscDetails, [](Shell& s) { return new DiscDetailsScreen(s); });
     shell.registerScreen(ScreenId::frmChartForm, [](Shell& s) { return new ChartScreen(s); });
+    shell.registerScreen(ScreenId::frmSetReleaseDate, [](Shell& s) { return new SetReleaseDateScreen(s); });
+    shell.registerScreen(ScreenId::frmPressDiscs, [](Shell& s) { return new PressDiscsScreen(s); });
+    shell.registerScreen(ScreenId::frmChooseDistributor, [](Shell& s) { return new ChooseDistributorScreen(s); });
 }
 
 }  // namespace vm::ui
