@@ -34,7 +34,7 @@ DistributorForm loadDistributorForm(Game& g) {
 
 void confirmDistributors(Game& g, const DistributorForm& f) {
     // Firms chosen through Change were written to the disc meanwhile.
-    g.store.tryRead(kDiscFile, g.buf.disc.id, g.buf.disc);
+    if (!g.store.tryRead(kDiscFile, g.buf.disc.id, g.buf.disc)) return;
     for (std::size_t t = 0; t < 5; ++t)
         if (g.buf.disc.distributorIds[t] == 0) g.buf.disc.distributorIds[t] = f.proposals[t];
     g.store.write(kDiscFile, g.buf.disc.id, g.buf.disc);

@@ -321,7 +321,10 @@ ChooseDistributorScreen::ChooseDistributorScreen(Shell& shell) : Screen(shell, S
 
 void ChooseDistributorScreen::activate() {
     Game& g = game();
-    g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc);
+    // The notice is answered: the player may leave without confirming (the
+    // release day then assigns firms itself and charges no distribution).
+    sidebarEnabled(shell(), true);
+    if (!g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc)) g.buf.disc = DiscRecord{};
     form_ = loadDistributorForm(g);
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<std::size_t>(r);

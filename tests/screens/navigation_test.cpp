@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "production/screens/discorderscreens.h"
+
 #include "game/schedule.h"
 #include "game/screens/labeldetailsscreen.h"
 #include "game/screens/loading.h"
@@ -69,7 +71,7 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
 
     ScheduleEntry e;
-    e.entryType = 26;  // a distributor to choose: a decision screen not built yet
+    e.entryType = 26;  // a distributor to choose: a decision screen
     e.date = addDays(g().gameDate, 2);
     ASSERT_TRUE(addScheduleEntry(g(), e));
     addNews(g(), g().gameDate, "Distributor wanted", "Choose a distributor.", kNewsNotice, e.ownId, 0, true, "");
@@ -79,8 +81,7 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
     screen<NewsReader>(ScreenId::frmNewsFull)->cmd(0)->click();  // OK: the decision screen
     ASSERT_EQ(current(), ScreenId::frmChooseDistributor);
     EXPECT_TRUE(side()->btnGameOptions()->isEnabled());
-    ASSERT_NE(placeholder(shell()), nullptr);
-    placeholder(shell())->back()->click();
+    screen<ChooseDistributorScreen>(ScreenId::frmChooseDistributor)->cmdConfirmClick();
     EXPECT_EQ(current(), ScreenId::frmNews);
     for (int i = 0; i < 8; ++i) {
         if (side()->button(i) == side()->cmdExtra()) continue;
