@@ -1,5 +1,6 @@
 #include "game/gridsort.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -8,6 +9,18 @@
 #include "recordstore/game.h"
 
 namespace vm {
+
+std::int32_t rowRecord(const BrowseGrid& grid, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return 0;
+    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
+    const auto id = static_cast<std::size_t>(grid.idColumn());
+    if (id >= cells.size()) return 0;
+    const std::string& text = cells[id];
+    std::int32_t n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size()) return 0;
+    return n;
+}
 
 void headerClick(Game& g, int column) {
     if (column == g.sortColumn) {
@@ -52,5 +65,18 @@ int compareGridCells(std::string_view a, std::string_view b) {
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
+
+void sortGridRows(BrowseGrid& grid, int column, int order) {
+    const auto c = static_cast<std::size_t>(column);
+    const bool ascending = order != 2;
+    std::stable_sort(grid.rows.begin(), grid.rows.end(), [&](const auto& a, const auto& b) {
+        const std::string_view x = c < a.size() ? std::string_view(a[c]) : std::string_view();
+        const std::string_view y = c < b.size() ? std::string_view(b[c]) : std::string_view();
+        const int cmp = compareGridCells(x, y);
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+}
+
+void applyGridSort(Game& g, BrowseGrid& grid) { sortGridRows(grid, g.sortColumn, g.sortOrder); }
 
 }  // namespace vm

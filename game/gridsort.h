@@ -1,11 +1,29 @@
-// The header-click sort shared by the browse grids and the news inbox.
+// The browse grids' content and the header-click sort they share with the
+// news inbox.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm {
 
 struct Game;
+
+// A browse grid's content: the visible columns' captions and widths (twips)
+// and the rows, each holding the visible cells followed by the record number
+// in a hidden last column.
+struct BrowseGrid {
+    std::vector<std::string> headers;
+    std::vector<int> widths;
+    std::vector<std::vector<std::string>> rows;
+    int idColumn() const { return static_cast<int>(headers.size()); }
+};
+
+// The record number in the hidden column of a row; 0 for a row outside the
+// grid or a cell that holds no number.
+std::int32_t rowRecord(const BrowseGrid& grid, int row);
 
 // A header click on a grid column: the same column as last time reverses the
 // order, another column starts ascending. Updates g.sortColumn/g.sortOrder.
@@ -15,5 +33,13 @@ void headerClick(Game& g, int column);
 // commas allowed, and a unit after the number: "72%", "1,000 per day"),
 // otherwise as text. Negative, zero or positive.
 int compareGridCells(std::string_view a, std::string_view b);
+
+// Sorts the rows on a column with the grid compare (numbers as numbers, other
+// text as text); order 2 is descending, anything else ascending. Rows that
+// compare equal keep their order. A column past a row's end reads as empty.
+void sortGridRows(BrowseGrid& grid, int column, int order);
+
+// Sorts the grid by the shared sort pair (g.sortColumn, g.sortOrder).
+void applyGridSort(Game& g, BrowseGrid& grid);
 
 }  // namespace vm

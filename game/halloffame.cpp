@@ -1,7 +1,6 @@
 #include "game/halloffame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "game/currency.h"
@@ -13,25 +12,9 @@
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/text.h"
+#include "talent/artistbrowse.h"
 
 namespace vm {
-
-namespace {
-
-std::int32_t recordNumberOf(const std::string& text) {
-    std::int32_t n = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || p != text.data() + text.size()) return 0;
-    return n;
-}
-
-std::string artistName(const ArtistRecord& a) {
-    std::string name = shownText(a.forename) + " ";
-    if (!a.nickname.blank()) name += "'" + shownText(a.nickname) + "' ";
-    return name + shownText(a.surname);
-}
-
-}  // namespace
 
 // ---- hall of fame ------------------------------------------------------------------
 
@@ -61,42 +44,27 @@ std::vector<HighScoreRow> hallOfFameRows(Game& g) {
 // ---- rich list ---------------------------------------------------------------------
 
 BrowseGrid richListGrid(Game& g) {
-    BrowseGrid grid;
-    grid.headers = {"Pos", "Name", "Age", "Nationality", "", "Wealth"};
-    grid.widths = {500, 3000, 750, 2000, 0, 1500};
-
-    const std::int32_t next = nextRecord(g, kArtistFile);
-    for (std::int32_t n = 1; n < next; ++n) {
-        g.store.read(kArtistFile, n, g.buf.artist);
-        const ArtistRecord& a = g.buf.artist;
-        std::string nationality;
-        if (g.store.tryRead(kCountryFile, a.birthCountryId, g.buf.country)) nationality = shownText(g.buf.country.name);
-        grid.rows.push_back({"", artistName(a), std::to_string(a.age), nationality, std::to_string(a.earnings),
-                             formatMoney(g, static_cast<double>(a.earnings)), std::to_string(n)});
-    }
+    // Every artist, retired ones included: a free position column, then
+    // name, age, nationality, the hidden raw wealth and the wealth shown.
+    BrowseGrid grid = fillArtistGrid(g, 1, ArtistCriteriaRecord{},
+                                     {255, kArtistColumnName, kArtistColumnAge, kArtistColumnNationality,
+                                      kArtistColumnRawWealth, kArtistColumnWealth},
+                                     true);
     sortGridRows(grid, 4, 2);
     grid.rows.resize(kRichListSize, std::vector<std::string>(grid.headers.size() + 1));
+    grid.headers[0] = "Pos";
+    grid.widths[0] = 500;
     for (int i = 0; i < kRichListSize; ++i) grid.rows[static_cast<std::size_t>(i)][0] = std::to_string(i + 1);
     return grid;
 }
 
 int richListSortColumn(int header) { return header == 5 ? 4 : header; }
 
-void sortRichList(Game& g, BrowseGrid& grid, int header) {
-    headerClick(g, richListSortColumn(header));
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
-}
+void sortRichList(Game& g, BrowseGrid& grid, int header) { sortArtistGrid(g, grid, richListSortColumn(header)); }
 
 NextScreen openRichListArtist(Game& g, const BrowseGrid& grid, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return NextScreen::none();
-    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
-    const auto id = static_cast<std::size_t>(grid.idColumn());
-    if (id >= cells.size()) return NextScreen::none();
-    const std::int32_t n = recordNumberOf(cells[id]);
-    if (!g.store.tryRead(kArtistFile, n, g.buf.artist)) return NextScreen::none();
-    if (g.buf.artist.retired) return NextScreen::none();
-    NextScreen next = NextScreen::to(ScreenId::frmArtistDetails);
-    next.rememberLast = true;
+    NextScreen next = openArtistDetails(g, grid, row, ScreenId::frmRichList);
+    if (next.screen != ScreenId::None) next.rememberLast = true;
     return next;
 }
 

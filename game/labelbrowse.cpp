@@ -1,8 +1,5 @@
 #include "game/labelbrowse.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "game/gridsort.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -36,17 +33,6 @@ std::string styleText(Game& g, Byte styleId) {
 }
 
 }  // namespace
-
-void sortGridRows(BrowseGrid& grid, int column, int order) {
-    const auto c = static_cast<std::size_t>(column);
-    const bool ascending = order != 2;
-    std::stable_sort(grid.rows.begin(), grid.rows.end(), [&](const auto& a, const auto& b) {
-        const std::string_view x = c < a.size() ? std::string_view(a[c]) : std::string_view();
-        const std::string_view y = c < b.size() ? std::string_view(b[c]) : std::string_view();
-        const int cmp = compareGridCells(x, y);
-        return ascending ? cmp < 0 : cmp > 0;
-    });
-}
 
 BrowseGrid fillLabelGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
@@ -84,18 +70,11 @@ BrowseGrid fillLabelBrowser(Game& g) {
 
 void sortLabelGrid(Game& g, BrowseGrid& grid, int index) {
     headerClick(g, index);
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
+    applyGridSort(g, grid);
 }
 
 NextScreen openLabelDetails(Game& g, const BrowseGrid& grid, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return NextScreen::none();
-    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
-    const auto id = static_cast<std::size_t>(grid.idColumn());
-    if (id >= cells.size()) return NextScreen::none();
-    std::int32_t n = 0;
-    const std::string& text = cells[id];
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || p != text.data() + text.size()) return NextScreen::none();
+    const std::int32_t n = rowRecord(grid, row);
     if (n < 1 || n >= nextRecord(g, kLabelFile)) return NextScreen::none();
     g.store.read(kLabelFile, n, g.buf.label);
     return NextScreen::to(ScreenId::frmLabelDetails);

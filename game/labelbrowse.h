@@ -7,27 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/gridsort.h"
 #include "game/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
 
 struct Game;
-
-// A browse grid's content: the visible columns' captions and widths (twips)
-// and the rows, each holding the visible cells followed by the record number
-// in a hidden last column.
-struct BrowseGrid {
-    std::vector<std::string> headers;
-    std::vector<int> widths;
-    std::vector<std::vector<std::string>> rows;
-    int idColumn() const { return static_cast<int>(headers.size()); }
-};
-
-// Sorts the rows on a column with the grid compare (numbers as numbers, other
-// text as text); order 2 is descending, anything else ascending. Rows that
-// compare equal keep their order.
-void sortGridRows(BrowseGrid& grid, int column, int order);
 
 // Column codes of a label grid.
 inline constexpr Byte kLabelColumnName = 30;

@@ -10,20 +10,12 @@
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
+#include "talent/bandbrowse.h"
 #include "talent/services.h"
 
 namespace vm {
 
 namespace {
-
-constexpr std::array<BandColumn, 6> kBandColumns = {{
-    {20, "Name", 2700},
-    {21, "Style", 2000},
-    {22, "Advance", 1500},
-    {23, "Label", 2500},
-    {26, "", 0},
-    {27, "Current Activity", 2500},
-}};
 
 std::string staffName(Game& g, Integer staffId) {
     if (staffId == 0 || staffId >= nextRecord(g, StaffRecord::kFile)) return "None";
@@ -58,36 +50,6 @@ std::string biggest(Game& g, long discId) {
     double total = 0;
     for (Long s : g.buf.disc.totalSales) total += static_cast<double>(s);
     return who + " (" + number(total) + " )";
-}
-
-bool passes(Game& g, const BandRecord& b, const BandFilterRecord& c, Byte refStyle) {
-    if (b.retired) return false;
-    if (c.shortlistedOnly) {
-        const LabelRecord keepLabel = g.buf.label;
-        const BandRecord keepBand = g.buf.band;
-        g.store.read(LabelRecord::kFile, g.player.labelId, g.buf.label);
-        g.buf.band = b;
-        const bool on = isOnShortlist(g);
-        g.buf.label = keepLabel;
-        g.buf.band = keepBand;
-        if (!on) return false;
-    }
-    if (c.labelId != -1 && c.labelId != b.labelId) return false;
-    if (c.styleId != 0 && c.styleId != b.styleId) return false;
-    if (b.contractAdvance < c.advanceMin || b.contractAdvance > c.advanceMax) return false;
-    if (b.royalty < c.royaltyMin || b.royalty > c.royaltyMax) return false;
-    if (b.averageGigRating < c.gigRatingMin || b.averageGigRating > c.gigRatingMax) return false;
-    if (b.age < c.ageMin || b.age > c.ageMax) return false;
-    if (!c.name.empty() && c.name != b.name.str()) return false;
-    for (std::size_t k = 0; k < 5; ++k) {
-        if (b.reputation[k] < c.reputationRanges[2 * k] || b.reputation[k] > c.reputationRanges[2 * k + 1])
-            return false;
-    }
-    if (c.excludeBandId != 0 && c.excludeBandId == b.id) return false;
-    if (c.compatibleStyle && !styleWithin(g, refStyle, b.styleId) &&
-        !(c.supportActMode && styleWithin(g, b.styleId, refStyle)))
-        return false;
-    return true;
 }
 
 }  // namespace
@@ -156,13 +118,6 @@ BrowseGrid labelFacilityGrid(Game& g, Integer labelId, std::string_view facility
 
 // ---- bands ----
 
-const BandColumn* bandColumn(Byte code) {
-    for (const BandColumn& c : kBandColumns) {
-        if (c.code == code) return &c;
-    }
-    return nullptr;
-}
-
 BandFilterRecord labelBandCriteria(Game& g, Integer labelId) {
     BandFilterRecord c;
     resetFilterCriteria(g, c);
@@ -171,84 +126,18 @@ BandFilterRecord labelBandCriteria(Game& g, Integer labelId) {
     return c;
 }
 
-std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterRecord& criteria,
-                                                   const std::vector<Byte>& codes) {
-    std::vector<std::vector<std::string>> rows;
-    Byte refStyle = 0;
-    if (criteria.excludeBandId >= 1 && validRecord(g, BandRecord::kFile, criteria.excludeBandId)) {
-        BandRecord ref;
-        g.store.read(BandRecord::kFile, criteria.excludeBandId, ref);
-        refStyle = ref.styleId;
-    }
-    const std::int32_t next = nextRecord(g, BandRecord::kFile);
-    for (std::int32_t n = 1; n < next; ++n) {
-        g.store.read(BandRecord::kFile, n, g.buf.band);
-        const BandRecord b = g.buf.band;
-        if (!passes(g, b, criteria, refStyle)) continue;
-        std::vector<std::string> row;
-        for (Byte code : codes) {
-            switch (code) {
-            case 20: row.push_back(shownText(b.name)); break;
-            case 21: {
-                std::string style;
-                if (validRecord(g, StyleRecord::kFile, b.styleId)) {
-                    g.store.read(StyleRecord::kFile, b.styleId, g.buf.style);
-                    style = shownText(g.buf.style.name);
-                }
-                row.push_back(style);
-                break;
-            }
-            case 22: {
-                row.push_back(formatMoney(g, b.contractAdvance, MoneyRounding::Step));
-                break;
-            }
-            case 23: {
-                std::string label = "Unsigned";
-                if (b.labelId != 0 && validRecord(g, LabelRecord::kFile, b.labelId)) {
-                    LabelRecord l;
-                    g.store.read(LabelRecord::kFile, b.labelId, l);
-                    label = shownText(l.name);
-                }
-                row.push_back(label);
-                break;
-            }
-            case 26: row.push_back(formatNumber(b.contractAdvance.toDouble(), "0")); break;
-            case 27: {
-                const Long entry = bandEntryOn(g, 1, g.gameDate);
-                row.push_back(scheduleEventText(g, entry));
-                g.store.read(BandRecord::kFile, n, g.buf.band);
-                break;
-            }
-            default: row.emplace_back(); break;
-            }
-        }
-        row.push_back(std::to_string(n));
-        rows.push_back(std::move(row));
-    }
-    if (criteria.excludeBandId >= 1 && validRecord(g, BandRecord::kFile, criteria.excludeBandId))
-        g.store.read(BandRecord::kFile, criteria.excludeBandId, g.buf.band);
-    return rows;
-}
-
-int sortBandGrid(Game& g, int index, const std::vector<Byte>& codes) {
-    int column = index;
-    if (index >= 0 && static_cast<std::size_t>(index) < codes.size() && codes[static_cast<std::size_t>(index)] == 22)
-        column = index + 1;
-    if (column == g.bandSortColumn) {
-        g.bandSortOrder = static_cast<Byte>(3 - g.bandSortOrder);
-    } else {
-        g.bandSortColumn = static_cast<Byte>(column);
-        g.bandSortOrder = 1;
-    }
-    return column;
+BrowseGrid labelBandGrid(Game& g) {
+    const LabelRecord label = g.buf.label;
+    BrowseGrid grid = fillBandGrid(g, kBandGridSearch, labelBandCriteria(g, label.id), kLabelBandColumns);
+    g.buf.label = label;
+    return grid;
 }
 
 // ---- clicks ----
 
-NextScreen labelBandClicked(Game& g, long bandId) {
-    if (g.buf.label.bandCount <= 0 || !validRecord(g, BandRecord::kFile, bandId)) return NextScreen::none();
-    g.store.read(BandRecord::kFile, static_cast<std::int32_t>(bandId), g.buf.band);
-    return NextScreen::to(ScreenId::frmBandDetails, 1);
+NextScreen labelBandClicked(Game& g, const BrowseGrid& grid, int row) {
+    if (g.buf.label.bandCount <= 0) return NextScreen::none();
+    return openBandDetails(g, grid, row, ScreenId::frmLabelDetails, 1);
 }
 
 NextScreen labelBossClicked(Game& g) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/labelbrowse.h"
+#include "game/gridsort.h"
 #include "game/labelmodel.h"
 #include "game/screenid.h"
 #include "recordstore/bandfilter.h"
@@ -66,29 +67,18 @@ FacilityKind facilityKindOf(std::string_view text);
 BrowseGrid labelFacilityGrid(Game& g, Integer labelId, std::string_view facilityText);
 
 // ---- bands ----
-// Band grid column codes: 20 Name, 21 Style, 22 Advance, 23 Label, 26 the
-// raw advance (hidden sort key of Advance), 27 Current Activity.
-struct BandColumn {
-    Byte code;
-    std::string_view header;
-    int widthTwips;
-};
-const BandColumn* bandColumn(Byte code);
-// The bands of the band file that pass the criteria (retired bands never),
-// one row per band with a cell per code and the record number last.
-std::vector<std::vector<std::string>> bandGridRows(Game& g, const BandFilterRecord& criteria,
-                                                   const std::vector<Byte>& codes);
+// The label's bands grid: Name, Style, Advance, the hidden raw advance and
+// Current Activity (the band grid's codes).
+inline constexpr std::array<Byte, 10> kLabelBandColumns = {20, 21, 22, 26, 27};
 // The criteria of a label's band list: the widest, for that label.
 BandFilterRecord labelBandCriteria(Game& g, Integer labelId);
-// A click on header `index` of a band grid with these codes: the band sort
-// pair moves (the Advance header sorts on the hidden raw advance that
-// follows it). Returns the column to sort on; g.bandSortOrder says which way.
-int sortBandGrid(Game& g, int index, const std::vector<Byte>& codes);
+// The label buffer's bands, sorted by the band sort pair.
+BrowseGrid labelBandGrid(Game& g);
 
 // ---- clicks ----
 // A band row: the band is read; its details screen opens with criteria 1.
 // Nothing when the label has no bands or the row holds no band.
-NextScreen labelBandClicked(Game& g, long bandId);
+NextScreen labelBandClicked(Game& g, const BrowseGrid& grid, int row);
 // The boss's name: the boss's details (the way back leads here), nothing without one.
 NextScreen labelBossClicked(Game& g);
 // The department head's name: the head's details, or the staff browser without one.

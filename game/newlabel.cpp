@@ -14,6 +14,7 @@
 #include "recordstore/territories.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
+#include "talent/bandbrowse.h"
 
 namespace vm {
 
@@ -217,6 +218,13 @@ ItemList existingLabelChoices(Game& g) {
     for (ListItem& i : list) i.text = cp1252ToUtf8(i.text);
     std::stable_sort(list.begin(), list.end(), [](const ListItem& a, const ListItem& b) { return a.text < b.text; });
     return list;
+}
+
+BrowseGrid existingLabelBands(Game& g, Integer labelId) {
+    BandFilterRecord criteria = g.bandFilter;
+    criteria.labelId = labelId;
+    return fillBandGrid(g, kBandGridSearch, criteria,
+                        {kBandColumnName, kBandColumnStyle, kBandColumnAdvance, kBandColumnRawAdvance});
 }
 
 LabelInfo chooseExistingLabel(Game& g, Integer labelId) {

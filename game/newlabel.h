@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gridsort.h"
 #include "game/labelmodel.h"
 #include "recordstore/codec.h"
 #include "recordstore/lists.h"
@@ -79,6 +80,10 @@ std::string foundingNewsText(Game& g);
 // Every label of the world by trimmed name (UTF-8), sorted by name; each item
 // keeps its own record number, so two labels of one name stay apart.
 ItemList existingLabelChoices(Game& g);
+
+// The bands of a label that pass the shared band search criteria (Name,
+// Style, Advance and the hidden raw advance), sorted by the band sort pair.
+BrowseGrid existingLabelBands(Game& g, Integer labelId);
 
 // Reads the label into the label buffer and returns its summary. Raises
 // std::out_of_range for a number that is no label.

@@ -93,6 +93,7 @@ struct NextScreen {
     bool goBack = false;               // showLastWindow instead of a screen change
     bool hideExtra = false;            // hide the side bar's context button first
     bool reshow = false;               // hide the current screen and show it again
+    ScreenId parent = ScreenId::None;  // the next screen's way back, when it keeps one
 
     static NextScreen none() { return {}; }
     static NextScreen back() { NextScreen n; n.goBack = true; return n; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/dispatch.h"
+#include "game/schedule.h"
+#include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 
@@ -15,7 +17,20 @@ void registerLiveHandlers(Dispatcher& d) {
     d.on(22, runFestivalBooking);
 }
 
-bool bandFreeForTour(Game&) { return true; }
+bool bandFreeForTour(Game& g) {
+    const TourRecord tour = g.buf.tour;
+    if (tour.gigCount == 0) return true;
+    const int count = std::min<int>(tour.gigCount, TourRecord::kMaxGigs);
+    if (!g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return true;
+    const Date first = g.buf.gig.date;
+    if (!g.store.tryRead(kGigFile, tour.gigIds[static_cast<std::size_t>(count - 1)], g.buf.gig)) return true;
+    const int days = daysBetween(first, g.buf.gig.date);
+    // Each day from the first gig to the last, both included. The test reads
+    // other gigs and tours into their buffers.
+    for (int i = 0; i <= days; ++i)
+        if (bandEntryOn(g, 1, addDays(first, i)) != 0) return false;
+    return true;
+}
 void bookGig(Game&, Date&, Byte&) {}
 void cancelTour(Game&) {}
 void changeFestivalLineup(Game&, Byte) {}
@@ -30,7 +45,26 @@ bool isBandOnTourBill(Game& g) {
     return false;
 }
 Long productPrice(Game&) { return 0; }
-void removeBandFromTour(Game&) {}
+void removeBandFromTour(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    if (tour.gigCount == 0 || !g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return;
+    auto bill = g.buf.gig.bandIds;
+    const int last = std::min<int>(tour.actCount, GigRecord::kMaxActs - 1);
+    int place = 0;
+    for (int s = 1; s <= last; ++s)
+        if (bill[static_cast<std::size_t>(s)] == g.buf.band.id) place = s;
+    if (place == 0) return;
+    // The later support acts move up one place: the bill keeps its order and has no gap.
+    for (int s = place; s < last; ++s) bill[static_cast<std::size_t>(s)] = bill[static_cast<std::size_t>(s + 1)];
+    bill[static_cast<std::size_t>(last)] = 0;
+    const int count = std::min<int>(tour.gigCount, TourRecord::kMaxGigs);
+    for (int i = 0; i < count; ++i) {
+        const Long gigNo = tour.gigIds[static_cast<std::size_t>(i)];
+        if (!g.store.tryRead(kGigFile, gigNo, g.buf.gig)) continue;
+        g.buf.gig.bandIds = bill;
+        g.store.write(kGigFile, static_cast<std::int32_t>(gigNo), g.buf.gig);
+    }
+}
 void scheduleFestivals(Game&, Integer) {}
 Byte travelDays(Game& g) {
     // The venue being booked stays in the venue buffer; the latest gig's venue
@@ -49,6 +83,20 @@ Byte travelDays(Game& g) {
     if (fromCountry.continent.str() == g.buf.country.continent.str()) return 3;
     return 5;
 }
+
+BrowseGrid fillTourGrid(Game&, Byte mode) {
+    BrowseGrid grid;
+    if (mode == 1) {
+        grid.headers = {"Area", "Date", "Role"};
+        grid.widths = {1500, 3000, 4000};
+    } else {
+        grid.headers = {"Name", "Date", ""};
+        grid.widths = {4000, 3000, 0};
+    }
+    return grid;
+}
+
+NextScreen openTourDetails(Game&, const BrowseGrid&, int, Byte) { return NextScreen::none(); }
 
 void processGigDay(Game&) {}
 void mediaAppearance(Game&) {}

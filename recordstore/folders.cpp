@@ -23,6 +23,15 @@ std::filesystem::path Folders::picture(std::string_view folder, std::string_view
     return program / std::string(folder) / std::string(name);
 }
 
+std::filesystem::path Folders::shownPicture(std::string_view folder, std::string_view name) const {
+    std::error_code ec;
+    for (std::string_view file : {name, std::string_view("none.jpg")}) {
+        const std::filesystem::path p = picture(folder, file);
+        if (!p.empty() && std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
 std::filesystem::path Folders::defaultUserFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::filesystem::path(xdg) / "velmora";

@@ -27,6 +27,10 @@ struct Folders {
     // "images/staff", "images/discs" or "graphics". Returns an empty path for
     // a name that is not a bare file name (a record may hold anything).
     std::filesystem::path picture(std::string_view folder, std::string_view name) const;
+    // The picture to show for a record: the named file when it exists, else
+    // the folder's "none.jpg" when that exists, else an empty path (an empty
+    // frame, never an error).
+    std::filesystem::path shownPicture(std::string_view folder, std::string_view name) const;
 
     // The user's data folder: $XDG_DATA_HOME/velmora, else ~/.local/share/velmora.
     static std::filesystem::path defaultUserFolder();

@@ -123,21 +123,32 @@ std::string formatNumber(double value, std::string_view pattern) {
     if (first == std::string_view::npos) return std::string(pattern);
     const std::size_t last = pattern.find_last_of("#0");
     const std::string_view prefix = pattern.substr(0, first);
-    const std::string_view body = pattern.substr(first, last - first + 1);
+    std::string_view body = pattern.substr(first, last - first + 1);
     const std::string_view suffix = pattern.substr(last + 1);
+    // Placeholders after a '.' are decimals, each always shown.
+    int decimals = 0;
+    if (const std::size_t point = body.find('.'); point != std::string_view::npos) {
+        for (char ch : body.substr(point + 1))
+            if (ch == '0' || ch == '#') ++decimals;
+        body = body.substr(0, point);
+    }
     int zeros = 0;
     bool grouping = false;
     for (char ch : body) {
         if (ch == '0') ++zeros;
         if (ch == ',') grouping = true;
     }
-    double r = std::isfinite(value) ? std::round(std::fabs(value)) : 0.0;  // halves away from zero
-    std::string digits;
-    if (r >= 1.0) {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.0f", r);
-        digits = buf;
-    }
+    const double scale = std::pow(10.0, decimals);
+    // Halves away from zero, at the last decimal shown.
+    const double r = std::isfinite(value) ? std::round(std::fabs(value) * scale) : 0.0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    std::string all = buf;
+    if (static_cast<int>(all.size()) <= decimals)
+        all = std::string(static_cast<std::size_t>(decimals) + 1 - all.size(), '0') + all;
+    std::string fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
+    std::string digits = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+    if (digits == "0") digits.clear();
     if (static_cast<int>(digits.size()) < zeros)
         digits = std::string(static_cast<std::size_t>(zeros) - digits.size(), '0') + digits;
     if (grouping) {
@@ -154,6 +165,7 @@ std::string formatNumber(double value, std::string_view pattern) {
     if (value < 0.0 && r >= 1.0) out += '-';
     out += prefix;
     out += digits;
+    if (decimals > 0) out += "." + fraction;
     out += suffix;
     return out;
 }

@@ -101,7 +101,9 @@ void regionalSplit(Game& g, Byte mode, Byte& a, Byte& b, Byte& c, Byte& d, Byte&
 // the value is rounded to a whole number (halves away from zero), a ',' among
 // the placeholders separates thousands, each '0' is a digit always shown (so
 // "###,###,###,###" shows 0 as nothing). Characters before the first and after
-// the last placeholder are copied. Negative values get a leading '-'.
+// the last placeholder are copied. Placeholders after a '.' are decimals,
+// each always shown ("##0.00": 62.5 -> "62.50"), the last one rounded with
+// halves away from zero. Negative values get a leading '-'.
 std::string formatNumber(double value, std::string_view pattern = "###,###,##0");
 
 }  // namespace vm

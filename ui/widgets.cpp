@@ -147,6 +147,35 @@ void Grid::setRows(const std::vector<std::vector<std::string>>& rows) {
     }
 }
 
+void Grid::setBrowseGrid(const BrowseGrid& grid) {
+    const int visible = static_cast<int>(grid.headers.size());
+    QStringList headers;
+    for (const auto& h : grid.headers) headers << qs(h);
+    bool same = visibleColumns() == visible;
+    for (int c = 0; same && c < visible; ++c) {
+        const QTableWidgetItem* it = horizontalHeaderItem(c);
+        same = it && it->text() == headers[c];
+    }
+    if (!same) {
+        setColumnCount(visible + 1);
+        QStringList all = headers;
+        all << QString();
+        setHorizontalHeaderLabels(all);
+        int stretch = -1;
+        for (int c = visible - 1; c >= 0 && stretch < 0; --c)
+            if (!headers[c].isEmpty()) stretch = c;
+        for (int c = 0; c <= visible; ++c) {
+            const bool hidden = c == visible || grid.widths[static_cast<std::size_t>(c)] <= 0;
+            setColumnHidden(c, hidden);
+            horizontalHeader()->setSectionResizeMode(c, c == stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+            if (hidden || c == stretch) continue;
+            const int caption = fontMetrics().horizontalAdvance(headers[c]) + 24;
+            setColumnWidth(c, std::max(grid.widths[static_cast<std::size_t>(c)] / 15, caption));
+        }
+    }
+    setRows(grid.rows);
+}
+
 std::vector<std::vector<std::string>> Grid::rows() const {
     std::vector<std::vector<std::string>> out;
     for (int r = 0; r < rowCount(); ++r) {

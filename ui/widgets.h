@@ -13,6 +13,7 @@
 
 namespace vm {
 struct Folders;
+struct BrowseGrid;
 }
 
 namespace vm::ui {
@@ -80,6 +81,10 @@ public:
     void setColumnWidths(const std::vector<int>& px);
     // Replaces every row: each row holds the visible cells then the record number.
     void setRows(const std::vector<std::vector<std::string>>& rows);
+    // Shows a grid filled by the core: its captions, its widths (twips; a
+    // width of 0 hides the column, and no column is narrower than its
+    // caption) and its rows. The last titled column takes the spare width.
+    void setBrowseGrid(const BrowseGrid& grid);
     std::vector<std::vector<std::string>> rows() const;
     std::string cell(int row, int col) const;
     long recordAt(int row) const;

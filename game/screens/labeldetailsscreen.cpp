@@ -15,6 +15,7 @@
 #include "game/screens/sidebar.h"
 #include "production/businessgrid.h"
 #include "production/screens/gridview.h"
+#include "talent/bandbrowse.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
 
@@ -152,25 +153,15 @@ QWidget* LabelDetailsScreen::buildBandsTab() {
     auto* w = new QWidget;
     w->setObjectName("frmBands");
     auto* l = new QVBoxLayout(w);
-    bandColumns_ = {20, 21, 22, 26, 27};
-    QStringList headers;
-    std::vector<int> widths;
-    for (Byte code : bandColumns_) {
-        const BandColumn* c = bandColumn(code);
-        headers << qstr(std::string(c ? c->header : ""));
-        widths.push_back(c ? c->widthTwips / 15 : 0);
-    }
-    flxBands_ = new Grid(headers, w);
+    flxBands_ = new Grid({}, w);
     flxBands_->setObjectName("flxBands");
-    flxBands_->setColumnWidths(widths);
-    flxBands_->setColumnHidden(3, true);
     l->addWidget(flxBands_);
     connect(flxBands_, &Grid::headerClicked, this, guarded([this](int index) {
-        const int column = sortBandGrid(game(), index, bandColumns_);
-        flxBands_->sortOn(column, game().bandSortOrder == 1);
+        sortBandGrid(game(), bands_, index);
+        flxBands_->setRows(bands_.rows);
     }));
     connect(flxBands_, &Grid::rowClicked, this,
-            guarded([this](int row) { follow(labelBandClicked(game(), flxBands_->recordAt(row))); }));
+            guarded([this](int row) { follow(labelBandClicked(game(), bands_, row)); }));
     return w;
 }
 
@@ -443,9 +434,8 @@ void LabelDetailsScreen::cmdHireFireClick() {
 }
 
 void LabelDetailsScreen::showBands() {
-    Game& g = game();
-    flxBands_->setRows(bandGridRows(g, labelBandCriteria(g, g.buf.label.id), bandColumns_));
-    flxBands_->sortOn(g.bandSortColumn, g.bandSortOrder == 1);
+    bands_ = labelBandGrid(game());
+    flxBands_->setBrowseGrid(bands_);
 }
 
 void LabelDetailsScreen::showFacilities() {

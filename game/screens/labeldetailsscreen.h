@@ -68,7 +68,7 @@ private:
     void follow(const NextScreen& n);
 
     Byte department_ = 0;
-    std::vector<Byte> bandColumns_;
+    BrowseGrid bands_;
     QTabWidget* stats_;
     QLabel* picLogo_;
     QLabel* lblLabelName_;

@@ -22,6 +22,7 @@
 #include "recordstore/game.h"
 #include "recordstore/lists.h"
 #include "recordstore/text.h"
+#include "talent/bandbrowse.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -468,11 +469,8 @@ ExistingLabelScreen::ExistingLabelScreen(Shell& shell) : LabelSetUpScreen(shell,
     top->addLayout(info, 1);
     lay->addLayout(top);
 
-    columns_ = {20, 21, 22, 26};
-    flxBands_ = new Grid({"Name", "Style", "Advance", ""}, panel);
+    flxBands_ = new Grid({}, panel);
     flxBands_->setObjectName("flxBands");
-    flxBands_->setColumnWidths({180, 133, 100, 0});
-    flxBands_->setColumnHidden(3, true);
     flxBands_->setMinimumHeight(170);
     lay->addWidget(flxBands_);
     lblMessage_ = messageLabel(panel);
@@ -483,8 +481,8 @@ ExistingLabelScreen::ExistingLabelScreen(Shell& shell) : LabelSetUpScreen(shell,
 
     connect(lstLabel_, &QListWidget::currentRowChanged, this, guarded([this] { labelChosen(); }));
     connect(flxBands_, &Grid::headerClicked, this, guarded([this](int index) {
-        const int column = sortBandGrid(game(), index, columns_);
-        flxBands_->sortOn(column, game().bandSortOrder == 1);
+        sortBandGrid(game(), bands_, index);
+        flxBands_->setRows(bands_.rows);
     }));
     connect(cmdOk_, &QPushButton::clicked, this, guarded(&ExistingLabelScreen::cmdOkClick));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&LabelSetUpScreen::backToStartNewGame));
@@ -516,12 +514,12 @@ void ExistingLabelScreen::labelChosen() {
     const Integer id = chosenLabel();
     if (id == 0) {
         for (const auto& row : kInfoRows) value(row.first)->clear();
+        bands_ = BrowseGrid{};
         flxBands_->setRows({});
         return;
     }
-    BandFilterRecord criteria = g.bandFilter;
-    criteria.labelId = id;
-    flxBands_->setRows(bandGridRows(g, criteria, columns_));
+    bands_ = existingLabelBands(g, id);
+    flxBands_->setBrowseGrid(bands_);
     const LabelInfo info = chooseExistingLabel(g, id);
     value("lblNameR")->setText(qs(shownText(g.buf.label.name)));
     value("lblFormedR")->setText(qs(info.formed));

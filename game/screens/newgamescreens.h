@@ -148,7 +148,7 @@ private:
 
     QListWidget* lstLabel_;
     Grid* flxBands_;
-    std::vector<Byte> columns_;
+    BrowseGrid bands_;
     PictureButton* cmdOk_;
     PictureButton* cmdCancel_;
 };

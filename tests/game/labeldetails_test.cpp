@@ -47,8 +47,9 @@ TEST_F(LabelDetails, NewLabelShowsEmptyBooks) {
     EXPECT_EQ(r.singleSales[4], "0");
     EXPECT_EQ(r.bestSingleWeek, "");
     EXPECT_EQ(r.biggestAlbum, "");
-    EXPECT_TRUE(bandGridRows(g(), labelBandCriteria(g(), g().buf.label.id), {20, 21, 22, 26, 27}).empty());
-    EXPECT_EQ(labelBandClicked(g(), 1), NextScreen::none());  // a label without bands opens nothing
+    const BrowseGrid bands = labelBandGrid(g());
+    EXPECT_TRUE(bands.rows.empty());
+    EXPECT_EQ(labelBandClicked(g(), bands, 0), NextScreen::none());  // a label without bands opens nothing
 }
 
 TEST_F(LabelDetails, BalanceSheetInTheDisplayCurrency) {
@@ -133,36 +134,29 @@ TEST_F(LabelDetails, AnotherLabelIsReadOnlyButFilled) {
     EXPECT_EQ(head.screen, ScreenId::frmStaffDetails);
     EXPECT_EQ(game.buf.staff.id, 1);
 
-    const auto rows = bandGridRows(game, labelBandCriteria(game, 1), {20, 21, 22, 26, 27});
+    const BrowseGrid grid = labelBandGrid(game);
+    EXPECT_EQ(grid.headers, (std::vector<std::string>{"Name", "Style", "Advance", "", "Current Activity"}));
+    const auto& rows = grid.rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "Signal Harbour");
     EXPECT_EQ(rows[0][1], "Rock");
     EXPECT_EQ(rows[0][2], "\xC2\xA3" "150,000");
     EXPECT_EQ(rows[0][3], "150000");
     EXPECT_EQ(rows[0][5], "1");
-    EXPECT_EQ(labelBandClicked(game, 1), NextScreen::to(ScreenId::frmBandDetails, 1));
+    EXPECT_EQ(labelBandClicked(game, grid, 0), ([] {
+                  NextScreen n = NextScreen::to(ScreenId::frmBandDetails, 1);
+                  n.parent = ScreenId::frmLabelDetails;
+                  return n;
+              })());
 }
 
-TEST(LabelDetailsRules, FacilityKindsAndBandSort) {
+TEST(LabelDetailsRules, FacilityKinds) {
     EXPECT_EQ(facilityKindOf("Studios").gridKind, 1);
     EXPECT_EQ(facilityKindOf("Manufacturing Plants").buildCriteria, 1);
     EXPECT_EQ(facilityKindOf("Distribution Firms").gridKind, 3);
     EXPECT_EQ(facilityKindOf("Distribution Firms").buildCriteria, 2);
     EXPECT_EQ(facilityKindOf("Shops").gridKind, 0);
     EXPECT_EQ(buildFacilityClicked("Distribution Firms").criteria, 2);
-
-    TempDir t;
-    Folders f;
-    f.program = t.path();
-    f.user = t.path();
-    Game game(f);
-    const std::vector<Byte> codes = {20, 21, 22, 26};
-    EXPECT_EQ(sortBandGrid(game, 2, codes), 3);  // Advance sorts on the raw advance
-    EXPECT_EQ(game.bandSortOrder, 1);
-    sortBandGrid(game, 2, codes);
-    EXPECT_EQ(game.bandSortOrder, 2);
-    EXPECT_EQ(sortBandGrid(game, 0, codes), 0);
-    EXPECT_EQ(game.bandSortOrder, 1);
 }
 
 }  // namespace

@@ -149,6 +149,11 @@ TEST(Numbers, FormatsFollowThePattern) {
         {120, "###,##0 per week", "120 per week"},
         {5, "00", "05"},
         {1234, "#", "1234"},
+        {62.5, "##0.00", "62.50"},
+        {0.125, "##0.00", "0.13"},
+        {0, "##0.00", "0.00"},
+        {1234.567, "###,##0.0%", "1,234.6%"},
+        {-0.004, "##0.00", "0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), c.out) << c.v << " " << c.pattern;
     EXPECT_EQ(formatNumber(1234567.0), "1,234,567");
