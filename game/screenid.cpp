@@ -43,6 +43,7 @@ constexpr std::array kScreens{
     ScreenInfo{ScreenId::frmBandDetails, "frmBandDetails", "Band Details", "Band Details"},
     ScreenInfo{ScreenId::frmArtistDetails, "frmArtistDetails", "Artist Details", "Artist Details"},
     ScreenInfo{ScreenId::frmStaffDetails, "frmStaffDetails", "Staff Details", "Staff Details"},
+    ScreenInfo{ScreenId::frmBandFilter, "frmBandFilter", "Band Filter", "Band Filter"},
     ScreenInfo{ScreenId::frmBandContract, "frmBandContract", "Band Contract", "Band Contract"},
     ScreenInfo{ScreenId::frmStaffContract, "frmStaffContract", "Staff Contract", "Staff Contract"},
     ScreenInfo{ScreenId::frmBandOptionDecision, "frmBandOptionDecision", "band option decision", "Contract Option Decision"},

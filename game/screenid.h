@@ -40,6 +40,7 @@ enum class ScreenId {
     frmBandDetails,
     frmArtistDetails,
     frmStaffDetails,
+    frmBandFilter,
     frmBandContract,
     frmStaffContract,
     frmBandOptionDecision,

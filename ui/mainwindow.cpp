@@ -6,8 +6,8 @@
 #include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
 #include "production/screens/register.h"
-#include "talent/screens/register.h"
 #include "recordstore/game.h"
+#include "talent/screens/register.h"
 
 namespace vm::ui {
 

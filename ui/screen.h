@@ -42,6 +42,8 @@ public:
     // The screen that was current when this one was last opened (the way
     // back of a screen that keeps no way back of its own).
     QPointer<Screen> openedFrom;
+    // The screen a details screen returns to, set by the opener that names one.
+    ScreenId frmParent = ScreenId::None;
 
     // Run by the shell when the screen is placed: the load step the first
     // time, then the activation step.
@@ -82,6 +84,10 @@ protected:
 
     Shell& shell() const { return shell_; }
     Game& game() const;
+    // Runs a step of the screen; a failure of the core (a damaged file, a
+    // full disk) is told to the player in words and the step goes no
+    // further. False when it failed.
+    bool attempt(const std::function<void()>& step);
 
 private:
     using Runner = std::function<void(const std::function<void()>&)>;

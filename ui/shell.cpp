@@ -158,6 +158,7 @@ void Shell::go(const NextScreen& n) {
     if (n.screen == ScreenId::None) return;
     changeTo(n.screen, n.rememberLast, [&](Screen* s) {
         if (n.setCriteria) s->criteria = n.criteria;
+        if (n.parent != ScreenId::None) s->frmParent = n.parent;
     });
 }
 

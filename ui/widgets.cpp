@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -30,6 +31,55 @@ QLabel* titleLabel(const QString& text, QWidget* parent) {
     l->setFont(f);
     l->setStyleSheet("color: #1d3557;");
     return l;
+}
+
+void showPicture(QLabel* frame, const std::filesystem::path& file) {
+    QPixmap pm;
+    if (!file.empty()) pm.load(QString::fromStdString(file.string()));
+    if (pm.isNull()) {
+        frame->clear();
+        return;
+    }
+    frame->setPixmap(pm.scaled(frame->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& rows, const QStringList& cols,
+                          int colWidth) {
+    auto* t = new QTableWidget(rows.size(), cols.size(), parent);
+    t->setObjectName(name);
+    t->setVerticalHeaderLabels(rows);
+    t->setHorizontalHeaderLabels(cols);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < cols.size(); ++c) t->setColumnWidth(c, colWidth);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < cols.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c, item);
+        }
+    }
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Exactly as large as its cells.
+    int w = t->verticalHeader()->sizeHint().width() + 4;
+    for (int c = 0; c < cols.size(); ++c) w += colWidth;
+    int h = t->horizontalHeader()->sizeHint().height() + 4;
+    for (int r = 0; r < rows.size(); ++r) h += t->verticalHeader()->defaultSectionSize();
+    t->setFixedSize(w, h);
+    return t;
+}
+
+QScrollArea* scrollPage(QWidget* page, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
 }
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {

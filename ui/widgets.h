@@ -7,9 +7,13 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <filesystem>
+
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QScrollArea;
 
 namespace vm {
 struct Folders;
@@ -25,6 +29,15 @@ QString qs(std::string_view utf8);
 QLabel* plainLabel(const QString& text = {}, QWidget* parent = nullptr);
 // A screen's heading.
 QLabel* titleLabel(const QString& text = {}, QWidget* parent = nullptr);
+// Shows a picture file scaled into a picture frame; an empty or unreadable
+// file leaves the frame empty.
+void showPicture(QLabel* frame, const std::filesystem::path& file);
+// A table of figures with captions down the side and across the top, exactly
+// as large as its cells, read only; every cell holds an empty item.
+QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& rows, const QStringList& cols,
+                          int colWidth);
+// A page that scrolls when the work area is smaller than its content.
+QScrollArea* scrollPage(QWidget* page, QWidget* parent = nullptr);
 
 // A label that reports clicks (menu items, calendar days). Plain text only.
 class ClickLabel : public QLabel {

@@ -40,38 +40,6 @@ QFormLayout* form() {
     return f;
 }
 
-// A money or figure table: captions down the side, periods across the top.
-QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& rows, const QStringList& cols,
-                          int colWidth) {
-    auto* t = new QTableWidget(rows.size(), cols.size(), parent);
-    t->setObjectName(name);
-    t->setVerticalHeaderLabels(rows);
-    t->setHorizontalHeaderLabels(cols);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < cols.size(); ++c) t->setColumnWidth(c, colWidth);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < cols.size(); ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(r, c, item);
-        }
-    }
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Exactly as large as its cells.
-    int w = t->verticalHeader()->sizeHint().width() + 4;
-    for (int c = 0; c < cols.size(); ++c) w += colWidth;
-    int h = t->horizontalHeader()->sizeHint().height() + 4;
-    for (int r = 0; r < rows.size(); ++r) h += t->verticalHeader()->defaultSectionSize();
-    t->setFixedSize(w, h);
-    return t;
-}
-
 QStringList toList(auto const& captions) {
     QStringList l;
     for (auto c : captions) l << qstr(std::string(c));

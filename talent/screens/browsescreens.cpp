@@ -1,0 +1,150 @@
+#include "talent/screens/browsescreens.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "game/screens/sidebar.h"
+#include "recordstore/game.h"
+#include "talent/artistbrowse.h"
+#include "talent/bandbrowse.h"
+#include "talent/screens/detailsparts.h"
+#include "talent/staffbrowse.h"
+#include "ui/shell.h"
+
+namespace vm::ui {
+
+namespace {
+
+QVBoxLayout* browserLayout(QWidget* w) {
+    auto* lay = new QVBoxLayout(w);
+    lay->setContentsMargins(20, 16, 20, 16);
+    lay->setSpacing(10);
+    return lay;
+}
+
+void hideSideBarExtra(Shell& shell) {
+    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+}
+
+}  // namespace
+
+// ---- bands -----------------------------------------------------------------------
+
+BandBrowseScreen::BandBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBandBrowse) {
+    auto* lay = browserLayout(this);
+    auto* top = new QHBoxLayout;
+    lblTitle_ = titleLabel("Band Search", this);
+    top->addWidget(lblTitle_);
+    top->addStretch(1);
+    cmdFilter_ = graphicButton(this, game(), "cmdFilter", "filter.jpg", "Filter");
+    top->addWidget(cmdFilter_);
+    lay->addLayout(top);
+    flxBands_ = new Grid({}, this);
+    flxBands_->setObjectName("flxBands");
+    lay->addWidget(flxBands_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    cmdConfirm_ = graphicButton(this, game(), "cmdConfirm", "confirm.jpg", "Confirm");
+    cmdCancel_ = graphicButton(this, game(), "cmdCancel", "cancel.jpg", "Cancel");
+    bottom->addWidget(cmdConfirm_);
+    bottom->addWidget(cmdCancel_);
+    lay->addLayout(bottom);
+
+    connect(flxBands_, &Grid::headerClicked, this, &BandBrowseScreen::headerClicked);
+    connect(flxBands_, &Grid::rowClicked, this, &BandBrowseScreen::rowClicked);
+    connect(cmdFilter_, &QPushButton::clicked, this,
+            [this] { this->shell().changeTo(ScreenId::frmBandFilter, true); });
+    connect(cmdConfirm_, &QPushButton::clicked, this, [this] { this->shell().go(bandBrowseConfirm()); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { this->shell().go(bandBrowseCancel()); });
+}
+
+void BandBrowseScreen::activate() {
+    BandBrowseView v;
+    attempt([&] { v = bandBrowseView(game(), criteria, supportChoice); });
+    grid_ = v.grid;
+    lblTitle_->setText(qs(v.title));
+    flxBands_->setBrowseGrid(grid_);
+    // The chooser lists by its own rules: the search criteria play no part.
+    cmdFilter_->setVisible(!v.chooser);
+    cmdConfirm_->setVisible(v.chooser);
+    cmdCancel_->setVisible(v.chooser);
+}
+
+void BandBrowseScreen::headerClicked(int index) {
+    sortBandGrid(game(), grid_, index);
+    flxBands_->setRows(grid_.rows);
+}
+
+void BandBrowseScreen::rowClicked(int row) {
+    NextScreen next;
+    if (!attempt([&] { next = openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria); })) return;
+    shell().go(next);
+}
+
+// ---- artists ---------------------------------------------------------------------
+
+ArtistBrowseScreen::ArtistBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmArtistBrowse) {
+    auto* lay = browserLayout(this);
+    lbTitle_ = titleLabel("Artist Search", this);
+    lbTitle_->setObjectName("lbTitle");
+    lay->addWidget(lbTitle_);
+    flxArtists_ = new Grid({}, this);
+    flxArtists_->setObjectName("flxArtists");
+    lay->addWidget(flxArtists_, 1);
+    connect(flxArtists_, &Grid::headerClicked, this, &ArtistBrowseScreen::headerClicked);
+    connect(flxArtists_, &Grid::rowClicked, this, &ArtistBrowseScreen::rowClicked);
+}
+
+void ArtistBrowseScreen::activate() {
+    // Coming back from an artist's details keeps the list as it was sorted;
+    // a new day lists the artists afresh.
+    if (filledOn_ == game().gameDate.serial) return;
+    if (!attempt([&] { grid_ = artistSearchGrid(game()); })) grid_ = BrowseGrid{};
+    filledOn_ = game().gameDate.serial;
+    flxArtists_->setBrowseGrid(grid_);
+}
+
+void ArtistBrowseScreen::headerClicked(int index) {
+    sortArtistGrid(game(), grid_, index);
+    flxArtists_->setRows(grid_.rows);
+}
+
+void ArtistBrowseScreen::rowClicked(int row) {
+    NextScreen next;
+    if (!attempt([&] { next = openArtistDetails(game(), grid_, row, ScreenId::frmArtistBrowse); })) return;
+    next.rememberLast = next.screen != ScreenId::None;
+    shell().go(next);
+}
+
+// ---- staff -----------------------------------------------------------------------
+
+StaffBrowseScreen::StaffBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmStaffBrowse) {
+    auto* lay = browserLayout(this);
+    lbTitle_ = titleLabel("Staff Search", this);
+    lbTitle_->setObjectName("lbTitle");
+    lay->addWidget(lbTitle_);
+    flxStaff_ = new Grid({}, this);
+    flxStaff_->setObjectName("flxStaff");
+    lay->addWidget(flxStaff_, 1);
+    connect(flxStaff_, &Grid::headerClicked, this, &StaffBrowseScreen::headerClicked);
+    connect(flxStaff_, &Grid::rowClicked, this, &StaffBrowseScreen::rowClicked);
+}
+
+void StaffBrowseScreen::activate() {
+    hideSideBarExtra(shell());
+    if (!attempt([&] { grid_ = staffSearchGrid(game()); })) grid_ = BrowseGrid{};
+    flxStaff_->setBrowseGrid(grid_);
+}
+
+void StaffBrowseScreen::headerClicked(int index) {
+    sortStaffGrid(game(), grid_, index);
+    flxStaff_->setRows(grid_.rows);
+}
+
+void StaffBrowseScreen::rowClicked(int row) {
+    NextScreen next;
+    if (!attempt([&] { next = openStaffDetails(game(), grid_, row); })) return;
+    shell().go(next);
+}
+
+}  // namespace vm::ui
