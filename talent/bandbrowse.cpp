@@ -47,13 +47,6 @@ std::string plainAmount(Currency c) {
     return s + "." + f;
 }
 
-std::string trimBlanks(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
-    return std::string(s.substr(b, e - b));
-}
-
 // Whether the candidate in the band buffer is free for the tour in the tour
 // buffer. The availability test reads other tours and gigs into the shared
 // buffers, so the tour is put on file first and read back afterwards.
@@ -81,7 +74,7 @@ bool passes(Game& g, std::int32_t recordNo, const BandFilterRecord& c, const Ref
     if (b.royalty < c.royaltyMin || b.royalty > c.royaltyMax) return false;
     if (b.averageGigRating < c.gigRatingMin || b.averageGigRating > c.gigRatingMax) return false;
     if (b.age < c.ageMin || b.age > c.ageMax) return false;
-    const std::string name = trimBlanks(c.name);
+    const std::string_view name = trimmedView(c.name);
     if (!name.empty() && name != b.name.str()) return false;
     for (std::size_t k = 0; k < 5; ++k) {
         if (b.reputation[k] < c.reputationRanges[2 * k] || b.reputation[k] > c.reputationRanges[2 * k + 1])

@@ -22,13 +22,6 @@ std::string percent(double v) { return formatNumber(v, "0") + "%"; }
 
 Byte percentOf(std::string_view text) { return static_cast<Byte>(std::min<Long>(digitsOnly(text), 255)); }
 
-std::string trimmedCopy(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    std::size_t b = 0;
-    while (b < s.size() && s[b] == ' ') ++b;
-    return s.substr(b);
-}
-
 }  // namespace
 
 void BandFilterForm::updateFilter(Game& g) const {
@@ -45,7 +38,7 @@ void BandFilterForm::updateFilter(Game& g) const {
     c.ageMin = ageMin;
     c.ageMax = ageMax;
     c.reputationRanges = reputation;
-    c.name = utf8ToCp1252(trimmedCopy(name));
+    c.name = utf8ToCp1252(trimmed(name));
 }
 
 void BandFilterForm::loadFilter(const Game& g) {
