@@ -377,6 +377,11 @@ void BandDetailsScreen::activate() {
         tours_ = bandTourGrid(g);
         achievements_ = bandAchievementsGrid(g);
     });
+    if (g.buf.band.id != shownBand_) {
+        shownBand_ = g.buf.band.id;
+        tabBand_->setCurrentIndex(0);
+        tabBiography_->setCurrentIndex(0);
+    }
     lblBandName_->setText(qs(v.name));
     showPicture(picBandPic_, v.picture);
     const BandOverview& o = v.overview;

@@ -83,6 +83,7 @@ private:
     PictureButton* cmdBack_;
 
     BrowseGrid members_, discs_, tours_, achievements_;
+    Integer shownBand_ = 0;  // another band opens on the Overview tab
     Date month_;             // the first day of the month on the Schedule tab
     bool bookDirection_ = true;  // Book adds the band to the tour (false: takes it off)
 };

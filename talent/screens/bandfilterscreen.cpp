@@ -68,6 +68,8 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     caption(1, "Band Style : ", "lblStyle");
     auto* names = new QButtonGroup(this);
     auto* styles = new QButtonGroup(this);
+    auto* nameOptions = new QHBoxLayout;
+    auto* styleOptions = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         const char* text = i == 0 ? "Any" : "Specific :";
         optName_[static_cast<std::size_t>(i)] = new QRadioButton(text, content);
@@ -76,9 +78,15 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
         optStyle_[static_cast<std::size_t>(i)]->setObjectName(QString("optStyle%1").arg(i));
         names->addButton(optName_[static_cast<std::size_t>(i)], i);
         styles->addButton(optStyle_[static_cast<std::size_t>(i)], i);
-        grid->addWidget(optName_[static_cast<std::size_t>(i)], 0, 1 + 2 * i, 1, 2);
-        grid->addWidget(optStyle_[static_cast<std::size_t>(i)], 1, 1 + 2 * i, 1, 2);
+        nameOptions->addWidget(optName_[static_cast<std::size_t>(i)]);
+        styleOptions->addWidget(optStyle_[static_cast<std::size_t>(i)]);
     }
+    for (QHBoxLayout* options : {nameOptions, styleOptions}) {
+        options->setSpacing(16);
+        options->addStretch(1);
+    }
+    grid->addLayout(nameOptions, 0, 1, 1, 4);
+    grid->addLayout(styleOptions, 1, 1, 1, 4);
     optName_[0]->setChecked(true);
     optStyle_[0]->setChecked(true);
     txtName_ = new QLineEdit(content);
@@ -89,6 +97,8 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     cmbStyle_ = new QComboBox(content);
     cmbStyle_->setObjectName("cmbStyle");
     cmbStyle_->setEnabled(false);
+    cmbStyle_->setMaxVisibleItems(15);
+    cmbStyle_->setStyleSheet("QComboBox { combobox-popup: 0; }");  // a list that scrolls, not the whole screen
     grid->addWidget(cmbStyle_, 1, 5, 1, 4);
 
     caption(2, "Unsigned Only? : ", "lblUnsigned");

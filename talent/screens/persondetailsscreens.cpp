@@ -164,6 +164,10 @@ void ArtistDetailsScreen::activate() {
         v = artistDetailsView(game());
         achievements_ = artistAchievementsGrid(game());
     });
+    if (game().buf.artist.id != shownArtist_) {
+        shownArtist_ = game().buf.artist.id;
+        tabArtist_->setCurrentIndex(0);
+    }
     lblArtistName_->setText(qs(v.name));
     showPicture(picArtistPic_, v.picture);
     const std::pair<const char*, const std::string*> texts[] = {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/gridsort.h"
+#include "recordstore/codec.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -38,6 +39,7 @@ private:
     Grid* flxAchievements_;
     PictureButton* btnOk_;
     BrowseGrid achievements_;
+    Integer shownArtist_ = 0;  // another artist opens on the Overview tab
 };
 
 class StaffDetailsScreen : public Screen {
