@@ -44,6 +44,13 @@ protected:
         loadPreferences(*g);
         startHeadlessGame(*g);
         resetFilterCriteria(*g, g->bandFilter);
+        // The world's own bands retire: the lists hold only this test's bands.
+        for (std::int32_t n = 1; n < nextRecord(*g, kBandFile); ++n) {
+            BandRecord b;
+            g->store.read(kBandFile, n, b);
+            b.retired = true;
+            g->store.write(kBandFile, n, b);
+        }
         rival = 1;  // the first label of the shipped world
         signedBand = addBand("Zed Lanterns", g->player.labelId, 400000);
         freeBand = addBand("Amber Pilots", 0, 90000);
@@ -257,18 +264,11 @@ TEST_F(TalentScreens, ArtistAndStaffSearches) {
 }
 
 TEST_F(TalentScreens, LabelDetailsOpensItsBandsAndItsBoss) {
-    // The player's own staff record as the label's boss.
-    StaffRecord me;
-    me.id = static_cast<Integer>(nextRecord(*g, kStaffFile));
-    me.forename = "Alex";
-    me.surname = "Morrow";
-    me.labelId = g->player.labelId;
-    me.birthDate = notSetDate();
-    g->store.write(kStaffFile, me.id, me);
-    g->player.staffId = me.id;
+    // The new label's boss is the player's own staff record; its band count
+    // takes in the test's band.
     LabelRecord label;
     g->store.read(kLabelFile, g->player.labelId, label);
-    label.bossStaffId = me.id;
+    ASSERT_EQ(label.bossStaffId, g->player.staffId);
     label.bandCount = 1;
     g->store.write(kLabelFile, label.id, label);
 

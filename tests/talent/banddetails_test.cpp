@@ -18,14 +18,14 @@ protected:
         addStyles();
         CountryRecord england;
         england.name = "England";
-        append(england);
+        englandNo = static_cast<Integer>(append(england));
         CountryRecord france;
         france.name = "France";
-        append(france);
+        franceNo = static_cast<Integer>(append(france));
         CityRecord leeds;
         leeds.name = "Leeds";
-        leeds.countryId = 1;
-        append(leeds);
+        leeds.countryId = static_cast<Byte>(englandNo);
+        leedsNo = static_cast<Integer>(append(leeds));
         bandNo = addBand("Signal Harbour");
     }
     BandDetailsView view() {
@@ -37,7 +37,7 @@ protected:
         f(b);
         putBand(b);
     }
-    Integer bandNo = 0;
+    Integer bandNo = 0, englandNo = 0, franceNo = 0, leedsNo = 0;
 };
 
 TEST_F(BandDetails, AgeAndWhereTheBandWasFormed) {
@@ -51,8 +51,8 @@ TEST_F(BandDetails, AgeAndWhereTheBandWasFormed) {
     };
     const Case cases[] = {
         {0, false, 0, "0 years", "2004", "No"},
-        {1, false, 1, "1 year", "2003 in Leeds, England", "No"},
-        {6, true, 2, "6 years", "1998 in France", "Yes"},
+        {1, false, leedsNo, "1 year", "2003 in Leeds, England", "No"},
+        {6, true, franceNo, "6 years", "1998 in France", "Yes"},
     };
     for (const Case& k : cases) {
         BandRecord b = band(bandNo);
@@ -121,19 +121,19 @@ TEST_F(BandDetails, GigsSalesAndPoints) {
 
     VenueRecord venue;
     venue.name = "The Lamp Room";
-    venue.cityId = 1;
-    append(venue);
+    venue.cityId = leedsNo;
     GigRecord gig;
-    gig.venueId = 1;
+    gig.venueId = static_cast<Integer>(append(venue));
     gig.attendance = 12500;
     const Long gigNo = append(gig);
+    BandRecord best = band(bandNo);
+    best.bestGigId = gigNo;
+    putBand(best);
     edit([](BandRecord& b) {
-        b.bestGigId = 1;
         b.sales = {100, 1, 200, 2, 300, 3, 400, 4, 5000, 50};  // singles and albums of the five territories
         b.points = {1000, 2000, 0, 0, 5};
         b.albumChartCounts[0 + 4 * 1] = 3;  // UK album chart, top 10
     });
-    ASSERT_EQ(gigNo, 1);
     const BandDetailsView v = view();
     EXPECT_EQ(v.stats.highestGig, "12,500");
     EXPECT_EQ(v.stats.highestGigVenue, "The Lamp Room,");

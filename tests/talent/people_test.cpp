@@ -21,19 +21,21 @@ protected:
         CountryRecord c;
         c.name = "Scotland";
         c.nationality = "Scottish";
-        append(c);
+        scotland = static_cast<Byte>(append(c));
         CityRecord city;
         city.name = "Glasgow";
-        city.countryId = 1;
-        append(city);
+        city.countryId = scotland;
+        glasgow = static_cast<Integer>(append(city));
         JobRecord job;
         job.name = "Vocals";
         job.title = "Lead Vocalist";
-        append(job);
+        vocals = static_cast<Byte>(append(job));
         LookRecord look;
         look.name = "Glam";
-        append(look);
+        glam = static_cast<Byte>(append(look));
     }
+    Byte scotland = 0, vocals = 0, glam = 0;
+    Integer glasgow = 0;
     ArtistDetailsView artistView(Integer id) {
         g().store.read(kArtistFile, id, g().buf.artist);
         return artistDetailsView(g());
@@ -52,8 +54,8 @@ TEST_F(People, ArtistGridListsActiveArtistsAndSharesTheSortPair) {
     g().store.read(kArtistFile, b, r);
     r.age = 31;
     r.nickname = "Dusty";
-    r.jobId = 1;
-    r.birthCountryId = 1;
+    r.jobId = vocals;
+    r.birthCountryId = scotland;
     g().store.write(kArtistFile, b, r);
     const Integer retired = addArtist("Old", "Hand");
     g().store.read(kArtistFile, retired, r);
@@ -115,11 +117,11 @@ TEST_F(People, ArtistDetails) {
     const Integer free = addArtist("Rafe", "Colley");
     ArtistRecord r;
     g().store.read(kArtistFile, free, r);
-    r.birthCountryId = 1;
-    r.birthCityId = 1;
+    r.birthCountryId = scotland;
+    r.birthCityId = glasgow;
     r.styleId = 2;
-    r.lookId = 1;
-    r.jobId = 1;
+    r.lookId = glam;
+    r.jobId = vocals;
     r.songwriter = 1;
     r.earnings = 10000;
     r.royaltyShare = 25;
@@ -162,27 +164,26 @@ TEST_F(People, ArtistDetails) {
 }
 
 TEST_F(People, StaffGridRoleCaptionsAndDetails) {
+    // The player (Alex Morrow) is the new label's boss, with role 0 like a
+    // head of Artist and Repertoire.
     const Integer player = g().player.labelId;
-    const Integer boss = addStaff("Alex", "Morrow", player, 0);
+    const Integer boss = g().player.staffId;
+    LabelRecord label;
+    g().store.read(kLabelFile, player, label);
+    ASSERT_EQ(label.bossStaffId, boss);
     const Integer anr = addStaff("Iris", "Penhallow", player, 0);
     const Integer money = addStaff("Cato", "Finch", player, 1);
     const Integer free = addStaff("Nell", "Avery");
-    LabelRecord label;
-    g().store.read(kLabelFile, player, label);
-    label.bossStaffId = boss;
-    g().store.write(kLabelFile, player, label);
-    g().player.staffId = boss;
     StaffRecord s;
     g().store.read(kStaffFile, free, s);
     s.wage = Currency::fromUnits(1250);
-    s.nationalityId = 1;
+    s.nationalityId = scotland;
     s.age = 29;
     g().store.write(kStaffFile, free, s);
 
     const BrowseGrid grid = fillStaffGrid(g(), 1, {kStaffColumnName, kStaffColumnLabel, kStaffColumnDepartment,
                                                   kStaffColumnWage, kStaffColumnNationality});
     EXPECT_EQ(grid.headers, (std::vector<std::string>{"Name", "Label", "Department", "Wage (per week)", "Nationality"}));
-    ASSERT_EQ(grid.rows.size(), 4u) << "the player's own record is listed too";
     std::map<std::string, std::vector<std::string>> byName;
     for (const auto& row : grid.rows) byName[row[0]] = row;
     EXPECT_EQ(byName["Alex Morrow"][2], "Head of Label");
@@ -195,12 +196,18 @@ TEST_F(People, StaffGridRoleCaptionsAndDetails) {
 
     const BrowseGrid search = staffSearchGrid(g());
     EXPECT_EQ(search.headers, (std::vector<std::string>{"Name", "Age", "Nationality", "Wage (per week)"}));
-    EXPECT_EQ(column(search, 1), (std::vector<std::string>{"0", "0", "0", "29"})) << "sorted by age";
-    NextScreen n = openStaffDetails(g(), search, 3);
+    const auto ages = column(search, 1);
+    EXPECT_TRUE(std::is_sorted(ages.begin(), ages.end(),
+                               [](const std::string& x, const std::string& y) { return std::stoi(x) < std::stoi(y); }))
+        << "sorted by age";
+    int nell = -1;
+    for (std::size_t i = 0; i < search.rows.size(); ++i)
+        if (search.rows[i][0] == "Nell Avery") nell = static_cast<int>(i);
+    NextScreen n = openStaffDetails(g(), search, nell);
     EXPECT_EQ(n.screen, ScreenId::frmStaffDetails);
     EXPECT_TRUE(n.rememberLast);
     EXPECT_EQ(g().buf.staff.id, free);
-    EXPECT_EQ(openStaffDetails(g(), search, 4), NextScreen::none());
+    EXPECT_EQ(openStaffDetails(g(), search, static_cast<int>(search.rows.size())), NextScreen::none());
 
     StaffDetailsView v = staffView(free);
     EXPECT_EQ(v.label, "Unsigned");
