@@ -14,6 +14,7 @@
 #include "game/newlabel.h"
 #include "game/worldcheck.h"
 #include "game/worldprep.h"
+#include "talent/bandbrowse.h"
 #include "talent/offerterms.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -205,7 +206,7 @@ TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
     EXPECT_LE(static_cast<int>(signedBands.size()), level);
     g.store.read(LabelRecord::kFile, largest, g.buf.label);
     EXPECT_EQ(g.buf.label.bandCount, static_cast<Integer>(signedBands.size()));
-    const auto rows = bandGridRows(g, labelBandCriteria(g, largest), {20, 21});
+    const auto rows = fillBandGrid(g, kBandGridSearch, labelBandCriteria(g, largest), {20, 21}).rows;
     std::set<std::string> listed;
     for (const auto& row : rows) listed.insert(row.front());
     EXPECT_EQ(listed, signedBands);
