@@ -86,12 +86,4 @@ ArtistDetailsView artistDetailsView(Game& g) {
     return v;
 }
 
-BrowseGrid artistAchievementsGrid(Game&) {
-    // Achievements are not recorded yet: the History tab lists none.
-    BrowseGrid grid;
-    grid.headers = {"Date", "Achievement"};
-    grid.widths = {1200, 7250};
-    return grid;
-}
-
 }  // namespace vm

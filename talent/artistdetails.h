@@ -41,7 +41,4 @@ std::string energyText(Integer energy);
 // of a 13% royalty is "3.25%".
 std::string royaltyShareText(Byte share, Byte royalty);
 
-// The artist's achievements (none are recorded yet).
-BrowseGrid artistAchievementsGrid(Game& g);
-
 }  // namespace vm

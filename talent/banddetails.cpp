@@ -159,7 +159,7 @@ BandDetailsView bandDetailsView(Game& g) {
 
 void bandContractLists(Game& g, BandContract& c) {
     c.interested.clear();
-    for (const std::string& name : fillShortlistBox(g)) c.interested.push_back(cp1252ToUtf8(name));
+    for (const std::string& name : fillInterestedLabelsBox(g)) c.interested.push_back(cp1252ToUtf8(name));
     c.offers.clear();
     for (const std::string& name : listOfferingLabels(g)) c.offers.push_back(cp1252ToUtf8(name));
 }
@@ -188,14 +188,6 @@ BrowseGrid bandTourGrid(Game& g) {
     const BandRecord b = g.buf.band;
     BrowseGrid grid = fillTourGrid(g, 1);
     g.buf.band = b;
-    return grid;
-}
-
-BrowseGrid bandAchievementsGrid(Game&) {
-    // Achievements are not recorded yet: the History tab lists none.
-    BrowseGrid grid;
-    grid.headers = {"Date", "Achievement"};
-    grid.widths = {1200, 7250};
     return grid;
 }
 

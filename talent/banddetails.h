@@ -75,12 +75,11 @@ BandDetailsView bandDetailsView(Game& g);
 void bandContractLists(Game& g, BandContract& c);
 
 // The grids of the band in the band buffer: its members ("Name", "Age",
-// "Job", "Nationality"), its discs (newest first), its tours and its
-// achievements. The band buffer is left as it was.
+// "Job", "Nationality"), its discs (newest first) and its tours.
+// The band buffer is left as it was.
 BrowseGrid bandMembersGrid(Game& g);
 BrowseGrid bandDiscGrid(Game& g);
 BrowseGrid bandTourGrid(Game& g);
-BrowseGrid bandAchievementsGrid(Game& g);
 // The column a click on a header of the disc grid sorts: "Release Date" (3)
 // sorts on the hidden release-day key that follows it.
 int bandDiscSortColumn(int header);

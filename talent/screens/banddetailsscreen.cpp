@@ -10,6 +10,7 @@
 
 #include "game/schedule.h"
 #include "game/screens/sidebar.h"
+#include "industry/achievements.h"
 #include "live/services.h"
 #include "production/services.h"
 #include "recordstore/dates.h"
@@ -109,8 +110,7 @@ BandDetailsScreen::BandDetailsScreen(Shell& shell) : Screen(shell, ScreenId::frm
         if (attempt([&] { n = openTourDetails(game(), tours_, row, 1); })) follow(n);
     });
     connect(flxAchievements_, &Grid::headerClicked, this, [this](int index) {
-        headerClick(game(), index);
-        applyGridSort(game(), achievements_);
+        sortAchievementGrid(game(), achievements_, index);
         flxAchievements_->setRows(achievements_.rows);
     });
 }
@@ -375,7 +375,7 @@ void BandDetailsScreen::activate() {
         members_ = bandMembersGrid(g);
         discs_ = bandDiscGrid(g);
         tours_ = bandTourGrid(g);
-        achievements_ = bandAchievementsGrid(g);
+        achievements_ = fillAchievementGrid(g, kAchievementBand);
     });
     if (g.buf.band.id != shownBand_) {
         shownBand_ = g.buf.band.id;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/screens/sidebar.h"
+#include "industry/achievements.h"
 #include "recordstore/game.h"
 #include "talent/artistdetails.h"
 #include "talent/screens/detailsparts.h"
@@ -149,8 +150,7 @@ ArtistDetailsScreen::ArtistDetailsScreen(Shell& shell) : Screen(shell, ScreenId:
 
     connect(btnOk_, &QPushButton::clicked, this, &ArtistDetailsScreen::btnOkClick);
     connect(flxAchievements_, &Grid::headerClicked, this, [this](int index) {
-        headerClick(game(), index);
-        applyGridSort(game(), achievements_);
+        sortAchievementGrid(game(), achievements_, index);
         flxAchievements_->setRows(achievements_.rows);
     });
 }
@@ -162,7 +162,7 @@ void ArtistDetailsScreen::activate() {
     ArtistDetailsView v;
     attempt([&] {
         v = artistDetailsView(game());
-        achievements_ = artistAchievementsGrid(game());
+        achievements_ = fillAchievementGrid(game(), kAchievementArtist);
     });
     if (game().buf.artist.id != shownArtist_) {
         shownArtist_ = game().buf.artist.id;
