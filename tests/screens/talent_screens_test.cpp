@@ -14,6 +14,7 @@
 #include "game/driver.h"
 #include "game/schedule.h"
 #include "game/screens/sidebar.h"
+#include "industry/achievements.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -290,6 +291,44 @@ TEST_F(TalentScreens, LabelDetailsOpensItsBandsAndItsBoss) {
     EXPECT_FALSE(sideBar()->extraVisible()) << "the player's own record has no options";
     sd->btnOk()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+TEST_F(TalentScreens, DetailsShowAchievementsAndTheirOptionsOpenTheContractScreens) {
+    g->store.read(kBandFile, signedBand, g->buf.band);
+    addAchievement(*g, kAchievementBand, "Sold out the Harbour Hall");
+    findItem(0);
+    auto* s = currentAs<BandBrowseScreen>();
+    ASSERT_NE(s, nullptr);
+    Q_EMIT s->flxBands()->rowClicked(rowOf(s->flxBands(), "Zed Lanterns"));
+    auto* d = currentAs<BandDetailsScreen>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->flxAchievements()->rowCount(), 1);
+    EXPECT_EQ(d->flxAchievements()->cell(0, 1), "Sold out the Harbour Hall");
+    Q_EMIT d->flxArtists()->rowClicked(rowOf(d->flxArtists(), "Rafe Colley"));
+    auto* a = currentAs<ArtistDetailsScreen>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->flxAchievements()->rowCount(), 1);
+    EXPECT_EQ(a->flxAchievements()->cell(0, 1), "(Zed Lanterns) Sold out the Harbour Hall");
+
+    // An unsigned band's and a free staff member's menus lead to the offers.
+    findItem(0);
+    Q_EMIT s->flxBands()->rowClicked(rowOf(s->flxBands(), "Amber Pilots"));
+    ASSERT_EQ(current(), ScreenId::frmBandDetails);
+    EXPECT_EQ(d->flxAchievements()->rowCount(), 0);
+    sideBar()->cmdExtra()->click();
+    sideBar()->menu(MenuId::BandUnsigned)->item(0)->click();
+    EXPECT_EQ(current(), ScreenId::frmBandContract);
+
+    findItem(2);
+    auto* st = currentAs<StaffBrowseScreen>();
+    ASSERT_NE(st, nullptr);
+    Q_EMIT st->flxStaff()->rowClicked(0);
+    ASSERT_EQ(current(), ScreenId::frmStaffDetails);
+    ASSERT_EQ(g->buf.staff.labelId, 0) << "the youngest staff member of the new world is free";
+    sideBar()->cmdExtra()->click();
+    sideBar()->menu(MenuId::StaffUnsigned)->item(0)->click();
+    EXPECT_EQ(current(), ScreenId::frmStaffContract);
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
 }
 
