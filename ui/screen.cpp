@@ -18,16 +18,6 @@ Screen::Runner Screen::guardRunner() const {
     return [shell](const std::function<void()>& action) { shell->guard(action); };
 }
 
-bool Screen::attempt(const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        shell_.reportError(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
 void Screen::placeAndActivate() {
     if (!loaded_) {
         loaded_ = true;

@@ -84,10 +84,6 @@ protected:
 
     Shell& shell() const { return shell_; }
     Game& game() const;
-    // Runs a step of the screen; a failure of the core (a damaged file, a
-    // full disk) is told to the player in words and the step goes no
-    // further. False when it failed.
-    bool attempt(const std::function<void()>& step);
 
 private:
     using Runner = std::function<void(const std::function<void()>&)>;

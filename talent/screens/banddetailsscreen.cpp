@@ -84,35 +84,32 @@ BandDetailsScreen::BandDetailsScreen(Shell& shell) : Screen(shell, ScreenId::frm
     bottom->addWidget(btnOk_);
     lay->addLayout(bottom);
 
-    connect(btnOk_, &QPushButton::clicked, this, &BandDetailsScreen::btnOkClick);
-    connect(cmdBook_, &QPushButton::clicked, this, &BandDetailsScreen::cmdBookClick);
-    connect(cmdBack_, &QPushButton::clicked, this, &BandDetailsScreen::cmdBackClick);
-    connect(flxArtists_, &Grid::rowClicked, this, [this](int row) {
-        NextScreen n;
-        if (attempt([&] { n = openArtistDetails(game(), members_, row, ScreenId::frmBandDetails); })) follow(n);
-    });
-    connect(flxArtists_, &Grid::headerClicked, this, [this](int index) {
+    connect(btnOk_, &QPushButton::clicked, this, guarded(&BandDetailsScreen::btnOkClick));
+    connect(cmdBook_, &QPushButton::clicked, this, guarded(&BandDetailsScreen::cmdBookClick));
+    connect(cmdBack_, &QPushButton::clicked, this, guarded(&BandDetailsScreen::cmdBackClick));
+    connect(flxArtists_, &Grid::rowClicked, this, guarded([this](int row) {
+        follow(openArtistDetails(game(), members_, row, ScreenId::frmBandDetails));
+    }));
+    connect(flxArtists_, &Grid::headerClicked, this, guarded([this](int index) {
         sortArtistGrid(game(), members_, index);
         flxArtists_->setRows(members_.rows);
-    });
-    connect(flxDiscs_, &Grid::rowClicked, this, [this](int row) {
-        NextScreen n;
-        if (!attempt([&] { n = openDiscDetails(game(), discs_, row); })) return;
+    }));
+    connect(flxDiscs_, &Grid::rowClicked, this, guarded([this](int row) {
+        NextScreen n = openDiscDetails(game(), discs_, row);
         n.rememberLast = true;
         follow(n);
-    });
-    connect(flxDiscs_, &Grid::headerClicked, this, [this](int index) {
+    }));
+    connect(flxDiscs_, &Grid::headerClicked, this, guarded([this](int index) {
         sortDiscGrid(game(), discs_, bandDiscSortColumn(index));
         flxDiscs_->setRows(discs_.rows);
-    });
-    connect(flxTours_, &Grid::rowClicked, this, [this](int row) {
-        NextScreen n;
-        if (attempt([&] { n = openTourDetails(game(), tours_, row, 1); })) follow(n);
-    });
-    connect(flxAchievements_, &Grid::headerClicked, this, [this](int index) {
+    }));
+    connect(flxTours_, &Grid::rowClicked, this, guarded([this](int row) {
+        follow(openTourDetails(game(), tours_, row, 1));
+    }));
+    connect(flxAchievements_, &Grid::headerClicked, this, guarded([this](int index) {
         sortAchievementGrid(game(), achievements_, index);
         flxAchievements_->setRows(achievements_.rows);
-    });
+    }));
 }
 
 QLabel* BandDetailsScreen::value(const char* name) const { return findChild<QLabel*>(name); }
@@ -297,7 +294,7 @@ QWidget* BandDetailsScreen::buildSchedule() {
         auto* b = new PictureButton(content);
         b->setObjectName(name);
         b->setPicture(game().folders, "graphics", file, caption);
-        connect(b, &QPushButton::clicked, this, [this, months] { moveMonths(months); });
+        connect(b, &QPushButton::clicked, this, guarded([this, months] { moveMonths(months); }));
         return b;
     };
     lblMonth_ = plainLabel({}, content);
@@ -359,7 +356,7 @@ void BandDetailsScreen::activate() {
     cmdBack_->setVisible(booking);
     cmdBook_->setVisible(booking);
     if (booking) {
-        attempt([&] { bookDirection_ = !bandBookedOnTour(g); });
+        bookDirection_ = !bandBookedOnTour(g);
         if (bookDirection_) cmdBook_->setPicture(g.folders, "graphics", "book.jpg", "Book");
         else cmdBook_->setPicture(g.folders, "graphics", "unbook.jpg", "Unbook");
     }
@@ -369,14 +366,11 @@ void BandDetailsScreen::activate() {
         sb->setExtraVisible(true);
     }
 
-    BandDetailsView v;
-    attempt([&] {
-        v = bandDetailsView(g);
-        members_ = bandMembersGrid(g);
-        discs_ = bandDiscGrid(g);
-        tours_ = bandTourGrid(g);
-        achievements_ = fillAchievementGrid(g, kAchievementBand);
-    });
+    const BandDetailsView v = bandDetailsView(g);
+    members_ = bandMembersGrid(g);
+    discs_ = bandDiscGrid(g);
+    tours_ = bandTourGrid(g);
+    achievements_ = fillAchievementGrid(g, kAchievementBand);
     if (g.buf.band.id != shownBand_) {
         shownBand_ = g.buf.band.id;
         tabBand_->setCurrentIndex(0);
@@ -435,12 +429,9 @@ void BandDetailsScreen::activate() {
 
 void BandDetailsScreen::fillLists() {
     BandContract c;
-    if (!attempt([&] {
-            const BandRecord band = game().buf.band;
-            bandContractLists(game(), c);
-            game().buf.band = band;
-        }))
-        return;
+    const BandRecord band = game().buf.band;
+    bandContractLists(game(), c);
+    game().buf.band = band;
     fillList(lstInterested_, c.interested);
     fillList(lstOffers_, c.offers);
 }
@@ -448,8 +439,7 @@ void BandDetailsScreen::fillLists() {
 void BandDetailsScreen::recordChanged() { fillLists(); }
 
 void BandDetailsScreen::showCalendar() {
-    MonthCalendar cal;
-    if (!attempt([&] { cal = displayMonth(game(), month_); })) return;
+    const MonthCalendar cal = displayMonth(game(), month_);
     lblMonth_->setText(qs(cal.month));
     lblYear_->setText(qs(cal.year));
     for (std::size_t i = 0; i < 31; ++i) {
@@ -467,17 +457,16 @@ void BandDetailsScreen::moveMonths(int months) {
 }
 
 void BandDetailsScreen::btnOkClick() {
-    NextScreen n;
-    if (attempt([&] { n = bandDetailsBack(game(), frmParent); })) follow(n);
+    follow(bandDetailsBack(game(), frmParent));
 }
 
 void BandDetailsScreen::cmdBookClick() {
-    if (!attempt([&] { bookSupportAct(game(), bookDirection_); })) return;
+    bookSupportAct(game(), bookDirection_);
     btnOkClick();
 }
 
 void BandDetailsScreen::cmdBackClick() {
-    if (!attempt([&] { leaveTourBooking(game()); })) return;
+    leaveTourBooking(game());
     btnOkClick();
 }
 

@@ -138,36 +138,36 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     buttons->addWidget(cmdCancel_);
     lay->addLayout(buttons);
 
-    connect(names, &QButtonGroup::idClicked, this, [this](int i) {
+    connect(names, &QButtonGroup::idClicked, this, guarded([this](int i) {
         form_.chooseNameOption(i);
         txtName_->setEnabled(i == 1);
         const QSignalBlocker block(txtName_);
         txtName_->setText(qs(form_.name));
-    });
-    connect(styles, &QButtonGroup::idClicked, this, [this](int i) {
+    }));
+    connect(styles, &QButtonGroup::idClicked, this, guarded([this](int i) {
         form_.chooseStyleOption(i);
         cmbStyle_->setEnabled(i == 1);
         if (i == 0) {
             const QSignalBlocker block(cmbStyle_);
             cmbStyle_->setCurrentIndex(-1);
         }
-    });
-    connect(txtName_, &QLineEdit::textChanged, this, [this](const QString& t) { form_.name = t.toStdString(); });
-    connect(cmbStyle_, &QComboBox::activated, this, [this](int i) {
+    }));
+    connect(txtName_, &QLineEdit::textChanged, this, guarded([this](const QString& t) { form_.name = t.toStdString(); }));
+    connect(cmbStyle_, &QComboBox::activated, this, guarded([this](int i) {
         form_.style = static_cast<Byte>(cmbStyle_->itemData(i).toInt());
-    });
-    connect(chkUnsigned_, &QCheckBox::toggled, this, [this](bool on) { form_.setUnsignedOnly(on); });
-    connect(cmdReset_, &QPushButton::clicked, this, [this] {
+    }));
+    connect(chkUnsigned_, &QCheckBox::toggled, this, guarded([this](bool on) { form_.setUnsignedOnly(on); }));
+    connect(cmdReset_, &QPushButton::clicked, this, guarded([this] {
         form_.Reset();
         display();
         const QSignalBlocker block(chkUnsigned_);
         chkUnsigned_->setChecked(false);
-    });
-    connect(cmdOk_, &QPushButton::clicked, this, [this] {
+    }));
+    connect(cmdOk_, &QPushButton::clicked, this, guarded([this] {
         form_.updateFilter(game());
         this->shell().showLastWindow();
-    });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { this->shell().showLastWindow(); });
+    }));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded([this] { this->shell().showLastWindow(); }));
 }
 
 void BandFilterScreen::addRange(int row, const char*, const QString& range) {
@@ -184,12 +184,12 @@ void BandFilterScreen::addRange(int row, const char*, const QString& range) {
         const QString name = range + boundName(b);
         QComboBox* c = valueBox(content, "cmb" + name);
         grid->addWidget(c, row, col++);
-        connect(c, &QComboBox::textActivated, this, [this, range, b](const QString& t) { chosen(range, b, t); });
+        connect(c, &QComboBox::textActivated, this, guarded([this, range, b](const QString& t) { chosen(range, b, t); }));
         for (bool up : {false, true}) {
             auto* s = graphicButton(content, game(), qPrintable("cmd" + name + (up ? "Inc" : "Dec")),
                                     up ? "plus.jpg" : "minus.jpg", up ? "+" : "-");
             grid->addWidget(s, row, col++);
-            connect(s, &QPushButton::clicked, this, [this, range, b, up] { stepped(range, b, up); });
+            connect(s, &QPushButton::clicked, this, guarded([this, range, b, up] { stepped(range, b, up); }));
         }
     }
 }
@@ -237,8 +237,7 @@ void BandFilterScreen::setUpBoxes() {
 }
 
 void BandFilterScreen::display() {
-    BandFilterTexts t;
-    if (!attempt([&] { t = bandFilterTexts(game(), form_); })) return;
+    const BandFilterTexts t = bandFilterTexts(game(), form_);
     setBoxText(box("Advance", Bound::Min), t.advanceMin);
     setBoxText(box("Advance", Bound::Max), t.advanceMax);
     setBoxText(box("Royalty", Bound::Min), t.royaltyMin);
@@ -262,7 +261,7 @@ void BandFilterScreen::display() {
 void BandFilterScreen::activate() {
     // Every style in record order, each with its record number.
     ItemList styles;
-    attempt([&] { fillStyleList(game(), 1, styles); });
+    fillStyleList(game(), 1, styles);
     {
         const QSignalBlocker block(cmbStyle_);
         cmbStyle_->clear();

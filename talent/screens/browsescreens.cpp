@@ -50,17 +50,16 @@ BandBrowseScreen::BandBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     bottom->addWidget(cmdCancel_);
     lay->addLayout(bottom);
 
-    connect(flxBands_, &Grid::headerClicked, this, &BandBrowseScreen::headerClicked);
-    connect(flxBands_, &Grid::rowClicked, this, &BandBrowseScreen::rowClicked);
+    connect(flxBands_, &Grid::headerClicked, this, guarded(&BandBrowseScreen::headerClicked));
+    connect(flxBands_, &Grid::rowClicked, this, guarded(&BandBrowseScreen::rowClicked));
     connect(cmdFilter_, &QPushButton::clicked, this,
-            [this] { this->shell().changeTo(ScreenId::frmBandFilter, true); });
-    connect(cmdConfirm_, &QPushButton::clicked, this, [this] { this->shell().go(bandBrowseConfirm()); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { this->shell().go(bandBrowseCancel()); });
+            guarded([this] { this->shell().changeTo(ScreenId::frmBandFilter, true); }));
+    connect(cmdConfirm_, &QPushButton::clicked, this, guarded([this] { this->shell().go(bandBrowseConfirm()); }));
+    connect(cmdCancel_, &QPushButton::clicked, this, guarded([this] { this->shell().go(bandBrowseCancel()); }));
 }
 
 void BandBrowseScreen::activate() {
-    BandBrowseView v;
-    attempt([&] { v = bandBrowseView(game(), criteria, supportChoice); });
+    const BandBrowseView v = bandBrowseView(game(), criteria, supportChoice);
     grid_ = v.grid;
     lblTitle_->setText(qs(v.title));
     flxBands_->setBrowseGrid(grid_);
@@ -76,9 +75,7 @@ void BandBrowseScreen::headerClicked(int index) {
 }
 
 void BandBrowseScreen::rowClicked(int row) {
-    NextScreen next;
-    if (!attempt([&] { next = openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria); })) return;
-    shell().go(next);
+    shell().go(openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria));
 }
 
 // ---- artists ---------------------------------------------------------------------
@@ -91,15 +88,15 @@ ArtistBrowseScreen::ArtistBrowseScreen(Shell& shell) : Screen(shell, ScreenId::f
     flxArtists_ = new Grid({}, this);
     flxArtists_->setObjectName("flxArtists");
     lay->addWidget(flxArtists_, 1);
-    connect(flxArtists_, &Grid::headerClicked, this, &ArtistBrowseScreen::headerClicked);
-    connect(flxArtists_, &Grid::rowClicked, this, &ArtistBrowseScreen::rowClicked);
+    connect(flxArtists_, &Grid::headerClicked, this, guarded(&ArtistBrowseScreen::headerClicked));
+    connect(flxArtists_, &Grid::rowClicked, this, guarded(&ArtistBrowseScreen::rowClicked));
 }
 
 void ArtistBrowseScreen::activate() {
     // Coming back from an artist's details keeps the list as it was sorted;
     // a new day lists the artists afresh.
     if (filledOn_ == game().gameDate.serial) return;
-    if (!attempt([&] { grid_ = artistSearchGrid(game()); })) grid_ = BrowseGrid{};
+    grid_ = artistSearchGrid(game());
     filledOn_ = game().gameDate.serial;
     flxArtists_->setBrowseGrid(grid_);
 }
@@ -110,8 +107,7 @@ void ArtistBrowseScreen::headerClicked(int index) {
 }
 
 void ArtistBrowseScreen::rowClicked(int row) {
-    NextScreen next;
-    if (!attempt([&] { next = openArtistDetails(game(), grid_, row, ScreenId::frmArtistBrowse); })) return;
+    NextScreen next = openArtistDetails(game(), grid_, row, ScreenId::frmArtistBrowse);
     next.rememberLast = next.screen != ScreenId::None;
     shell().go(next);
 }
@@ -126,13 +122,13 @@ StaffBrowseScreen::StaffBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frm
     flxStaff_ = new Grid({}, this);
     flxStaff_->setObjectName("flxStaff");
     lay->addWidget(flxStaff_, 1);
-    connect(flxStaff_, &Grid::headerClicked, this, &StaffBrowseScreen::headerClicked);
-    connect(flxStaff_, &Grid::rowClicked, this, &StaffBrowseScreen::rowClicked);
+    connect(flxStaff_, &Grid::headerClicked, this, guarded(&StaffBrowseScreen::headerClicked));
+    connect(flxStaff_, &Grid::rowClicked, this, guarded(&StaffBrowseScreen::rowClicked));
 }
 
 void StaffBrowseScreen::activate() {
     hideSideBarExtra(shell());
-    if (!attempt([&] { grid_ = staffSearchGrid(game()); })) grid_ = BrowseGrid{};
+    grid_ = staffSearchGrid(game());
     flxStaff_->setBrowseGrid(grid_);
 }
 
@@ -142,9 +138,7 @@ void StaffBrowseScreen::headerClicked(int index) {
 }
 
 void StaffBrowseScreen::rowClicked(int row) {
-    NextScreen next;
-    if (!attempt([&] { next = openStaffDetails(game(), grid_, row); })) return;
-    shell().go(next);
+    shell().go(openStaffDetails(game(), grid_, row));
 }
 
 }  // namespace vm::ui

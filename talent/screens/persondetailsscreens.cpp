@@ -148,22 +148,19 @@ ArtistDetailsScreen::ArtistDetailsScreen(Shell& shell) : Screen(shell, ScreenId:
     bottom->addWidget(btnOk_);
     lay->addLayout(bottom);
 
-    connect(btnOk_, &QPushButton::clicked, this, &ArtistDetailsScreen::btnOkClick);
-    connect(flxAchievements_, &Grid::headerClicked, this, [this](int index) {
+    connect(btnOk_, &QPushButton::clicked, this, guarded(&ArtistDetailsScreen::btnOkClick));
+    connect(flxAchievements_, &Grid::headerClicked, this, guarded([this](int index) {
         sortAchievementGrid(game(), achievements_, index);
         flxAchievements_->setRows(achievements_.rows);
-    });
+    }));
 }
 
 QLabel* ArtistDetailsScreen::value(const char* name) const { return findChild<QLabel*>(name); }
 
 void ArtistDetailsScreen::activate() {
     showExtra(shell(), "artistoptions.jpg", "Artist Options", true);
-    ArtistDetailsView v;
-    attempt([&] {
-        v = artistDetailsView(game());
-        achievements_ = fillAchievementGrid(game(), kAchievementArtist);
-    });
+    const ArtistDetailsView v = artistDetailsView(game());
+    achievements_ = fillAchievementGrid(game(), kAchievementArtist);
     if (game().buf.artist.id != shownArtist_) {
         shownArtist_ = game().buf.artist.id;
         tabArtist_->setCurrentIndex(0);
@@ -263,14 +260,13 @@ StaffDetailsScreen::StaffDetailsScreen(Shell& shell) : Screen(shell, ScreenId::f
     btnOk_ = graphicButton(this, game(), "btnOk", "ok.jpg", "OK");
     bottom->addWidget(btnOk_);
     lay->addLayout(bottom);
-    connect(btnOk_, &QPushButton::clicked, this, &StaffDetailsScreen::btnOkClick);
+    connect(btnOk_, &QPushButton::clicked, this, guarded(&StaffDetailsScreen::btnOkClick));
 }
 
 QLabel* StaffDetailsScreen::value(const char* name) const { return findChild<QLabel*>(name); }
 
 void StaffDetailsScreen::activate() {
-    StaffDetailsView v;
-    attempt([&] { v = staffDetailsView(game()); });
+    const StaffDetailsView v = staffDetailsView(game());
     // The player's own record has no option menu: no options button for it.
     showExtra(shell(), "staffoptions.jpg", "Staff Options", !v.ownRecord);
     lblStaffName_->setText(qs(v.name));

@@ -93,20 +93,18 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
 
 TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) {
     startGame();
-    // Label details, Departments, a department without a head: the staff browser.
-    auto* label = screen<LabelDetailsScreen>(ScreenId::frmLabelDetails);
+    // From label details to the business search.
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
-    label->lstDepartments()->setCurrentRow(2);
-    ASSERT_EQ(label->lblDepartmentBossR()->text(), "None");
-    label->lblDepartmentBossR()->click();
-    ASSERT_EQ(current(), ScreenId::frmStaffBrowse);
+    side()->btnFind()->click();
+    side()->menu(MenuId::Find)->item(5)->click();  // Businesses
+    ASSERT_EQ(current(), ScreenId::frmBusinessBrowse);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
 
     // From the inbox through the find menu, and back to the inbox.
     side()->btnNews()->click();
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(0)->click();  // Bands
+    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
     ASSERT_NE(placeholder(shell()), nullptr);
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(3)->click();  // Labels: a built screen
