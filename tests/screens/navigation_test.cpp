@@ -93,18 +93,18 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
 
 TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) {
     startGame();
-    // From label details to the business search.
+    // From label details to the festivals.
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(5)->click();  // Businesses
-    ASSERT_EQ(current(), ScreenId::frmBusinessBrowse);
+    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
+    ASSERT_EQ(current(), ScreenId::frmFestivalBrowse);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
 
     // From the inbox through the find menu, and back to the inbox.
     side()->btnNews()->click();
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
+    side()->menu(MenuId::Find)->item(6)->click();  // Awards
     ASSERT_NE(placeholder(shell()), nullptr);
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(3)->click();  // Labels: a built screen
