@@ -1,6 +1,5 @@
 #include "production/businessgrid.h"
 
-#include <charconv>
 #include <vector>
 
 #include "game/gridsort.h"
@@ -134,14 +133,8 @@ BrowseGrid fillBusinessGrid(Game& g, Byte mode, const BusinessGridFilter& filter
 }
 
 NextScreen openBusinessDetails(Game& g, const BrowseGrid& grid, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return NextScreen::none();
-    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
-    const auto id = static_cast<std::size_t>(grid.idColumn());
-    if (id >= cells.size()) return NextScreen::none();
-    std::int32_t n = 0;
-    const std::string& text = cells[id];
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || p != text.data() + text.size()) return NextScreen::none();
+    const std::int32_t n = rowRecord(grid, row);
+    if (n < 1) return NextScreen::none();
     if (!g.store.tryRead(kBusinessFile, n, g.buf.business)) return NextScreen::none();
     NextScreen next = NextScreen::to(ScreenId::frmBusinessDetails);
     next.rememberLast = true;

@@ -1,6 +1,5 @@
 #include "production/discgrid.h"
 
-#include <charconv>
 #include <vector>
 
 #include "game/gridsort.h"
@@ -92,14 +91,8 @@ BrowseGrid fillDiscGrid(Game& g, Byte mode, const DiscFilterRecord& filter, cons
 }
 
 NextScreen openDiscDetails(Game& g, const BrowseGrid& grid, int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return NextScreen::none();
-    const auto& cells = grid.rows[static_cast<std::size_t>(row)];
-    const auto id = static_cast<std::size_t>(grid.idColumn());
-    if (id >= cells.size()) return NextScreen::none();
-    std::int32_t n = 0;
-    const std::string& text = cells[id];
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || p != text.data() + text.size()) return NextScreen::none();
+    const std::int32_t n = rowRecord(grid, row);
+    if (n < 1) return NextScreen::none();
     if (!g.store.tryRead(kDiscFile, n, g.buf.disc)) return NextScreen::none();
     NextScreen next = NextScreen::to(ScreenId::frmDiscDetails);
     next.rememberLast = true;
