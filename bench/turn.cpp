@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/driver.h"
+#include "game/schedule.h"
+#include "game/dispatch.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
@@ -156,6 +158,43 @@ void BM_TenthYear(benchmark::State& state) {
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", tenth year");
 }
 BENCHMARK(BM_TenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A busy late-December day: 200 entries on 28 December, each of which files
+// a follow-up a week on, in the next year (as recording, release and tour
+// handlers do late in a year). Target: well under 50 ms for the day.
+void BM_LateDecemberDay(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    bool builtWorld = true;
+    vm::Dispatcher d;
+    d.on(vm::kTravelDay, [](vm::Game& g) {
+        vm::ScheduleEntry next = g.buf.schedule;
+        next.ownId = 0;
+        next.entryType = vm::kRestDay;
+        next.date = vm::addDays(next.date, 7);
+        vm::addScheduleEntry(g, next);
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        auto g = startGame(folder.path, start, builtWorld);
+        g->gameDate = vm::dateSerial(2004, 12, 28);
+        for (int i = 0; i < 200; ++i) {
+            vm::ScheduleEntry e;
+            e.entryType = vm::kTravelDay;
+            e.date = g->gameDate;
+            vm::addScheduleEntry(*g, e);
+        }
+        g->store.flushAll();
+        state.ResumeTiming();
+        vm::checkDaysSchedule(*g, d);
+        state.PauseTiming();
+        g->store.closeAll();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(start.describe() + ", 200 entries on 28 December filing follow-ups into January");
+}
+BENCHMARK(BM_LateDecemberDay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

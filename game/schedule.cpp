@@ -30,15 +30,17 @@ std::filesystem::path yearFilePath(const Game& g, int year) {
 }
 
 // Makes the year file of `year` the open year file. The file stays open (in
-// memory) after use, so the many reads and writes of a turn do not reread
-// and rewrite the whole year each time; it is put on disk when another year
-// is opened and whenever the files are flushed or closed (save, load, quit).
+// memory) after use, with the other years last used, so the many reads and
+// writes of a turn do not reread and rewrite whole years, also when a late
+// December day files entries into January; they are put on disk when one
+// year too many is used and whenever the files are flushed or closed (save,
+// load, quit).
 // A year without a file is not opened (and not made) unless `create`.
 bool useYearFile(Game& g, int year, bool create) {
     const std::filesystem::path path = yearFilePath(g, year);
     if (g.store.isOpen(kYearFile) && g.store.file(kYearFile).path() == path) return true;
     std::error_code ec;
-    if (!create && !std::filesystem::exists(path, ec)) return false;
+    if (!create && !g.store.holds(kYearFile, path) && !std::filesystem::exists(path, ec)) return false;
     openYearFile(g, year);
     return true;
 }
@@ -206,6 +208,11 @@ std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries) {
         first = last;
     }
     return count;
+}
+
+std::string fullDayRefusal(std::string_view what, Date day) {
+    return std::string(what) + " could not be arranged: the schedule for " + formatDate(day, "dddd d mmmm yyyy") +
+           " is full. Nothing was changed; please try again on another day.";
 }
 
 Long bandEntryOn(Game& g, Byte mode, Date date) {

@@ -221,7 +221,8 @@ void openHighScoreFile(Game& g) {
 }
 
 void openYearFile(Game& g, int year) {
-    g.store.open(kYearFile, g.folders.world(std::to_string(year), "wrk"), recordLengthOf(kYearFile), true);
+    g.store.openKeeping(kYearFile, g.folders.world(std::to_string(year), "wrk"), recordLengthOf(kYearFile), true,
+                        kYearFilesKept);
 }
 
 void openChartFile(Game& g, int n) {

@@ -146,11 +146,17 @@ void openHighScoreFile(Game& g);
 void openCbFile(Game& g);
 void openCaFile(Game& g);
 // <year>.wrk as file 15; a year file that does not exist yet starts empty.
+// The year files last used (up to kYearFilesKept, the one opened included)
+// stay in memory, so a turn that moves between this year and the next does
+// not reread and rewrite whole years; they go to disk on flush, on close and
+// when one more year is used.
+inline constexpr int kYearFilesKept = 3;
 void openYearFile(Game& g, int year);
 // chart<n>.wrk as file 36, n = disc type x 5 + territory (0 to 9).
 void openChartFile(Game& g, int n);
 
 // ---- closers (each flushes the file first) ------------------------------------
+// Closes every year file held in memory.
 void closeYearFile(Game& g);
 void closeChartFile(Game& g);
 void closeShortlistFile(Game& g);

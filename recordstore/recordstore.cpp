@@ -12,8 +12,48 @@ RecordFile& RecordStore::open(int fileNo, const std::filesystem::path& path, int
     return *files_[static_cast<std::size_t>(fileNo)];
 }
 
+RecordFile& RecordStore::openKeeping(int fileNo, const std::filesystem::path& path, int recordLength, bool strict,
+                                     int keep) {
+    if (fileNo < 0 || fileNo >= kMaxFileNumber) throw std::logic_error("bad file number " + std::to_string(fileNo));
+    auto& slot = files_[static_cast<std::size_t>(fileNo)];
+    if (slot && slot->path() == path) return *slot;
+    std::unique_ptr<RecordFile> taken;
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->first == fileNo && it->second->path() == path) {
+            taken = std::move(it->second);
+            kept_.erase(it);
+            break;
+        }
+    }
+    if (!taken) taken = std::make_unique<RecordFile>(path, recordLength, strict);
+    if (slot) kept_.emplace_back(fileNo, std::move(slot));
+    slot = std::move(taken);
+    // Beyond the limit, the files of this number used longest ago go to disk and close.
+    int aside = 0;
+    for (const auto& k : kept_)
+        if (k.first == fileNo) ++aside;
+    for (auto it = kept_.begin(); it != kept_.end() && aside > keep - 1;) {
+        if (it->first != fileNo) {
+            ++it;
+            continue;
+        }
+        it->second->flush();
+        it = kept_.erase(it);
+        --aside;
+    }
+    return *slot;
+}
+
 void RecordStore::close(int fileNo) {
     if (fileNo < 0 || fileNo >= kMaxFileNumber) return;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->first != fileNo) {
+            ++it;
+            continue;
+        }
+        it->second->flush();
+        it = kept_.erase(it);
+    }
     auto& slot = files_[static_cast<std::size_t>(fileNo)];
     if (!slot) return;
     slot->flush();
@@ -27,10 +67,18 @@ void RecordStore::closeAll() {
 void RecordStore::flushAll() {
     for (auto& f : files_)
         if (f) f->flush();
+    for (auto& k : kept_) k.second->flush();
 }
 
 bool RecordStore::isOpen(int fileNo) const {
     return fileNo >= 0 && fileNo < kMaxFileNumber && files_[static_cast<std::size_t>(fileNo)] != nullptr;
+}
+
+bool RecordStore::holds(int fileNo, const std::filesystem::path& path) const {
+    if (isOpen(fileNo) && files_[static_cast<std::size_t>(fileNo)]->path() == path) return true;
+    for (const auto& k : kept_)
+        if (k.first == fileNo && k.second->path() == path) return true;
+    return false;
 }
 
 RecordFile& RecordStore::file(int fileNo) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "recordstore/durable.h"
 #include "recordstore/recordfile.h"
@@ -23,14 +24,23 @@ public:
     // Opens (or reopens) a file under a file number. The previous file under
     // that number is flushed and closed first.
     RecordFile& open(int fileNo, const std::filesystem::path& path, int recordLength, bool strict = false);
-    // Flushes and closes one file; closing a file number that is not open does nothing.
+    // Like open(), for a number whose files are used in turns (the schedule's
+    // year files): the file it replaces is kept open aside rather than closed,
+    // and a file kept aside is taken back as it stands rather than read again.
+    // At most `keep` files stay open under the number, the current one
+    // included; the one used longest ago is flushed and closed first.
+    RecordFile& openKeeping(int fileNo, const std::filesystem::path& path, int recordLength, bool strict, int keep);
+    // Flushes and closes one file, and the files kept aside under its number;
+    // closing a file number that is not open does nothing.
     void close(int fileNo);
     // Flushes and closes every open file.
     void closeAll();
-    // Puts every changed file on disk, keeping them open.
+    // Puts every changed file on disk (those kept aside too), keeping them open.
     void flushAll();
 
     bool isOpen(int fileNo) const;
+    // Whether the file at `path` is open under the number, current or kept aside.
+    bool holds(int fileNo, const std::filesystem::path& path) const;
     // The open file under a number; raises std::logic_error when it is not open.
     RecordFile& file(int fileNo);
     const RecordFile& file(int fileNo) const;
@@ -47,6 +57,9 @@ public:
 
 private:
     std::array<std::unique_ptr<RecordFile>, kMaxFileNumber> files_{};
+    // Files kept aside by openKeeping, with their number; the most recently
+    // used last.
+    std::vector<std::pair<int, std::unique_ptr<RecordFile>>> kept_;
 };
 
 }  // namespace vm

@@ -313,4 +313,40 @@ TEST(FileTable, AFullDiskLeavesTheHighScoreTableWhole) {
     }
     EXPECT_EQ(readWholeFile(w.user() / "highscore.gam"), table);
     EXPECT_FALSE(fs::exists(w.user() / "highscore.gam.new"));
+
+// The year files last used stay in memory with what was written to them,
+// go to disk on flush, and the oldest goes to disk and closes when one year
+// too many is used.
+TEST(FileTable, YearFilesInUseStayInMemoryAndReachTheDiskOnFlushAndSwitch) {
+    WorldSet w;
+    Game& g = w.game();
+    const auto rec = [](unsigned char b) { return std::vector<unsigned char>(4004, b); };
+    const auto firstByte = [&](int year) {
+        const auto bytes = readWholeFile(w.user() / (std::to_string(year) + ".wrk"));
+        return bytes.empty() ? -1 : int{bytes[0]};
+    };
+    for (int y = 2004; y < 2004 + kYearFilesKept; ++y) {
+        openYearFile(g, y);
+        g.store.file(kYearFile).writeRaw(1, rec(static_cast<unsigned char>(y - 2000)).data());
+    }
+    EXPECT_EQ(firstByte(2004), -1);  // nothing on disk yet: every year is still in memory
+    openYearFile(g, 2004);           // taken back as written, not reread
+    std::vector<unsigned char> out(4004);
+    g.store.file(kYearFile).readRaw(1, out.data());
+    EXPECT_EQ(out[0], 4);
+    g.store.flushAll();
+    for (int y = 2004; y < 2004 + kYearFilesKept; ++y) EXPECT_EQ(firstByte(y), y - 2000) << y;
+
+    openYearFile(g, 2005);
+    g.store.file(kYearFile).writeRaw(1, rec(50).data());
+    for (int y = 2004; y <= 2004 + kYearFilesKept; ++y)
+        if (y != 2005) openYearFile(g, y);  // the last is one year too many
+    EXPECT_EQ(firstByte(2005), 50);  // the year used longest ago went to disk
+    openYearFile(g, 2005);
+    g.store.file(kYearFile).readRaw(1, out.data());
+    EXPECT_EQ(out[0], 50);
+    g.store.file(kYearFile).writeRaw(1, rec(60).data());
+    closeYearFile(g);
+    EXPECT_FALSE(g.store.isOpen(kYearFile));
+    EXPECT_EQ(firstByte(2005), 60);
 }
