@@ -214,19 +214,21 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
     }
     case kConfirmImageAnalysis: {
         const std::string who = g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
-        const Integer artistId = g.buf.artist.id;
+        ScheduleEntry e;
+        e.entryType = 9;
+        e.date = addDays(g.gameDate, 7);
+        e.artistId = g.buf.artist.id;
+        e.labelId = g.player.labelId;
+        r.next = NextScreen::to(ScreenId::frmArtistDetails);
+        if (!addScheduleEntry(g, e)) {
+            r.notice = fullDayRefusal("The Marketing Department's work on " + who + "'s image", e.date);
+            break;
+        }
         addNews(g, g.gameDate, "Marketing Department to work on " + who + "'s image",
                 "You have instructed your Marketing Department to analyse " + who +
                     "'s image and inform you of any improvements they think can be made, the department indicate "
                     "they anticipate this assignment will be finished within the week.",
                 kNewsNotice, 0, 0, false, "");
-        ScheduleEntry e;
-        e.entryType = 9;
-        e.date = addDays(g.gameDate, 7);
-        e.artistId = artistId;
-        e.labelId = g.player.labelId;
-        addScheduleEntry(g, e);
-        r.next = NextScreen::to(ScreenId::frmArtistDetails);
         break;
     }
     case kConfirmPromotion: {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/confirm.h"
 #include "game/dispatch.h"
 #include "game/labelmodel.h"
 #include "game/schedule.h"
@@ -177,6 +178,32 @@ NextScreen gameOptionsItem(int index) {
     }
 }
 
+MenuItemEffect menuItemEffect(MenuId m, int index) {
+    using E = MenuEffect;
+    const auto open = [](ScreenId id, int criteria = -1) {
+        return MenuItemEffect{E::Open, criteria < 0 ? NextScreen::to(id) : NextScreen::to(id, criteria)};
+    };
+    static const std::map<MenuId, std::vector<MenuItemEffect>> table{
+        {MenuId::BandSigned,
+         {open(ScreenId::frmReleaseSingle),
+          open(ScreenId::frmWorkOnAlbum),
+          {E::AlbumItem, {}},
+          open(ScreenId::frmPromotion),
+          open(ScreenId::frmArrangeTour),
+          {E::None, {}}}},  // Offer new Contract: no action
+        {MenuId::BandUnsigned,
+         {open(ScreenId::frmBandContract), {E::ToggleShortlist, {}}, {E::ScoutReport, {}}}},
+        {MenuId::BandApproached, {{E::ChangeBandOffer, {}}, {E::WithdrawBandOffer, {}}}},
+        {MenuId::StaffSigned, {{E::None, {}}, {E::AskTerminate, {}}}},  // Offer New Contract: no action
+        {MenuId::StaffUnsigned, {open(ScreenId::frmStaffContract)}},
+        {MenuId::StaffApproached, {{E::WithdrawStaffOffer, {}}}},
+        {MenuId::ArtistSigned, {open(ScreenId::frmConfirm, kConfirmImageAnalysis)}},
+    };
+    const auto it = table.find(m);
+    if (it == table.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};
+    return it->second[static_cast<std::size_t>(index)];
+}
+
 NextScreen signedBandAlbumItem(Game& g) {
     switch (g.buf.band.albumState) {
     case 0:
@@ -205,14 +232,20 @@ std::string toggleShortlist(Game& g, std::string_view caption) {
     return std::string(kShortlistBand);
 }
 
-std::string getScoutReport(Game& g, std::string_view shortlistCaption) {
+MenuAction getScoutReport(Game& g, std::string& caption) {
+    MenuAction a;
     ScheduleEntry e;
     e.entryType = 6;
     e.bandId = g.buf.band.id;
     e.labelId = g.player.labelId;
     e.date = addDays(g.gameDate, 5 + g.rng.between(0, 2));
-    addScheduleEntry(g, e);
-    return toggleShortlist(g, shortlistCaption);
+    if (!addScheduleEntry(g, e)) {
+        a.refusal = fullDayRefusal("The scouting report", e.date);
+        return a;
+    }
+    caption = toggleShortlist(g, caption);
+    a.done = true;
+    return a;
 }
 
 MenuAction changeBandOffer(Game& g, NextScreen& next) {
@@ -258,12 +291,15 @@ MenuAction withdrawBandOffer(Game& g) {
     return a;
 }
 
-void terminateStaffContract(Game& g) {
+MenuAction terminateStaffContract(Game& g) {
+    MenuAction a;
     ScheduleEntry e;
     e.entryType = 3;
     e.date = g.gameDate;
     e.staffId = g.buf.staff.id;
-    addScheduleEntry(g, e);
+    a.done = addScheduleEntry(g, e);
+    if (!a.done) a.refusal = fullDayRefusal("Ending the contract", e.date);
+    return a;
 }
 
 void withdrawStaffOffer(Game& g) {

@@ -83,20 +83,41 @@ NextScreen findMenuItem(int index);
 NextScreen chartMenuItem(int index);
 // Game options menu item by index from the top.
 NextScreen gameOptionsItem(int index);
+// What an item of a band, staff or artist menu does.
+enum class MenuEffect {
+    None,                // shown and enabled, but no action
+    Open,                // opens `screen`
+    AlbumItem,           // signedBandAlbumItem
+    ToggleShortlist,     // toggleShortlist
+    ScoutReport,         // getScoutReport
+    ChangeBandOffer,     // changeBandOffer
+    WithdrawBandOffer,   // withdrawBandOffer
+    AskTerminate,        // shows frmSure, whose Confirm runs terminateStaffContract
+    WithdrawStaffOffer,  // withdrawStaffOffer
+};
+struct MenuItemEffect {
+    MenuEffect effect = MenuEffect::None;
+    NextScreen screen;  // for Open
+};
+// The one table of what each item of the band, staff and artist menus does,
+// by menu and index from the top; None for any other menu or index.
+MenuItemEffect menuItemEffect(MenuId m, int index);
 // The signed-band menu's album item for the band buffer (reads the disc it needs).
 NextScreen signedBandAlbumItem(Game& g);
 // The shortlist item of the unsigned-band menu: toggles the band buffer's band
 // on the player's shortlist; returns the item's new caption.
 std::string toggleShortlist(Game& g, std::string_view caption);
-// "Get Scout Report": a scouting report in 5 to 7 days, then the shortlist
-// toggle. Returns the shortlist item's new caption.
-std::string getScoutReport(Game& g, std::string_view shortlistCaption);
 // What a menu item that acts at once did: `done` when it changed something,
 // `refusal` the one line the player is told when it was refused.
 struct MenuAction {
     bool done = false;
     std::string refusal;
 };
+// "Get Scout Report": a scouting report in 5 to 7 days, then the shortlist
+// toggle; `caption` becomes the shortlist item's new caption. When the
+// report's day is full nothing is done, the caption is left as it was and
+// the refusal says why.
+MenuAction getScoutReport(Game& g, std::string& caption);
 // "Change Offer" of the approached-band menu: the contract screen, unless the
 // band's answer day has come (the refusal says so and nothing opens).
 MenuAction changeBandOffer(Game& g, NextScreen& next);
@@ -106,8 +127,9 @@ MenuAction changeBandOffer(Game& g, NextScreen& next);
 // filed it (an answer a rival's offer rides on stays). From the answer day on
 // it is refused and changes nothing.
 MenuAction withdrawBandOffer(Game& g);
-// frmSure's Confirm: the staff buffer's contract ends in the next daily turn.
-void terminateStaffContract(Game& g);
+// frmSure's Confirm: the staff buffer's contract ends in the next daily turn;
+// refused, changing nothing, when today's schedule is full.
+MenuAction terminateStaffContract(Game& g);
 // "Withdraw Offer" of the approached-staff menu.
 void withdrawStaffOffer(Game& g);
 

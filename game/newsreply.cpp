@@ -28,6 +28,12 @@ void markAnswered(Game& g, Long record) {
     writeItem(g, record);
 }
 
+void unmarkAnswered(Game& g, Long record) {
+    readItem(g, record);
+    g.buf.news.answered = false;
+    writeItem(g, record);
+}
+
 bool readEntry(Game& g, Long entry) {
     if (entry <= 0 || entry >= nextRecord(g, kScheduleFile)) return false;
     g.store.read(kScheduleFile, entry, g.buf.schedule);
@@ -180,7 +186,11 @@ ReplyResult replyPrimary(Game& g, Long record) {
             start.staffId = entry.staffId;
             start.role = entry.role;
             start.labelId = g.player.labelId;
-            addScheduleEntry(g, start);
+            if (!addScheduleEntry(g, start)) {
+                // Nothing is promised: the question stays open to be answered again.
+                unmarkAnswered(g, record);
+                return {NextScreen::back(), fullDayRefusal("The new member of staff's start", start.date)};
+            }
             break;
         }
         case 4:
@@ -226,17 +236,22 @@ ReplyResult replySecondary(Game& g, Long record) {
     markAnswered(g, record);
     if (before.category == kNewsQuestion && readEntry(g, before.refId) && g.buf.schedule.entryType == 4) {
         const ScheduleEntry entry = g.buf.schedule;
-        g.store.tryRead(kBandFile, entry.bandId, g.buf.band);
-        if (g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer)) {
-            g.buf.offer.bandId = -1;
-            g.store.write(kOfferFile, static_cast<std::int32_t>(entry.offerId), g.buf.offer);
-        }
+        // The band answers its other offers again today; when today is full
+        // the deal stands as it is and the question stays open.
         ScheduleEntry answer;
         answer.entryType = 4;
         answer.date = g.gameDate;
         answer.bandId = entry.bandId;
         answer.labelId = 0;
-        addScheduleEntry(g, answer);
+        if (!addScheduleEntry(g, answer)) {
+            unmarkAnswered(g, record);
+            return {NextScreen::back(), fullDayRefusal("Cancelling the deal", answer.date)};
+        }
+        g.store.tryRead(kBandFile, entry.bandId, g.buf.band);
+        if (g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer)) {
+            g.buf.offer.bandId = -1;
+            g.store.write(kOfferFile, static_cast<std::int32_t>(entry.offerId), g.buf.offer);
+        }
         std::string bandName = g.buf.band.name.str();
         std::string labelName = g.player.labelName.str();
         if (g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();

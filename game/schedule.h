@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "recordstore/codec.h"
 #include "recordstore/records.h"
@@ -34,6 +35,10 @@ bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays = 31);
 // reads and writes each day's record once: for long runs of entries such as
 // a year's birthdays. Returns the number filed.
 std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries);
+// What the player is told when work of theirs could not be arranged because
+// its day already lists the most entries a day can hold: `what` (a sentence's
+// subject, "The scouting report") and the day, promising nothing.
+std::string fullDayRefusal(std::string_view what, Date day);
 
 // Creates the year file of `year` (one empty day record per day of the year),
 // first making every missing year after the last one; sets lastScheduleYear.

@@ -132,9 +132,11 @@ SideBar::SideBar(Shell& shell) : Screen(shell, ScreenId::frmSideBar, Area::Free)
         lay2->addWidget(confirm);
         lay2->addWidget(cancel);
         connect(confirm, &ClickLabel::clicked, this, guarded([this] {
-            if (menu(MenuId::StaffSigned)->isVisible()) terminateStaffContract(game());
+            MenuAction a;
+            if (menu(MenuId::StaffSigned)->isVisible()) a = terminateStaffContract(game());
             sure_->hide();
             closeOtherWindows();
+            if (!a.refusal.empty()) this->shell().reportError(qs(a.refusal));
         }));
         connect(cancel, &ClickLabel::clicked, this, guarded([this] {
             sure_->hide();
@@ -271,11 +273,18 @@ void SideBar::loadDiscOptions() {
 void SideBar::onExtra() {
     Screen* cur = shell().currentForm();
     const std::string title = cur ? cur->title().toStdString() : std::string();
-    if (title == "Band Details") loadBandOptions();
-    else if (title == "Staff Details") {
-        if (contextMenuFor(game(), title) != MenuId::None) loadStaffOptions();
-    } else if (title == "Artist Details") loadArtistOptions();
-    else if (title == "Disc Details") loadDiscOptions();
+    // Which menu, if any, is decided once, by the record the screen shows.
+    switch (contextMenuFor(game(), title)) {
+    case MenuId::BandSigned:
+    case MenuId::BandUnsigned:
+    case MenuId::BandApproached: loadBandOptions(); break;
+    case MenuId::StaffSigned:
+    case MenuId::StaffUnsigned:
+    case MenuId::StaffApproached: loadStaffOptions(); break;
+    case MenuId::ArtistSigned: loadArtistOptions(); break;
+    case MenuId::Disc: loadDiscOptions(); break;
+    default: break;
+    }
 }
 
 void SideBar::setExtraVisible(bool on) { cmdExtra()->setVisible(on); }
@@ -315,56 +324,50 @@ void SideBar::onItem(MenuId menuId, int index) {
         closeOtherWindows();
         shell().quitToStart();
         break;
-    case MenuId::BandSigned:
-        switch (index) {
-        case 0: openScreen(NextScreen::to(ScreenId::frmReleaseSingle)); break;
-        case 1: openScreen(NextScreen::to(ScreenId::frmWorkOnAlbum)); break;
-        case 2: openScreen(signedBandAlbumItem(g)); break;
-        case 3: openScreen(NextScreen::to(ScreenId::frmPromotion)); break;
-        case 4: openScreen(NextScreen::to(ScreenId::frmArrangeTour)); break;
-        default: break;
-        }
-        break;
-    case MenuId::BandUnsigned:
-        if (index == 0) {
-            openScreen(NextScreen::to(ScreenId::frmBandContract));
-        } else if (index == 1) {
+    default: {
+        // The band, staff and artist menus: what each item does is in the one table.
+        const MenuItemEffect fx = menuItemEffect(menuId, index);
+        MenuAction a;
+        switch (fx.effect) {
+        case MenuEffect::None: break;
+        case MenuEffect::Open: openScreen(fx.screen); break;
+        case MenuEffect::AlbumItem: openScreen(signedBandAlbumItem(g)); break;
+        case MenuEffect::ToggleShortlist:
+        case MenuEffect::ScoutReport: {
             auto* l = m->item("lblShortlist");
-            l->setText(qs(toggleShortlist(g, l->text().toStdString())));
+            std::string caption = l->text().toStdString();
+            if (fx.effect == MenuEffect::ScoutReport) a = getScoutReport(g, caption);
+            else caption = toggleShortlist(g, caption);
+            l->setText(qs(caption));
             if (auto* cur = shell().currentForm()) cur->recordChanged();
-        } else if (index == 2) {
-            auto* l = m->item("lblShortlist");
-            l->setText(qs(getScoutReport(g, l->text().toStdString())));
-            if (auto* cur = shell().currentForm()) cur->recordChanged();
-            closeOtherWindows();
+            if (fx.effect == MenuEffect::ScoutReport) closeOtherWindows();
+            break;
         }
-        break;
-    case MenuId::BandApproached: {
-        // From the band's answer day on, the offer stands as it is.
-        NextScreen next;
-        const MenuAction a = index == 0 ? changeBandOffer(g, next) : withdrawBandOffer(g);
-        m->hide();
-        if (!a.refusal.empty()) shell().reportError(qs(a.refusal));
-        if (next.screen != ScreenId::None) openScreen(next);
-        else if (auto* cur = shell().currentForm()) cur->recordChanged();
-        break;
-    }
-    case MenuId::StaffSigned:
-        if (index == 1) {
+        case MenuEffect::ChangeBandOffer:
+        case MenuEffect::WithdrawBandOffer: {
+            // From the band's answer day on, the offer stands as it is.
+            NextScreen next;
+            a = fx.effect == MenuEffect::ChangeBandOffer ? changeBandOffer(g, next) : withdrawBandOffer(g);
+            m->hide();
+            if (next.screen != ScreenId::None) openScreen(next);
+            else if (auto* cur = shell().currentForm()) cur->recordChanged();
+            break;
+        }
+        case MenuEffect::AskTerminate:
             sure_->adjustSize();
             sure_->move(m->x() + m->width(), m->y() + m->height() / 2);
             sure_->show();
             sure_->raise();
+            break;
+        case MenuEffect::WithdrawStaffOffer:
+            withdrawStaffOffer(g);
+            m->hide();
+            if (auto* cur = shell().currentForm()) cur->recordChanged();
+            break;
         }
+        if (!a.refusal.empty()) shell().reportError(qs(a.refusal));
         break;
-    case MenuId::StaffUnsigned: openScreen(NextScreen::to(ScreenId::frmStaffContract)); break;
-    case MenuId::StaffApproached:
-        withdrawStaffOffer(g);
-        m->hide();
-        if (auto* cur = shell().currentForm()) cur->recordChanged();
-        break;
-    case MenuId::ArtistSigned: openScreen(NextScreen::to(ScreenId::frmConfirm, 5)); break;
-    default: break;
+    }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/confirm.h"
 #include "game/driver.h"
 #include "game/schedule.h"
 #include "recordstore/dates.h"
@@ -94,7 +95,8 @@ TEST_F(MenusTest, TheContextButtonOpensNothingForRecordsThePlayerCannotActOn) {
 
 TEST_F(MenusTest, ScoutReportIsDueInFiveToSevenDaysAndTogglesTheShortlist) {
     for (int i = 0; i < 12; ++i) {
-        const std::string caption = getScoutReport(g(), i % 2 ? "Remove from Shortlist" : "Shortlist Band");
+        std::string caption = i % 2 ? "Remove from Shortlist" : "Shortlist Band";
+        EXPECT_TRUE(getScoutReport(g(), caption).done);
         EXPECT_EQ(caption, i % 2 ? "Shortlist Band" : "Remove from Shortlist");
     }
     for (const auto& e : records<ScheduleEntry>(kScheduleFile)) {
@@ -206,7 +208,7 @@ TEST_F(MenusTest, EndingAStaffContractAndWithdrawingAStaffOffer) {
     s.pendingOffer.years = 2;
     g().store.write(kStaffFile, 3, s);
     g().buf.staff = s;
-    terminateStaffContract(g());
+    EXPECT_TRUE(terminateStaffContract(g()).done);
     auto es = records<ScheduleEntry>(kScheduleFile);
     ASSERT_EQ(es.size(), 1u);
     EXPECT_EQ(es[0].entryType, 3);
@@ -233,6 +235,43 @@ TEST(MenuItemsTest, ChartsAndGameOptions) {
     EXPECT_EQ(findMenuItem(9).criteria, 3);
     EXPECT_TRUE(findMenuItem(0).hideExtra);
     EXPECT_FALSE(findMenuItem(6).hideExtra);
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// Every item of the band, staff and artist menus has its entry in the one
+// table, in the order the menus show them.
+TEST(MenuEffects, EachItemOfTheRecordMenusDoesWhatItsCaptionSays) {
+    using E = MenuEffect;
+    struct Case {
+        MenuId menu;
+        std::vector<E> effects;
+    };
+    const Case cases[] = {
+        {MenuId::BandSigned, {E::Open, E::Open, E::AlbumItem, E::Open, E::Open, E::None}},
+        {MenuId::BandUnsigned, {E::Open, E::ToggleShortlist, E::ScoutReport}},
+        {MenuId::BandApproached, {E::ChangeBandOffer, E::WithdrawBandOffer}},
+        {MenuId::StaffSigned, {E::None, E::AskTerminate}},
+        {MenuId::StaffUnsigned, {E::Open}},
+        {MenuId::StaffApproached, {E::WithdrawStaffOffer}},
+        {MenuId::ArtistSigned, {E::Open}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(menuItems(c.menu).size(), c.effects.size());
+        for (std::size_t i = 0; i < c.effects.size(); ++i)
+            EXPECT_EQ(menuItemEffect(c.menu, static_cast<int>(i)).effect, c.effects[i]) << menuItems(c.menu)[i].caption;
+        EXPECT_EQ(menuItemEffect(c.menu, static_cast<int>(c.effects.size())).effect, E::None);
+    }
+    EXPECT_EQ(menuItemEffect(MenuId::BandSigned, 0).screen, NextScreen::to(ScreenId::frmReleaseSingle));
+    EXPECT_EQ(menuItemEffect(MenuId::BandSigned, 4).screen, NextScreen::to(ScreenId::frmArrangeTour));
+    EXPECT_EQ(menuItemEffect(MenuId::BandUnsigned, 0).screen, NextScreen::to(ScreenId::frmBandContract));
+    EXPECT_EQ(menuItemEffect(MenuId::StaffUnsigned, 0).screen, NextScreen::to(ScreenId::frmStaffContract));
+    EXPECT_EQ(menuItemEffect(MenuId::ArtistSigned, 0).screen, NextScreen::to(ScreenId::frmConfirm, kConfirmImageAnalysis));
+    EXPECT_EQ(menuItemEffect(MenuId::Find, 0).effect, E::None);  // the fixed menus have their own item functions
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST_F(TalentServicesTest, ShortlistsAreKeptPerLabel) {
     // The menu's caption and its toggle follow the player's shortlist only.
     useBand(1);
     EXPECT_EQ(unsignedBandMenu(g()).shortlistCaption, "Remove from Shortlist");
-    EXPECT_EQ(getScoutReport(g(), "Remove from Shortlist"), "Shortlist Band");
+    std::string caption = "Remove from Shortlist";
+    EXPECT_TRUE(getScoutReport(g(), caption).done);
+    EXPECT_EQ(caption, "Shortlist Band");
     useLabel(player);
     EXPECT_FALSE(isOnShortlist(g()));
     EXPECT_EQ(unsignedBandMenu(g()).shortlistCaption, "Shortlist Band");
