@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/labelmodel.h"
-#include "game/worldprep.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -72,7 +71,9 @@ bool unlockCheatBand(Game& g) {
         return false;  // the cheat files are missing or damaged: no band
     }
 
-    // Everything was read: now write the members and the band.
+    // Everything was read: now write the members and the band. The members
+    // keep every field as the cheat file stores it (age, date of birth, look
+    // match, picture): those records are shipped ready for play.
     for (std::size_t m = 0; m < members.size(); ++m) {
         ArtistRecord& a = members[m];
         a.id = static_cast<Integer>(firstArtistId + static_cast<int>(m));
@@ -83,11 +84,6 @@ bool unlockCheatBand(Game& g) {
     band.id = newBandId;
     band.labelId = g.player.labelId;
     g.store.write(BandRecord::kFile, band.id, band);
-    // Members arrive after the world's artists were set up: give them the same set-up.
-    for (const ArtistRecord& a : members) {
-        g.buf.artist = a;
-        prepareArtistForNewGame(g);
-    }
 
     g.store.read(LabelRecord::kFile, g.player.labelId, g.buf.label);
     countLabelBands(g);

@@ -38,8 +38,8 @@ std::string_view cheatBandFor(std::string_view forename, std::string_view surnam
 // Imports the cheat band of the player's name, if any: the band is appended
 // to the band file after the last band and its members to the artist file
 // after the last artist, in member order; the band is signed to the player's
-// label and the label's band count recounted; each member gets the new-game
-// artist set-up (age, birthday, look match, picture). The news item
+// label and the label's band count recounted; the band and its members keep
+// every other field as the cheat files store it. The news item
 // "Cheat band unlocked" is posted only when the band was really imported.
 // A band missing from cb.gam, a member missing from ca.gam, or missing cheat
 // files import nothing and post nothing. Returns whether a band was imported.

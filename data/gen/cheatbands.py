@@ -32,6 +32,27 @@ CITIES = tsv("city")
 STYLES = tsv("style")
 JOBS = tsv("job")
 LOOKS = tsv("look")
+LOOK_LINKS = tsv("asslook")
+
+
+def look_match(a):
+    """The member's look match as the game scores it, stored so the band
+    arrives ready to play: 50 less the shortfalls below the look's levels and
+    the distances outside its ranges, plus the look's bonus for the style,
+    kept within 0 to 100."""
+    p = [int(x) for x in LOOKS[a["lookId"] - 1]["profile"].split(";")]
+    def short(v, level):
+        return max(0, level - v)
+    def dist(v, lo, hi):
+        return lo - v if v < lo else (v - hi if v > hi else 0)
+    score = 50 - short(a["charisma"], p[9]) - short(a["dancing"], p[3]) - short(a["visual"], p[0])
+    score -= (dist(a["controversy"], p[1], p[2]) + dist(a["age"], p[12], p[13]) + dist(a["angst"], p[6], p[7])
+              + dist(a["attitude"], p[4], p[5]) + dist(a["flair"], p[10], p[11]))
+    for link in LOOK_LINKS:
+        if int(link["lookId"]) == a["lookId"] and int(link["styleId"]) == a["styleId"]:
+            score += int(link["bonus"])
+            break
+    return max(0, min(100, score))
 
 
 def record_no(rows, **match):
@@ -134,6 +155,7 @@ for b_index, (name, style, (country, cityname), years, ability, rep, advance, ro
             "earnings": 40000 + 5000 * years, "royaltyShare": 0,
             "picture": "none.jpg",
         })
+        artists[-1]["lookMatch"] = look_match(artists[-1])
     bands.append({
         "name": name, "age": years, "ability": ability, "styleId": style_no,
         "labelId": 0, "homeIsCountry": 0, "homeId": home,

@@ -70,13 +70,22 @@ TEST_F(CheatGame, BandIsImportedAfterTheLastRecordsAndCounted) {
     EXPECT_EQ(b.memberIds[0], first);
     EXPECT_EQ(b.memberIds[1], first + 1);
     EXPECT_EQ(b.memberIds[2], first + 2);
-    for (Integer id : {first, static_cast<Integer>(first + 1), static_cast<Integer>(first + 2)}) {
-        ArtistRecord a;
+    // The members keep every field the cheat file stores but their numbers.
+    openCaFile(g);
+    for (Integer m = 0; m < 3; ++m) {
+        const Integer id = static_cast<Integer>(first + m);
+        ArtistRecord a, stored;
         g.store.read(ArtistRecord::kFile, id, a);
+        g.store.read(kCaFile, m + 1, stored);
         EXPECT_EQ(a.id, id);
         EXPECT_EQ(a.bandId, cheat);
-        EXPECT_TRUE(isDateSet(a.birthDate));  // the members got the new-game set-up too
+        EXPECT_EQ(a.birthDate, stored.birthDate);
+        EXPECT_EQ(a.age, stored.age);
+        EXPECT_EQ(a.lookMatch, stored.lookMatch);
+        EXPECT_EQ(a.picture.str(), stored.picture.str());
+        EXPECT_EQ(a.reputation, stored.reputation);
     }
+    g.store.close(kCaFile);
     ArtistRecord wren;
     g.store.read(ArtistRecord::kFile, first, wren);
     EXPECT_EQ(wren.forename.str(), "Wren");
