@@ -4,6 +4,7 @@
 // fields), and its activation step every time it becomes the current screen.
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -55,6 +56,12 @@ public:
     // a details screen refreshes what depends on it.
     virtual void recordChanged() {}
 
+    // The button Enter presses on this screen (when the focus is not on
+    // another button, which Enter then presses) and the one Esc presses.
+    // Either may be left unset.
+    void setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
+    void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
+
     // A handler for a signal (a click, a choice, a timer's tick) that runs
     // under the shell's guard (Shell::guard): whatever the game throws in it
     // is told to the player and the game goes on. Every handler a screen
@@ -81,6 +88,7 @@ protected:
     virtual void loadStep() {}
     // The activation step: runs every time the screen becomes current.
     virtual void activate() {}
+    void keyPressEvent(QKeyEvent* e) override;
 
     Shell& shell() const { return shell_; }
     Game& game() const;
@@ -94,6 +102,8 @@ private:
     ScreenId id_;
     Area area_;
     bool loaded_ = false;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
 };
 
 }  // namespace vm::ui

@@ -1,5 +1,9 @@
 #include "ui/widgets.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -44,7 +48,7 @@ void showPicture(QLabel* frame, const std::filesystem::path& file) {
 }
 
 QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& rows, const QStringList& cols,
-                          int colWidth) {
+                          int colWidth, int captionWidth) {
     auto* t = new QTableWidget(rows.size(), cols.size(), parent);
     t->setObjectName(name);
     t->setVerticalHeaderLabels(rows);
@@ -65,8 +69,9 @@ QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& 
     }
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (captionWidth > 0) t->verticalHeader()->setFixedWidth(captionWidth);
     // Exactly as large as its cells.
-    int w = t->verticalHeader()->sizeHint().width() + 4;
+    int w = (captionWidth > 0 ? captionWidth : t->verticalHeader()->sizeHint().width()) + 4;
     for (int c = 0; c < cols.size(); ++c) w += colWidth;
     int h = t->horizontalHeader()->sizeHint().height() + 4;
     for (int r = 0; r < rows.size(); ++r) h += t->verticalHeader()->defaultSectionSize();
@@ -113,6 +118,37 @@ void ClickLabel::changeEvent(QEvent* e) {
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);  // repaint as the mouse comes and goes
+}
+
+void PictureButton::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    if (!hasPicture_) return;
+    QPainter p(this);
+    if (!isEnabled()) {
+        p.fillRect(rect(), QColor(20, 20, 20, 110));
+        return;
+    }
+    if (isDown()) p.fillRect(rect(), QColor(0, 0, 0, 70));
+    else if (underMouse()) p.fillRect(rect(), QColor(255, 255, 255, 55));
+    if (hasFocus()) {
+        QPen pen(QColor(0xf4, 0xa2, 0x61), 3);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void clearOnEdit(QLabel* message, QWidget* form) {
+    for (auto* box : form->findChildren<QLineEdit*>())
+        QObject::connect(box, &QLineEdit::textEdited, message, [message] { message->clear(); });
+    for (auto* box : form->findChildren<QComboBox*>()) {
+        QObject::connect(box, &QComboBox::activated, message, [message] { message->clear(); });
+        QObject::connect(box, &QComboBox::editTextChanged, message, [message] { message->clear(); });
+    }
+    for (auto* b : form->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) QObject::connect(b, &QAbstractButton::toggled, message, [message] { message->clear(); });
 }
 
 bool PictureButton::setPicture(const Folders& folders, std::string_view folder, std::string_view file,

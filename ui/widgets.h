@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QTableWidget>
 
@@ -34,8 +35,10 @@ QLabel* titleLabel(const QString& text = {}, QWidget* parent = nullptr);
 void showPicture(QLabel* frame, const std::filesystem::path& file);
 // A table of figures with captions down the side and across the top, exactly
 // as large as its cells, read only; every cell holds an empty item.
+// `captionWidth` fixes the width of the side captions, so tables shown one
+// above the other line up (0: as wide as the captions need).
 QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& rows, const QStringList& cols,
-                          int colWidth);
+                          int colWidth, int captionWidth = 0);
 // A page that scrolls when the work area is smaller than its content.
 QScrollArea* scrollPage(QWidget* page, QWidget* parent = nullptr);
 
@@ -74,12 +77,21 @@ public:
     // Scales pictures to fit this size (0x0: natural size).
     void setFitSize(QSize s) { fit_ = s; }
 
+protected:
+    // A picture face shows where the keyboard focus is (a frame), the mouse
+    // over it (lighter) and a press (darker); a text face has the style's own.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     bool hasPicture_ = false;
     QString pictureName_;
     QString caption_;
     QSize fit_;
 };
+
+// Clears `message` as soon as the player edits any box or choice under
+// `form`: a message about what was typed no longer applies once it changes.
+void clearOnEdit(QLabel* message, QWidget* form);
 
 // A browse grid: rows of text cells with a hidden last column holding each
 // row's record number. Header clicks and row clicks are reported; the grid

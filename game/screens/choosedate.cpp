@@ -100,6 +100,7 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     row->addWidget(cmdCancel);
     lay->addLayout(row);
     connect(cmdCancel, &QPushButton::clicked, this, guarded(&ChooseDateScreen::cancel));
+    setCancelButton(cmdCancel);
 }
 
 void ChooseDateScreen::activate() {

@@ -39,6 +39,8 @@ ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm)
     lay->addStretch(1);
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ConfirmScreen::confirm));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&ConfirmScreen::cancel));
+    setDefaultButton(cmdConfirm_);
+    setCancelButton(cmdCancel_);
 }
 
 void ConfirmScreen::activate() {

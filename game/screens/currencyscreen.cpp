@@ -43,6 +43,7 @@ ChangeCurrencyScreen::ChangeCurrencyScreen(Shell& shell) : Screen(shell, ScreenI
     lay->addLayout(row);
     lay->addStretch(1);
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ChangeCurrencyScreen::confirm));
+    setDefaultButton(cmdConfirm_);
 }
 
 void ChangeCurrencyScreen::loadStep() {

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,11 +71,12 @@ LabelDetailsScreen::LabelDetailsScreen(Shell& shell) : Screen(shell, ScreenId::f
 
     stats_ = new QTabWidget(this);
     stats_->setObjectName("Stats");
-    stats_->addTab(buildInfoTab(), "Label Info");
+    // Pages that cannot shrink scroll when the window is too small for them.
+    stats_->addTab(scrollPage(buildInfoTab()), "Label Info");
     stats_->addTab(buildBandsTab(), "Bands");
-    stats_->addTab(buildDepartmentsTab(), "Departments");
+    stats_->addTab(scrollPage(buildDepartmentsTab()), "Departments");
     stats_->addTab(buildFacilitiesTab(), "Facilities");
-    stats_->addTab(buildFinancesTab(), "Finances");
+    stats_->addTab(scrollPage(buildFinancesTab()), "Finances");
     stats_->addTab(buildRecordsTab(), "Records");
     lay->addWidget(stats_, 1);
 }
@@ -108,7 +112,8 @@ QWidget* LabelDetailsScreen::buildInfoTab() {
         } else {
             v = valueLabel(w, name);
         }
-        f->addRow(plainLabel(caption, w), v);
+        // Captions end on their colon, so the right-aligned colons line up.
+        f->addRow(plainLabel(QString(caption).trimmed(), w), v);
     }
     auto* outer = new QVBoxLayout(w);
     outer->setContentsMargins(20, 16, 20, 16);
@@ -164,9 +169,9 @@ QWidget* LabelDetailsScreen::buildDepartmentsTab() {
     lblDepartmentBossR_->setObjectName("lblDepartmentBossR");
     lblDepartmentBossR_->setUnderlined(true);
     lblDepartmentBossR_->setCursor(Qt::PointingHandCursor);
-    f->addRow(plainLabel("Boss : ", w), lblDepartmentBossR_);
-    f->addRow(plainLabel("Quality : ", w), valueLabel(w, "lblQualityR"));
-    f->addRow(plainLabel("Department Wage Bill : ", w), valueLabel(w, "lblWageBillR"));
+    f->addRow(plainLabel("Boss :", w), lblDepartmentBossR_);
+    f->addRow(plainLabel("Quality :", w), valueLabel(w, "lblQualityR"));
+    f->addRow(plainLabel("Department Wage Bill :", w), valueLabel(w, "lblWageBillR"));
     right->addLayout(f);
     right->addSpacing(8);
     right->addWidget(plainLabel("Number Of Each Ability", w));
@@ -247,12 +252,20 @@ QWidget* LabelDetailsScreen::buildFinancesTab() {
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(16, 12, 16, 12);
     const QStringList periods = {"This Month", "Last Month", "This Year"};
+    // Both tables take the width of the longest caption of either, so their
+    // columns line up.
+    const QStringList income = toList(kIncomeCaptions), expenditure = toList(kExpenditureCaptions);
+    const QFontMetrics fm(w->font());
+    int captions = 0;
+    for (const QStringList* list : {&income, &expenditure})
+        for (const QString& c : *list) captions = std::max(captions, fm.horizontalAdvance(c));
+    captions += 24;
     l->addWidget(plainLabel("Income :-", w));
-    flxIncome_ = figureTable(w, "flxIncome", toList(kIncomeCaptions), periods, 133);
+    flxIncome_ = figureTable(w, "flxIncome", income, periods, 133, captions);
     l->addWidget(flxIncome_);
     l->addSpacing(8);
     l->addWidget(plainLabel("Expenditure :-", w));
-    flxExpenditure_ = figureTable(w, "flxExpenditure", toList(kExpenditureCaptions), periods, 133);
+    flxExpenditure_ = figureTable(w, "flxExpenditure", expenditure, periods, 133, captions);
     l->addWidget(flxExpenditure_);
     l->addStretch(1);
     return w;
@@ -270,7 +283,7 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
     auto addRows = [&](int column, const std::vector<std::pair<const char*, QString>>& rows) {
         int r = 0;
         for (const auto& [caption, name] : rows) {
-            QLabel* c = plainLabel(caption, stats);
+            QLabel* c = plainLabel(QString(caption).trimmed(), stats);
             c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             sl->addWidget(c, r, column);
             QLabel* v = valueLabel(stats, "");
@@ -293,7 +306,7 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
     addRows(2, right);
     int r = 6;
     for (int i = 0; i < 5; ++i) {
-        QLabel* c = plainLabel(albums[i], stats);
+        QLabel* c = plainLabel(QString(albums[i]).trimmed(), stats);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sl->addWidget(c, r + i, 2);
         QLabel* v = valueLabel(stats, "");
@@ -309,7 +322,7 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
         {"Biggest Selling Album (Total) : ", "lblBiggestAlbumTotalR"},
     };
     for (const auto& [caption, name] : best) {
-        QLabel* c = plainLabel(caption, stats);
+        QLabel* c = plainLabel(QString(caption).trimmed(), stats);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sl->addWidget(c, r, 0);
         QLabel* v = valueLabel(stats, name);
@@ -319,7 +332,7 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
     }
     sl->setRowStretch(r, 1);
     sl->setColumnStretch(3, 1);
-    tabRecords->addTab(stats, "Stats");
+    tabRecords->addTab(scrollPage(stats), "Stats");
 
     auto* charts = new QWidget;
     auto* cl = new QVBoxLayout(charts);

@@ -183,6 +183,9 @@ NewGameScreen::NewGameScreen(Shell& shell) : Screen(shell, ScreenId::frmStartNew
     lay->addWidget(lblMessage_);
     cmdOk_ = pictureButton(panel, game(), "cmdOk", "ok.jpg", "OK");
     cmdCancel_ = pictureButton(panel, game(), "cmdCancel", "cancel.jpg", "Cancel");
+    setDefaultButton(cmdOk_);
+    setCancelButton(cmdCancel_);
+    clearOnEdit(lblMessage_, panel);
     lay->addLayout(buttonRow(cmdOk_, cmdCancel_));
 
     optGender_[0]->setChecked(true);
@@ -367,6 +370,9 @@ NewLabelScreen::NewLabelScreen(Shell& shell) : LabelSetUpScreen(shell, ScreenId:
     lay->addWidget(lblMessage_);
     cmdOk_ = pictureButton(panel, game(), "cmdOk", "ok.jpg", "OK");
     cmdCancel_ = pictureButton(panel, game(), "cmdCancel", "cancel.jpg", "Cancel");
+    setDefaultButton(cmdOk_);
+    setCancelButton(cmdCancel_);
+    clearOnEdit(lblMessage_, panel);
     lay->addLayout(buttonRow(cmdOk_, cmdCancel_));
     for (auto c : kContinentCaptions) cmbContinent_->addItem(qstr(std::string(c)));
 
@@ -477,6 +483,9 @@ ExistingLabelScreen::ExistingLabelScreen(Shell& shell) : LabelSetUpScreen(shell,
     lay->addWidget(lblMessage_);
     cmdOk_ = pictureButton(panel, game(), "cmdOk", "ok.jpg", "OK");
     cmdCancel_ = pictureButton(panel, game(), "cmdCancel", "cancel.jpg", "Cancel");
+    setDefaultButton(cmdOk_);
+    setCancelButton(cmdCancel_);
+    clearOnEdit(lblMessage_, panel);
     lay->addLayout(buttonRow(cmdOk_, cmdCancel_));
 
     connect(lstLabel_, &QListWidget::currentRowChanged, this, guarded([this] { labelChosen(); }));

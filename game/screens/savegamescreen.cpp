@@ -114,6 +114,7 @@ SaveGameScreen::SaveGameScreen(Shell& shell) : Screen(shell, ScreenId::frmSaveGa
     connect(cmdOverwrite_, &QPushButton::clicked, this, guarded(&SaveGameScreen::overwriteClicked));
     connect(cmdDelete_, &QPushButton::clicked, this, guarded(&SaveGameScreen::deleteClicked));
     connect(btnOk_, &QPushButton::clicked, this, guarded(&SaveGameScreen::okClicked));
+    setCancelButton(btnOk_);  // OK leaves the screen
 }
 
 void SaveGameScreen::activate() {

@@ -27,10 +27,27 @@ QPixmap loadPicture(const Game& g, const char* file) {
     return pm;
 }
 
+// The screen's ground in the colour of the picture's top-left corner, so the
+// room left around a picture scaled to fit continues its background.
+QPalette edgePalette(QPalette pal, const QPixmap& picture) {
+    pal.setColor(QPalette::Window, picture.toImage().pixelColor(0, 0));
+    return pal;
+}
+
+// A picture scaled to fit inside `area`, keeping its proportions, and where
+// it stands, centred.
+QRect fitted(const QSize& picture, const QSize& area) {
+    const QSize s = picture.scaled(area, Qt::KeepAspectRatio);
+    return QRect(QPoint((area.width() - s.width()) / 2, (area.height() - s.height()) / 2), s);
+}
+
 }  // namespace
 
 SplashScreen::SplashScreen(Shell& shell) : Screen(shell, ScreenId::frmPelloraGames, Area::Full) {
-    setStyleSheet("vm--ui--SplashScreen { background: #101820; }");
+    // The logo's own dark ground fills the screen around it.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x10, 0x18, 0x20));
+    setPalette(pal);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     picPGLogo_ = new QLabel(this);
@@ -42,6 +59,7 @@ SplashScreen::SplashScreen(Shell& shell) : Screen(shell, ScreenId::frmPelloraGam
     lay->addWidget(picPGLogo_);
     picture_ = loadPicture(game(), "splash.jpg");
     if (picture_.isNull()) picPGLogo_->setText("Pellora Games");
+    else setPalette(edgePalette(palette(), picture_));
     tmrLoad_ = new QTimer(this);
     tmrLoad_->setSingleShot(true);
     tmrLoad_->setInterval(3000);
@@ -67,6 +85,7 @@ void SplashScreen::loadGame() {
 
 StartScreen::StartScreen(Shell& shell) : Screen(shell, ScreenId::frmStartForm, Area::Full) {
     picture_ = loadPicture(game(), "start.jpg");
+    if (!picture_.isNull()) setPalette(edgePalette(palette(), picture_));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(40, 40, 40, 56);
     lay->setSpacing(14);
@@ -99,13 +118,12 @@ StartScreen::StartScreen(Shell& shell) : Screen(shell, ScreenId::frmStartForm, A
 void StartScreen::resizeEvent(QResizeEvent* e) {
     Screen::resizeEvent(e);
     // The start picture holds a panel for the three buttons, centred at
-    // (350, 390) of its 700 x 570; the picture is scaled to cover the screen.
+    // (350, 390) of its 700 x 570; the picture is scaled to fit the screen,
+    // keeping its proportions, so nothing of it is cut off.
     QPointF centre(width() / 2.0, height() * 0.68);
     if (!picture_.isNull()) {
-        const double scale = std::max(width() / double(picture_.width()), height() / double(picture_.height()));
-        const double offX = (width() - picture_.width() * scale) / 2.0;
-        const double offY = (height() - picture_.height() * scale) / 2.0;
-        centre = QPointF(offX + 350.0 * picture_.width() / 700.0 * scale, offY + 390.0 * picture_.height() / 570.0 * scale);
+        const QRect r = fitted(picture_.size(), size());
+        centre = QPointF(r.x() + 350.0 / 700.0 * r.width(), r.y() + 390.0 / 570.0 * r.height());
     }
     const int gap = 14;
     const int total = btnStartNewGame_->height() + btnLoad_->height() + btnQuit_->height() + 2 * gap;
@@ -124,8 +142,10 @@ void StartScreen::paintEvent(QPaintEvent* e) {
         grad.setColorAt(1, QColor("#0b1320"));
         p.fillRect(rect(), grad);
     } else {
-        QPixmap scaled = picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        const QRect r = fitted(picture_.size(), size());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(r, picture_);
     }
     Screen::paintEvent(e);
 }

@@ -2,9 +2,11 @@
 // player's details, a new label or an existing one, the world prepared behind
 // the loading screen, then the label details with its tabs; bad entries get a
 // message on the screen and nothing is created.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -95,7 +97,14 @@ TEST_F(NewGameScreens, NewLabelFromStartToLabelDetails) {
     ng->cmdOk()->click();
     EXPECT_EQ(current(), ScreenId::frmStartNewGame);
     EXPECT_EQ(ng->lblMessage()->text(), "Please enter your forename.");
+    // The message goes as soon as the player corrects the box.
     ng->txtName()->setText("Alex");
+    Q_EMIT ng->txtName()->textEdited("Alex");
+    EXPECT_EQ(ng->lblMessage()->text(), "");
+    // Enter presses OK (the message is back), Esc presses Cancel.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ng, &enter);
+    EXPECT_EQ(ng->lblMessage()->text(), "Please enter your surname.");
     ng->txtSurname()->setText("Morrow");
     ng->cmbNationality()->setEditText("Martian");
     ng->cmdOk()->click();
