@@ -313,6 +313,7 @@ TEST(FileTable, AFullDiskLeavesTheHighScoreTableWhole) {
     }
     EXPECT_EQ(readWholeFile(w.user() / "highscore.gam"), table);
     EXPECT_FALSE(fs::exists(w.user() / "highscore.gam.new"));
+}
 
 // The year files last used stay in memory with what was written to them,
 // go to disk on flush, and the oldest goes to disk and closes when one year
