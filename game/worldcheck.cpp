@@ -700,6 +700,8 @@ void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Ta
             if (!fresh && it->second != n)
                 c.bad(f, n, "memberIds", "artist " + std::to_string(id) + " is also a member of band " + std::to_string(it->second));
         }
+        // A band without professionalism records nothing and books a session every day.
+        if (r.professionalism < 1) c.bad(f, n, "professionalism", "0: its recordings would never end");
         if (r.fame != fame) c.bad(f, n, "fame", std::to_string(r.fame) + " where the members' highest fame is " + std::to_string(fame));
         for (Byte p : r.reputation) c.range(f, n, "reputation", p, 0, 100);
         if (!r.retired && isDateSet(r.retirementDate)) c.bad(f, n, "retirementDate", "a band at work starts with no retirement planned (1 January 1900)");
@@ -743,6 +745,148 @@ bool signsOwnStyle(const World& w, const LabelRecord& label) {
         if (base - base / 10 <= label.controversyMax && base + base / 10 >= label.controversyMin) return true;
     }
     return false;
+}
+
+// ---- the starting catalogue ------------------------------------------------
+
+// A disc cover that must exist among the drawn covers (when they are drawn).
+void coverPicture(Checker& c, const std::string& file, long n, const std::string& name) {
+    if (name.empty()) {
+        // A blank cover on the last disc reads as a single still being made.
+        c.bad(file, n, "picture", "blank: every shipped disc needs a drawn cover");
+        return;
+    }
+    c.bareName(file, n, "picture", name);
+    if (!isBareFileName(name)) return;
+    const fs::path folder = c.dir.parent_path() / "images" / "discs";
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && !fs::exists(folder / name, ec))
+        c.bad(file, n, "picture", "\"" + name + "\" is not among the disc covers");
+}
+
+// Class of an album chart peak: 0 number one, 1 top 10, 2 top 20, 3 top 40;
+// -1 outside the top 40 or never charted.
+int peakClass(int peak) {
+    if (peak < 1 || peak > 40) return -1;
+    return peak == 1 ? 0 : peak <= 10 ? 1 : peak <= 20 ? 2 : 3;
+}
+
+// The shipped discs and songs: what a new game charts, schedules, sells and
+// links, and the chart counts that follow from the peaks.
+void checkCatalogue(Checker& c, const World& w) {
+    const auto& dt = w.disc;
+    const auto& st = w.song;
+    const auto& bd = w.band;
+    const auto& lb = w.label;
+    const Date start = dateSerial(kStartYear, kStartMonth, kStartDay);
+    const Date firstFuture = addDays(start, 7);
+    const Date recentAlbums = addMonths(start, -2);
+    constexpr long kMaxPastPerChart = 300;
+    if (dt.count() >= 32767) c.bad(dt.file, 0, "", "32,767 discs or more: disc ids are Integers");
+
+    std::vector<long> albumOf(static_cast<std::size_t>(st.count() + 1), 0);
+    std::vector<bool> onDisc(static_cast<std::size_t>(st.count() + 1), false);
+    std::map<long, std::array<int, 16>> bandCounts, labelCounts;
+    std::array<long, 10> pastPerChart{};
+    for (long n = 1; n <= dt.count(); ++n) {
+        const auto& r = dt.at(n);
+        const auto& f = dt.file;
+        if (r.title.blank()) c.bad(f, n, "title", "blank");
+        c.ref(f, n, "bandId", r.bandId, bd.count(), false, "band.gam");
+        c.ref(f, n, "labelId", r.labelId, lb.count(), false, "label.gam");
+        c.range(f, n, "discType", r.discType, 0, 1);
+        c.ref(f, n, "studioId", r.studioId, w.business.count(), true, "business.gam");
+        coverPicture(c, f, n, r.picture.str());
+        if (r.discType == 0 && (r.trackCount < 10 || r.trackCount > 15))
+            c.bad(f, n, "trackCount", std::to_string(r.trackCount) + ": an album has 10 to 15 tracks");
+        if (r.discType == 1 && r.trackCount != 3)
+            c.bad(f, n, "trackCount", std::to_string(r.trackCount) + ": a single has 3 tracks");
+        for (int k = 0; k < r.trackCount && k < DiscRecord::kMaxTracks; ++k) {
+            const long s = r.songIds[static_cast<std::size_t>(k)];
+            c.ref(f, n, "songIds", s, st.count(), false, "song.gam");
+            if (!st.valid(s)) continue;
+            onDisc[static_cast<std::size_t>(s)] = true;
+            if (r.discType == 0) albumOf[static_cast<std::size_t>(s)] = n;
+            if (st.at(s).bandId != r.bandId)
+                c.bad(f, n, "songIds", "song " + std::to_string(s) + " is not a song of the disc's band");
+        }
+        const bool bandOk = bd.valid(r.bandId);
+        for (std::size_t t = 0; t < 5; ++t) {
+            const Date d = r.releaseDates[t];
+            const std::string where = " in territory " + std::to_string(t);
+            if (!isDateSet(d)) {
+                if (d.serial != notSetDate().serial && d.serial != 0)
+                    c.bad(f, n, "releaseDates", "not released" + where + " but not dated 1 January 1900");
+                if (r.totalSales[t] != 0 || r.weeklySales[t] != 0 || r.yearSales[t] != 0)
+                    c.bad(f, n, "totalSales", "sales" + where + " where the disc is not released");
+                continue;
+            }
+            if (dateOnly(d).serial == start.serial) {
+                c.bad(f, n, "releaseDates", "released" + where + " on the start date: neither charted nor scheduled");
+                continue;
+            }
+            if (d.serial < start.serial) {
+                ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];
+                if (r.totalSales[t] <= 0 || r.weeklySales[t] <= 0)
+                    c.bad(f, n, "totalSales", "released" + where + " without total and weekly sales");
+                if (r.yearSales[t] > r.totalSales[t])
+                    c.bad(f, n, "yearSales", "the year's sales" + where + " exceed the total");
+                if (r.discType == 0 && bandOk && bd.at(r.bandId).labelId == 0 && d.serial > recentAlbums.serial)
+                    c.bad(f, n, "releaseDates", "an unsigned band's album released" + where + " in the two months before the start");
+            } else {
+                if (d.serial < firstFuture.serial)
+                    c.bad(f, n, "releaseDates", "due" + where + " less than seven days after the start");
+                if (bandOk && bd.at(r.bandId).labelId != r.labelId)
+                    c.bad(f, n, "labelId", "a disc still to come belongs to its band's label");
+                if (r.totalSales[t] != 0 || r.weeklySales[t] != 0 || r.yearSales[t] != 0)
+                    c.bad(f, n, "totalSales", "sales" + where + " before the release");
+            }
+        }
+        if (r.discType != 0) continue;
+        for (std::size_t ch = 0; ch < 4; ++ch) {
+            const int k = peakClass(r.peakPosition[ch]);
+            if (k < 0) continue;
+            ++bandCounts[r.bandId][ch + 4 * static_cast<std::size_t>(k)];
+            ++labelCounts[r.labelId][ch + 4 * static_cast<std::size_t>(k)];
+        }
+    }
+    for (std::size_t ch = 0; ch < pastPerChart.size(); ++ch)
+        if (pastPerChart[ch] > kMaxPastPerChart)
+            c.bad(dt.file, 0, "releaseDates", "chart " + std::to_string(ch) + " holds " + std::to_string(pastPerChart[ch]) +
+                                                  " discs released before the start (at most " +
+                                                  std::to_string(kMaxPastPerChart) + ")");
+
+    for (long n = 1; n <= st.count(); ++n) {
+        const auto& r = st.at(n);
+        const auto& f = st.file;
+        if (r.title.blank()) c.bad(f, n, "title", "blank");
+        c.ref(f, n, "bandId", r.bandId, bd.count(), false, "band.gam");
+        c.ref(f, n, "writerId", r.writerId, w.artist.count(), true, "artist.gam");
+        const long album = albumOf[static_cast<std::size_t>(n)];
+        if (!onDisc[static_cast<std::size_t>(n)]) c.bad(f, n, "discId", "the song is on no disc");
+        if (album == 0 && r.discId != 0)
+            c.bad(f, n, "discId", std::to_string(r.discId) + ": a song on no album ships state 0");
+        else if (album != 0 && r.discId != 0 && r.discId != album)
+            c.bad(f, n, "discId", std::to_string(r.discId) + " is not the album it is a track of");
+    }
+
+    // The chart counts are what the album peaks add up to.
+    const auto agree = [&](const auto& table, const std::map<long, std::array<int, 16>>& counts) {
+        for (long n = 1; n <= table.count(); ++n) {
+            const auto it = counts.find(n);
+            for (std::size_t k = 0; k < 16; ++k) {
+                const int want = it == counts.end() ? 0 : it->second[k];
+                if (table.at(n).albumChartCounts[k] != want) {
+                    c.bad(table.file, n, "albumChartCounts",
+                          "count " + std::to_string(k) + " is " + std::to_string(table.at(n).albumChartCounts[k]) +
+                              ", the shipped albums' peaks give " + std::to_string(want));
+                    break;
+                }
+            }
+        }
+    };
+    agree(bd, bandCounts);
+    agree(lb, labelCounts);
 }
 
 void checkContent(Checker& c, const World& w) {
@@ -888,28 +1032,7 @@ void checkContent(Checker& c, const World& w) {
                                               " a month, more than a twentieth of its cash");
     }
 
-    // Discs and songs.
-    for (long n = 1; n <= w.disc.count(); ++n) {
-        const auto& r = w.disc.at(n);
-        const auto& f = w.disc.file;
-        if (r.title.blank()) c.bad(f, n, "title", "blank");
-        c.ref(f, n, "bandId", r.bandId, w.band.count(), false, "band.gam");
-        c.ref(f, n, "labelId", r.labelId, lb.count(), false, "label.gam");
-        c.range(f, n, "discType", r.discType, 0, 1);
-        c.ref(f, n, "studioId", r.studioId, w.business.count(), true, "business.gam");
-        c.range(f, n, "trackCount", r.trackCount, 0, DiscRecord::kMaxTracks);
-        for (int k = 0; k < r.trackCount && k < DiscRecord::kMaxTracks; ++k)
-            c.ref(f, n, "songIds", r.songIds[k], w.song.count(), false, "song.gam");
-        c.bareName(f, n, "picture", r.picture.str());
-    }
-    for (long n = 1; n <= w.song.count(); ++n) {
-        const auto& r = w.song.at(n);
-        const auto& f = w.song.file;
-        if (r.title.blank()) c.bad(f, n, "title", "blank");
-        c.ref(f, n, "bandId", r.bandId, w.band.count(), false, "band.gam");
-        c.ref(f, n, "writerId", r.writerId, w.artist.count(), true, "artist.gam");
-        if (r.discId != -1 && r.discId != -2) c.ref(f, n, "discId", r.discId, w.disc.count(), true, "disc.gam");
-    }
+    checkCatalogue(c, w);
 
     // Media outlets.
     for (long n = 1; n <= w.media.count(); ++n) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -446,4 +447,68 @@ TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
     for (const auto& v : checkWorld(tmp.path()))
         if (v.file == "festival.gam" || v.file == "ceremony.gam") ours.push_back(v);
     EXPECT_TRUE(ours.empty()) << listed(ours);
+}
+
+// The starting catalogue fills every chart for the first Sunday, keeps each
+// within what a Sunday can carry and has releases due in the first months.
+TEST(ShippedWorld, CatalogueOpensEveryChartFull) {
+    const auto discs = records<DiscRecord>(kShipped, "disc");
+    const Date start = dateSerial(2004, 8, 5);
+    const std::array<long, 10> least{40, 40, 40, 40, 40, 75, 100, 75, 40, 20};
+    std::array<long, 10> past{};
+    long future = 0;
+    for (const auto& d : discs)
+        for (std::size_t t = 0; t < 5; ++t) {
+            if (!isDateSet(d.releaseDates[t])) continue;
+            if (d.releaseDates[t] < start) ++past[d.discType * 5u + t];
+            else if (d.releaseDates[t] < addMonths(start, 3)) ++future;
+        }
+    for (std::size_t c = 0; c < 10; ++c) EXPECT_GE(past[c], least[c]) << "chart " << c;
+    EXPECT_GT(future, 0);
+}
+
+TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
+    const auto discs = records<DiscRecord>(kShipped, "disc");
+    const auto songs = records<SongRecord>(kShipped, "song");
+    const Date start = dateSerial(2004, 8, 5);
+    // The first past album with a top-40 UK peak, and the territory it is out in.
+    long album = 0;
+    for (std::size_t i = 0; i < discs.size() && !album; ++i)
+        if (discs[i].discType == 0 && isDateSet(discs[i].releaseDates[0]) && discs[i].releaseDates[0] < start &&
+            discs[i].peakPosition[0] >= 1 && discs[i].peakPosition[0] <= 40)
+            album = static_cast<long>(i + 1);
+    long bSide = 0;  // a song on a single only
+    for (std::size_t i = 0; i < songs.size() && !bSide; ++i)
+        if (songs[i].discId == 0) bSide = static_cast<long>(i + 1);
+    ASSERT_TRUE(album && bSide);
+    const long band = discs[static_cast<std::size_t>(album - 1)].bandId;
+    const long last = static_cast<long>(discs.size());
+
+    const std::vector<Break> breaks = {
+        {"a blank cover",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", last, [](DiscRecord& r) { r.picture = ""; }); },
+         "disc.gam", last, "picture"},
+        {"a release on the start date",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [&](DiscRecord& r) { r.releaseDates[0] = start; }); },
+         "disc.gam", album, "releaseDates"},
+        {"a released territory without sales",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.totalSales[0] = 0; }); },
+         "disc.gam", album, "totalSales"},
+        {"an album of nine tracks",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.trackCount = 9; }); },
+         "disc.gam", album, "trackCount"},
+        {"peaks against the band's counts",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.peakPosition[0] = 0; }); },
+         "band.gam", band, "albumChartCounts"},
+        {"a song on no album shipped as free material",
+         [&](const fs::path& d) { patch<SongRecord>(d, "song", bSide, [](SongRecord& r) { r.discId = -1; }); },
+         "song.gam", bSide, "discId"},
+        {"a band without professionalism",
+         [](const fs::path& d) { patch<BandRecord>(d, "band", 1, [](BandRecord& r) { r.professionalism = 0; }); },
+         "band.gam", 1, "professionalism"},
+        {"a cheat band without professionalism",
+         [](const fs::path& d) { patch<BandRecord>(d, "cb", 1, [](BandRecord& r) { r.professionalism = 0; }); },
+         "cb.gam", 1, "professionalism"},
+    };
+    expectEachReported(breaks);
 }
