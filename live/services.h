@@ -34,6 +34,10 @@ Long productPrice(Game& g);
 void removeBandFromTour(Game& g);
 // Creates that year's festival tours and gigs and schedules their days.
 void scheduleFestivals(Game& g, Integer year);
+// True when the band buffer's band has a gig day booked on some day after
+// today up to and including the disc buffer's latest release date; false at
+// once when that date is today or earlier, or not set.
+bool gigBookedBeforeRelease(Game& g);
 // Travel days between the venue buffer's venue and the gig buffer's venue (1-5).
 Byte travelDays(Game& g);
 

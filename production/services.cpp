@@ -16,9 +16,5 @@ void registerProductionHandlers(Dispatcher& d) {
 
 void initialiseCharts(Game&) {}
 void initialiseWorldDiscs(Game&) {}
-void linkSongsToDisc(Game&) {}
-void markSongReleases(Game&) {}
-void sendAlbumProgressBriefing(Game&) {}
-void simulatePastSongwriting(Game&) {}
 
 }  // namespace vm

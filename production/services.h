@@ -15,7 +15,8 @@
 // Sunday chart run in production/chartrun.h, the album and single workflows
 // in production/albums.h, and what the release-date, pressing-order and
 // distributor screens decide in production/releasedateform.h,
-// production/pressorder.h and production/distributorform.h.
+// production/pressorder.h and production/distributorform.h; the new game's
+// songs, discs and charts in production/newgamediscs.h.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@
 #include "production/business.h"
 #include "production/chartrecords.h"
 #include "production/chartrun.h"
+#include "production/newgamediscs.h"
 #include "production/charts.h"
 #include "production/discgrid.h"
 #include "production/pressing.h"

@@ -6,6 +6,7 @@
 #include "game/newlabel.h"
 #include "game/worldprep.h"
 #include "recordstore/filetable.h"
+#include "recordstore/text.h"
 #include "small_world.h"
 
 namespace vm {
@@ -91,8 +92,10 @@ TEST_F(CheatGame, BandIsImportedAfterTheLastRecordsAndCounted) {
     EXPECT_EQ(wren.forename.str(), "Wren");
     EXPECT_EQ(g.buf.label.bandCount, 1);
 
-    ASSERT_EQ(newsCount(), 2);  // the cheat, then the founding
+    ASSERT_EQ(newsCount(), 3);  // the cheat, the band's album progress, then the founding
     NewsItem n;
+    g.store.read(NewsItem::kFile, 2, n);
+    EXPECT_EQ(trimmed(n.headline.str()), "Introductory album progress briefing");
     g.store.read(NewsItem::kFile, 1, n);
     EXPECT_EQ(n.headline.str(), "Cheat band unlocked");
     EXPECT_EQ(n.text.str(),

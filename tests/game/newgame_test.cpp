@@ -9,6 +9,7 @@
 #include "game/labeldetails.h"
 #include "game/worldprep.h"
 #include "recordstore/filetable.h"
+#include "recordstore/text.h"
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
 #include "small_world.h"
@@ -303,8 +304,11 @@ TEST(NewGame, ExistingLabelIsTakenOverWithEverythingItHad) {
     g.store.read(LabelRecord::kFile, 1, l);
     EXPECT_EQ(l.bossStaffId, 2);
     EXPECT_EQ(l.bandCount, 1);
+    // The album progress briefing of the label's band comes first.
     NewsItem n;
     g.store.read(NewsItem::kFile, 1, n);
+    EXPECT_EQ(trimmed(n.headline.str()), "Introductory album progress briefing");
+    g.store.read(NewsItem::kFile, 2, n);
     EXPECT_EQ(n.headline.str(), "Alex Morrow appointed as new boss of Zephyr Records");
     EXPECT_NE(n.text.str().find("Although the 42 year old has no previous experience"), std::string::npos);
     EXPECT_NE(n.text.str().find("confidence in his abilities"), std::string::npos);

@@ -46,6 +46,9 @@ std::vector<std::string> checkWorkingSet(Game& g, const fs::path& scratch) {
         // Generated acts may share a name: a solo act is named after its
         // member, and a drained name pool repeats names.
         if (v.file == "band.gam" && v.field == "name" && v.message.find("is also band") != std::string::npos) continue;
+        // A band whose last owed album came out in the two months before the
+        // start owes none: its option's end is scheduled.
+        if (v.file == "band.gam" && v.field == "albumsOwed" && v.message.rfind("0 is outside", 0) == 0) continue;
         out.push_back(formatViolation(v));
     }
     openAllFiles(g, "wrk");

@@ -1,0 +1,189 @@
+// The new game's song and disc set-up on small worlds: a band's latest album
+// and its songwriting since, singles marked on their A-sides, the player's
+// briefing, the rival picks of a track and a disc's award figure.
+#include "production/newgamediscs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "live/services.h"
+#include "production/services.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/news.h"
+#include "recordstore/text.h"
+#include "support/headlessgame.h"
+
+namespace vm {
+namespace {
+
+class NewGameDiscsTest : public HeadlessGameTest {
+protected:
+    Date today() { return g().gameDate; }
+    Integer band(Integer label, std::vector<Byte> writerSkills, const char* name = "The Test Band") {
+        BandRecord b;
+        b.id = static_cast<Integer>(nextRecord(g(), kBandFile));
+        b.name = name;
+        b.labelId = label;
+        b.memberCount = static_cast<Byte>(writerSkills.size());
+        for (std::size_t k = 0; k < writerSkills.size(); ++k) {
+            ArtistRecord a;
+            a.id = static_cast<Integer>(nextRecord(g(), kArtistFile));
+            a.bandId = b.id;
+            a.songwriter = writerSkills[k] == 255 ? 0 : 50;
+            a.songwritingSkill = writerSkills[k] == 255 ? 0 : writerSkills[k];
+            g().store.write(kArtistFile, a.id, a);
+            b.memberIds[k] = a.id;
+        }
+        g().store.write(kBandFile, b.id, b);
+        g().buf.band = b;
+        return b.id;
+    }
+    Long song(Integer bandId, Byte quality, Byte commerciality) {
+        SongRecord s;
+        s.id = nextRecord(g(), kSongFile);
+        s.title = "A Song";
+        s.bandId = bandId;
+        s.quality = quality;
+        s.commerciality = commerciality;
+        g().store.write(kSongFile, s.id, s);
+        return s.id;
+    }
+    Integer disc(Byte type, Integer bandId, const std::vector<Long>& tracks, std::vector<Date> dates = {}) {
+        DiscRecord d;
+        d.id = static_cast<Integer>(nextRecord(g(), kDiscFile));
+        d.discType = type;
+        d.bandId = bandId;
+        d.trackCount = static_cast<Byte>(tracks.size());
+        for (std::size_t k = 0; k < tracks.size(); ++k) d.songIds[k] = tracks[k];
+        for (Date& r : d.releaseDates) r = notSetDate();
+        for (std::size_t t = 0; t < dates.size(); ++t) d.releaseDates[t] = dates[t];
+        g().store.write(kDiscFile, d.id, d);
+        g().buf.disc = d;
+        return d.id;
+    }
+    SongRecord storedSong(Long n) {
+        SongRecord s;
+        g().store.read(kSongFile, static_cast<std::int32_t>(n), s);
+        return s;
+    }
+    std::vector<Long> album(Integer bandId, int tracks = 10) {
+        std::vector<Long> ids;
+        for (int k = 0; k < tracks; ++k) ids.push_back(song(bandId, 40, 40));
+        return ids;
+    }
+};
+
+TEST_F(NewGameDiscsTest, ALatestAlbumOutOrDueWithinTwoMonthsLeavesTheBandRecorded) {
+    struct Case {
+        const char* what;
+        int days;  // release date from today
+        bool recorded;
+    } cases[] = {
+        {"out a month ago", -31, true},
+        {"due in two weeks", 14, true},
+        {"out six months ago", -183, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Integer b = band(1, {60});
+        g().buf.band.albumState = 1;
+        g().store.write(kBandFile, b, g().buf.band);
+        const Integer a = disc(0, b, album(b), {addDays(today(), c.days)});
+        g().store.read(kBandFile, b, g().buf.band);
+        simulatePastSongwriting(g());
+        EXPECT_EQ(g().buf.band.albumState, c.recorded ? 3 : 1);
+        EXPECT_EQ(g().buf.band.albumProgress, c.recorded ? a : 0);
+    }
+}
+
+TEST_F(NewGameDiscsTest, SongwriterDrawsEndEvenWhenNoSongwriterHasSkill) {
+    band(1, {255, 0});  // a non-writer and a writer of skill 0
+    const Integer writer = g().buf.band.memberIds[1];
+    pickSongwriter(g());
+    EXPECT_EQ(g().buf.artist.id, writer);
+    band(1, {255, 255, 90});
+    pickSongwriter(g());
+    EXPECT_EQ(g().buf.artist.id, g().buf.band.memberIds[2]);
+}
+
+TEST_F(NewGameDiscsTest, AlbumsLinkTheirTracksAndSinglesMarkTheirASideWhereReleased) {
+    const Integer b = band(1, {60});
+    const auto tracks = album(b, 12);
+    const Integer a = disc(0, b, tracks);
+    linkSongsToDisc(g());
+    for (const Long s : tracks) EXPECT_EQ(storedSong(s).discId, a);
+
+    const Long europe = song(b, 50, 50), nowhere = song(b, 50, 50);
+    const Integer single = disc(1, b, {europe, song(b, 1, 1), song(b, 1, 1)},
+                                {notSetDate(), notSetDate(), addDays(today(), -20)});
+    markSongReleases(g());
+    EXPECT_EQ(storedSong(europe).territoryDiscIds, (std::array<Integer, 5>{0, 0, 0, single, 0}));
+    disc(1, b, {nowhere, song(b, 1, 1), song(b, 1, 1)});
+    markSongReleases(g());
+    EXPECT_EQ(storedSong(nowhere).territoryDiscIds, (std::array<Integer, 5>{}));
+}
+
+TEST_F(NewGameDiscsTest, TheBriefingListsEachBandWithTracksWrittenInTheRightNumber) {
+    const Integer label = g().player.labelId;
+    band(label, {60}, "  Slow Lanterns ");
+    g().buf.band.albumProgress = 1;
+    g().store.write(kBandFile, g().buf.band.id, g().buf.band);
+    band(label, {60}, "Idle Hands");
+    g().store.read(kLabelFile, label, g().buf.label);
+    g().buf.label.bandCount = 2;
+    g().store.write(kLabelFile, label, g().buf.label);
+    const auto before = nextRecord(g(), kNewsFile);
+    sendAlbumProgressBriefing(g());
+    ASSERT_EQ(nextRecord(g(), kNewsFile), before + 1);
+    NewsItem n;
+    g().store.read(kNewsFile, before, n);
+    EXPECT_EQ(trimmed(n.headline.str()), "Introductory album progress briefing");
+    const std::string body = trimmed(n.text.str());
+    EXPECT_NE(body.find("forthcoming albums, the report can be seen below :-\r\n\r\n- Slow Lanterns : written 1 track to "
+                        "appear on a future album."),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find("Idle Hands"), std::string::npos);
+}
+
+TEST_F(NewGameDiscsTest, RivalPicksTakeTheBestTrackAndTheNextBestWhenItIsOut) {
+    const Integer b = band(1, {60});
+    const Long weak = song(b, 30, 30), best = song(b, 90, 80), next = song(b, 70, 70), tie = song(b, 70, 70);
+    disc(0, b, {weak, best, next, tie});
+    EXPECT_EQ(pickSongForRelease(g()), best);
+    SongRecord s = storedSong(best);
+    s.territoryDiscIds[0] = 5;
+    g().store.write(kSongFile, static_cast<std::int32_t>(best), s);
+    EXPECT_EQ(pickSongForSingle(g()), next);
+    const Long zero = song(b, 0, 0);
+    disc(0, b, {zero, song(b, 0, 0)});
+    EXPECT_EQ(pickSongForRelease(g()), zero);
+}
+
+TEST_F(NewGameDiscsTest, TheAwardFigureAddsTheYearsSalesOfItsScope) {
+    const Integer b = band(1, {60});
+    const Integer d = disc(0, b, album(b));
+    DiscRecord r = g().buf.disc;
+    r.yearSales = {10000, 0, 2500, 0, 0};
+    g().store.write(kDiscFile, d, r);
+    g().buf.disc = r;
+    g().buf.disc.title = "changed in the buffer";
+    EXPECT_EQ(getDiscAwardFigure(g(), 100), 12500);
+    EXPECT_EQ(g().buf.disc.title.str(), r.title.str());
+    EXPECT_EQ(getDiscAwardFigure(g(), 2), 2500);
+    EXPECT_EQ(getDiscAwardFigure(g(), 7), 0);
+}
+
+TEST_F(NewGameDiscsTest, NoGigIsLookedForOnceTheReleaseIsPast) {
+    const Integer b = band(1, {60});
+    disc(0, b, album(b), {addDays(today(), -3)});
+    EXPECT_FALSE(gigBookedBeforeRelease(g()));
+    disc(0, b, album(b), {addDays(today(), 20)});
+    EXPECT_FALSE(gigBookedBeforeRelease(g()));
+}
+
+}  // namespace
+}  // namespace vm
