@@ -146,6 +146,7 @@ class Catalogue:
         comm = round(sum(s["commerciality"] for s in songs) / len(songs))
         d = {"title": "", "picture": f"cover{self.rng.randint(1, COVERS):03d}.jpg", "discType": kind,
              "quality": quality, "commerciality": comm, "bandId": band_id, "labelId": band["labelId"],
+             "discValue": band["labelId"],
              "songIds": tracks, "trackCount": len(tracks), "tracksRecorded": len(tracks), "_dates": dates}
         self.discs.append(d)
         return disc_id
