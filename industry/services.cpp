@@ -29,6 +29,7 @@ void updateHighScoreTable(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
 void computerOptionDecision(Game&) {}
+void arrangeTour(Game&, Byte) {}
 
 void computerPlanRelease(Game&) {}
 void computerCreateSingle(Game&) {}

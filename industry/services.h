@@ -33,6 +33,11 @@ void updateHighScoreTable(Game& g);        // every day, after the schedule
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
 
+// ---- rival labels' releases and tours ----
+// Arranges a tour for the band buffer's band (mode 3: a rival's band touring
+// its new album at a new game).
+void arrangeTour(Game& g, Byte mode);
+
 // ---- contracts ----
 // A rival label's decision on the further options of the band in the band
 // buffer, whose first album is in: it extends the contract or releases the

@@ -38,13 +38,6 @@ std::size_t salesSlot(int chartNo) {
     return chartNo < 5 ? 2 * t + 1 : 2 * t;
 }
 
-// Sundays after `release` up to and including `today`.
-std::int64_t sundaysSince(Date release, Date today) {
-    const std::int64_t days = daysBetween(release, today);
-    const int first = 8 - weekday(release);  // days to the first Sunday after it
-    return days >= first ? (days - first) / 7 + 1 : 0;
-}
-
 // The class of an album-chart position: 0 number one, 1 positions 2-10,
 // 2 positions 11-20, 3 positions 21-40.
 std::size_t positionClass(Long p) { return p == 1 ? 0 : p <= 10 ? 1 : p <= 20 ? 2 : 3; }
@@ -124,7 +117,7 @@ void pointsPass(Game& g, int c, Long n) {
                     g.buf.label.chartWeeks[weeksIndex] = addSaturating<Integer>(g.buf.label.chartWeeks[weeksIndex], 1);
                 w = d.chartWeeks[t];
             } else {
-                w = sundaysSince(d.releaseDates[4], g.gameDate);
+                w = sundaysBetween(d.releaseDates[4], g.gameDate);
             }
         }
         g.store.write(kBandFile, g.buf.band.id, g.buf.band);

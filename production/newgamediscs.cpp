@@ -1,8 +1,15 @@
 #include "production/newgamediscs.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
+#include "game/schedule.h"
+#include "industry/distribution.h"
+#include "industry/services.h"
+#include "live/services.h"
+#include "production/charts.h"
 #include "production/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -157,6 +164,122 @@ Long getDiscAwardFigure(Game& g, Byte scope) {
     if (g.buf.disc.id >= 1 && g.buf.disc.id < nextRecord(g, DiscRecord::kFile))
         g.store.read(DiscRecord::kFile, g.buf.disc.id, g.buf.disc);
     return sum;
+}
+
+namespace {
+
+constexpr Long kMinimumStock = 5000;
+
+bool readBandAndLabel(Game& g, const DiscRecord& d) {
+    if (d.bandId < 1 || d.bandId >= nextRecord(g, BandRecord::kFile)) return false;
+    g.store.read(BandRecord::kFile, d.bandId, g.buf.band);
+    if (d.labelId >= 1 && d.labelId < nextRecord(g, LabelRecord::kFile)) g.store.read(LabelRecord::kFile, d.labelId, g.buf.label);
+    return true;
+}
+
+// The rival planning and touring of the disc buffer's album when it is its
+// band's latest: the next single two months after the last one (tomorrow
+// when that is past), and a tour when the album is recent and no gig is
+// booked before its release.
+void startRivalAlbum(Game& g, std::int32_t discNo) {
+    const Date today = dateOnly(g.gameDate);
+    const BandRecord& b = g.buf.band;
+    if (b.labelId == g.player.labelId || latestDisc(g, 0) != discNo) return;
+    const Date lastSingle = latestDiscDate(g, 100, 1);
+    if (lastSingle < today) {
+        Date planned = addMonths(dateOnly(lastSingle), 2);
+        if (planned < today) planned = addDays(today, 1);
+        ScheduleEntry e;
+        e.entryType = 20;
+        e.date = planned;
+        e.bandId = b.id;
+        e.labelId = b.labelId;
+        e.discId = discNo;
+        addScheduleEntryFromDate(g, e);
+    }
+    const Date lastAlbum = latestDiscDate(g, 100, 0);
+    g.store.read(DiscRecord::kFile, discNo, g.buf.disc);
+    if (addMonths(lastAlbum, 2) > today && !gigBookedBeforeRelease(g)) arrangeTour(g, 3);
+}
+
+}  // namespace
+
+void initialiseCharts(Game& g) {
+    const Date today = dateOnly(g.gameDate);
+    const std::int32_t last = nextRecord(g, DiscRecord::kFile);
+    // The discs each chart takes, in record order; the entries are appended
+    // chart by chart afterwards so that each chart file is opened once.
+    std::array<std::vector<std::int32_t>, 10> entering;
+    for (std::int32_t n = 1; n < last; ++n) {
+        g.store.read(DiscRecord::kFile, n, g.buf.disc);
+        bool anyDate = false, firstToCome = true;
+        for (Byte t = 0; t < 5; ++t) {
+            const Date date = g.buf.disc.releaseDates[t];
+            if (!isDateSet(date)) continue;
+            anyDate = true;
+            if (dateOnly(date) >= today) {
+                // Release day schedules only dates after today: a disc dated
+                // on the start date is neither charted nor released.
+                scheduleReleaseDays(g, firstToCome);
+                firstToCome = false;
+                continue;
+            }
+            if (!readBandAndLabel(g, g.buf.disc)) continue;
+            const int weeks = sundaysBetween(dateOnly(date), today);
+            if (t < 4) g.buf.disc.chartWeeks[t] = static_cast<Integer>(std::min(weeks, 32767));
+            // The hype has worn down by a fifth every week since the release.
+            double hype = getTerritoryHype(g, g.buf.band.reputation[t]);
+            for (int w = 0; w < weeks && hype > 0; ++w) hype = roundHalfEven(hype * 0.8);
+            g.buf.disc.hype[t] = toByte(hype);
+            if (g.buf.disc.discType <= 1) entering[static_cast<std::size_t>(g.buf.disc.discType * 5 + t)].push_back(n);
+        }
+        g.store.write(DiscRecord::kFile, n, g.buf.disc);
+        if (g.buf.disc.discType != 0 || !anyDate) continue;
+        if (g.buf.disc.bandId < 1 || g.buf.disc.bandId >= nextRecord(g, BandRecord::kFile)) continue;
+        g.store.read(BandRecord::kFile, g.buf.disc.bandId, g.buf.band);
+        startRivalAlbum(g, n);
+    }
+    for (int c = 0; c < 10; ++c) {
+        openChartFile(g, c);
+        for (const std::int32_t n : entering[static_cast<std::size_t>(c)]) {
+            g.store.read(DiscRecord::kFile, n, g.buf.disc);
+            addDiscToChart(g, static_cast<Byte>(c % 5));
+        }
+        sortChart(g);
+        closeChartFile(g);
+    }
+}
+
+void initialiseWorldDiscs(Game& g) {
+    const Date today = dateOnly(g.gameDate);
+    const Integer id = g.buf.disc.id;
+    if (id < 1 || id >= nextRecord(g, DiscRecord::kFile)) return;
+    std::array<Long, 5> stock{};
+    std::array<bool, 5> marked{};
+    if (readBandAndLabel(g, g.buf.disc)) {
+        for (Byte t = 0; t < 5; ++t) {
+            const Date date = g.buf.disc.releaseDates[t];
+            if (!isDateSet(date)) continue;
+            Long figure = 0;
+            if (addDays(dateOnly(date), 6) <= today) {
+                figure = getSalesPotential(g, t, g.buf.disc.hype[t], 0);
+            } else {
+                // Out within the last six days or still to come: its whole run
+                // from the hype its band and label give it now.
+                g.buf.disc.hype[t] = getTerritoryHype(g, g.buf.band.reputation[t]);
+                figure = getSalesPotential(g, t, g.buf.disc.hype[t], -1);
+            }
+            stock[t] = addSaturating(figure, figure);
+            marked[t] = true;
+        }
+    }
+    // The estimates' hype is not kept.
+    g.store.read(DiscRecord::kFile, id, g.buf.disc);
+    for (std::size_t t = 0; t < 5; ++t) g.buf.disc.stock[t] = std::max(stock[t], kMinimumStock);
+    g.store.write(DiscRecord::kFile, id, g.buf.disc);
+    for (Byte t = 0; t < 5; ++t)
+        if (marked[t]) g.buf.disc.distributorIds[t] = chooseDistributor(g, t);
+    g.store.write(DiscRecord::kFile, id, g.buf.disc);
 }
 
 }  // namespace vm

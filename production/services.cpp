@@ -14,7 +14,4 @@ void registerProductionHandlers(Dispatcher& d) {
     d.on(26, warnDistributorRequired);
 }
 
-void initialiseCharts(Game&) {}
-void initialiseWorldDiscs(Game&) {}
-
 }  // namespace vm

@@ -96,6 +96,12 @@ Date dateSerial(int year, int month, int day) {
     return join(static_cast<long long>(dayNumber(y, static_cast<int>(m), 1)) + day - 1, 0.0);
 }
 
+int sundaysBetween(Date earlier, Date later) {
+    const int days = daysBetween(earlier, later);
+    const int first = 8 - weekday(earlier);  // days to the first Sunday after it
+    return days >= first ? (days - first) / 7 + 1 : 0;
+}
+
 int weekday(Date d) {
     // OLE day 1 (31 December 1899) was a Sunday.
     const long k = split(d).day - 1;

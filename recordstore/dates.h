@@ -55,6 +55,9 @@ Date addMonths(Date d, int months);
 Date addYears(Date d, int years);
 // Whole days from a to b (midnight to midnight), negative when b is earlier.
 int daysBetween(Date a, Date b);
+// Sundays after `earlier` up to and including `later` (calendar weeks that
+// start on Sunday); 0 when `later` is not after `earlier`.
+int sundaysBetween(Date earlier, Date later);
 // Completed years of life from birth to today: whole part of days / 365.25.
 int ageOn(Date birth, Date today);
 

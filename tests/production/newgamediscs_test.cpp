@@ -185,5 +185,120 @@ TEST_F(NewGameDiscsTest, NoGigIsLookedForOnceTheReleaseIsPast) {
     EXPECT_FALSE(gigBookedBeforeRelease(g()));
 }
 
+// Every disc the fill charts, with the label's marketing adding nothing to
+// its band's popularity.
+class ChartFillTest : public NewGameDiscsTest {
+protected:
+    void SetUp() override {
+        NewGameDiscsTest::SetUp();
+        LabelRecord l;
+        for (Integer id : {Integer{1}, Integer{2}}) {
+            if (id < nextRecord(g(), kLabelFile)) g().store.read(kLabelFile, id, l);
+            l.id = id;
+            for (auto& d : l.departments) d.rating = 0;
+            g().store.write(kLabelFile, id, l);
+        }
+    }
+    Integer bandWithPopularity(Integer label, Byte popularity) {
+        const Integer b = band(label, {60});
+        g().buf.band.reputation.fill(popularity);
+        g().store.write(kBandFile, b, g().buf.band);
+        return b;
+    }
+    std::vector<ChartEntryRecord> chart(int c) {
+        std::vector<ChartEntryRecord> out;
+        openChartFile(g(), c);
+        for (std::int32_t n = 1; n < nextRecord(g(), kChartFile); ++n) {
+            ChartEntryRecord e;
+            g().store.read(kChartFile, n, e);
+            out.push_back(e);
+        }
+        closeChartFile(g());
+        return out;
+    }
+    std::vector<ScheduleEntry> entriesOfType(Byte type) {
+        std::vector<ScheduleEntry> out;
+        for (const auto& e : records<ScheduleEntry>(kScheduleFile))
+            if (e.entryType == type) out.push_back(e);
+        return out;
+    }
+    static std::vector<unsigned char> bytesOf(const DiscRecord& d) {
+        std::vector<unsigned char> b(DiscRecord::kLength);
+        encodeRecord(d, b.data());
+        return b;
+    }
+    DiscRecord stored(Integer n) {
+        DiscRecord d;
+        g().store.read(kDiscFile, n, d);
+        return d;
+    }
+};
+
+TEST_F(ChartFillTest, PastReleasesEnterTheirChartsWithHypeWornDownWeekByWeek) {
+    const Integer b = bandWithPopularity(1, 50);
+    // The start is a Thursday: from 19 days back three Sundays have passed, from 12 two.
+    const Integer three = disc(0, b, album(b), {addDays(today(), -19)});
+    const Integer two = disc(1, b, {song(b, 1, 1), song(b, 1, 1), song(b, 1, 1)}, {addDays(today(), -12)});
+    const Integer split = disc(0, b, album(b), {addDays(today(), -4), notSetDate(), addDays(today(), 30)});
+    const Integer none = disc(0, b, album(b));
+    for (Integer d : {three, two, split, none}) {
+        DiscRecord r = stored(d);
+        r.labelId = 1;
+        g().store.write(kDiscFile, d, r);
+    }
+    const DiscRecord untouched = stored(none);
+    initialiseCharts(g());
+    EXPECT_EQ(stored(three).hype[0], 26);  // 50, 40, 32, 26
+    EXPECT_EQ(stored(three).chartWeeks[0], 3);
+    EXPECT_EQ(stored(two).hype[0], 32);
+    EXPECT_EQ(stored(split).hype[0], 50);  // no Sunday since
+    const auto uk = chart(0);
+    ASSERT_EQ(uk.size(), 2u);
+    EXPECT_EQ(uk[0].discId, three);
+    EXPECT_EQ(uk[1].discId, split);
+    EXPECT_EQ(uk[0].hypeAtEntry, 26);
+    EXPECT_TRUE(chart(2).empty());  // Europe is still to come
+    EXPECT_EQ(chart(5).size(), 1u);
+    EXPECT_EQ(bytesOf(stored(none)), bytesOf(untouched));
+}
+
+TEST_F(ChartFillTest, ARivalsLatestAlbumPlansItsNextSingleButThePlayersDoesNot) {
+    ASSERT_NE(g().player.labelId, 2);
+    const Integer rival = bandWithPopularity(2, 30);
+    const Integer own = bandWithPopularity(g().player.labelId, 30);
+    const Integer rivalOld = disc(0, rival, album(rival), {addDays(today(), -400)});
+    const Integer rivalAlbum = disc(0, rival, album(rival), {addDays(today(), -200)});
+    disc(1, rival, {song(rival, 1, 1), song(rival, 1, 1), song(rival, 1, 1)}, {addDays(today(), -150)});
+    disc(0, own, album(own), {addDays(today(), -200)});
+    for (Integer d = 1; d < static_cast<Integer>(nextRecord(g(), kDiscFile)); ++d) {
+        DiscRecord r = stored(d);
+        r.labelId = r.bandId == rival ? 2 : g().player.labelId;
+        g().store.write(kDiscFile, d, r);
+    }
+    (void)rivalOld;
+    initialiseCharts(g());
+    const auto plans = entriesOfType(20);
+    ASSERT_EQ(plans.size(), 1u);
+    EXPECT_EQ(plans[0].bandId, rival);
+    EXPECT_EQ(plans[0].labelId, 2);
+    EXPECT_EQ(plans[0].discId, rivalAlbum);
+    EXPECT_EQ(plans[0].date, addDays(today(), 1));
+}
+
+TEST_F(ChartFillTest, ADiscWithoutDatesGetsTheLeastStockEverywhereAndNoDistributor) {
+    const Integer b = bandWithPopularity(1, 40);
+    const Integer d = disc(0, b, album(b));
+    DiscRecord r = stored(d);
+    r.labelId = 1;
+    r.hype = {7, 7, 7, 7, 7};
+    g().store.write(kDiscFile, d, r);
+    g().buf.disc = r;
+    initialiseWorldDiscs(g());
+    const DiscRecord after = stored(d);
+    EXPECT_EQ(after.stock, (std::array<Long, 5>{5000, 5000, 5000, 5000, 5000}));
+    EXPECT_EQ(after.distributorIds, (std::array<Integer, 5>{}));
+    EXPECT_EQ(after.hype, r.hype);
+}
+
 }  // namespace
 }  // namespace vm
