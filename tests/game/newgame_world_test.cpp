@@ -49,6 +49,8 @@ std::vector<std::string> checkWorkingSet(Game& g, const fs::path& scratch) {
         // A band whose last owed album came out in the two months before the
         // start owes none: its option's end is scheduled.
         if (v.file == "band.gam" && v.field == "albumsOwed" && v.message.rfind("0 is outside", 0) == 0) continue;
+        // The bands' songs written since their last album are free material.
+        if (v.file == "song.gam" && v.field == "discId") continue;
         out.push_back(formatViolation(v));
     }
     openAllFiles(g, "wrk");
