@@ -185,8 +185,8 @@ TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
     EXPECT_EQ(g.player.labelId, largest);
     EXPECT_EQ(g.buf.label.bossStaffId, g.player.staffId);
 
-    // The shipped bands: a signed band owes its first instalment; an
-    // unsigned one asks just what its fame gives, since the new game only
+    // The shipped bands: a signed band owes its first instalment unless the
+    // songs it wrote since its last album settled it quietly; an unsigned one asks just what its fame gives, since the new game only
     // rounds what it asks.
     std::set<std::string> signedBands;
     int unsignedBands = 0;
@@ -195,7 +195,7 @@ TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
         BandRecord b;
         g.store.read(BandRecord::kFile, n, b);
         if (b.labelId == largest) signedBands.insert(shownText(b.name));
-        if (b.labelId > 0) {
+        if (b.labelId > 0 && b.albumState == 3) {
             EXPECT_EQ(b.firstInstallmentDue, 1);
         }
         if (b.labelId != 0 || b.retired) continue;
