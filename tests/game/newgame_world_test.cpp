@@ -51,6 +51,8 @@ std::vector<std::string> checkWorkingSet(Game& g, const fs::path& scratch) {
         if (v.file == "band.gam" && v.field == "albumsOwed" && v.message.rfind("0 is outside", 0) == 0) continue;
         // The bands' songs written since their last album are free material.
         if (v.file == "song.gam" && v.field == "discId") continue;
+        // Their titles come from the title pool, which counts each use.
+        if (v.file == "newsong.gam" && v.field == "timesUsed") continue;
         out.push_back(formatViolation(v));
     }
     openAllFiles(g, "wrk");
