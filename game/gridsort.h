@@ -21,6 +21,27 @@ struct BrowseGrid {
     int idColumn() const { return static_cast<int>(headers.size()); }
 };
 
+// A grid column's caption and width (twips); an unknown code has neither.
+struct GridColumn {
+    std::string_view header;
+    int width = 0;
+};
+
+// Gives the grid a column for each non-zero code, in order, as `describe(code)`
+// gives it, and returns those codes: each row's cells follow them.
+template <class Codes, class Describe>
+std::vector<std::uint8_t> setGridColumns(BrowseGrid& grid, const Codes& codes, Describe describe) {
+    std::vector<std::uint8_t> used;
+    for (auto code : codes)
+        if (code != 0) used.push_back(code);
+    for (auto code : used) {
+        const GridColumn c = describe(code);
+        grid.headers.emplace_back(c.header);
+        grid.widths.push_back(c.width);
+    }
+    return used;
+}
+
 // The record number in the hidden column of a row; 0 for a row outside the
 // grid or a cell that holds no number.
 std::int32_t rowRecord(const BrowseGrid& grid, int row);

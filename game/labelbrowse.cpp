@@ -36,14 +36,10 @@ std::string styleText(Game& g, Byte styleId) {
 
 BrowseGrid fillLabelGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
         const LabelColumn* col = labelColumn(code);
-        grid.headers.push_back(col ? col->header : "");
-        grid.widths.push_back(col ? col->width : 0);
-    }
+        return col ? GridColumn{col->header, col->width} : GridColumn{};
+    });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kLabelFile);
         for (std::int32_t n = 1; n < next; ++n) {

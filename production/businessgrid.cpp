@@ -92,14 +92,10 @@ BusinessGridFilter chooserFilter(Byte criteria) {
 
 BrowseGrid fillBusinessGrid(Game& g, Byte mode, const BusinessGridFilter& filter, const GridLayout& layout) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : layout)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, layout, [](Byte code) {
         const BusinessColumnInfo* c = columnInfo(code);
-        grid.headers.emplace_back(c ? c->header : "");
-        grid.widths.push_back(c ? c->width : 0);
-    }
+        return c ? GridColumn{c->header, c->width} : GridColumn{};
+    });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kBusinessFile);
         for (std::int32_t n = 1; n < next; ++n) {

@@ -75,14 +75,11 @@ BrowseGrid fillChartGrid(Game& g, Byte chartNo) {
 
 BrowseGrid fillStyleGrid(Game& g, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
+        if (code == kStyleName) return GridColumn{"Name", 2000};
         const bool popularity = code >= kStylePopularity && code < kStylePopularity + 5;
-        grid.headers.emplace_back(code == kStyleName ? "Name" : popularity ? "Popularity" : "");
-        grid.widths.push_back(code == kStyleName ? 2000 : popularity ? 500 : 0);
-    }
+        return popularity ? GridColumn{"Popularity", 500} : GridColumn{};
+    });
     const std::int32_t next = nextRecord(g, kStyleFile);
     for (std::int32_t r = 1; r < next; ++r) {
         g.store.read(kStyleFile, r, g.buf.style);

@@ -48,14 +48,10 @@ Long releaseKey(Date d) {
 
 BrowseGrid fillDiscGrid(Game& g, Byte mode, const DiscFilterRecord& filter, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
         const DiscColumnInfo* c = columnInfo(code);
-        grid.headers.emplace_back(c ? c->header : "");
-        grid.widths.push_back(c ? c->width : 0);
-    }
+        return c ? GridColumn{c->header, c->width} : GridColumn{};
+    });
     if (mode != 1) return grid;
     const std::int32_t next = nextRecord(g, kDiscFile);
     for (std::int32_t n = 1; n < next; ++n) {

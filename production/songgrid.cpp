@@ -90,14 +90,10 @@ bool isSongNotOnLastDisc(Game& g) {
 
 BrowseGrid fillSongGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
         const SongColumnInfo* c = columnInfo(code);
-        grid.headers.emplace_back(c ? c->header : "");
-        grid.widths.push_back(c ? c->width : 0);
-    }
+        return c ? GridColumn{c->header, c->width} : GridColumn{};
+    });
     auto list = [&] { grid.rows.push_back(songRow(g, mode, used, grid.rows.size() + 1)); };
 
     if (walksTracks(mode)) {

@@ -141,14 +141,10 @@ const BandColumn* bandColumn(Byte code) {
 
 BrowseGrid fillBandGrid(Game& g, Byte mode, const BandFilterRecord& criteria, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
         const BandColumn* c = bandColumn(code);
-        grid.headers.emplace_back(c ? c->header : "");
-        grid.widths.push_back(c ? c->widthTwips : 0);
-    }
+        return c ? GridColumn{c->header, c->widthTwips} : GridColumn{};
+    });
 
     Reference ref;
     const bool haveRef = criteria.excludeBandId >= 1 && g.store.tryRead(kBandFile, criteria.excludeBandId, g.buf.band);

@@ -47,14 +47,10 @@ std::string staffRoleCaption(Game& g, const StaffRecord& s) {
 
 BrowseGrid fillStaffGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    std::vector<Byte> used;
-    for (Byte code : codes)
-        if (code != 0) used.push_back(code);
-    for (Byte code : used) {
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
         const StaffColumn* c = staffColumn(code);
-        grid.headers.emplace_back(c ? c->header : "");
-        grid.widths.push_back(c ? c->width : 0);
-    }
+        return c ? GridColumn{c->header, c->width} : GridColumn{};
+    });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kStaffFile);
         for (std::int32_t n = 1; n < next && grid.rows.size() < static_cast<std::size_t>(kPersonGridMaxRows); ++n) {

@@ -87,6 +87,23 @@ QScrollArea* scrollPage(QWidget* page, QWidget* parent) {
     return area;
 }
 
+PictureButton* graphicsButton(QWidget* parent, const Folders& folders, const QString& name, const char* file,
+                              const char* caption) {
+    auto* b = new PictureButton(parent);
+    b->setObjectName(name);
+    b->setPicture(folders, "graphics", file, caption);
+    return b;
+}
+
+QFrame* formPanel(QWidget* parent, int maxWidth) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("panel");
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
+    if (maxWidth > 0) panel->setMaximumWidth(maxWidth);
+    return panel;
+}
+
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);

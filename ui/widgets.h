@@ -2,6 +2,7 @@
 // picture buttons with a text fallback, and the browse grid.
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,6 +42,9 @@ QTableWidget* figureTable(QWidget* parent, const char* name, const QStringList& 
                           int colWidth, int captionWidth = 0);
 // A page that scrolls when the work area is smaller than its content.
 QScrollArea* scrollPage(QWidget* page, QWidget* parent = nullptr);
+// The light bordered panel that holds a form's fields ("panel"), at most
+// `maxWidth` wide (0: no limit).
+QFrame* formPanel(QWidget* parent, int maxWidth = 0);
 
 // A label that reports clicks (menu items, calendar days). Plain text only.
 class ClickLabel : public QLabel {
@@ -88,6 +92,11 @@ private:
     QString caption_;
     QSize fit_;
 };
+
+// A picture button named `name` showing graphics/`file`, with `caption` as
+// its text fallback and tool tip.
+PictureButton* graphicsButton(QWidget* parent, const Folders& folders, const QString& name, const char* file,
+                              const char* caption);
 
 // Clears `message` as soon as the player edits any box or choice under
 // `form`: a message about what was typed no longer applies once it changes.

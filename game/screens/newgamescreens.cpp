@@ -73,11 +73,8 @@ QFrame* centredPanel(QWidget* screen, QVBoxLayout*& inner, int width, const char
     screen->setWindowTitle(title);
     auto* outer = new QVBoxLayout(screen);
     outer->setContentsMargins(24, 24, 24, 24);
-    auto* panel = new QFrame(screen);
-    panel->setObjectName("panel");
-    panel->setFrameShape(QFrame::StyledPanel);
+    auto* panel = formPanel(screen);
     panel->setFixedWidth(width);
-    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
     inner = new QVBoxLayout(panel);
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(12);
@@ -112,11 +109,8 @@ QHBoxLayout* buttonRow(PictureButton* ok, PictureButton* cancel) {
     return row;
 }
 
-PictureButton* pictureButton(QWidget* parent, Game& g, const char* name, const char* file, const char* caption) {
-    auto* b = new PictureButton(parent);
-    b->setObjectName(name);
-    b->setPicture(g.folders, "graphics", file, caption);
-    return b;
+PictureButton* pictureButton(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
+    return graphicsButton(parent, g.folders, name, file, caption);
 }
 
 }  // namespace

@@ -23,11 +23,8 @@ QComboBox* combo(QWidget* parent, const char* name, int width) {
     return c;
 }
 
-PictureButton* button(QWidget* parent, Game& g, const char* name, const char* file, const char* caption) {
-    auto* b = new PictureButton(parent);
-    b->setObjectName(name);
-    b->setPicture(g.folders, "graphics", file, caption);
-    return b;
+PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
+    return graphicsButton(parent, g.folders, name, file, caption);
 }
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
@@ -55,11 +52,7 @@ BuildFacilityScreen::BuildFacilityScreen(Shell& shell) : Screen(shell, ScreenId:
     lblTitle_->setObjectName("lblTitle");
     outer->addWidget(lblTitle_);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("panel");
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
-    panel->setMaximumWidth(660);
+    auto* panel = formPanel(this, 660);
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(12);

@@ -16,11 +16,8 @@ namespace vm::ui {
 
 namespace {
 
-PictureButton* button(QWidget* parent, Game& g, const char* name, const char* file, const char* caption) {
-    auto* b = new PictureButton(parent);
-    b->setObjectName(name);
-    b->setPicture(g.folders, "graphics", file, caption);
-    return b;
+PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
+    return graphicsButton(parent, g.folders, name, file, caption);
 }
 
 Grid* businessGrid(QWidget* parent) {
@@ -135,11 +132,7 @@ BusinessDetailsScreen::BusinessDetailsScreen(Shell& shell) : Screen(shell, Scree
     lblBusinessName_->setObjectName("lblBusinessName");
     outer->addWidget(lblBusinessName_);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("panel");
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
-    panel->setMaximumWidth(680);
+    auto* panel = formPanel(this, 680);
     auto* form = new QFormLayout(panel);
     form->setContentsMargins(28, 20, 28, 20);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

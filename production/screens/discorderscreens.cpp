@@ -36,19 +36,10 @@ protected:
 };
 
 PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
-    auto* b = new PictureButton(parent);
-    b->setObjectName(name);
-    b->setPicture(g.folders, "graphics", file, caption);
-    return b;
+    return graphicsButton(parent, g.folders, name, file, caption);
 }
 
-QFrame* panel(QWidget* parent) {
-    auto* p = new QFrame(parent);
-    p->setObjectName("panel");
-    p->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
-    p->setMaximumWidth(760);
-    return p;
-}
+QFrame* panel(QWidget* parent) { return formPanel(parent, 760); }
 
 QVBoxLayout* frame(QWidget* self, const char* title, QFrame*& body) {
     auto* outer = new QVBoxLayout(self);

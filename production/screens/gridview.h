@@ -6,10 +6,8 @@
 
 namespace vm::ui {
 
-// The grid's captions, its widths (twips; a width of 0 hides the column, and
-// no column is narrower than its caption) and its rows. The last titled
-// column takes the spare width; a column is widened to its longest cell,
-// within a limit.
+// Shows the grid as Grid::setBrowseGrid does, then widens each column to its
+// longest cell, within a limit, so names are not cut.
 void showBrowseGrid(Grid* grid, const BrowseGrid& content);
 
 }  // namespace vm::ui

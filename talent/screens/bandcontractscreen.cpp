@@ -40,11 +40,8 @@ int rowOf(ContractTerm term) {
     return 0;
 }
 
-PictureButton* button(QWidget* parent, Game& g, const char* name, const char* file, const char* caption) {
-    auto* b = new PictureButton(parent);
-    b->setObjectName(name);
-    b->setPicture(g.folders, "graphics", file, caption);
-    return b;
+PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
+    return graphicsButton(parent, g.folders, name, file, caption);
 }
 
 }  // namespace
@@ -58,11 +55,7 @@ BandContractScreen::BandContractScreen(Shell& shell) : Screen(shell, ScreenId::f
     lblTitle_->setObjectName("lblTitle");
     outer->addWidget(lblTitle_);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("panel");
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
-    panel->setMaximumWidth(680);
+    auto* panel = formPanel(this, 680);
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(14);

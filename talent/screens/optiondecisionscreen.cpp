@@ -20,11 +20,7 @@ OptionDecisionScreen::OptionDecisionScreen(Shell& shell) : Screen(shell, ScreenI
     lblTitle_->setObjectName("lblTitle");
     outer->addWidget(lblTitle_);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("panel");
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStyleSheet("QFrame#panel { background: #fffdf8; border: 1px solid #c9bfa9; border-radius: 6px; }");
-    panel->setMaximumWidth(640);
+    auto* panel = formPanel(this, 640);
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(28, 20, 28, 20);
     inner->setSpacing(18);
