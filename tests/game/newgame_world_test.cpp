@@ -3,11 +3,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 #include <set>
 
 #include "game/cheatband.h"
+#include "game/dispatch.h"
 #include "game/driver.h"
 #include "game/schedule.h"
+#include "game/turn.h"
 #include "game/halloffame.h"
 #include "game/labeldetails.h"
 #include "game/newgame.h"
@@ -18,6 +24,7 @@
 #include "talent/offerterms.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "recordstore/records.h"
 #include "recordstore/text.h"
 #include "support/tempdir.h"
 
@@ -65,6 +72,21 @@ PlayerDetails player(const char* fore, const char* sur) {
     d.surname = sur;
     d.nationality = "English";
     return d;
+}
+
+// The largest label: the highest level, which is also how many acts it keeps.
+Integer largestLabel(Game& g) {
+    Integer largest = 0;
+    Byte level = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, LabelRecord::kFile); ++n) {
+        LabelRecord l;
+        g.store.read(LabelRecord::kFile, n, l);
+        if (l.level > level) {
+            level = l.level;
+            largest = static_cast<Integer>(n);
+        }
+    }
+    return largest;
 }
 
 class ShippedWorldGame : public ::testing::Test {
@@ -171,18 +193,11 @@ TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
     Game& g = *game;
     const PlayerDetails d = player("Alex", "Morrow");  // born 20 July
     acceptPlayerDetails(g, d);
-    // The largest label: the highest level, which is also how many acts it keeps.
-    Integer largest = 0;
-    Byte level = 0;
-    for (std::int32_t n = 1; n < nextRecord(g, LabelRecord::kFile); ++n) {
-        LabelRecord l;
-        g.store.read(LabelRecord::kFile, n, l);
-        if (l.level > level) {
-            level = l.level;
-            largest = static_cast<Integer>(n);
-        }
-    }
+    const Integer largest = largestLabel(g);
     ASSERT_GT(largest, 0);
+    LabelRecord chosen;
+    g.store.read(LabelRecord::kFile, largest, chosen);
+    const Byte level = chosen.level;
     ASSERT_EQ(startGameWithExistingLabel(g, d, largest), "");
     EXPECT_EQ(g.player.labelId, largest);
     EXPECT_EQ(g.buf.label.bossStaffId, g.player.staffId);
@@ -228,6 +243,122 @@ TEST_F(ShippedWorldGame, TakingOverTheLargestLabelGivesAConsistentWorld) {
 
     const auto problems = checkWorkingSet(g, dir.path() / "check");
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << problems.front();
+}
+
+// The starting catalogue in play: ten full charts in sales order, every
+// future release's release days and distributor warnings scheduled, stock
+// and a distributor wherever a disc is dated, the player's album briefing,
+// and a first Sunday that sells the charted discs.
+TEST_F(ShippedWorldGame, ANewGameOpensWithTheCatalogueInPlay) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");
+    acceptPlayerDetails(g, d);
+    const Integer label = largestLabel(g);
+    ASSERT_EQ(startGameWithExistingLabel(g, d, label), "");
+    const Date start = dateOnly(g.gameDate);
+
+    const auto discs = [&] {
+        std::vector<DiscRecord> out(static_cast<std::size_t>(nextRecord(g, kDiscFile)));
+        for (std::int32_t n = 1; n < nextRecord(g, kDiscFile); ++n) g.store.read(kDiscFile, n, out[static_cast<std::size_t>(n)]);
+        return out;
+    };
+    const auto chart = [&](int c) {
+        std::vector<ChartEntryRecord> out;
+        openChartFile(g, c);
+        for (std::int32_t n = 1; n < nextRecord(g, kChartFile); ++n) {
+            ChartEntryRecord e;
+            g.store.read(kChartFile, n, e);
+            out.push_back(e);
+        }
+        closeChartFile(g);
+        return out;
+    };
+    // Each chart at least as long as the charts it opens with, its discs of
+    // its kind and out in its territory, in order of the week's sales.
+    const auto expectChartsFullAndSorted = [&](const std::vector<DiscRecord>& all) {
+        const std::size_t least[10] = {40, 40, 40, 40, 40, 75, 100, 75, 40, 20};
+        for (int c = 0; c < 10; ++c) {
+            SCOPED_TRACE("chart " + std::to_string(c));
+            const auto entries = chart(c);
+            EXPECT_GE(entries.size(), least[c]);
+            const std::size_t t = static_cast<std::size_t>(c % 5);
+            Long previous = std::numeric_limits<Long>::max();
+            for (const ChartEntryRecord& e : entries) {
+                ASSERT_TRUE(e.discId >= 1 && e.discId < static_cast<Long>(all.size()));
+                const DiscRecord& r = all[static_cast<std::size_t>(e.discId)];
+                EXPECT_EQ(r.discType, c / 5) << e.discId;
+                EXPECT_TRUE(isDateSet(r.releaseDates[t]) && dateOnly(r.releaseDates[t]) < dateOnly(g.gameDate)) << e.discId;
+                EXPECT_LE(r.weeklySales[t], previous) << e.discId;
+                previous = r.weeklySales[t];
+            }
+        }
+    };
+    const std::vector<DiscRecord> before = discs();
+    expectChartsFullAndSorted(before);
+
+    // A release day on every future date of a disc, and the distributor
+    // warning a week before it; stock and a distributor wherever it is dated.
+    std::set<std::pair<Long, Date>> releaseDays, warnings;
+    ScheduleEntry e;
+    for (std::int32_t n = 1; n < nextRecord(g, kScheduleFile); ++n) {
+        g.store.read(kScheduleFile, n, e);
+        if (e.entryType == kReleaseDay) releaseDays.insert({e.discId, e.date});
+        if (e.entryType == kDistributorRequired) warnings.insert({e.discId, e.date});
+    }
+    int future = 0;
+    for (std::size_t n = 1; n < before.size(); ++n) {
+        const DiscRecord& r = before[n];
+        SCOPED_TRACE("disc " + std::to_string(n));
+        for (std::size_t t = 0; t < 5; ++t) {
+            EXPECT_GE(r.stock[t], 5000);
+            const Date date = r.releaseDates[t];
+            if (!isDateSet(date)) continue;
+            EXPECT_GT(r.distributorIds[t], 0) << "territory " << t;
+            if (dateOnly(date) <= start) continue;
+            ++future;
+            EXPECT_TRUE(releaseDays.count({r.id, dateOnly(date)})) << "territory " << t;
+            EXPECT_TRUE(warnings.count({r.id, addDays(dateOnly(date), -7)})) << "territory " << t;
+        }
+    }
+    EXPECT_GT(future, 0);
+
+    // The briefing on the label's bands at work on an album.
+    std::string briefing;
+    NewsItem item;
+    for (std::int32_t n = 1; n < nextRecord(g, kNewsFile); ++n) {
+        g.store.read(kNewsFile, n, item);
+        if (trimmed(item.headline.str()) == "Introductory album progress briefing") {
+            EXPECT_EQ(dateOnly(item.date), start);
+            briefing = item.text.str();
+        }
+    }
+    ASSERT_FALSE(briefing.empty());
+    int lines = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, kBandFile); ++n) {
+        BandRecord b;
+        g.store.read(kBandFile, n, b);
+        if (b.labelId != label || b.albumState > 1 || b.albumProgress < 1) continue;
+        ++lines;
+        EXPECT_NE(briefing.find("- " + trimmed(b.name.str()) + " : written " + std::to_string(b.albumProgress)),
+                  std::string::npos)
+            << b.name.str();
+    }
+    EXPECT_GT(lines, 0);
+
+    // The first Sunday sells every charted disc its week and sorts again.
+    std::set<std::pair<Long, std::size_t>> charted;
+    for (int c = 0; c < 10; ++c)
+        for (const ChartEntryRecord& ce : chart(c)) charted.insert({ce.discId, static_cast<std::size_t>(c % 5)});
+    while (weekday(g.gameDate) != 1) advanceDay(g);
+    advanceDay(g);
+    const std::vector<DiscRecord> after = discs();
+    for (const auto& [disc, t] : charted) {
+        const DiscRecord& was = before[static_cast<std::size_t>(disc)];
+        const DiscRecord& now = after[static_cast<std::size_t>(disc)];
+        EXPECT_EQ(now.totalSales[t], was.totalSales[t] + now.weeklySales[t]) << disc << " in " << t;
+        EXPECT_GT(now.weeklySales[t], 0) << disc << " in " << t;
+    }
+    expectChartsFullAndSorted(after);
 }
 
 TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
