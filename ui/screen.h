@@ -58,7 +58,8 @@ public:
 
     // The button Enter presses on this screen (when the focus is not on
     // another button, which Enter then presses) and the one Esc presses.
-    // Either may be left unset.
+    // Left unset, Enter presses the screen's shown and enabled OK, Confirm or
+    // Yes button and Esc its Cancel, Back or No button, when it has one.
     void setDefaultButton(QAbstractButton* b) { defaultButton_ = b; }
     void setCancelButton(QAbstractButton* b) { cancelButton_ = b; }
 

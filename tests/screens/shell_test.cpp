@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,34 @@ TEST_F(ShellTest, GoingBackWithoutARememberedScreenShowsTheInbox) {
     shell().showLastWindow();
     shell().showLastWindow();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+}
+
+// A screen that names no default or cancel button: Enter presses its OK (or
+// Confirm) button and Esc its Cancel (or Back), only when shown and enabled.
+TEST_F(ShellTest, EnterAndEscFindTheScreensOwnOkAndCancelButtons) {
+    Screen bare(shell(), ScreenId::frmNews);
+    auto* ok = new QPushButton("OK", &bare);
+    ok->setObjectName("cmdConfirm");
+    auto* cancel = new QPushButton("Cancel", &bare);
+    cancel->setObjectName("cmdBack");
+    int oks = 0, cancels = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancels; });
+    bare.show();
+    const auto press = [&](int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&bare, &e);
+    };
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    ok->setEnabled(false);
+    cancel->hide();
+    press(Qt::Key_Enter);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(ShellTest, ConfirmationDialogAndDateChooser) {
