@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/dispatch.h"
 #include "live/services.h"
+#include "production/business.h"
+#include "production/releaseday.h"
+#include "production/salesestimates.h"
 #include "production/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
+#include "recordstore/random.h"
 #include "recordstore/text.h"
 #include "support/headlessgame.h"
 
@@ -96,6 +103,51 @@ TEST_F(NewGameDiscsTest, ALatestAlbumOutOrDueWithinTwoMonthsLeavesTheBandRecorde
         simulatePastSongwriting(g());
         EXPECT_EQ(g().buf.band.albumState, c.recorded ? 3 : 1);
         EXPECT_EQ(g().buf.band.albumProgress, c.recorded ? a : 0);
+    }
+}
+
+TEST_F(NewGameDiscsTest, ABandWithoutARecentAlbumWritesItsSongsSince) {
+    struct Case {
+        const char* what;
+        Integer age;
+        int albumDays;  // release date of its album from today; 0 for none
+        std::vector<Byte> writerSkills;  // 255: a member who writes no songs
+        int most;
+    } cases[] = {
+        {"no album", 3, 0, {255, 60, 30}, 20},
+        {"no album in its first year", 0, 0, {60}, 6},
+        {"an album over a year old", 5, -400, {40}, 20},
+        {"its only songwriter without skill", 2, 0, {255, 0}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int fewest = 99, most = 0;
+        for (int run = 0; run < 12; ++run) {
+            const Integer b = band(1, c.writerSkills);
+            g().buf.band.age = c.age;
+            g().store.write(kBandFile, b, g().buf.band);
+            if (c.albumDays != 0) disc(0, b, album(b), {addDays(today(), c.albumDays)});
+            g().store.read(kBandFile, b, g().buf.band);
+            const BandRecord stored = g().buf.band;
+            const Long first = nextRecord(g(), kSongFile);
+            simulatePastSongwriting(g());
+            const int written = static_cast<int>(nextRecord(g(), kSongFile) - first);
+            fewest = std::min(fewest, written);
+            most = std::max(most, written);
+            EXPECT_EQ(g().buf.band.albumState, stored.albumState);
+            for (Long n = first; n < nextRecord(g(), kSongFile); ++n) {
+                const SongRecord s = storedSong(n);
+                EXPECT_EQ(s.bandId, b);
+                EXPECT_EQ(s.discId, -1);
+                const auto& ids = stored.memberIds;
+                const auto k = std::find(ids.begin(), ids.begin() + stored.memberCount, s.writerId) - ids.begin();
+                ASSERT_LT(k, stored.memberCount) << "song " << n << " by " << s.writerId;
+                EXPECT_NE(c.writerSkills[static_cast<std::size_t>(k)], 255) << "song " << n;
+            }
+        }
+        EXPECT_GE(fewest, 1);
+        EXPECT_LE(most, c.most);
+        EXPECT_GT(most, 6 * (c.most > 6));  // the longer runs reach past six
     }
 }
 
@@ -257,7 +309,11 @@ TEST_F(ChartFillTest, PastReleasesEnterTheirChartsWithHypeWornDownWeekByWeek) {
     EXPECT_EQ(uk[0].discId, three);
     EXPECT_EQ(uk[1].discId, split);
     EXPECT_EQ(uk[0].hypeAtEntry, 26);
-    EXPECT_TRUE(chart(2).empty());  // Europe is still to come
+    EXPECT_TRUE(chart(2).empty());  // Europe is still to come, on its release day
+    const auto days = entriesOfType(kReleaseDay);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].discId, split);
+    EXPECT_EQ(days[0].date, addDays(today(), 30));
     EXPECT_EQ(chart(5).size(), 1u);
     EXPECT_EQ(bytesOf(stored(none)), bytesOf(untouched));
 }
@@ -283,6 +339,68 @@ TEST_F(ChartFillTest, ARivalsLatestAlbumPlansItsNextSingleButThePlayersDoesNot) 
     EXPECT_EQ(plans[0].labelId, 2);
     EXPECT_EQ(plans[0].discId, rivalAlbum);
     EXPECT_EQ(plans[0].date, addDays(today(), 1));
+}
+
+// A disc on sale for a while is stocked with twice the rest of its run, from
+// its stored hype and last week's sales; one still to come with twice its
+// whole run, from the hype its band and label give it now, its stored hype
+// kept. Either way only its dated territory gets a distributor.
+TEST_F(ChartFillTest, ADatedTerritoryIsStockedForTheRunStillToCome) {
+    BusinessRecord firm;
+    firm.id = static_cast<Integer>(nextRecord(g(), kBusinessFile));
+    firm.businessType = kDistributionFirm;
+    firm.openFlag = -1;
+    firm.quality = 100;
+    g().store.write(kBusinessFile, firm.id, firm);
+    // A style that sells, and a band able to sell its discs.
+    StyleRecord style;
+    style.id = static_cast<Integer>(nextRecord(g(), kStyleFile));
+    style.popularity.fill(100);
+    style.qualityValue = 50;
+    g().store.write(kStyleFile, style.id, style);
+    const Integer b = bandWithPopularity(1, 70);
+    g().buf.band.styleId = static_cast<Byte>(style.id);
+    g().buf.band.ability = 90;
+    g().store.write(kBandFile, b, g().buf.band);
+    struct Case {
+        const char* what;
+        int days;
+        Byte storedHype;
+        bool wholeRun;
+    } cases[] = {
+        {"out in the UK four weeks ago", -28, 60, false},
+        {"due in the UK in two weeks", 14, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Integer d = disc(0, b, album(b), {addDays(today(), c.days)});
+        DiscRecord r = stored(d);
+        r.labelId = 1;
+        r.hype.fill(c.storedHype);
+        r.weeklySales[0] = 40000;
+        r.quality = r.commerciality = 90;
+        g().store.write(kDiscFile, d, r);
+        g().buf.disc = r;
+        const Random draws = g().rng;
+        initialiseWorldDiscs(g());
+        const DiscRecord after = stored(d);
+
+        // The same estimate again, from the same draws.
+        const Random next = g().rng;
+        g().rng = draws;
+        g().buf.disc = r;
+        g().store.read(kBandFile, b, g().buf.band);
+        g().store.read(kLabelFile, 1, g().buf.label);
+        const Byte hype = c.wholeRun ? getTerritoryHype(g(), 70) : c.storedHype;
+        g().buf.disc.hype[0] = hype;
+        const Long figure = getSalesPotential(g(), 0, hype, c.wholeRun ? -1 : 0);
+        g().rng = next;
+
+        EXPECT_GT(2 * figure, 5000);
+        EXPECT_EQ(after.stock, (std::array<Long, 5>{2 * figure, 5000, 5000, 5000, 5000}));
+        EXPECT_EQ(after.distributorIds, (std::array<Integer, 5>{firm.id, 0, 0, 0, 0}));
+        EXPECT_EQ(after.hype, r.hype);
+    }
 }
 
 TEST_F(ChartFillTest, ADiscWithoutDatesGetsTheLeastStockEverywhereAndNoDistributor) {
