@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/gridsort.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kAlbumNameDraws = 1001;
 constexpr const char* kBudgetCaptions[kBudgetOptions] = {"Astronomical", "Large", "Average", "Low", "Minimal"};
 constexpr const char* kAlbumCover = "none.jpg";
+constexpr const char* kAdded = "Added";
 
 }  // namespace
 
@@ -78,6 +80,23 @@ Integer finaliseAlbumTracklist(Game& g, const std::vector<Long>& songIds) {
     return g.buf.disc.id;
 }
 
+int toggleAlbumMark(BrowseGrid& grid, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return 0;
+    auto& cells = grid.rows[static_cast<std::size_t>(row)];
+    if (cells.empty()) return 0;
+    const bool marked = cells[0] == kAdded;
+    cells[0] = marked ? "" : kAdded;
+    return marked ? -1 : 1;
+}
+
+std::vector<Long> markedAlbumSongs(const BrowseGrid& grid) {
+    std::vector<Long> songs;
+    for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r)
+        if (!grid.rows[static_cast<std::size_t>(r)].empty() && grid.rows[static_cast<std::size_t>(r)][0] == kAdded)
+            songs.push_back(rowRecord(grid, r));
+    return songs;
+}
+
 std::set<std::string> discTitles(Game& g) {
     std::set<std::string> titles;
     const std::int32_t next = nextRecord(g, kDiscFile);
@@ -114,6 +133,21 @@ std::string finaliseAlbumText(Game& g, const std::string& suggestion) {
 void nameAlbum(Game& g, const std::string& typed) {
     setTypedText(g.buf.disc.title, trimmed(typed));
     g.store.write(kDiscFile, g.buf.disc.id, g.buf.disc);
+}
+
+std::string recordingProgressTitle(const Game& g) {
+    return g.buf.disc.discType == 0 ? "Album Progress" : "Single Progress";
+}
+
+std::string recordingProgressText(Game& g) {
+    const DiscRecord& d = g.buf.disc;
+    if (!g.store.tryRead(kBusinessFile, d.studioId, g.buf.business)) g.buf.business = BusinessRecord{};
+    const std::string they = actWord(g, kActHeSheThey, false);
+    return shownText(g.buf.band.name) + " " + actWord(g, kActIsAre, false) + " currently in " +
+           shownText(g.buf.business.name) + " recording " + actWord(g, kActHisHerTheir, false) + " forthcoming " +
+           (d.discType == 0 ? "album" : "single") + ". So far " + they + " " + actWord(g, kActHasHave, false) +
+           " completed recording on " + std::to_string(d.tracksRecorded) + " of a total of " +
+           std::to_string(d.trackCount) + " tracks.";
 }
 
 Integer pendingSingle(Game& g) {

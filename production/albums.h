@@ -18,6 +18,7 @@
 namespace vm {
 
 struct Game;
+struct BrowseGrid;
 
 // Outside-material budgets of an album, index 0 to 4.
 inline constexpr int kBudgetOptions = 5;
@@ -49,6 +50,13 @@ bool checkFinalise(int marked);
 // the disc buffer; its record number is returned (0 when the count is not
 // 10 to 15, and then nothing changes).
 Integer finaliseAlbumTracklist(Game& g, const std::vector<Long>& songIds);
+// The mark of a song row of the progress grid, in its "Added?" column (the
+// first): a click toggles it between empty and "Added" and gives the change
+// of the marked count (+1 or -1; 0 for a row outside the grid). The mark is
+// a cell of the row, so it moves with the row when the grid is sorted.
+int toggleAlbumMark(BrowseGrid& grid, int row);
+// The songs of the marked rows, from the top row down (the tracklist).
+std::vector<Long> markedAlbumSongs(const BrowseGrid& grid);
 
 // ---- naming the album ----
 // The titles of every disc, trimmed, for isAlbumNameFree.
@@ -68,6 +76,13 @@ std::string finaliseAlbumText(Game& g, const std::string& suggestion);
 // Stores the typed title (UTF-8, trimmed, accepted as it is) on the disc
 // buffer's album and writes it.
 void nameAlbum(Game& g, const std::string& typed);
+
+// ---- recording progress ----
+// The title and text of the recording progress screen for the disc buffer's
+// disc, its band in the band buffer; the studio is read into the business
+// buffer.
+std::string recordingProgressTitle(const Game& g);
+std::string recordingProgressText(Game& g);
 
 // ---- singles ----
 // The last disc of the file when it is a pending single; 0 otherwise.

@@ -231,8 +231,9 @@ void SideBar::loadBandOptions() {
     closeOtherWindows();
     if (id == MenuId::BandSigned) {
         SignedBandMenu s = signedBandMenu(g.buf.band);
-        m->item("lblAlbum")->setEnabled(s.workOnAlbumEnabled);
-        m->item("lblAlbumProgress")->setEnabled(s.albumItemEnabled);
+        // Items the band cannot use now are not offered at all.
+        m->item("lblAlbum")->setVisible(s.workOnAlbumEnabled);
+        m->item("lblAlbumProgress")->setVisible(s.albumItemEnabled);
         m->item("lblAlbumProgress")->setText(qs(s.albumCaption));
     } else if (id == MenuId::BandUnsigned) {
         UnsignedBandMenu s = unsignedBandMenu(g);

@@ -1,5 +1,6 @@
 #include "production/screens/register.h"
 
+#include "production/screens/albumscreens.h"
 #include "production/screens/buildfacilityscreen.h"
 #include "production/screens/businessscreens.h"
 #include "production/screens/discchartscreens.h"
@@ -18,6 +19,10 @@ void registerProductionScreens(Shell& shell) {
     shell.registerScreen(ScreenId::frmSetReleaseDate, [](Shell& s) { return new SetReleaseDateScreen(s); });
     shell.registerScreen(ScreenId::frmPressDiscs, [](Shell& s) { return new PressDiscsScreen(s); });
     shell.registerScreen(ScreenId::frmChooseDistributor, [](Shell& s) { return new ChooseDistributorScreen(s); });
+    shell.registerScreen(ScreenId::frmWorkOnAlbum, [](Shell& s) { return new WorkOnAlbumScreen(s); });
+    shell.registerScreen(ScreenId::frmAlbumProgress, [](Shell& s) { return new AlbumProgressScreen(s); });
+    shell.registerScreen(ScreenId::frmFinaliseAlbum, [](Shell& s) { return new FinaliseAlbumScreen(s); });
+    shell.registerScreen(ScreenId::frmRecordingProgress, [](Shell& s) { return new RecordingProgressScreen(s); });
 }
 
 }  // namespace vm::ui

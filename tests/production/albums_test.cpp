@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/gridsort.h"
+#include "production/business.h"
+#include "production/songgrid.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -79,6 +82,64 @@ TEST_F(AlbumsTest, FinaliseFollowsTheMarkedCount) {
         bool enabled;
     } cases[] = {{0, false}, {9, false}, {10, true}, {15, true}, {16, false}};
     for (const Case& c : cases) EXPECT_EQ(checkFinalise(c.marked), c.enabled) << c.marked;
+}
+
+TEST_F(AlbumsTest, MarksToggleOnTheirRowsAndFollowThemThroughASort) {
+    std::vector<Long> songs;
+    for (int k = 0; k < 16; ++k) songs.push_back(song(1, static_cast<Byte>(30 + k)));
+    BrowseGrid grid = fillSongGrid(g(), kSongsAvailable, kAlbumProgressSongColumns);
+    ASSERT_EQ(grid.rows.size(), 16u);
+    ASSERT_EQ(grid.headers[0], "Added?");
+    int marked = 0;
+    for (int r = 0; r < 9; ++r) marked += toggleAlbumMark(grid, r);
+    EXPECT_FALSE(checkFinalise(marked));
+    marked += toggleAlbumMark(grid, 9);
+    EXPECT_TRUE(checkFinalise(marked));
+    for (int r = 10; r < 16; ++r) marked += toggleAlbumMark(grid, r);
+    EXPECT_EQ(marked, 16);
+    EXPECT_FALSE(checkFinalise(marked));
+    marked += toggleAlbumMark(grid, 3);
+    EXPECT_EQ(grid.rows[3][0], "");
+    EXPECT_TRUE(checkFinalise(marked));
+    EXPECT_EQ(toggleAlbumMark(grid, 16), 0) << "a row outside the grid";
+    EXPECT_EQ(toggleAlbumMark(grid, -1), 0);
+
+    // Sorted by quality, best first: the unmarked song keeps its blank cell
+    // and the tracklist runs down the sorted rows.
+    sortSongGrid(g(), grid, 3);
+    sortSongGrid(g(), grid, 3);
+    std::vector<Long> expected;
+    for (int k = 15; k >= 0; --k)
+        if (songs[static_cast<std::size_t>(k)] != songs[3]) expected.push_back(songs[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(markedAlbumSongs(grid), expected);
+    EXPECT_EQ(grid.rows[12][0], "") << "the unmarked song sits where the sort put it";
+    const Integer album = finaliseAlbumTracklist(g(), markedAlbumSongs(grid));
+    EXPECT_EQ(stored<DiscRecord>(kDiscFile, album).songIds[0], songs[15]);
+}
+
+TEST_F(AlbumsTest, RecordingProgressCountsTheTracks) {
+    BusinessRecord studio;
+    studio.id = 1;
+    studio.name = "Harbour Rooms";
+    studio.businessType = kStudio;
+    g().store.write(kBusinessFile, 1, studio);
+    DiscRecord& d = g().buf.disc;
+    d.discType = 0;
+    d.studioId = 1;
+    d.trackCount = 12;
+    d.tracksRecorded = 5;
+    EXPECT_EQ(recordingProgressTitle(g()), "Album Progress");
+    EXPECT_EQ(recordingProgressText(g()),
+              "The Quiet Hours are currently in Harbour Rooms recording their forthcoming album. So far they have "
+              "completed recording on 5 of a total of 12 tracks.");
+    g().store.read(kBandFile, 2, g().buf.band);
+    d.discType = 1;
+    d.trackCount = 3;
+    d.tracksRecorded = 0;
+    EXPECT_EQ(recordingProgressTitle(g()), "Single Progress");
+    EXPECT_EQ(recordingProgressText(g()),
+              "Maren Solo is currently in Harbour Rooms recording her forthcoming single. So far she has completed "
+              "recording on 0 of a total of 3 tracks.");
 }
 
 TEST_F(AlbumsTest, CommittingTheBandAsksAndStoresTheBudget) {
