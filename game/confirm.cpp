@@ -37,12 +37,10 @@ bool tourEnds(Game& g, GigRecord& first, GigRecord& last) {
     return ok;
 }
 
-// The pending media appearance (6) is the last entry of the schedule file and
-// the single being made (8) the last disc: the screens that lead here file
-// them just before and let no day pass in between.
+// The pending media appearance (6) is the last entry of the schedule file:
+// the screen that leads here files it just before and lets no day pass in
+// between.
 Long pendingMediaEntry(Game& g) { return nextRecord(g, kScheduleFile) - 1; }
-
-Long singleBeingMade(Game& g) { return nextRecord(g, kDiscFile) - 1; }
 
 std::string tourSummaryText(Game& g) {
     const TourRecord tour = g.buf.tour;
@@ -253,9 +251,10 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         r.next = NextScreen::to(ScreenId::frmChooseBSides);
         break;
     case kConfirmBSide: {
-        const Long discNo = singleBeingMade(g);
+        // Only the pending single takes B-sides: a finished disc is never changed.
+        const Integer discNo = pendingSingle(g);
         const Long songId = g.buf.song.id;
-        if (!g.store.tryRead(kDiscFile, discNo, g.buf.disc)) {
+        if (discNo < 1 || !g.store.tryRead(kDiscFile, discNo, g.buf.disc)) {
             r.notice = "The single could not be found.";
             r.next = NextScreen::to(ScreenId::frmSongBrowse);
             break;

@@ -65,7 +65,7 @@ const std::vector<MenuItem>& menuItems(MenuId m) {
         {MenuId::StaffUnsigned, {{"lblApproach", "Offer a Contract"}}},
         {MenuId::StaffApproached, {{"lblWithdraw", "Withdraw Offer"}}},
         {MenuId::ArtistSigned, {{"lblChangeImage", "Change Artist's Image"}}},
-        {MenuId::Disc, {}},
+        {MenuId::Disc, {{"lblSetReleaseDate", "Set Release Date"}}},
         {MenuId::None, {}},
     };
     return items.at(m);
@@ -198,6 +198,7 @@ MenuItemEffect menuItemEffect(MenuId m, int index) {
         {MenuId::StaffUnsigned, {open(ScreenId::frmStaffContract)}},
         {MenuId::StaffApproached, {{E::WithdrawStaffOffer, {}}}},
         {MenuId::ArtistSigned, {open(ScreenId::frmConfirm, kConfirmImageAnalysis)}},
+        {MenuId::Disc, {open(ScreenId::frmSetReleaseDate)}},  // for the disc in the disc buffer
     };
     const auto it = table.find(m);
     if (it == table.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};

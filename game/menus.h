@@ -83,7 +83,7 @@ NextScreen findMenuItem(int index);
 NextScreen chartMenuItem(int index);
 // Game options menu item by index from the top.
 NextScreen gameOptionsItem(int index);
-// What an item of a band, staff or artist menu does.
+// What an item of a band, staff, artist or disc menu does.
 enum class MenuEffect {
     None,                // shown and enabled, but no action
     Open,                // opens `screen`
@@ -99,7 +99,7 @@ struct MenuItemEffect {
     MenuEffect effect = MenuEffect::None;
     NextScreen screen;  // for Open
 };
-// The one table of what each item of the band, staff and artist menus does,
+// The one table of what each item of the band, staff, artist and disc menus does,
 // by menu and index from the top; None for any other menu or index.
 MenuItemEffect menuItemEffect(MenuId m, int index);
 // The signed-band menu's album item for the band buffer (reads the disc it needs).

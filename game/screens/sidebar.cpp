@@ -49,12 +49,6 @@ PopupMenu::PopupMenu(MenuId id, QWidget* parent) : QFrame(parent), id_(id) {
     lay->setContentsMargins(1, 1, 1, 1);
     lay->setSpacing(0);
     const auto& items = menuItems(id);
-    if (id == MenuId::Disc) {
-        auto* l = new ClickLabel("Disc options are not available yet.", this);
-        l->setObjectName("lblNotAvailable");
-        l->setEnabled(false);
-        lay->addWidget(l);
-    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* l = new ClickLabel(qs(items[i].caption), this);
         l->setObjectName(qs(items[i].name));
@@ -326,7 +320,7 @@ void SideBar::onItem(MenuId menuId, int index) {
         shell().quitToStart();
         break;
     default: {
-        // The band, staff and artist menus: what each item does is in the one table.
+        // The band, staff, artist and disc menus: what each item does is in the one table.
         const MenuItemEffect fx = menuItemEffect(menuId, index);
         MenuAction a;
         switch (fx.effect) {

@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
 #include "production/screens/businessscreens.h"
+#include "production/screens/formpage.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
@@ -39,35 +39,6 @@ PictureButton* button(QWidget* parent, Game& g, const QString& name, const char*
     return graphicsButton(parent, g.folders, name, file, caption);
 }
 
-QFrame* panel(QWidget* parent) { return formPanel(parent, 760); }
-
-QVBoxLayout* frame(QWidget* self, const char* title, QFrame*& body) {
-    auto* outer = new QVBoxLayout(self);
-    outer->setContentsMargins(24, 18, 24, 18);
-    outer->setSpacing(14);
-    QLabel* t = titleLabel(title, self);
-    t->setObjectName("lblTitle");
-    outer->addWidget(t);
-    body = panel(self);
-    outer->addWidget(body);
-    outer->addStretch(1);
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(28, 20, 28, 20);
-    inner->setSpacing(12);
-    return inner;
-}
-
-QLabel* textLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    QLabel* l = plainLabel(text, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
-}
-
-void sidebarEnabled(Shell& shell, bool on) {
-    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->enableSidebar(on);
-}
-
 template <class Items, class Text>
 void fillCombo(QComboBox* c, const Items& items, int shown, Text text) {
     const QSignalBlocker block(c);
@@ -83,11 +54,11 @@ void fillCombo(QComboBox* c, const Items& items, int shown, Text text) {
 SetReleaseDateScreen::SetReleaseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmSetReleaseDate) {
     Game& g = game();
     QFrame* body;
-    QVBoxLayout* inner = frame(this, "Set Release Date", body);
-    inner->addWidget(textLabel(body, "lblText",
+    QVBoxLayout* inner = formPage(this, "Set Release Date", body);
+    inner->addWidget(formText(body, "lblText",
                                "Please choose the territories you would like the disc to be released in and set the "
                                "release dates."));
-    inner->addWidget(textLabel(body, "lblTerritories", "Territories :-"));
+    inner->addWidget(formText(body, "lblTerritories", "Territories :-"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
@@ -129,7 +100,7 @@ SetReleaseDateScreen::SetReleaseDateScreen(Shell& shell) : Screen(shell, ScreenI
     }
     grid->setColumnStretch(4, 1);
     inner->addLayout(grid);
-    lblProblem_ = textLabel(body, "lblProblem");
+    lblProblem_ = formText(body, "lblProblem");
     lblProblem_->setStyleSheet("color: #a4161a; font-weight: bold;");
     inner->addWidget(lblProblem_);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
@@ -189,8 +160,8 @@ void SetReleaseDateScreen::cmdCancelClick() { shell().go(NextScreen::to(ScreenId
 PressDiscsScreen::PressDiscsScreen(Shell& shell) : Screen(shell, ScreenId::frmPressDiscs) {
     Game& g = game();
     QFrame* body;
-    QVBoxLayout* inner = frame(this, "Choose Quantities", body);
-    lblText_ = textLabel(body, "lblText");
+    QVBoxLayout* inner = formPage(this, "Choose Quantities", body);
+    lblText_ = formText(body, "lblText");
     inner->addWidget(lblText_);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -235,7 +206,7 @@ PressDiscsScreen::PressDiscsScreen(Shell& shell) : Screen(shell, ScreenId::frmPr
 
 void PressDiscsScreen::activate() {
     Game& g = game();
-    sidebarEnabled(shell(), false);  // the order must be given: no way back
+    enableSidebar(shell(), false);  // the order must be given: no way back
     g.store.tryRead(kBandFile, g.buf.disc.bandId, g.buf.band);
     g.store.tryRead(kLabelFile, g.buf.disc.labelId, g.buf.label);
     order_ = proposePressing(g, flags);
@@ -277,11 +248,11 @@ void PressDiscsScreen::cmdConfirmClick() {
 ChooseDistributorScreen::ChooseDistributorScreen(Shell& shell) : Screen(shell, ScreenId::frmChooseDistributor) {
     Game& g = game();
     QFrame* body;
-    QVBoxLayout* inner = frame(this, "Choose Distributor", body);
-    inner->addWidget(textLabel(body, "lblText",
+    QVBoxLayout* inner = formPage(this, "Choose Distributor", body);
+    inner->addWidget(formText(body, "lblText",
                                "Your assistants have suggested using the following distributors, you may either "
                                "accept their suggestion or change the distributors."));
-    inner->addWidget(textLabel(body, "lblTerritories", "Territories :-"));
+    inner->addWidget(formText(body, "lblTerritories", "Territories :-"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
@@ -314,7 +285,7 @@ void ChooseDistributorScreen::activate() {
     Game& g = game();
     // The notice is answered: the player may leave without confirming (the
     // release day then assigns firms itself and charges no distribution).
-    sidebarEnabled(shell(), true);
+    enableSidebar(shell(), true);
     if (!g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc)) g.buf.disc = DiscRecord{};
     form_ = loadDistributorForm(g);
     for (int r = 0; r < 5; ++r) {

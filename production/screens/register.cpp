@@ -5,6 +5,7 @@
 #include "production/screens/businessscreens.h"
 #include "production/screens/discchartscreens.h"
 #include "production/screens/discorderscreens.h"
+#include "production/screens/singlescreens.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -23,6 +24,9 @@ void registerProductionScreens(Shell& shell) {
     shell.registerScreen(ScreenId::frmAlbumProgress, [](Shell& s) { return new AlbumProgressScreen(s); });
     shell.registerScreen(ScreenId::frmFinaliseAlbum, [](Shell& s) { return new FinaliseAlbumScreen(s); });
     shell.registerScreen(ScreenId::frmRecordingProgress, [](Shell& s) { return new RecordingProgressScreen(s); });
+    shell.registerScreen(ScreenId::frmReleaseSingle, [](Shell& s) { return new ReleaseSingleScreen(s); });
+    shell.registerScreen(ScreenId::frmSongBrowse, [](Shell& s) { return new SongBrowseScreen(s); });
+    shell.registerScreen(ScreenId::frmChooseBSides, [](Shell& s) { return new ChooseBSidesScreen(s); });
 }
 
 }  // namespace vm::ui

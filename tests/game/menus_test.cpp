@@ -259,6 +259,7 @@ TEST(MenuEffects, EachItemOfTheRecordMenusDoesWhatItsCaptionSays) {
         {MenuId::StaffUnsigned, {E::Open}},
         {MenuId::StaffApproached, {E::WithdrawStaffOffer}},
         {MenuId::ArtistSigned, {E::Open}},
+        {MenuId::Disc, {E::Open}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(menuItems(c.menu).size(), c.effects.size());
@@ -271,6 +272,7 @@ TEST(MenuEffects, EachItemOfTheRecordMenusDoesWhatItsCaptionSays) {
     EXPECT_EQ(menuItemEffect(MenuId::BandUnsigned, 0).screen, NextScreen::to(ScreenId::frmBandContract));
     EXPECT_EQ(menuItemEffect(MenuId::StaffUnsigned, 0).screen, NextScreen::to(ScreenId::frmStaffContract));
     EXPECT_EQ(menuItemEffect(MenuId::ArtistSigned, 0).screen, NextScreen::to(ScreenId::frmConfirm, kConfirmImageAnalysis));
+    EXPECT_EQ(menuItemEffect(MenuId::Disc, 0).screen, NextScreen::to(ScreenId::frmSetReleaseDate));
     EXPECT_EQ(menuItemEffect(MenuId::Find, 0).effect, E::None);  // the fixed menus have their own item functions
 }
 

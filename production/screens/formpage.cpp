@@ -1,0 +1,36 @@
+#include "production/screens/formpage.h"
+
+#include "game/screens/sidebar.h"
+#include "ui/shell.h"
+#include "ui/widgets.h"
+
+namespace vm::ui {
+
+QVBoxLayout* formPage(QWidget* page, const QString& title, QFrame*& body, int panelWidth) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(24, 18, 24, 18);
+    outer->setSpacing(14);
+    QLabel* t = titleLabel(title, page);
+    t->setObjectName("lblTitle");
+    outer->addWidget(t);
+    body = formPanel(page, panelWidth);
+    outer->addWidget(body);
+    outer->addStretch(1);
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(28, 20, 28, 20);
+    inner->setSpacing(12);
+    return inner;
+}
+
+QLabel* formText(QWidget* parent, const char* name, const QString& text) {
+    QLabel* l = plainLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+void enableSidebar(Shell& shell, bool on) {
+    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->enableSidebar(on);
+}
+
+}  // namespace vm::ui

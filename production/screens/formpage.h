@@ -1,0 +1,25 @@
+// The page of a production form: a heading, then the light panel holding the
+// form's text, choices and buttons, as the release-date, pressing and single
+// screens show them.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace vm::ui {
+
+class Shell;
+
+// Lays out `page` with the heading `title` (named "lblTitle") over a form
+// panel at most `panelWidth` wide; `body` receives the panel. Returns the
+// panel's own column, in which the form's rows go.
+QVBoxLayout* formPage(QWidget* page, const QString& title, QFrame*& body, int panelWidth = 760);
+// A wrapping plain-text label named `name`.
+QLabel* formText(QWidget* parent, const char* name, const QString& text = {});
+// Switches the side bar's commands on or off (a pending choice keeps the
+// player on its screens).
+void enableSidebar(Shell& shell, bool on);
+
+}  // namespace vm::ui
