@@ -106,6 +106,7 @@ WorkOnAlbumScreen::WorkOnAlbumScreen(Shell& shell) : Screen(shell, ScreenId::frm
     b->addLayout(buttonRow({cmdConfirm_, cmdCancel_}));
     inner->addWidget(budget_);
 
+    setCancelButton(cmdNo_);
     connect(cmdYes_, &QPushButton::clicked, this, guarded(&WorkOnAlbumScreen::cmdYesClick));
     connect(cmdNo_, &QPushButton::clicked, this, guarded(&WorkOnAlbumScreen::cancel));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&WorkOnAlbumScreen::cmdConfirmClick));
@@ -164,6 +165,7 @@ AlbumProgressScreen::AlbumProgressScreen(Shell& shell) : Screen(shell, ScreenId:
     cmdFinalise_ = button(this, g, "cmdFinalise", "finalise.jpg", "Finalise");
     cmdCancel_ = button(this, g, "cmdCancel", "cancel.jpg", "Cancel");
     lay->addLayout(buttonRow({cmdFinalise_, cmdCancel_}));
+    setCancelButton(cmdCancel_);
     connect(flxSongs_, &Grid::rowClicked, this, guarded(&AlbumProgressScreen::rowClicked));
     connect(flxSongs_, &Grid::headerClicked, this, guarded(&AlbumProgressScreen::headerClicked));
     connect(cmdFinalise_, &QPushButton::clicked, this, guarded(&AlbumProgressScreen::cmdFinaliseClick));
