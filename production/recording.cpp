@@ -13,7 +13,6 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
-#include "recordstore/text.h"
 #include "recordstore/wording.h"
 #include "talent/services.h"
 
@@ -136,21 +135,6 @@ void recordingSessionSkipped(Game& g) {
     if (disc.tracksRecorded >= disc.trackCount || g.gameDate < disc.plannedEndDate) return;
     g.store.read(kBusinessFile, static_cast<std::int32_t>(entry.businessId), g.buf.business);
     scheduleNextSession(g, entry.ownId);
-}
-
-RecordingProgressView recordingProgressView(Game& g) {
-    const DiscRecord& disc = g.buf.disc;
-    RecordingProgressView v;
-    v.title = disc.discType == 0 ? "Album Progress" : "Single Progress";
-    std::string studio;
-    if (disc.studioId > 0 && g.store.tryRead(kBusinessFile, disc.studioId, g.buf.business)) studio = shownText(g.buf.business.name);
-    const std::string they = actWord(g, kActHeSheThey, false);
-    const std::string have = actWord(g, kActHasHave, false);
-    v.text = shownText(g.buf.band.name) + " " + actWord(g, kActIsAre, false) + " currently in " + studio + " recording " +
-             actWord(g, kActHisHerTheir, false) + " forthcoming " + discKindWord(disc.discType) + ". So far " + they +
-             " " + have + " completed recording on " + std::to_string(disc.tracksRecorded) + " of a total of " +
-             std::to_string(disc.trackCount) + " tracks.";
-    return v;
 }
 
 }  // namespace vm

@@ -8,8 +8,6 @@
 // booked on the band's next free day, as often as needed.
 #pragma once
 
-#include <string>
-
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -43,14 +41,5 @@ void progressRecording(Game& g);
 // recording is unfinished and today is on or after its planned end, the next
 // session is booked as a failed session would, so the recording never stalls.
 void recordingSessionSkipped(Game& g);
-
-// The recording progress screen for the disc buffer's disc (its band in the
-// band buffer): "Album Progress" or "Single Progress", and the sentence
-// naming the studio and the tracks recorded so far out of the total. Reads
-// the disc's studio into the business buffer.
-struct RecordingProgressView {
-    std::string title, text;
-};
-RecordingProgressView recordingProgressView(Game& g);
 
 }  // namespace vm

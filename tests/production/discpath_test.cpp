@@ -28,11 +28,13 @@
 #include "production/pressorder.h"
 #include "production/recording.h"
 #include "production/releasedateform.h"
+#include "production/singles.h"
 #include "production/songgrid.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/text.h"
 #include "support/tempdir.h"
 
 namespace vm {
@@ -69,7 +71,7 @@ BandRecord readBand(Game& g, Integer id) {
 std::string studioName(Game& g, Integer discId) {
     BusinessRecord b;
     g.store.read(kBusinessFile, readDisc(g, discId).studioId, b);
-    return b.name.str();
+    return shownText(b.name);
 }
 
 Long hiddenId(const BrowseGrid& grid, std::size_t row) {
@@ -291,10 +293,11 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     }));
     showBand(band);
     ASSERT_EQ(signedBandAlbumItem(gm).screen, ScreenId::frmAlbumProgress);
-    std::vector<Long> marked;
-    for (std::size_t r = 0; r < 10; ++r) marked.push_back(hiddenId(songs, r));
-    ASSERT_TRUE(checkFinalise(static_cast<int>(marked.size())));
-    const Integer discId = finaliseAlbumTracklist(gm, marked);
+    int marked = 0;
+    for (int r = 0; r < 10; ++r) marked += toggleAlbumMark(songs, r);
+    ASSERT_TRUE(checkFinalise(marked));
+    const std::vector<Long> tracks = markedAlbumSongs(songs);
+    const Integer discId = finaliseAlbumTracklist(gm, tracks);
     ASSERT_GT(discId, 0);
 
     // Finalise Album: the suggested title is taken.
@@ -304,6 +307,7 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     DiscRecord disc = readDisc(gm, discId);
     EXPECT_EQ(disc.title.str(), title);
     EXPECT_EQ(disc.trackCount, 10);
+    for (std::size_t i = 0; i < tracks.size(); ++i) EXPECT_EQ(disc.songIds[i], tracks[i]);
 
     ASSERT_NO_FATAL_FAILURE(bookStudioFor(discId));
     EXPECT_EQ(readBand(gm, band).albumState, 2);
@@ -314,17 +318,17 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     const auto progress = [&] {
         showBand(band);
         EXPECT_EQ(signedBandAlbumItem(gm).screen, ScreenId::frmRecordingProgress);
-        return recordingProgressView(gm);
+        return recordingProgressText(gm);
     };
-    RecordingProgressView v = progress();
-    EXPECT_EQ(v.title, "Album Progress");
-    EXPECT_NE(v.text.find(" currently in " + studioName(gm, discId) + " recording "), std::string::npos) << v.text;
-    EXPECT_NE(v.text.find(" forthcoming album. So far "), std::string::npos) << v.text;
-    EXPECT_NE(v.text.find(" completed recording on 0 of a total of 10 tracks."), std::string::npos) << v.text;
+    std::string v = progress();
+    EXPECT_EQ(recordingProgressTitle(gm), "Album Progress");
+    EXPECT_NE(v.find(" currently in " + studioName(gm, discId) + " recording "), std::string::npos) << v;
+    EXPECT_NE(v.find(" forthcoming album. So far "), std::string::npos) << v;
+    EXPECT_NE(v.find(" completed recording on 0 of a total of 10 tracks."), std::string::npos) << v;
     ASSERT_TRUE(playUntil(gm, 60, [&] { return readDisc(gm, discId).tracksRecorded > 0; }));
     v = progress();
     const int sofar = readDisc(gm, discId).tracksRecorded;
-    EXPECT_NE(v.text.find(" on " + std::to_string(sofar) + " of a total of 10 tracks."), std::string::npos) << v.text;
+    EXPECT_NE(v.find(" on " + std::to_string(sofar) + " of a total of 10 tracks."), std::string::npos) << v;
     ASSERT_TRUE(playUntil(gm, 120, [&] { return readBand(gm, band).albumState == 3; }));
     EXPECT_EQ(readDisc(gm, discId).tracksRecorded, 10);
 
@@ -341,33 +345,40 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     ASSERT_GT(band, 0);
 
     // Release A Single, "All Unreleased": the band needs three songs.
+    SongBrowseFields browse;
     BrowseGrid songs;
-    const Byte aMode = aSideMode(1);
     ASSERT_TRUE(playUntil(gm, 60, [&] {
         showBand(band);
-        songs = fillSongGrid(gm, aMode, kSongBrowseColumns);
+        const SingleMaterial m = loadReleaseSingle(gm);
+        const SingleStep step = confirmReleaseSingle(gm, m, 1, browse);
+        EXPECT_EQ(step.next.screen, ScreenId::frmSongBrowse);
+        songs = loadSongBrowse(gm, browse);
         return songs.rows.size() >= 3;
     }));
-    // The A-side, confirmed.
-    gm.store.read(kSongFile, static_cast<std::int32_t>(hiddenId(songs, 0)), gm.buf.song);
-    const Long aSide = gm.buf.song.id;
-    const std::string aTitle = gm.buf.song.title.str();
+    // A song row asks for the A-side's confirmation, then for each B-side's.
+    const auto pick = [&](ConfirmParams& p) {
+        const NextScreen next = songBrowseRowClicked(gm, songs, 0, browse);
+        EXPECT_EQ(next.screen, ScreenId::frmConfirm);
+        p.criteria = static_cast<Byte>(next.criteria);
+        return gm.buf.song.id;
+    };
     ConfirmParams p;
-    p.criteria = kConfirmRelease;
+    const Long aSide = pick(p);
+    const std::string aTitle = gm.buf.song.title.str();
     EXPECT_EQ(confirmView(gm, p).title, "Confirm Release");
     EXPECT_EQ(confirmAccept(gm, p).next.screen, ScreenId::frmChooseBSides);
     const Integer discId = pendingSingle(gm);
     ASSERT_GT(discId, 0);
 
     // Two B-sides from the full list; the second leads to the studios.
-    const Byte bMode = bSideMode(2);
+    const SingleMaterial bm = loadChooseBSides(gm);
+    EXPECT_EQ(confirmChooseBSides(gm, bm, 2, browse).next.screen, ScreenId::frmSongBrowse);
     std::vector<Long> bSides;
     for (int i = 0; i < 2; ++i) {
-        songs = fillSongGrid(gm, bMode, kSongBrowseColumns);
+        songs = loadSongBrowse(gm, browse);
         ASSERT_FALSE(songs.rows.empty());
-        gm.store.read(kSongFile, static_cast<std::int32_t>(hiddenId(songs, 0)), gm.buf.song);
-        bSides.push_back(gm.buf.song.id);
-        p.criteria = kConfirmBSide;
+        bSides.push_back(pick(p));
+        EXPECT_EQ(confirmView(gm, p).title, "Confirm B-Side");
         EXPECT_EQ(confirmAccept(gm, p).next.screen, i == 0 ? ScreenId::frmSongBrowse : ScreenId::frmChooseStudio);
     }
     ASSERT_EQ(gm.buf.disc.id, discId);
@@ -376,6 +387,7 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     EXPECT_EQ(disc.songIds[1], bSides[0]);
     EXPECT_EQ(disc.songIds[2], bSides[1]);
     EXPECT_NE(bSides[0], bSides[1]);
+    EXPECT_NE(bSides[0], aSide);
 
     ASSERT_NO_FATAL_FAILURE(bookStudioFor(discId));
     disc = readDisc(gm, discId);
@@ -388,16 +400,19 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     // Its recording counts three tracks.
     gm.store.read(kDiscFile, discId, gm.buf.disc);
     showBand(band);
-    RecordingProgressView v = recordingProgressView(gm);
-    EXPECT_EQ(v.title, "Single Progress");
-    EXPECT_NE(v.text.find(" forthcoming single. So far "), std::string::npos) << v.text;
-    EXPECT_NE(v.text.find(" completed recording on 0 of a total of 3 tracks."), std::string::npos) << v.text;
+    EXPECT_EQ(recordingProgressTitle(gm), "Single Progress");
+    const std::string v = recordingProgressText(gm);
+    EXPECT_NE(v.find(" forthcoming single. So far "), std::string::npos) << v;
+    EXPECT_NE(v.find(" completed recording on 0 of a total of 3 tracks."), std::string::npos) << v;
     ASSERT_TRUE(playUntil(gm, 60, [&] { return readDisc(gm, discId).tracksRecorded == 3; }));
     EXPECT_EQ(readBand(gm, band).albumState, 0);
 
     // Disc Details of the recorded single: its options set the release dates.
     gm.store.read(kDiscFile, discId, gm.buf.disc);
-    ASSERT_TRUE(discMenuAllowed(gm));
+    ASSERT_EQ(contextMenuFor(gm, "Disc Details"), MenuId::Disc);
+    ASSERT_EQ(menuItems(MenuId::Disc).size(), 1u);
+    EXPECT_EQ(menuItems(MenuId::Disc)[0].caption, "Set Release Date");
+    ASSERT_EQ(menuItemEffect(MenuId::Disc, 0).screen.screen, ScreenId::frmSetReleaseDate);
     gm.store.read(kBandFile, gm.buf.disc.bandId, gm.buf.band);
     releaseAndSell(discId, 5);
     // Its A-side is released in the UK and in Europe.
