@@ -177,29 +177,107 @@ protected:
         EXPECT_GT(readDisc(gm, discId).studioId, 0);
     }
 
+    // The distributor notices of the disc answered so far: the day, the
+    // territories listed, and the distribution charged.
+    struct Answer {
+        Date on;
+        std::vector<Byte> territories;
+        Currency charged;
+    };
+    std::vector<Answer> answers;
+
+    // The player answers the disc's distributor notice: its decision opens
+    // the distributor chooser, whose proposals are confirmed; the firms are
+    // stored and the distribution charged to the label.
+    void answerDistributorNotice(Integer discId, Long notice) {
+        Game& gm = g();
+        const ReplyResult reply = replyPrimary(gm, notice);
+        ASSERT_EQ(reply.next.screen, ScreenId::frmChooseDistributor);
+        const DistributorForm firms = loadDistributorForm(gm);
+        ASSERT_FALSE(firms.rows.empty());
+        const DiscRecord disc = readDisc(gm, discId);
+        Answer a;
+        a.on = gm.gameDate;
+        Currency expected;
+        for (const DistributorRow& r : firms.rows) {
+            ASSERT_GT(r.firm, 0);
+            EXPECT_EQ(disc.releaseDates[r.territory], addDays(gm.gameDate, 6));
+            EXPECT_GT(disc.stock[r.territory], 0) << "nothing pressed for territory " << int(r.territory);
+            BusinessRecord firm;
+            gm.store.read(kBusinessFile, r.firm, firm);
+            expected += getDistributionCost(gm, disc.stock[r.territory], firm.quality);
+            a.territories.push_back(r.territory);
+        }
+        const Currency before = ledger(gm, kDistributionSlot);
+        confirmDistributors(gm, firms);
+        a.charged = ledger(gm, kDistributionSlot) - before;
+        EXPECT_GT(expected.raw, 0);
+        EXPECT_EQ(a.charged, expected);
+        const DiscRecord stored = readDisc(gm, discId);
+        for (const DistributorRow& r : firms.rows) EXPECT_EQ(stored.distributorIds[r.territory], r.firm);
+        EXPECT_EQ(distributorNotice(gm, discId), 0);
+        answers.push_back(a);
+    }
+
+    // Daily turns up to `until`, the disc's distributor notices answered as
+    // they come, before the next Continue.
+    void playTo(Integer discId, Date until) {
+        Game& gm = g();
+        while (gm.gameDate < until) {
+            if (const Long notice = distributorNotice(gm, discId)) {
+                ASSERT_NO_FATAL_FAILURE(answerDistributorNotice(discId, notice));
+            }
+            advanceDay(gm);
+        }
+    }
+
+    // Whether the disc stands in the chart proper of chart chartNo.
+    bool charted(Integer discId, Byte chartNo) {
+        const BrowseGrid chart = fillChartGrid(g(), chartNo);
+        for (std::size_t r = 0; r < chart.rows.size(); ++r)
+            if (hiddenId(chart, r) == discId) return true;
+        return false;
+    }
+
     // From the recorded disc in the disc buffer (its band in the band
-    // buffer): release dates in the UK and Europe, the assistants' pressing
-    // proposal, a plant, then the daily turn through the distributor notice,
-    // the release day and the first Sunday after it.
-    void releaseAndSell(Integer discId, Byte chartNo) {
+    // buffer): release dates in the UK and Europe on one Monday (and, when
+    // asked, North America a week later), the assistants' pressing proposal,
+    // a plant, then the daily turn through the distributor notices, the
+    // release days and the first Sunday after each.
+    void releaseAndSell(Integer discId, Byte chartNo, bool northAmericaLater) {
         Game& gm = g();
         ReleaseDateForm form = loadReleaseDateForm(gm);
         ASSERT_EQ(form.discId, discId);
-        for (int t : {0, 2}) {
+        std::vector<int> ticked = {0, 2};
+        if (northAmericaLater) ticked.push_back(1);
+        for (int t : ticked) {
             ASSERT_TRUE(form.t[static_cast<std::size_t>(t)].enabled) << t;
             tickReleaseTerritory(gm, form, t, true);
         }
         // Europe on the UK's Monday, so one distributor notice covers both.
         const ReleaseTerritory uk = form.t[0];
+        const Date ukDay = dateSerial(uk.year, uk.month, uk.day);
         chooseReleaseYear(gm, form, 2, uk.year);
         chooseReleaseMonth(gm, form, 2, uk.month);
         chooseReleaseDay(form, 2, uk.day);
+        if (northAmericaLater) {
+            const Date later = addDays(ukDay, 7);
+            chooseReleaseYear(gm, form, 1, yearOf(later));
+            chooseReleaseMonth(gm, form, 1, monthOf(later));
+            const auto& days = form.t[1].days;
+            ASSERT_NE(std::find(days.begin(), days.end(), dayOf(later)), days.end()) << "the band is busy that Monday";
+            chooseReleaseDay(form, 1, dayOf(later));
+        }
         ASSERT_TRUE(releaseDateConfirmEnabled(form)) << releaseDateProblem(form);
         const std::array<Byte, 5> flags = confirmReleaseDates(gm, form);
-        EXPECT_EQ(flags, (std::array<Byte, 5>{1, 0, 1, 0, 0}));
+        EXPECT_EQ(flags, (std::array<Byte, 5>{1, Byte(northAmericaLater ? 1 : 0), 1, 0, 0}));
         DiscRecord disc = readDisc(gm, discId);
         const Date releaseDay = disc.releaseDates[0];
+        ASSERT_EQ(releaseDay, ukDay);
         ASSERT_EQ(disc.releaseDates[2], releaseDay);
+        if (northAmericaLater) {
+            ASSERT_EQ(disc.releaseDates[1], addDays(releaseDay, 7));
+        }
         ASSERT_EQ(weekday(releaseDay), 2);  // a Monday
         ASSERT_GT(releaseDay, addDays(gm.gameDate, 13));
 
@@ -208,11 +286,13 @@ protected:
         gm.store.read(kBandFile, gm.buf.disc.bandId, gm.buf.band);
         gm.store.read(kLabelFile, gm.buf.disc.labelId, gm.buf.label);
         const PressOrder order = proposePressing(gm, flags);
-        ASSERT_GT(order.quantities[0], 0);
-        ASSERT_GT(order.quantities[2], 0);
-        EXPECT_EQ(order.quantities[1] + order.quantities[3] + order.quantities[4], 0);
+        Long proposed = 0;
+        for (std::size_t t = 0; t < 5; ++t) {
+            EXPECT_EQ(order.quantities[t] > 0, flags[t] == 1) << t;
+            proposed += order.quantities[t];
+        }
         const Long total = confirmPressing(gm, order);
-        EXPECT_EQ(total, order.quantities[0] + order.quantities[2]);
+        EXPECT_EQ(total, proposed);
         EXPECT_EQ(readDisc(gm, discId).pressQuantity[0], order.quantities[0]);
 
         // The plant: its charge reaches the label's manufacturing ledger.
@@ -223,51 +303,37 @@ protected:
         EXPECT_EQ(chooseBusiness(gm, plant, 0).screen, ScreenId::frmBandDetails);
         EXPECT_EQ(ledger(gm, kManufactureSlot) - pressedBefore, plant.estimatedCost);
 
-        // A week before the release the notice stops the game until it is
-        // answered; its decision opens the distributor chooser.
-        Long notice = 0;
-        ASSERT_TRUE(playUntil(gm, 120, [&] { return (notice = distributorNotice(gm, discId)) != 0; }));
-        EXPECT_EQ(gm.gameDate, addDays(releaseDay, -6));
-        EXPECT_GT(readDisc(gm, discId).stock[0], 0) << "pressing has not begun a week before the release";
-        const ReplyResult reply = replyPrimary(gm, notice);
-        ASSERT_EQ(reply.next.screen, ScreenId::frmChooseDistributor);
-        const DistributorForm firms = loadDistributorForm(gm);
-        ASSERT_EQ(firms.rows.size(), 2u);
-        EXPECT_EQ(firms.rows[0].territory, 0);
-        EXPECT_EQ(firms.rows[1].territory, 2);
-        disc = readDisc(gm, discId);
-        Currency expected;
-        for (const DistributorRow& r : firms.rows) {
-            ASSERT_GT(r.firm, 0);
-            BusinessRecord firm;
-            gm.store.read(kBusinessFile, r.firm, firm);
-            expected += getDistributionCost(gm, disc.stock[r.territory], firm.quality);
-        }
-        const Currency distributedBefore = ledger(gm, kDistributionSlot);
-        confirmDistributors(gm, firms);
-        EXPECT_GT(expected.raw, 0);
-        EXPECT_EQ(ledger(gm, kDistributionSlot) - distributedBefore, expected);
-        disc = readDisc(gm, discId);
-        EXPECT_EQ(disc.distributorIds[0], firms.rows[0].firm);
-        EXPECT_EQ(disc.distributorIds[2], firms.rows[1].firm);
-        EXPECT_EQ(distributorNotice(gm, discId), 0);
-
-        // Released on its Monday, sold on the Sunday after it.
+        // A week before the release the notice asks for distributors; the
+        // disc is released on its Monday and sold on the Sunday after it.
         const Currency salesBefore = ledger(gm, kRecordSalesSlot);
-        const Date sunday = addDays(releaseDay, 6);
-        ASSERT_TRUE(playUntil(gm, 30, [&] { return addDays(sunday, 1) <= gm.gameDate; }));
+        ASSERT_NO_FATAL_FAILURE(playTo(discId, addDays(releaseDay, 7)));
+        ASSERT_GE(answers.size(), 1u);
+        EXPECT_EQ(answers[0].on, addDays(releaseDay, -6));
+        EXPECT_EQ(answers[0].territories, (std::vector<Byte>{0, 2}));
         disc = readDisc(gm, discId);
-        for (int t : {0, 2}) {
+        for (std::size_t t : {0u, 2u}) {
             SCOPED_TRACE(t);
-            EXPECT_GT(disc.totalSales[static_cast<std::size_t>(t)], 0);
-            EXPECT_EQ(disc.totalSales[static_cast<std::size_t>(t)], disc.weeklySales[static_cast<std::size_t>(t)]);
+            EXPECT_GT(disc.totalSales[t], 0);
+            EXPECT_EQ(disc.totalSales[t], disc.weeklySales[t]);
         }
         EXPECT_EQ(disc.totalSales[1], 0);
         EXPECT_GT(ledger(gm, kRecordSalesSlot) - salesBefore, Currency{});
-        const BrowseGrid chart = fillChartGrid(gm, chartNo);
-        bool charted = false;
-        for (std::size_t r = 0; r < chart.rows.size(); ++r) charted = charted || hiddenId(chart, r) == discId;
-        EXPECT_TRUE(charted) << "not in the top " << chart.rows.size() << " of chart " << int(chartNo);
+        EXPECT_TRUE(charted(discId, chartNo)) << "not in the chart proper of chart " << int(chartNo);
+        if (!northAmericaLater) {
+            EXPECT_EQ(answers.size(), 1u);
+            return;
+        }
+
+        // North America's own notice, the day after its entry ran (the UK's
+        // release day), and its own first Sunday.
+        ASSERT_NO_FATAL_FAILURE(playTo(discId, addDays(releaseDay, 14)));
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_EQ(answers[1].on, addDays(releaseDay, 1));
+        EXPECT_EQ(answers[1].territories, (std::vector<Byte>{1}));
+        const DiscRecord later = readDisc(gm, discId);
+        EXPECT_GT(later.totalSales[1], 0);
+        EXPECT_EQ(later.totalSales[1], later.weeklySales[1]);
+        EXPECT_EQ(later.totalSales[0], disc.totalSales[0] + later.weeklySales[0]);
     }
 
     TempDir dir;
@@ -336,7 +402,7 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     showBand(band);
     ASSERT_EQ(signedBandAlbumItem(gm).screen, ScreenId::frmSetReleaseDate);
     ASSERT_EQ(gm.buf.disc.id, discId);
-    releaseAndSell(discId, 0);
+    releaseAndSell(discId, 0, false);
 }
 
 TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
@@ -414,11 +480,12 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     EXPECT_EQ(menuItems(MenuId::Disc)[0].caption, "Set Release Date");
     ASSERT_EQ(menuItemEffect(MenuId::Disc, 0).screen.screen, ScreenId::frmSetReleaseDate);
     gm.store.read(kBandFile, gm.buf.disc.bandId, gm.buf.band);
-    releaseAndSell(discId, 5);
-    // Its A-side is released in the UK and in Europe.
+    releaseAndSell(discId, 5, true);
+    // Its A-side is released in the UK, North America and Europe (slots UK, North
+    // America, Other Territories, Europe, Oceania).
     SongRecord s;
     gm.store.read(kSongFile, static_cast<std::int32_t>(aSide), s);
-    EXPECT_EQ(s.territoryDiscIds, (std::array<Integer, 5>{discId, 0, 0, discId, 0}));
+    EXPECT_EQ(s.territoryDiscIds, (std::array<Integer, 5>{discId, discId, 0, discId, 0}));
 }
 
 }  // namespace
