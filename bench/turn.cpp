@@ -4,6 +4,7 @@
 // (median, worst and the day of the worst) and the peak memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,21 +63,40 @@ std::unique_ptr<vm::Game> startGame(const fs::path& folder, const vm::HeadlessSt
     return g;
 }
 
-// The times of `days` turns, and the date (yyyymmdd) of the slowest.
+// The CPU time this thread has used, in milliseconds: a turn's wall time
+// less this is time spent waiting (for the disk, or for a busy machine).
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The times of `days` turns (wall and CPU), the date (yyyymmdd) of the
+// slowest, and the most CPU time any one turn took and on what day.
 struct TurnTimes {
     std::vector<double> ms;
-    double worstDay = 0;
+    double worstDay = 0, worstCpuMs = -1, worstCpuDay = 0, worstTurnCpuMs = 0;
+    static double dayNumber(vm::Date date) {
+        return vm::yearOf(date) * 10000.0 + vm::monthOf(date) * 100.0 + vm::dayOf(date);
+    }
     void run(vm::Game& g, int days) {
         double worst = -1;
         for (int day = 0; day < days; ++day) {
             const vm::Date date = g.gameDate;
+            const double c0 = threadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
             vm::advanceDay(g);
             const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double cpu = threadCpuMs() - c0;
             ms.push_back(t);
             if (t > worst) {
                 worst = t;
-                worstDay = vm::yearOf(date) * 10000.0 + vm::monthOf(date) * 100.0 + vm::dayOf(date);
+                worstDay = dayNumber(date);
+                worstTurnCpuMs = cpu;
+            }
+            if (cpu > worstCpuMs) {
+                worstCpuMs = cpu;
+                worstCpuDay = dayNumber(date);
             }
         }
     }
@@ -85,6 +105,15 @@ struct TurnTimes {
         state.counters["turn_median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
         state.counters["turn_worst_ms"] = ms.empty() ? 0.0 : ms.back();
         state.counters["worst_turn_on"] = worstDay;
+        // The CPU time of the slowest turn, and the most CPU any turn took.
+        state.counters["worst_turn_cpu_ms"] = worstTurnCpuMs;
+        state.counters["turn_most_cpu_ms"] = std::max(worstCpuMs, 0.0);
+        state.counters["most_cpu_on"] = worstCpuDay;
+    }
+    // The days in full, for the label (the counters print in millions).
+    std::string days() const {
+        return ", slowest turn on " + std::to_string(static_cast<long>(worstDay)) + ", most CPU on " +
+               std::to_string(static_cast<long>(worstCpuDay));
     }
 };
 
@@ -106,7 +135,7 @@ void BM_GameYear(benchmark::State& state) {
     times.report(state);
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.counters["built_world"] = builtWorld ? 1 : 0;
-    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files"));
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + times.days());
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -155,7 +184,7 @@ void BM_TenthYear(benchmark::State& state) {
     state.counters["artists"] = artists;
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.counters["built_world"] = builtWorld ? 1 : 0;
-    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", tenth year");
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", tenth year" + times.days());
 }
 BENCHMARK(BM_TenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,10 +1,13 @@
 #include "production/charts.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "recordstore/dates.h"
+#include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
@@ -109,13 +112,23 @@ void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe
     const Integer remembered = g.buf.disc.id;
     const ChartEntryRecord callersEntry = g.buf.chartEntry;
     // Whether the caller has this chart open is found out here, so the walk
-    // is over chart chartNo whatever the caller passed or has open.
-    ChartFileUse chart(g, chartNo);
+    // is over chart chartNo whatever the caller passed or has open. Only the
+    // discs change: a chart that is not open is read from its file (current,
+    // as a chart goes to disk when it is closed) and the caller's chart stays
+    // open, so that a Sunday's many boosts do not rewrite and reread charts.
+    std::optional<RecordFile> closedChart;
+    if (openChartNumber(g) != chartNo) {
+        const auto path = g.folders.world("chart" + std::to_string(chartNo), "wrk");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
+        closedChart.emplace(path, recordLengthOf(kChartFile), true);
+    }
+    const RecordFile& chart = closedChart ? *closedChart : g.store.file(kChartFile);
     const RecordFile& discs = g.store.file(kDiscFile);
-    const Long n = chart.entries();
+    const Long n = chart.nextRecord() - 1;
     Integer lastDisc = 0;
     for (Long p = 1; p <= n; ++p) {
-        g.store.read(kChartFile, p, g.buf.chartEntry);
+        chart.read(static_cast<std::int32_t>(p), g.buf.chartEntry);
         const Integer id = g.buf.chartEntry.discId;
         if (id < 1 || id >= discs.nextRecord()) continue;
         lastDisc = id;
@@ -133,7 +146,6 @@ void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe
         }
         g.store.write(kDiscFile, id, d);
     }
-    chart.finish();
     // The disc buffer ends holding the last disc of the walk.
     if (lastDisc > 0) g.store.read(kDiscFile, lastDisc, g.buf.disc);
     g.buf.chartEntry = callersEntry;

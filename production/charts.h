@@ -55,8 +55,8 @@ std::string getChartPosition(Game& g, Byte chartNo);
 // of the discs of chart chartNo that belong to the label buffer's label,
 // chosen by mode (ChartBoostMode). openFile tells whether the caller
 // expects the chart to be opened here; either way chart chartNo is the one
-// walked (opened when it is not the open chart), and the chart the caller
-// had open is open again afterwards. Leaves the last disc read in the disc
+// walked (read from its file when it is not the open chart), and the chart
+// the caller has open stays open. Leaves the last disc read in the disc
 // buffer; the chart entry buffer is left as it was.
 void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, bool openFile);
 // The quarterly trim of all ten charts: positions 1 to 199 stay; from 200 on
