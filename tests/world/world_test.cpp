@@ -480,7 +480,15 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
     long bSide = 0;  // a song on a single only
     for (std::size_t i = 0; i < songs.size() && !bSide; ++i)
         if (songs[i].discId == 0) bSide = static_cast<long>(i + 1);
-    ASSERT_TRUE(album && bSide);
+    long due = 0;  // a disc still to come, and a territory it is due in
+    std::size_t dueIn = 0;
+    for (std::size_t i = 0; i < discs.size() && !due; ++i)
+        for (std::size_t t = 0; t < 5 && !due; ++t)
+            if (isDateSet(discs[i].releaseDates[t]) && start < discs[i].releaseDates[t]) {
+                due = static_cast<long>(i + 1);
+                dueIn = t;
+            }
+    ASSERT_TRUE(album && bSide && due);
     const long band = discs[static_cast<std::size_t>(album - 1)].bandId;
     const long last = static_cast<long>(discs.size());
 
@@ -500,6 +508,20 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
         {"peaks against the band's counts",
          [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.peakPosition[0] = 0; }); },
          "band.gam", band, "albumChartCounts"},
+        {"a release due six days after the start",
+         [&](const fs::path& d) {
+             patch<DiscRecord>(d, "disc", due, [&](DiscRecord& r) { r.releaseDates[dueIn] = addDays(start, 6); });
+         },
+         "disc.gam", due, "releaseDates"},
+        {"a disc still to come of another label than its band's",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", due, [](DiscRecord& r) { r.labelId = r.labelId == 1 ? 2 : 1; }); },
+         "disc.gam", due, "labelId"},
+        {"an unsigned band's album out a month before the start",
+         [&](const fs::path& d) {
+             patch<BandRecord>(d, "band", band, [](BandRecord& r) { r.labelId = 0; });
+             patch<DiscRecord>(d, "disc", album, [&](DiscRecord& r) { r.releaseDates[0] = addDays(start, -30); });
+         },
+         "disc.gam", album, "releaseDates"},
         {"a song on no album shipped as free material",
          [&](const fs::path& d) { patch<SongRecord>(d, "song", bSide, [](SongRecord& r) { r.discId = -1; }); },
          "song.gam", bSide, "discId"},
