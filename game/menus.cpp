@@ -183,6 +183,13 @@ MenuItemEffect menuItemEffect(MenuId m, int index) {
     const auto open = [](ScreenId id, int criteria = -1) {
         return MenuItemEffect{E::Open, criteria < 0 ? NextScreen::to(id) : NextScreen::to(id, criteria)};
     };
+    // The release dates are set for the disc shown: its options button has no
+    // menu on the dates screen.
+    const MenuItemEffect releaseDates = [&] {
+        MenuItemEffect fx = open(ScreenId::frmSetReleaseDate);
+        fx.screen.hideExtra = true;
+        return fx;
+    }();
     static const std::map<MenuId, std::vector<MenuItemEffect>> table{
         {MenuId::BandSigned,
          {open(ScreenId::frmReleaseSingle),
@@ -198,7 +205,7 @@ MenuItemEffect menuItemEffect(MenuId m, int index) {
         {MenuId::StaffUnsigned, {open(ScreenId::frmStaffContract)}},
         {MenuId::StaffApproached, {{E::WithdrawStaffOffer, {}}}},
         {MenuId::ArtistSigned, {open(ScreenId::frmConfirm, kConfirmImageAnalysis)}},
-        {MenuId::Disc, {open(ScreenId::frmSetReleaseDate)}},  // for the disc in the disc buffer
+        {MenuId::Disc, {releaseDates}},  // for the disc in the disc buffer
     };
     const auto it = table.find(m);
     if (it == table.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};

@@ -33,4 +33,8 @@ void enableSidebar(Shell& shell, bool on) {
     if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->enableSidebar(on);
 }
 
+void hideSidebarExtra(Shell& shell) {
+    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+}
+
 }  // namespace vm::ui

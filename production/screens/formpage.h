@@ -21,5 +21,8 @@ QLabel* formText(QWidget* parent, const char* name, const QString& text = {});
 // Switches the side bar's commands on or off (a pending choice keeps the
 // player on its screens).
 void enableSidebar(Shell& shell, bool on);
+// Hides the side bar's options button: a screen working on the record whose
+// details were shown has no menu of its own.
+void hideSidebarExtra(Shell& shell);
 
 }  // namespace vm::ui

@@ -60,6 +60,7 @@ SingleMaterialScreen::SingleMaterialScreen(Shell& shell, ScreenId id, const char
 }
 
 void SingleMaterialScreen::showMaterial(const SingleMaterial& m, int albumOption) {
+    hideSidebarExtra(shell());
     material_ = m;
     optMaterial(albumOption)->setVisible(m.albumShown);
     // A hidden option cannot stay the chosen one.
@@ -130,12 +131,12 @@ SongBrowseScreen::SongBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmSo
     cmdCancel_ = graphicsButton(this, game().folders, "cmdCancel", "cancel.jpg", "Cancel");
     top->addWidget(cmdCancel_);
     lay->addLayout(top);
-    flxSongs_ = new Grid({}, this);
-    flxSongs_->setObjectName("flxSongs");
-    lay->addWidget(flxSongs_, 1);
     lblEmpty_ = plainLabel("There are no songs to choose from here.", this);
     lblEmpty_->setObjectName("lblEmpty");
     lay->addWidget(lblEmpty_);
+    flxSongs_ = new Grid({}, this);
+    flxSongs_->setObjectName("flxSongs");
+    lay->addWidget(flxSongs_, 1);
     connect(flxSongs_, &Grid::headerClicked, this, guarded(&SongBrowseScreen::headerClicked));
     connect(flxSongs_, &Grid::rowClicked, this, guarded(&SongBrowseScreen::rowClicked));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&SongBrowseScreen::cmdCancelClick));
@@ -153,6 +154,7 @@ void SongBrowseScreen::setFields(const SongBrowseFields& f) {
 }
 
 void SongBrowseScreen::activate() {
+    hideSidebarExtra(shell());
     try {
         grid_ = loadSongBrowse(game(), fields());
     } catch (const DataError& e) {

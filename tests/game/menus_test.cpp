@@ -272,7 +272,8 @@ TEST(MenuEffects, EachItemOfTheRecordMenusDoesWhatItsCaptionSays) {
     EXPECT_EQ(menuItemEffect(MenuId::BandUnsigned, 0).screen, NextScreen::to(ScreenId::frmBandContract));
     EXPECT_EQ(menuItemEffect(MenuId::StaffUnsigned, 0).screen, NextScreen::to(ScreenId::frmStaffContract));
     EXPECT_EQ(menuItemEffect(MenuId::ArtistSigned, 0).screen, NextScreen::to(ScreenId::frmConfirm, kConfirmImageAnalysis));
-    EXPECT_EQ(menuItemEffect(MenuId::Disc, 0).screen, NextScreen::to(ScreenId::frmSetReleaseDate));
+    EXPECT_EQ(menuItemEffect(MenuId::Disc, 0).screen.screen, ScreenId::frmSetReleaseDate);
+    EXPECT_TRUE(menuItemEffect(MenuId::Disc, 0).screen.hideExtra);
     EXPECT_EQ(menuItemEffect(MenuId::Find, 0).effect, E::None);  // the fixed menus have their own item functions
 }
 

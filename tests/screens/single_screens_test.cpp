@@ -97,6 +97,7 @@ TEST_F(SingleScreens, AnAlbumTrackAndTwoBSidesLeadToTheStudioChooser) {
     auto* rs = screen<ReleaseSingleScreen>(ScreenId::frmReleaseSingle);
     EXPECT_TRUE(rs->optMaterial(0)->isVisible());
     EXPECT_TRUE(rs->optMaterial(0)->isChecked());
+    EXPECT_FALSE(side()->extraVisible()) << "no band menu away from the band's details";
     rs->cmdConfirm()->click();
     ASSERT_EQ(current(), ScreenId::frmSongBrowse);
     EXPECT_FALSE(sideBarOn()) << "the single's choice holds the player";
@@ -165,6 +166,7 @@ TEST_F(SingleScreens, BackingOutOfEveryStepReturnsToTheStartWithTheSideBarOn) {
     EXPECT_EQ(lastDisc().bandId, 0) << "the abandoned single keeps no band";
     rs->cmdCancel()->click();
     EXPECT_EQ(current(), ScreenId::frmBandDetails);
+    EXPECT_TRUE(side()->extraVisible());
 }
 
 TEST_F(SingleScreens, TheDiscMenuOfARecordedDiscOpensTheReleaseDates) {
@@ -181,6 +183,7 @@ TEST_F(SingleScreens, TheDiscMenuOfARecordedDiscOpensTheReleaseDates) {
     menu->item("lblSetReleaseDate")->click();
     ASSERT_EQ(current(), ScreenId::frmSetReleaseDate);
     EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(side()->extraVisible());
     EXPECT_EQ(screen<SetReleaseDateScreen>(ScreenId::frmSetReleaseDate)->form().discId, album);
 
     // A disc still being recorded has no menu.
