@@ -193,8 +193,27 @@ protected:
         Game& gm = g();
         const ReplyResult reply = replyPrimary(gm, notice);
         ASSERT_EQ(reply.next.screen, ScreenId::frmChooseDistributor);
-        const DistributorForm firms = loadDistributorForm(gm);
+        DistributorForm firms = loadDistributorForm(gm);
         ASSERT_FALSE(firms.rows.empty());
+        if (answers.empty()) {
+            // The first row's firm is changed through the chooser: the firm
+            // picked there is kept, the other rows take their proposals.
+            const Byte t = firms.rows[0].territory;
+            EXPECT_FALSE(chooserText(gm, kChooseFirm, 0, t).text.empty());
+            const BrowseGrid grid = fillBusinessGrid(gm, 1, chooserFilter(kChooseFirm), chooserLayout(kChooseFirm));
+            std::size_t r = 0;
+            while (r < grid.rows.size() && hiddenId(grid, r) == firms.rows[0].firm) ++r;
+            ASSERT_LT(r, grid.rows.size());
+            ASSERT_EQ(openBusinessDetails(gm, grid, static_cast<int>(r)).screen, ScreenId::frmBusinessDetails);
+            const Integer changed = gm.buf.business.id;
+            const BusinessDetailsView view = businessDetailsView(gm, true, t);
+            EXPECT_EQ(chooseBusiness(gm, view, t).screen, ScreenId::frmChooseDistributor);
+            EXPECT_EQ(readDisc(gm, discId).distributorIds[t], changed);
+            gm.store.read(kDiscFile, gm.buf.schedule.discId, gm.buf.disc);
+            firms = loadDistributorForm(gm);
+            ASSERT_FALSE(firms.rows.empty());
+            EXPECT_EQ(firms.rows[0].firm, changed);
+        }
         const DiscRecord disc = readDisc(gm, discId);
         Answer a;
         a.on = gm.gameDate;
