@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
 #include "production/albums.h"
+#include "production/screens/formpage.h"
 #include "production/screens/gridview.h"
 #include "production/songgrid.h"
 #include "recordstore/game.h"
@@ -22,49 +22,6 @@ PictureButton* button(QWidget* parent, Game& g, const char* name, const char* fi
     return graphicsButton(parent, g.folders, name, file, caption);
 }
 
-QLabel* textLabel(QWidget* parent, const char* name) {
-    QLabel* l = plainLabel({}, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
-}
-
-// The screen's title over a form panel; returns the panel's layout.
-QVBoxLayout* panelScreen(QWidget* self, QLabel* title, QFrame*& body) {
-    auto* outer = new QVBoxLayout(self);
-    outer->setContentsMargins(24, 18, 24, 18);
-    outer->setSpacing(14);
-    outer->addWidget(title);
-    body = formPanel(self, 760);
-    outer->addWidget(body);
-    outer->addStretch(1);
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(28, 20, 28, 20);
-    inner->setSpacing(12);
-    return inner;
-}
-
-// Buttons at the right edge of a row.
-QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addStretch(1);
-    for (QWidget* b : buttons) row->addWidget(b);
-    return row;
-}
-
-SideBar* sideBar(Shell& shell) { return qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar)); }
-
-// These screens work on the band whose details were shown: the band options
-// button has no menu here.
-void hideExtra(Shell& shell) {
-    if (SideBar* sb = sideBar(shell)) sb->setExtraVisible(false);
-}
-
-void sidebarEnabled(Shell& shell, bool on) {
-    if (SideBar* sb = sideBar(shell)) sb->enableSidebar(on);
-}
-
 void toBandDetails(Shell& shell) { shell.go(NextScreen::to(ScreenId::frmBandDetails)); }
 
 }  // namespace
@@ -76,18 +33,18 @@ WorkOnAlbumScreen::WorkOnAlbumScreen(Shell& shell) : Screen(shell, ScreenId::frm
     QLabel* title = titleLabel("Work On Album", this);
     title->setObjectName("lbTitle");
     QFrame* body;
-    QVBoxLayout* inner = panelScreen(this, title, body);
-    lblText_ = textLabel(body, "lblText");
+    QVBoxLayout* inner = formPage(this, title, body);
+    lblText_ = formText(body, "lblText");
     inner->addWidget(lblText_);
     cmdYes_ = button(body, g, "cmdYes", "yes.jpg", "Yes");
     cmdNo_ = button(body, g, "cmdNo", "no.jpg", "No");
-    inner->addLayout(buttonRow({cmdYes_, cmdNo_}));
+    inner->addLayout(formButtons({cmdYes_, cmdNo_}));
 
     budget_ = new QWidget(body);
     auto* b = new QVBoxLayout(budget_);
     b->setContentsMargins(0, 8, 0, 0);
     b->setSpacing(8);
-    lblSetBudget_ = textLabel(budget_, "lblSetBudget");
+    lblSetBudget_ = formText(budget_, "lblSetBudget");
     b->addWidget(lblSetBudget_);
     group_ = new QButtonGroup(this);
     auto* options = new QVBoxLayout;
@@ -103,7 +60,7 @@ WorkOnAlbumScreen::WorkOnAlbumScreen(Shell& shell) : Screen(shell, ScreenId::frm
     b->addLayout(options);
     cmdConfirm_ = button(budget_, g, "cmdConfirm", "confirm.jpg", "Confirm");
     cmdCancel_ = button(budget_, g, "cmdCancel", "cancel.jpg", "Cancel");
-    b->addLayout(buttonRow({cmdConfirm_, cmdCancel_}));
+    b->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
     inner->addWidget(budget_);
 
     setCancelButton(cmdNo_);
@@ -114,7 +71,7 @@ WorkOnAlbumScreen::WorkOnAlbumScreen(Shell& shell) : Screen(shell, ScreenId::frm
 }
 
 void WorkOnAlbumScreen::activate() {
-    hideExtra(shell());
+    hideSidebarExtra(shell());
     lblText_->setText(qs(workOnAlbumText(game())));
     showBudget(false);
 }
@@ -151,7 +108,7 @@ AlbumProgressScreen::AlbumProgressScreen(Shell& shell) : Screen(shell, ScreenId:
     QLabel* title = titleLabel("Album Progress", this);
     title->setObjectName("lblTitle");
     lay->addWidget(title);
-    lblText_ = textLabel(this, "lblText");
+    lblText_ = formText(this, "lblText");
     lay->addWidget(lblText_);
     QLabel* hint = plainLabel("Click a song to add it to the album or take it off again: an album holds 10 to 15 songs.",
                               this);
@@ -164,7 +121,7 @@ AlbumProgressScreen::AlbumProgressScreen(Shell& shell) : Screen(shell, ScreenId:
     lay->addWidget(flxSongs_, 1);
     cmdFinalise_ = button(this, g, "cmdFinalise", "finalise.jpg", "Finalise");
     cmdCancel_ = button(this, g, "cmdCancel", "cancel.jpg", "Cancel");
-    lay->addLayout(buttonRow({cmdFinalise_, cmdCancel_}));
+    lay->addLayout(formButtons({cmdFinalise_, cmdCancel_}));
     setCancelButton(cmdCancel_);
     connect(flxSongs_, &Grid::rowClicked, this, guarded(&AlbumProgressScreen::rowClicked));
     connect(flxSongs_, &Grid::headerClicked, this, guarded(&AlbumProgressScreen::headerClicked));
@@ -174,9 +131,9 @@ AlbumProgressScreen::AlbumProgressScreen(Shell& shell) : Screen(shell, ScreenId:
 
 void AlbumProgressScreen::activate() {
     Game& g = game();
-    hideExtra(shell());
+    hideSidebarExtra(shell());
     // The tracklist is finalised or cancelled here: no way out through the side bar.
-    sidebarEnabled(shell(), false);
+    enableSidebar(shell(), false);
     cmdFinalise_->setEnabled(false);
     marked_ = 0;
     lblText_->setText(qs(albumProgressText(g)));
@@ -210,7 +167,7 @@ void AlbumProgressScreen::cmdFinaliseClick() {
 }
 
 void AlbumProgressScreen::cmdCancelClick() {
-    sidebarEnabled(shell(), true);
+    enableSidebar(shell(), true);
     toBandDetails(shell());
 }
 
@@ -221,8 +178,8 @@ FinaliseAlbumScreen::FinaliseAlbumScreen(Shell& shell) : Screen(shell, ScreenId:
     QLabel* title = titleLabel("Finalise Album", this);
     title->setObjectName("lblTitle");
     QFrame* body;
-    QVBoxLayout* inner = panelScreen(this, title, body);
-    lblText_ = textLabel(body, "lblText");
+    QVBoxLayout* inner = formPage(this, title, body);
+    lblText_ = formText(body, "lblText");
     inner->addWidget(lblText_);
     auto* name = new QHBoxLayout;
     name->setSpacing(10);
@@ -236,7 +193,7 @@ FinaliseAlbumScreen::FinaliseAlbumScreen(Shell& shell) : Screen(shell, ScreenId:
     name->addWidget(txtAlbumName_, 1);
     inner->addLayout(name);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
-    inner->addLayout(buttonRow({cmdConfirm_}));
+    inner->addLayout(formButtons({cmdConfirm_}));
     setDefaultButton(cmdConfirm_);
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&FinaliseAlbumScreen::cmdConfirmClick));
     connect(txtAlbumName_, &QLineEdit::returnPressed, this, guarded(&FinaliseAlbumScreen::cmdConfirmClick));
@@ -244,7 +201,7 @@ FinaliseAlbumScreen::FinaliseAlbumScreen(Shell& shell) : Screen(shell, ScreenId:
 
 void FinaliseAlbumScreen::activate() {
     Game& g = game();
-    hideExtra(shell());
+    hideSidebarExtra(shell());
     const std::string suggestion = generateAlbumName(g);
     lblText_->setText(qs(finaliseAlbumText(g, suggestion)));
     txtAlbumName_->setText(qs(suggestion));
@@ -263,18 +220,18 @@ RecordingProgressScreen::RecordingProgressScreen(Shell& shell) : Screen(shell, S
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
     QFrame* body;
-    QVBoxLayout* inner = panelScreen(this, lblTitle_, body);
-    lblText_ = textLabel(body, "lblText");
+    QVBoxLayout* inner = formPage(this, lblTitle_, body);
+    lblText_ = formText(body, "lblText");
     inner->addWidget(lblText_);
     cmdOk_ = button(body, g, "cmdOk", "ok.jpg", "OK");
-    inner->addLayout(buttonRow({cmdOk_}));
+    inner->addLayout(formButtons({cmdOk_}));
     setDefaultButton(cmdOk_);
     connect(cmdOk_, &QPushButton::clicked, this, guarded(&RecordingProgressScreen::cmdOkClick));
 }
 
 void RecordingProgressScreen::activate() {
     Game& g = game();
-    hideExtra(shell());
+    hideSidebarExtra(shell());
     lblTitle_->setText(qs(recordingProgressTitle(g)));
     lblText_->setText(qs(recordingProgressText(g)));
 }

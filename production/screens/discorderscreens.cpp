@@ -105,12 +105,7 @@ SetReleaseDateScreen::SetReleaseDateScreen(Shell& shell) : Screen(shell, ScreenI
     inner->addWidget(lblProblem_);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
     cmdCancel_ = button(body, g, "cmdCancel", "cancel.jpg", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdConfirm_);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel_);
-    inner->addLayout(buttons);
+    inner->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&SetReleaseDateScreen::cmdConfirmClick));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&SetReleaseDateScreen::cmdCancelClick));
 }
@@ -197,10 +192,7 @@ PressDiscsScreen::PressDiscsScreen(Shell& shell) : Screen(shell, ScreenId::frmPr
     grid->setColumnStretch(4, 1);
     inner->addLayout(grid);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdConfirm_);
-    inner->addLayout(buttons);
+    inner->addLayout(formButtons({cmdConfirm_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&PressDiscsScreen::cmdConfirmClick));
 }
 
@@ -274,10 +266,7 @@ ChooseDistributorScreen::ChooseDistributorScreen(Shell& shell) : Screen(shell, S
     grid->setColumnStretch(3, 1);
     inner->addLayout(grid);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdConfirm_);
-    inner->addLayout(buttons);
+    inner->addLayout(formButtons({cmdConfirm_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ChooseDistributorScreen::cmdConfirmClick));
 }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace vm::ui {
 
@@ -16,8 +19,12 @@ class Shell;
 // panel at most `panelWidth` wide; `body` receives the panel. Returns the
 // panel's own column, in which the form's rows go.
 QVBoxLayout* formPage(QWidget* page, const QString& title, QFrame*& body, int panelWidth = 760);
+// The same with a heading the screen made (and keeps, to change its text).
+QVBoxLayout* formPage(QWidget* page, QLabel* title, QFrame*& body, int panelWidth = 760);
 // A wrapping plain-text label named `name`.
 QLabel* formText(QWidget* parent, const char* name, const QString& text = {});
+// Buttons side by side at the right edge of a row.
+QHBoxLayout* formButtons(std::initializer_list<QWidget*> buttons);
 // Switches the side bar's commands on or off (a pending choice keeps the
 // player on its screens).
 void enableSidebar(Shell& shell, bool on);

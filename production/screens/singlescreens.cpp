@@ -47,12 +47,7 @@ SingleMaterialScreen::SingleMaterialScreen(Shell& shell, ScreenId id, const char
     inner->addLayout(column);
     cmdConfirm_ = graphicsButton(body, game().folders, "cmdConfirm", "confirm.jpg", "Confirm");
     cmdCancel_ = graphicsButton(body, game().folders, "cmdCancel", "cancel.jpg", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdConfirm_);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel_);
-    inner->addLayout(buttons);
+    inner->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded([this] { cmdConfirmClick(); }));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded([this] { cmdCancelClick(); }));
     setDefaultButton(cmdConfirm_);
