@@ -78,25 +78,19 @@ Long hiddenId(const BrowseGrid& grid, std::size_t row) {
     return std::stol(grid.rows[row][static_cast<std::size_t>(grid.idColumn())]);
 }
 
-// Daily turns until `done` holds; false when `limit` days pass first.
-bool playUntil(Game& g, int limit, const std::function<bool()>& done) {
-    for (int day = 0; day < limit; ++day) {
-        if (done()) return true;
-        advanceDay(g);
-    }
-    return done();
-}
-
-// The unanswered distributor notice of the disc, 0 when there is none.
-Long distributorNotice(Game& g, Integer discId) {
+// The first unanswered distributor notice, of the disc or (discId 0) of
+// any disc, 0 when there is none; `noticeDisc` receives its disc.
+Long distributorNotice(Game& g, Integer discId, Integer* noticeDisc = nullptr) {
     for (std::int32_t r = 1; r < nextRecord(g, kNewsFile); ++r) {
         NewsItem it;
         g.store.read(kNewsFile, r, it);
         if (!it.mustAnswer || it.answered || it.refId <= 0) continue;
         ScheduleEntry e;
         if (g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(it.refId), e) && e.entryType == 26 &&
-            e.discId == discId)
+            (discId == 0 || e.discId == discId)) {
+            if (noticeDisc) *noticeDisc = e.discId;
             return r;
+        }
     }
     return 0;
 }
@@ -238,16 +232,38 @@ protected:
         answers.push_back(a);
     }
 
-    // Daily turns up to `until`, the disc's distributor notices answered as
-    // they come, before the next Continue.
-    void playTo(Integer discId, Date until) {
+    // One press of Continue. The game does not advance while a notice waits
+    // for an answer, so the player first answers the distributor notices as
+    // they come: those of the disc followed (`discId`) with the checks of
+    // answerDistributorNotice, those of the label's other discs by taking
+    // the proposals.
+    void continueDay(Integer discId = 0) {
         Game& gm = g();
-        while (gm.gameDate < until) {
-            if (const Long notice = distributorNotice(gm, discId)) {
+        Integer of = 0;
+        while (const Long notice = distributorNotice(gm, 0, &of)) {
+            if (discId != 0 && of == discId) {
                 ASSERT_NO_FATAL_FAILURE(answerDistributorNotice(discId, notice));
+            } else {
+                ASSERT_EQ(replyPrimary(gm, notice).next.screen, ScreenId::frmChooseDistributor);
+                confirmDistributors(gm, loadDistributorForm(gm));
             }
-            advanceDay(gm);
         }
+        advanceDay(gm);
+    }
+
+    // Days until `done` holds; false when `limit` days pass first.
+    bool playUntil(int limit, const std::function<bool()>& done) {
+        for (int day = 0; day < limit; ++day) {
+            if (done()) return true;
+            continueDay();
+            if (::testing::Test::HasFatalFailure()) return false;
+        }
+        return done();
+    }
+
+    // Days up to `until`, following the disc's distributor notices.
+    void playTo(Integer discId, Date until) {
+        while (g().gameDate < until) ASSERT_NO_FATAL_FAILURE(continueDay(discId));
     }
 
     // Whether the disc stands in the chart proper of chart chartNo.
@@ -371,7 +387,7 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
 
     // The band writes until the album progress screen offers ten songs.
     BrowseGrid songs;
-    ASSERT_TRUE(playUntil(gm, 200, [&] {
+    ASSERT_TRUE(playUntil(200, [&] {
         showBand(band);
         songs = fillSongGrid(gm, kSongsAvailable, kAlbumProgressSongColumns);
         return songs.rows.size() >= 10;
@@ -410,11 +426,11 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     EXPECT_NE(v.find(" currently in " + studioName(gm, discId) + " recording "), std::string::npos) << v;
     EXPECT_NE(v.find(" forthcoming album. So far "), std::string::npos) << v;
     EXPECT_NE(v.find(" completed recording on 0 of a total of 10 tracks."), std::string::npos) << v;
-    ASSERT_TRUE(playUntil(gm, 60, [&] { return readDisc(gm, discId).tracksRecorded > 0; }));
+    ASSERT_TRUE(playUntil(60, [&] { return readDisc(gm, discId).tracksRecorded > 0; }));
     v = progress();
     const int sofar = readDisc(gm, discId).tracksRecorded;
     EXPECT_NE(v.find(" on " + std::to_string(sofar) + " of a total of 10 tracks."), std::string::npos) << v;
-    ASSERT_TRUE(playUntil(gm, 120, [&] { return readBand(gm, band).albumState == 3; }));
+    ASSERT_TRUE(playUntil(120, [&] { return readBand(gm, band).albumState == 3; }));
     EXPECT_EQ(readDisc(gm, discId).tracksRecorded, 10);
 
     // Release Album opens the release dates on the recorded album.
@@ -432,7 +448,7 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     // Release A Single, "All Unreleased": the band needs three songs.
     SongBrowseFields browse;
     BrowseGrid songs;
-    ASSERT_TRUE(playUntil(gm, 60, [&] {
+    ASSERT_TRUE(playUntil(60, [&] {
         showBand(band);
         const SingleMaterial m = loadReleaseSingle(gm);
         const SingleStep step = confirmReleaseSingle(gm, m, 1, browse);
@@ -489,7 +505,7 @@ TEST_F(DiscPath, ASingleIsChosenRecordedPressedReleasedAndSold) {
     const std::string v = recordingProgressText(gm);
     EXPECT_NE(v.find(" forthcoming single. So far "), std::string::npos) << v;
     EXPECT_NE(v.find(" completed recording on 0 of a total of 3 tracks."), std::string::npos) << v;
-    ASSERT_TRUE(playUntil(gm, 60, [&] { return readDisc(gm, discId).tracksRecorded == 3; }));
+    ASSERT_TRUE(playUntil(60, [&] { return readDisc(gm, discId).tracksRecorded == 3; }));
     EXPECT_EQ(readBand(gm, band).albumState, 0);
 
     // Disc Details of the recorded single: its options set the release dates.
