@@ -18,6 +18,8 @@
 #include "game/newgame.h"
 #include "game/newlabel.h"
 #include "game/newsreply.h"
+#include "game/saveloadscreen.h"
+#include "game/startup.h"
 #include "game/turn.h"
 #include "production/albums.h"
 #include "production/business.h"
@@ -413,6 +415,16 @@ TEST_F(DiscPath, AnAlbumIsWrittenRecordedPressedReleasedAndSold) {
     ASSERT_NO_FATAL_FAILURE(bookStudioFor(discId));
     EXPECT_EQ(readBand(gm, band).albumState, 2);
     EXPECT_EQ(readBand(gm, band).albumProgress, discId);
+
+    // The game is saved with the sessions booked, left, and loaded again.
+    enterSaveScreen(gm, true);
+    const SlotActionResult saved = saveGameIntoSlot(gm, 0, "Booked");
+    ASSERT_TRUE(saved.ok) << saved.message;
+    const Date bookedOn = gm.gameDate;
+    discardWorkingGame(gm);
+    const SlotActionResult loaded = loadGameFromSlot(gm, 0);
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+    ASSERT_EQ(gm.gameDate, bookedOn);
 
     // The band's menu opens the recording progress on the album; it counts
     // the tracks as the sessions record them.
