@@ -43,14 +43,12 @@ protected:
     }
     Long song(Integer bandId, Byte quality, Integer state = kSongAvailable, const char* title = "A Song") {
         SongRecord s;
-        s.id = nextRecord(g(), kSongFile);
         s.title = title;
         s.bandId = bandId;
         s.quality = quality;
         s.commerciality = quality;
         s.discId = state;
-        g().store.write(kSongFile, s.id, s);
-        return s.id;
+        return appendRecord(g(), kSongFile, s);
     }
     Integer finishedDisc(const char* title, const char* picture = "none.jpg") {
         DiscRecord d;

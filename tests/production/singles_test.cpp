@@ -32,13 +32,11 @@ protected:
     }
     Long song(const char* title, Integer state, bool released = false) {
         SongRecord s;
-        s.id = nextRecord(g(), kSongFile);
         s.title = title;
         s.bandId = 1;
         s.discId = state;
         if (released) s.territoryDiscIds[0] = 99;
-        g().store.write(kSongFile, s.id, s);
-        return s.id;
+        return appendRecord(g(), kSongFile, s);
     }
     // The band's album: "Harbour" and "Tidewater" are unreleased, "Gull" came
     // out as another single's A-side. Then two set-aside songs and a new one.

@@ -37,14 +37,12 @@ protected:
     Long song(Integer bandId, Byte quality, Byte commerciality, Integer state = kSongAvailable,
               const char* title = "A Song") {
         SongRecord s;
-        s.id = nextRecord(g(), kSongFile);
         s.title = title;
         s.bandId = bandId;
         s.quality = quality;
         s.commerciality = commerciality;
         s.discId = state;
-        g().store.write(kSongFile, s.id, s);
-        return s.id;
+        return appendRecord(g(), kSongFile, s);
     }
     SongRecord storedSong(Long n) {
         SongRecord s;

@@ -15,6 +15,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "shell_fixture.h"
+#include "support/headlessgame.h"
 
 namespace vm::ui {
 namespace {
@@ -51,7 +52,6 @@ protected:
     }
     Long song(const char* title, Byte quality, Integer state = 1) {
         SongRecord s;
-        s.id = nextRecord(g(), kSongFile);
         s.title = title;
         s.text1 = "Maren";
         s.text2 = "Oake";
@@ -59,8 +59,7 @@ protected:
         s.quality = quality;
         s.commerciality = quality;
         s.discId = state;
-        g().store.write(kSongFile, s.id, s);
-        return s.id;
+        return appendRecord(g(), kSongFile, s);
     }
     void openFromBandMenu() {
         shell().go(NextScreen::to(ScreenId::frmBandDetails));

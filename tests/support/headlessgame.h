@@ -11,6 +11,15 @@
 #include "recordstore/game.h"
 #include "support/tempdir.h"
 
+// Writes the record at the file's next free number, with its id set to that
+// number, and returns the number.
+template <class R>
+auto appendRecord(vm::Game& g, int fileNo, R rec) {
+    rec.id = static_cast<decltype(rec.id)>(vm::nextRecord(g, fileNo));
+    g.store.write(fileNo, rec.id, rec);
+    return rec.id;
+}
+
 class HeadlessGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
