@@ -77,6 +77,15 @@ void writeFileDurably(const FileChanges& changes, const fs::path& path, std::spa
     if (!ok) throw DataError(path, kNotWritten);
 }
 
+void overwriteFile(const fs::path& path, std::span<const unsigned char> bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (fd.get() < 0) throw DataError(path, "The file could not be written");
+    bool ok = writeAll(fd.get(), bytes.data(), bytes.size());
+    ok = ok && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0;
+    ok = fd.close() && ok;
+    if (!ok) throw DataError(path, kNotWritten);
+}
+
 void copyFileDurably(const FileChanges& changes, const fs::path& from, const fs::path& to, OnDisk onDisk) {
     before(changes, to);
     std::error_code ec;

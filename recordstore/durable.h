@@ -50,6 +50,14 @@ void syncFile(const FileChanges& changes, const std::filesystem::path& path);
 // power cut.
 void syncFolder(const FileChanges& changes, const std::filesystem::path& folder);
 
+// Writes the bytes over a working file (creating it when missing) and cuts it
+// to their length; no hook, nothing waits for the disk, and a failure raises
+// DataError naming the file. The file is not emptied first: emptying a file
+// whose last contents are still being written out makes the file system wait
+// for that write, and has it write the new contents out at once on close, so
+// a file rewritten many times a turn would stall the turn on the disk.
+void overwriteFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+
 // <path>.new: the name a new file is written under before it replaces <path>.
 std::filesystem::path stagedName(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "recordstore/durable.h"
 #include "recordstore/errors.h"
 
 namespace vm {
@@ -25,14 +26,7 @@ std::vector<unsigned char> readWholeFile(const fs::path& path) {
     return bytes;
 }
 
-void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw DataError(path, "The file could not be written");
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) throw DataError(path, "The file could not be written completely (is the disk full?)");
-}
+void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) { overwriteFile(path, bytes); }
 
 RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
     : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1) {
