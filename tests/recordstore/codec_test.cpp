@@ -3,7 +3,9 @@
 #include <cfenv>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
+#include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
@@ -50,6 +52,22 @@ TEST(RecordFile, CountsWholeRecordsAndGrowsOnWrite) {
     EXPECT_THROW(f.writeRaw(0, rec), std::logic_error);
     EXPECT_THROW(f.writeRaw(-3, rec), std::logic_error);
     EXPECT_EQ(f.nextRecord(), 11);
+}
+
+// A working file is written over in place: it ends holding exactly the new
+// bytes whether they are more, fewer or none, and a file that cannot be
+// written is reported.
+TEST(RecordFile, WritingOverAFileLeavesExactlyTheNewBytes) {
+    TempDir dir;
+    const auto path = dir.path() / "x.wrk";
+    for (const std::size_t n : {std::size_t{40}, std::size_t{100}, std::size_t{9}, std::size_t{0}, std::size_t{27}}) {
+        SCOPED_TRACE(n);
+        const std::vector<unsigned char> bytes(n, static_cast<unsigned char>(n));
+        writeWholeFile(path, bytes);
+        EXPECT_EQ(readWholeFile(path), bytes);
+    }
+    EXPECT_THROW(writeWholeFile(dir.path(), {1, 2}), DataError);
+    EXPECT_THROW(writeWholeFile(dir.path() / "no folder" / "x.wrk", {1, 2}), DataError);
 }
 
 TEST(Codec, CurrencyFromDoubleRoundsHalfToEvenAndStopsAtItsLimits) {
