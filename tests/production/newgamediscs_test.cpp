@@ -84,14 +84,16 @@ protected:
 };
 
 TEST_F(NewGameDiscsTest, ALatestAlbumOutOrDueWithinTwoMonthsLeavesTheBandRecorded) {
+    // Only an album already out moves the contract on: its last owed album
+    // in, the option's end is scheduled three months after the release.
     struct Case {
         const char* what;
         int days;  // release date from today
-        bool recorded;
+        bool recorded, optionStep;
     } cases[] = {
-        {"out a month ago", -31, true},
-        {"due in two weeks", 14, true},
-        {"out six months ago", -183, false},
+        {"out a month ago", -31, true, true},
+        {"due in two weeks", 14, true, false},
+        {"out six months ago", -183, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +105,10 @@ TEST_F(NewGameDiscsTest, ALatestAlbumOutOrDueWithinTwoMonthsLeavesTheBandRecorde
         simulatePastSongwriting(g());
         EXPECT_EQ(g().buf.band.albumState, c.recorded ? 3 : 1);
         EXPECT_EQ(g().buf.band.albumProgress, c.recorded ? a : 0);
+        std::vector<Date> optionEnds;
+        for (const auto& e : records<ScheduleEntry>(kScheduleFile))
+            if (e.entryType == kOptionEnds && e.bandId == b) optionEnds.push_back(e.date);
+        EXPECT_EQ(optionEnds, c.optionStep ? std::vector<Date>{addMonths(addDays(today(), c.days), 3)} : std::vector<Date>{});
     }
 }
 
