@@ -90,6 +90,11 @@ class Catalogue:
         for pool in list(self.album_titles.values()) + list(self.song_titles.values()):
             self.rng.shuffle(pool)
         self.used_albums = set()
+        # A band never has two songs of one title. A repeated draw is drawn
+        # again from a generator of its own, so every other draw of the
+        # catalogue stays as it was.
+        self.title_rng = random.Random(SEED + 1)
+        self.band_titles = {}
         self.discs = []
         self.songs = []
 
@@ -101,9 +106,15 @@ class Catalogue:
                 return t
         sys.exit(f"no album title left for style {style}")
 
-    def song_title(self, style):
+    def song_title(self, style, band_id):
         pool = self.song_titles.get(style) or [t for p in self.song_titles.values() for t in p]
-        return pool[self.rng.randrange(len(pool))]
+        used = self.band_titles.setdefault(band_id, set())
+        title = pool[self.rng.randrange(len(pool))]
+        free = [t for t in pool if t not in used]
+        if title in used and free:
+            title = free[self.title_rng.randrange(len(free))]
+        used.add(title)
+        return title
 
     def writers(self, band):
         return [m for m in band["memberIds"][: band["memberCount"]] if self.artists[m - 1].get("songwriter", 0) != 0]
@@ -112,7 +123,7 @@ class Catalogue:
         writers = self.writers(band)
         q = max(5, min(100, int(self.rng.gauss(band.get("ability", 40) + 10, 12))))
         c = max(5, min(100, int(self.rng.gauss(55, 15))))
-        s = {"title": self.song_title(band["styleId"]), "bandId": band_id, "quality": q, "commerciality": c,
+        s = {"title": self.song_title(band["styleId"], band_id), "bandId": band_id, "quality": q, "commerciality": c,
              "discId": disc_id, "writtenDate": written.isoformat()}
         if writers:
             w = writers[self.rng.randrange(len(writers))]
