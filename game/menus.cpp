@@ -219,9 +219,12 @@ NextScreen signedBandAlbumItem(Game& g) {
     case 2:
         g.store.tryRead(kDiscFile, g.buf.band.albumProgress, g.buf.disc);
         return NextScreen::to(ScreenId::frmRecordingProgress);
-    case 3:
+    case 3: {
         g.store.tryRead(kDiscFile, g.buf.band.albumProgress, g.buf.disc);
-        return NextScreen::to(ScreenId::frmSetReleaseDate);
+        NextScreen n = NextScreen::to(ScreenId::frmSetReleaseDate);
+        n.hideExtra = true;  // the band's options button has no menu on the dates screen
+        return n;
+    }
     default: {
         NextScreen n;
         n.reshow = true;

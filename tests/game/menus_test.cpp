@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/confirm.h"
 #include "game/driver.h"
 #include "game/schedule.h"
@@ -62,6 +64,19 @@ TEST_F(MenusTest, TheBandMenuFitsTheBand) {
 
     g().buf.band.labelId = g().player.labelId;
     EXPECT_EQ(bandMenuFor(g()), MenuId::BandSigned);
+
+    // The album item follows the album's state; the dates screen has no use
+    // for the band's options button.
+    const std::pair<Byte, ScreenId> routes[] = {{0, ScreenId::frmAlbumProgress},
+                                                {1, ScreenId::frmAlbumProgress},
+                                                {2, ScreenId::frmRecordingProgress},
+                                                {3, ScreenId::frmSetReleaseDate}};
+    for (const auto& [state, screen] : routes) {
+        g().buf.band.albumState = state;
+        const NextScreen n = signedBandAlbumItem(g());
+        EXPECT_EQ(n.screen, screen) << int(state);
+        EXPECT_EQ(n.hideExtra, state == 3) << int(state);
+    }
 }
 
 TEST_F(MenusTest, TheContextButtonOpensNothingForRecordsThePlayerCannotActOn) {
