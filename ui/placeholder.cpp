@@ -36,7 +36,7 @@ bool PlaceholderScreen::isDecision() const {
 void PlaceholderScreen::activate() {
     // A screen not built yet holds no decision: the side bar works from here,
     // whatever the screen before it had asked of it.
-    if (auto* side = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar)); side && side->isVisible())
+    if (auto* side = sideBar(shell()); side && side->isVisible())
         side->enableSidebar(true);
 }
 

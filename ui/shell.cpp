@@ -144,8 +144,7 @@ void Shell::backTo(Screen* s) {
 }
 
 void Shell::go(const NextScreen& n) {
-    if (n.hideExtra)
-        if (auto* sb = qobject_cast<SideBar*>(existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+    if (n.hideExtra) hideSidebarExtra(*this);
     if (n.goBack) {
         showLastWindow();
         return;

@@ -37,6 +37,13 @@ QLabel* titleLabel(const QString& text, QWidget* parent) {
     return l;
 }
 
+QVBoxLayout* screenLayout(QWidget* screen) {
+    auto* lay = new QVBoxLayout(screen);
+    lay->setContentsMargins(20, 16, 20, 16);
+    lay->setSpacing(10);
+    return lay;
+}
+
 void showPicture(QLabel* frame, const std::filesystem::path& file) {
     QPixmap pm;
     if (!file.empty()) pm.load(QString::fromStdString(file.string()));

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -31,6 +32,9 @@ QString qs(std::string_view utf8);
 QLabel* plainLabel(const QString& text = {}, QWidget* parent = nullptr);
 // A screen's heading.
 QLabel* titleLabel(const QString& text = {}, QWidget* parent = nullptr);
+// The column layout of a screen's work area, with the screens' margins and
+// spacing.
+QVBoxLayout* screenLayout(QWidget* screen);
 // Shows a picture file scaled into a picture frame; an empty or unreadable
 // file leaves the frame empty.
 void showPicture(QLabel* frame, const std::filesystem::path& file);

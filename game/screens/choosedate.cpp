@@ -24,9 +24,7 @@ PictureButton* arrow(Shell& shell, QWidget* parent, const char* name, const char
 }  // namespace
 
 ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmChooseDate) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     auto* title = titleLabel("Choose A Date", this);
     title->setObjectName("lblChooseDate");
     lay->addWidget(title);

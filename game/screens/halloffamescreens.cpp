@@ -11,17 +11,6 @@
 
 namespace vm::ui {
 
-namespace {
-
-QVBoxLayout* screenLayout(QWidget* w) {
-    auto* lay = new QVBoxLayout(w);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
-    return lay;
-}
-
-}  // namespace
-
 // ---- hall of fame ----------------------------------------------------------------
 
 HighScoreTableScreen::HighScoreTableScreen(Shell& shell) : Screen(shell, ScreenId::frmHighScoreTable) {

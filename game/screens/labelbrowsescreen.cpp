@@ -16,9 +16,7 @@ int twipsToPixels(int twips) { return twips / 15; }
 
 LabelBrowseScreen::LabelBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmLabelBrowse) {
     setWindowTitle("Label Browse");
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     auto* top = new QHBoxLayout;
     lbTitle_ = titleLabel("Label Search", this);
     lbTitle_->setObjectName("lbTitle");

@@ -372,7 +372,7 @@ void LabelDetailsScreen::display() {
     if (logo.isNull()) picLogo_->setText("No logo");
     else picLogo_->setPixmap(logo.scaled(picLogo_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblLabelName_->setText(qs(v.labelName));
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+    hideSidebarExtra(shell());
 }
 
 void LabelDetailsScreen::loadFormDetails() {
@@ -453,7 +453,7 @@ void LabelDetailsScreen::cmdBuildClick() { follow(buildFacilityClicked(cmbFacili
 void LabelDetailsScreen::follow(const NextScreen& n) {
     if (n.screen == ScreenId::None && !n.goBack) return;
     if (n.screen == ScreenId::frmBandDetails) {
-        if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) {
+        if (auto* sb = sideBar(shell())) {
             sb->setExtraPicture("bandoptions.jpg", "Band Options");
             sb->setExtraVisible(true);
         }

@@ -14,9 +14,7 @@
 namespace vm::ui {
 
 NewsInbox::NewsInbox(Shell& shell) : Screen(shell, ScreenId::frmNews) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     lblTitle_ = titleLabel("Your Name's News", this);
     lay->addWidget(lblTitle_);
     flxNews_ = new Grid({"Read", "Date", "Message"}, this);

@@ -119,7 +119,7 @@ SaveGameScreen::SaveGameScreen(Shell& shell) : Screen(shell, ScreenId::frmSaveGa
 
 void SaveGameScreen::activate() {
     if (saveMode()) {
-        if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(false);
+        if (auto* sb = sideBar(shell())) sb->enableSidebar(false);
         setArea(Area::Content);
         setWindowTitle("Save Game");
         lblTitle_->setText("Save Game");
@@ -231,7 +231,7 @@ void SaveGameScreen::okClicked() {
     NextScreen next;
     next = leaveSaveScreen(game(), true);
     shell().go(next);
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
+    if (auto* sb = sideBar(shell())) sb->enableSidebar(true);
 }
 
 }  // namespace vm::ui

@@ -383,4 +383,14 @@ void SideBar::runTurn() {
     advanceDay(game());
 }
 
+SideBar* sideBar(Shell& shell) { return qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar)); }
+
+void enableSidebar(Shell& shell, bool on) {
+    if (SideBar* sb = sideBar(shell)) sb->enableSidebar(on);
+}
+
+void hideSidebarExtra(Shell& shell) {
+    if (SideBar* sb = sideBar(shell)) sb->setExtraVisible(false);
+}
+
 }  // namespace vm::ui

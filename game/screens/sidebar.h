@@ -107,4 +107,13 @@ private:
     QTimer* tmrLoadGame_ = nullptr;
 };
 
+// The shell's side bar, once it has been made (none before a game starts).
+SideBar* sideBar(Shell& shell);
+// Switches the side bar's commands on or off (a pending choice keeps the
+// player on its screens).
+void enableSidebar(Shell& shell, bool on);
+// Hides the side bar's options button: a screen working on the record whose
+// details were shown has no menu of its own.
+void hideSidebarExtra(Shell& shell);
+
 }  // namespace vm::ui

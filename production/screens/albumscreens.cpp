@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "game/screens/sidebar.h"
 #include "production/albums.h"
 #include "production/screens/formpage.h"
 #include "production/screens/gridview.h"
@@ -102,9 +103,7 @@ void WorkOnAlbumScreen::cancel() { toBandDetails(shell()); }
 
 AlbumProgressScreen::AlbumProgressScreen(Shell& shell) : Screen(shell, ScreenId::frmAlbumProgress) {
     Game& g = game();
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     QLabel* title = titleLabel("Album Progress", this);
     title->setObjectName("lblTitle");
     lay->addWidget(title);

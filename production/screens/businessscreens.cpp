@@ -43,9 +43,7 @@ void showGrid(Shell& shell, Grid* grid, BrowseGrid& content, const std::function
 
 BusinessBrowseScreen::BusinessBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBusinessBrowse) {
     setWindowTitle("Business Browse");
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     auto* top = new QHBoxLayout;
     QLabel* title = titleLabel("Business Search", this);
     title->setObjectName("lbTitle");
@@ -77,9 +75,7 @@ void BusinessBrowseScreen::rowClicked(int row) { shell().go(openBusinessDetails(
 
 ChooseStudioScreen::ChooseStudioScreen(Shell& shell) : Screen(shell, ScreenId::frmChooseStudio) {
     setWindowTitle("Choose Studio");
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
     lay->addWidget(lblTitle_);
@@ -212,7 +208,7 @@ void BusinessDetailsScreen::activate() {
 
 void BusinessDetailsScreen::cmdChooseClick() {
     const NextScreen next = chooseBusiness(game(), view_, territory);
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
+    if (auto* sb = sideBar(shell())) sb->enableSidebar(true);
     shell().go(next);
 }
 

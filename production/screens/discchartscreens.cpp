@@ -50,7 +50,6 @@ QWidget* page(const char* name) {
     return w;
 }
 
-SideBar* sideBar(Shell& shell) { return qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar)); }
 
 }  // namespace
 
@@ -256,9 +255,7 @@ Grid* grid(QWidget* parent, const char* name) {
 
 ChartScreen::ChartScreen(Shell& shell) : Screen(shell, ScreenId::frmChartForm) {
     setWindowTitle("Chart");
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 16, 20, 16);
-    outer->setSpacing(10);
+    auto* outer = screenLayout(this);
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
     outer->addWidget(lblTitle_);

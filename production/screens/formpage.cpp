@@ -1,7 +1,5 @@
 #include "production/screens/formpage.h"
 
-#include "game/screens/sidebar.h"
-#include "ui/shell.h"
 #include "ui/widgets.h"
 
 namespace vm::ui {
@@ -39,14 +37,6 @@ QHBoxLayout* formButtons(std::initializer_list<QWidget*> buttons) {
     row->addStretch(1);
     for (QWidget* b : buttons) row->addWidget(b);
     return row;
-}
-
-void enableSidebar(Shell& shell, bool on) {
-    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->enableSidebar(on);
-}
-
-void hideSidebarExtra(Shell& shell) {
-    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
 }
 
 }  // namespace vm::ui

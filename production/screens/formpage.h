@@ -13,8 +13,6 @@
 
 namespace vm::ui {
 
-class Shell;
-
 // Lays out `page` with the heading `title` (named "lblTitle") over a form
 // panel at most `panelWidth` wide; `body` receives the panel. Returns the
 // panel's own column, in which the form's rows go.
@@ -25,11 +23,5 @@ QVBoxLayout* formPage(QWidget* page, QLabel* title, QFrame*& body, int panelWidt
 QLabel* formText(QWidget* parent, const char* name, const QString& text = {});
 // Buttons side by side at the right edge of a row.
 QHBoxLayout* formButtons(std::initializer_list<QWidget*> buttons);
-// Switches the side bar's commands on or off (a pending choice keeps the
-// player on its screens).
-void enableSidebar(Shell& shell, bool on);
-// Hides the side bar's options button: a screen working on the record whose
-// details were shown has no menu of its own.
-void hideSidebarExtra(Shell& shell);
 
 }  // namespace vm::ui

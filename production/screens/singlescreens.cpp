@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "game/screens/sidebar.h"
 #include "production/screens/formpage.h"
 #include "production/screens/gridview.h"
 #include "production/songgrid.h"
@@ -115,9 +116,7 @@ void ChooseBSidesScreen::cmdCancelClick() {
 // ---- frmSongBrowse ----
 
 SongBrowseScreen::SongBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmSongBrowse) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     auto* top = new QHBoxLayout;
     QLabel* title = titleLabel("Choose A Song", this);
     title->setObjectName("lbTitle");

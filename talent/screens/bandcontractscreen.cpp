@@ -125,7 +125,7 @@ PictureButton* BandContractScreen::stepButton(ContractTerm term, bool up) const 
 }
 
 void BandContractScreen::activate() {
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+    hideSidebarExtra(shell());
     BandContractForm f;
     f = bandContractForm(game());
     terms_ = f.terms;

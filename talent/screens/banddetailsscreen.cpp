@@ -361,7 +361,7 @@ void BandDetailsScreen::activate() {
         else cmdBook_->setPicture(g.folders, "graphics", "unbook.jpg", "Unbook");
     }
     month_ = dateSerial(yearOf(g.gameDate), monthOf(g.gameDate), 1);
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) {
+    if (auto* sb = sideBar(shell())) {
         sb->setExtraPicture("bandoptions.jpg", "Band Options");
         sb->setExtraVisible(true);
     }

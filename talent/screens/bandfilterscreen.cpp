@@ -45,9 +45,7 @@ int territoryOf(const QString& range) {
 }  // namespace
 
 BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBandFilter) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
+    auto* lay = screenLayout(this);
     lay->addWidget(titleLabel("Band Filter", this));
 
     QWidget* content = nullptr;

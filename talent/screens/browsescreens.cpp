@@ -13,25 +13,10 @@
 
 namespace vm::ui {
 
-namespace {
-
-QVBoxLayout* browserLayout(QWidget* w) {
-    auto* lay = new QVBoxLayout(w);
-    lay->setContentsMargins(20, 16, 20, 16);
-    lay->setSpacing(10);
-    return lay;
-}
-
-void hideSideBarExtra(Shell& shell) {
-    if (auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
-}
-
-}  // namespace
-
 // ---- bands -----------------------------------------------------------------------
 
 BandBrowseScreen::BandBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBandBrowse) {
-    auto* lay = browserLayout(this);
+    auto* lay = screenLayout(this);
     auto* top = new QHBoxLayout;
     lblTitle_ = titleLabel("Band Search", this);
     top->addWidget(lblTitle_);
@@ -81,7 +66,7 @@ void BandBrowseScreen::rowClicked(int row) {
 // ---- artists ---------------------------------------------------------------------
 
 ArtistBrowseScreen::ArtistBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmArtistBrowse) {
-    auto* lay = browserLayout(this);
+    auto* lay = screenLayout(this);
     lbTitle_ = titleLabel("Artist Search", this);
     lbTitle_->setObjectName("lbTitle");
     lay->addWidget(lbTitle_);
@@ -115,7 +100,7 @@ void ArtistBrowseScreen::rowClicked(int row) {
 // ---- staff -----------------------------------------------------------------------
 
 StaffBrowseScreen::StaffBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmStaffBrowse) {
-    auto* lay = browserLayout(this);
+    auto* lay = screenLayout(this);
     lbTitle_ = titleLabel("Staff Search", this);
     lbTitle_->setObjectName("lbTitle");
     lay->addWidget(lbTitle_);
@@ -127,7 +112,7 @@ StaffBrowseScreen::StaffBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frm
 }
 
 void StaffBrowseScreen::activate() {
-    hideSideBarExtra(shell());
+    hideSidebarExtra(shell());
     grid_ = staffSearchGrid(game());
     flxStaff_->setBrowseGrid(grid_);
 }

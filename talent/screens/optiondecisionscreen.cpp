@@ -50,7 +50,7 @@ OptionDecisionScreen::OptionDecisionScreen(Shell& shell) : Screen(shell, ScreenI
 }
 
 void OptionDecisionScreen::activate() {
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) {
+    if (auto* sb = sideBar(shell())) {
         sb->setExtraVisible(false);
         sb->enableSidebar(false);  // the notice is answered: the decision must be taken here
     }
@@ -62,7 +62,7 @@ void OptionDecisionScreen::activate() {
 // A decision that fails to be written leaves the screen up, still waiting for it.
 void OptionDecisionScreen::decide(bool extend) {
     const NextScreen next = decideOption(game(), criteria, extend);
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->enableSidebar(true);
+    if (auto* sb = sideBar(shell())) sb->enableSidebar(true);
     shell().go(next);
 }
 

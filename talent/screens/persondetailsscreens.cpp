@@ -28,7 +28,7 @@ QLabel* pictureFrame(QWidget* parent, const char* name) {
 }
 
 void showExtra(Shell& shell, const char* picture, const QString& caption, bool visible) {
-    auto* sb = qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar));
+    SideBar* sb = sideBar(shell);
     if (!sb) return;
     sb->setExtraPicture(picture, caption);
     sb->setExtraVisible(visible);

@@ -112,7 +112,7 @@ StaffContractScreen::StaffContractScreen(Shell& shell) : Screen(shell, ScreenId:
 }
 
 void StaffContractScreen::activate() {
-    if (auto* sb = qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar))) sb->setExtraVisible(false);
+    hideSidebarExtra(shell());
     const StaffContractForm f = staffContractForm(game());
     terms_ = f.terms;
     lblTitle_->setText(qs(f.title));

@@ -109,7 +109,7 @@ protected:
     }
 
     Shell& shell() { return w->shell(); }
-    SideBar* sideBar() { return qobject_cast<SideBar*>(shell().existing(ScreenId::frmSideBar)); }
+    SideBar* sideBar() { return ui::sideBar(shell()); }
     ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
     template <class T> T* currentAs() { return qobject_cast<T*>(shell().currentForm()); }
     void findItem(int i) {
