@@ -10,6 +10,12 @@
 
 namespace vm {
 
+GridColumn columnOf(std::span<const CodedColumn> table, std::uint8_t code) {
+    for (const CodedColumn& c : table)
+        if (c.code == code) return {c.header, c.width};
+    return {};
+}
+
 std::int32_t rowRecord(const BrowseGrid& grid, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= grid.rows.size()) return 0;
     const auto& cells = grid.rows[static_cast<std::size_t>(row)];

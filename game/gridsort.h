@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,18 @@ struct GridColumn {
     std::string_view header;
     int width = 0;
 };
+
+// A line of a grid's table of columns: the code that asks for the column,
+// its caption and its width (twips).
+struct CodedColumn {
+    std::uint8_t code = 0;
+    std::string_view header;
+    int width = 0;
+};
+
+// The caption and width of `code` in a table of columns; neither for a code
+// the table lacks.
+GridColumn columnOf(std::span<const CodedColumn> table, std::uint8_t code);
 
 // Gives the grid a column for each non-zero code, in order, as `describe(code)`
 // gives it, and returns those codes: each row's cells follow them.

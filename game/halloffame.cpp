@@ -100,7 +100,7 @@ BirthdayText birthdayText(Game& g) {
             std::string jobTitle;
             if (g.store.tryRead(kJobFile, a.jobId, job)) jobTitle = shownText(job.title);
             std::string act = "independent artist";
-            if (a.bandId != 0) act = g.store.tryRead(kBandFile, a.bandId, band) ? shownText(band.name) : std::string();
+            if (a.bandId != 0) act = shownName(g.store, kBandFile, a.bandId, band);
             text += "\n- " + shownText(a.forename) + " " + shownText(a.surname) + " (" + std::to_string(a.age) + ") " +
                     jobTitle + ", " + act;
         }

@@ -9,21 +9,10 @@ namespace vm {
 
 namespace {
 
-struct LabelColumn {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr LabelColumn kLabelColumns[] = {
+constexpr CodedColumn kLabelColumns[] = {
     {kLabelColumnName, "Name", 2500},
     {kLabelColumnStyle, "Style", 2000},
 };
-
-const LabelColumn* labelColumn(Byte code) {
-    for (const auto& c : kLabelColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 std::string styleText(Game& g, Byte styleId) {
     if (styleId == 0) return "All Styles";
@@ -36,10 +25,7 @@ std::string styleText(Game& g, Byte styleId) {
 
 BrowseGrid fillLabelGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const LabelColumn* col = labelColumn(code);
-        return col ? GridColumn{col->header, col->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kLabelColumns, code); });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kLabelFile);
         for (std::int32_t n = 1; n < next; ++n) {

@@ -14,23 +14,12 @@ namespace vm {
 
 namespace {
 
-struct BusinessColumnInfo {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr BusinessColumnInfo kColumns[] = {
+constexpr CodedColumn kColumns[] = {
     {kBusinessName, "Name", 2200},         {kBusinessType, "Type", 1500},
     {kBusinessCity, "City", 1500},         {kBusinessCountry, "Country", 1400},
     {kBusinessContinent, "Continent", 1450}, {kBusinessQuality, "Quality", 650},
     {kBusinessLabel, "Label", 1700},       {kBusinessCapacity, "Capacity", 2000},
 };
-
-const BusinessColumnInfo* columnInfo(Byte code) {
-    for (const auto& c : kColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 bool passes(const BusinessRecord& b, const BusinessGridFilter& f) {
     if (f.ownerLabelId == 0 && b.openFlag == 0) return false;
@@ -92,10 +81,7 @@ BusinessGridFilter chooserFilter(Byte criteria) {
 
 BrowseGrid fillBusinessGrid(Game& g, Byte mode, const BusinessGridFilter& filter, const GridLayout& layout) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, layout, [](Byte code) {
-        const BusinessColumnInfo* c = columnInfo(code);
-        return c ? GridColumn{c->header, c->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, layout, [](Byte code) { return columnOf(kColumns, code); });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kBusinessFile);
         for (std::int32_t n = 1; n < next; ++n) {
@@ -139,7 +125,7 @@ NextScreen openBusinessDetails(Game& g, const BrowseGrid& grid, int row) {
 
 void sortBusinessGrid(Game& g, BrowseGrid& grid, int column) {
     headerClick(g, column);
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
+    applyGridSort(g, grid);
 }
 
 }  // namespace vm

@@ -24,11 +24,6 @@ constexpr std::array<Column, 8> kChartColumns = {{
     {"Cert", 500},
 }};
 
-std::string nameOf(Game& g, int fileNo, Integer id, auto& buffer) {
-    if (!g.store.tryRead(fileNo, id, buffer)) return {};
-    return shownText(buffer.name);
-}
-
 }  // namespace
 
 std::string certificationMark(Byte chartNo, Long totalSales) {
@@ -65,7 +60,7 @@ BrowseGrid fillChartGrid(Game& g, Byte chartNo) {
         else if (e.lastPosition == i) movement = "-";
         else movement = std::to_string(e.lastPosition);
         grid.rows.push_back({std::to_string(i), movement, std::to_string(weeks), shownText(d.title),
-                             nameOf(g, kBandFile, d.bandId, g.buf.band), nameOf(g, kLabelFile, d.labelId, g.buf.label),
+                             shownName(g.store, kBandFile, d.bandId, g.buf.band), shownName(g.store, kLabelFile, d.labelId, g.buf.label),
                              formatNumber(static_cast<double>(d.weeklySales[t])),
                              certificationMark(chartNo, d.totalSales[t]), std::to_string(d.id)});
     }

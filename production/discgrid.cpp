@@ -13,21 +13,10 @@ namespace vm {
 
 namespace {
 
-struct DiscColumnInfo {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr DiscColumnInfo kColumns[] = {
+constexpr CodedColumn kColumns[] = {
     {kDiscName, "Name", 2800},          {kDiscBand, "Band", 2500},           {kDiscTypeColumn, "Disc Type", 1000},
     {kDiscLabel, "Label", 2500},        {kDiscReleaseDate, "Release Date", 1250}, {kDiscReleaseKey, "", 0},
 };
-
-const DiscColumnInfo* columnInfo(Byte code) {
-    for (const auto& c : kColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 // A date on or before 1 January 1900 (whatever its time of day) is no date.
 bool hasDate(Date d) { return dateOnly(d) > notSetDate(); }
@@ -48,10 +37,7 @@ Long releaseKey(Date d) {
 
 BrowseGrid fillDiscGrid(Game& g, Byte mode, const DiscFilterRecord& filter, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const DiscColumnInfo* c = columnInfo(code);
-        return c ? GridColumn{c->header, c->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kColumns, code); });
     if (mode != 1) return grid;
     const std::int32_t next = nextRecord(g, kDiscFile);
     for (std::int32_t n = 1; n < next; ++n) {
@@ -67,12 +53,12 @@ BrowseGrid fillDiscGrid(Game& g, Byte mode, const DiscFilterRecord& filter, cons
             switch (code) {
             case kDiscName: row.push_back(shownText(d.title)); break;
             case kDiscBand:
-                row.push_back(g.store.tryRead(kBandFile, d.bandId, g.buf.band) ? shownText(g.buf.band.name) : "");
+                row.push_back(shownName(g.store, kBandFile, d.bandId, g.buf.band));
                 break;
             case kDiscTypeColumn: row.emplace_back(d.discType == 0 ? "Album" : "Single"); break;
             case kDiscLabel:
                 if (d.labelId == 0) row.emplace_back("Unknown");
-                else row.push_back(g.store.tryRead(kLabelFile, d.labelId, g.buf.label) ? shownText(g.buf.label.name) : "");
+                else row.push_back(shownName(g.store, kLabelFile, d.labelId, g.buf.label));
                 break;
             case kDiscReleaseDate: row.push_back(hasDate(date) ? shortDate(date) : "Unreleased"); break;
             case kDiscReleaseKey: row.push_back(std::to_string(releaseKey(date))); break;
@@ -97,7 +83,7 @@ NextScreen openDiscDetails(Game& g, const BrowseGrid& grid, int row) {
 
 void sortDiscGrid(Game& g, BrowseGrid& grid, int index) {
     headerClick(g, index);
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
+    applyGridSort(g, grid);
 }
 
 }  // namespace vm

@@ -14,22 +14,11 @@ namespace vm {
 
 namespace {
 
-struct SongColumnInfo {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr SongColumnInfo kColumns[] = {
+constexpr CodedColumn kColumns[] = {
     {kSongPosition, "", 400},          {kSongName, "Name", 2500},    {kSongQuality, "Quality", 1000},
     {kSongCommerciality, "Commerciality", 1000}, {kSongWriter, "Writer", 2500}, {kSongBand, "Band", 2500},
     {kSongAlbum, "Album", 2500},       {kSongAdded, "Added?", 750},
 };
-
-const SongColumnInfo* columnInfo(Byte code) {
-    for (const auto& c : kColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 std::string writerText(const SongRecord& s) {
     const std::string first = shownText(s.text1), last = shownText(s.text2);
@@ -90,10 +79,7 @@ bool isSongNotOnLastDisc(Game& g) {
 
 BrowseGrid fillSongGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const SongColumnInfo* c = columnInfo(code);
-        return c ? GridColumn{c->header, c->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kColumns, code); });
     auto list = [&] { grid.rows.push_back(songRow(g, mode, used, grid.rows.size() + 1)); };
 
     if (walksTracks(mode)) {
@@ -136,7 +122,7 @@ BrowseGrid fillSongGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
 
 void sortSongGrid(Game& g, BrowseGrid& grid, int index) {
     headerClick(g, index);
-    sortGridRows(grid, g.sortColumn, g.sortOrder);
+    applyGridSort(g, grid);
 }
 
 }  // namespace vm

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "recordstore/durable.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/text.h"
 
 namespace vm {
 
@@ -61,5 +63,12 @@ private:
     // used last.
     std::vector<std::pair<int, std::unique_ptr<RecordFile>>> kept_;
 };
+
+// The name of record `n` of a file as the player sees it (its `name` field,
+// trimmed and converted), read into `into`; empty when there is no such record.
+template <class R>
+std::string shownName(const RecordStore& store, int fileNo, std::int64_t n, R& into) {
+    return store.tryRead(fileNo, n, into) ? shownText(into.name) : std::string();
+}
 
 }  // namespace vm

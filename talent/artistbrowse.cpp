@@ -9,23 +9,12 @@ namespace vm {
 
 namespace {
 
-struct ArtistColumn {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr ArtistColumn kArtistColumns[] = {
+constexpr CodedColumn kArtistColumns[] = {
     {kArtistColumnName, "Name", 3000},          {kArtistColumnAge, "Age", 750},
     {kArtistColumnJob, "Job", 2000},            {kArtistColumnNationality, "Nationality", 2000},
     {kArtistColumnBand, "Band", 2500},          {kArtistColumnWealth, "Wealth", 1500},
     {kArtistColumnRawWealth, "", 0},
 };
-
-const ArtistColumn* artistColumn(Byte code) {
-    for (const auto& c : kArtistColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -38,10 +27,7 @@ std::string artistFullName(const ArtistRecord& a) {
 BrowseGrid fillArtistGrid(Game& g, Byte mode, const ArtistCriteriaRecord& criteria,
                           const std::array<Byte, 10>& codes, bool listRetired) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const ArtistColumn* c = artistColumn(code);
-        return c ? GridColumn{c->header, c->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kArtistColumns, code); });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kArtistFile);
         for (std::int32_t n = 1; n < next && grid.rows.size() < static_cast<std::size_t>(kPersonGridMaxRows); ++n) {
@@ -55,16 +41,14 @@ BrowseGrid fillArtistGrid(Game& g, Byte mode, const ArtistCriteriaRecord& criter
                 case kArtistColumnName: row.push_back(artistFullName(a)); break;
                 case kArtistColumnAge: row.push_back(std::to_string(a.age)); break;
                 case kArtistColumnJob:
-                    row.push_back(g.store.tryRead(kJobFile, a.jobId, g.buf.job) ? shownText(g.buf.job.name) : "");
+                    row.push_back(shownName(g.store, kJobFile, a.jobId, g.buf.job));
                     break;
                 case kArtistColumnNationality:
-                    row.push_back(g.store.tryRead(kCountryFile, a.birthCountryId, g.buf.country)
-                                      ? shownText(g.buf.country.name)
-                                      : "");
+                    row.push_back(shownName(g.store, kCountryFile, a.birthCountryId, g.buf.country));
                     break;
                 case kArtistColumnBand:
                     if (a.bandId == 0) row.emplace_back("None");
-                    else row.push_back(g.store.tryRead(kBandFile, a.bandId, g.buf.band) ? shownText(g.buf.band.name) : "");
+                    else row.push_back(shownName(g.store, kBandFile, a.bandId, g.buf.band));
                     break;
                 case kArtistColumnWealth: row.push_back(formatMoney(g, static_cast<double>(a.earnings))); break;
                 case kArtistColumnRawWealth: row.push_back(std::to_string(a.earnings)); break;

@@ -17,7 +17,7 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<BandColumn, 8> kBandColumns = {{
+constexpr CodedColumn kBandColumns[] = {
     {kBandColumnName, "Name", 2700},
     {kBandColumnStyle, "Style", 2000},
     {kBandColumnAdvance, "Advance", 1500},
@@ -26,7 +26,7 @@ constexpr std::array<BandColumn, 8> kBandColumns = {{
     {kBandColumnPos, "Pos", 400},
     {kBandColumnRawAdvance, "", 0},
     {kBandColumnActivity, "Current Activity", 2500},
-}};
+};
 
 // What the support-act tests compare with: the band the acts would support.
 struct Reference {
@@ -111,7 +111,7 @@ std::vector<std::string> bandRow(Game& g, std::int32_t recordNo, const std::vect
         case kBandColumnLabel: {
             LabelRecord l;
             if (b.labelId == 0) row.emplace_back("Unsigned");
-            else row.push_back(g.store.tryRead(kLabelFile, b.labelId, l) ? shownText(l.name) : std::string());
+            else row.push_back(shownName(g.store, kLabelFile, b.labelId, l));
             break;
         }
         case kBandColumnAdded: row.emplace_back(isBandOnTourBill(g) ? "Added" : ""); break;
@@ -133,18 +133,9 @@ std::vector<std::string> bandRow(Game& g, std::int32_t recordNo, const std::vect
 
 }  // namespace
 
-const BandColumn* bandColumn(Byte code) {
-    for (const BandColumn& c : kBandColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
-
 BrowseGrid fillBandGrid(Game& g, Byte mode, const BandFilterRecord& criteria, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const BandColumn* c = bandColumn(code);
-        return c ? GridColumn{c->header, c->widthTwips} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kBandColumns, code); });
 
     Reference ref;
     const bool haveRef = criteria.excludeBandId >= 1 && g.store.tryRead(kBandFile, criteria.excludeBandId, g.buf.band);

@@ -28,14 +28,6 @@ inline constexpr Byte kBandColumnPos = 25;      // place on the bill, from 1
 inline constexpr Byte kBandColumnRawAdvance = 26;  // hidden: the advance in pounds, the sort key of "Advance"
 inline constexpr Byte kBandColumnActivity = 27;    // what the band does today
 
-struct BandColumn {
-    Byte code;
-    std::string_view header;
-    int widthTwips;
-};
-// The caption and width of a code; nullptr for a code outside the table.
-const BandColumn* bandColumn(Byte code);
-
 // The most rows a band grid holds; the bands after it are left out.
 inline constexpr int kBandGridMaxRows = 32767;
 

@@ -10,22 +10,11 @@ namespace vm {
 
 namespace {
 
-struct StaffColumn {
-    Byte code;
-    const char* header;
-    int width;
-};
-constexpr StaffColumn kStaffColumns[] = {
+constexpr CodedColumn kStaffColumns[] = {
     {kStaffColumnName, "Name", 2500},        {kStaffColumnAge, "Age", 750},
     {kStaffColumnNationality, "Nationality", 2000}, {kStaffColumnLabel, "Label", 2500},
     {kStaffColumnDepartment, "Department", 2000},   {kStaffColumnWage, "Wage (per week)", 2000},
 };
-
-const StaffColumn* staffColumn(Byte code) {
-    for (const auto& c : kStaffColumns)
-        if (c.code == code) return &c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -47,10 +36,7 @@ std::string staffRoleCaption(Game& g, const StaffRecord& s) {
 
 BrowseGrid fillStaffGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) {
     BrowseGrid grid;
-    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) {
-        const StaffColumn* c = staffColumn(code);
-        return c ? GridColumn{c->header, c->width} : GridColumn{};
-    });
+    const std::vector<Byte> used = setGridColumns(grid, codes, [](Byte code) { return columnOf(kStaffColumns, code); });
     if (mode == 1) {
         const std::int32_t next = nextRecord(g, kStaffFile);
         for (std::int32_t n = 1; n < next && grid.rows.size() < static_cast<std::size_t>(kPersonGridMaxRows); ++n) {
@@ -62,13 +48,11 @@ BrowseGrid fillStaffGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) 
                 case kStaffColumnName: row.push_back(shownText(s.forename) + " " + shownText(s.surname)); break;
                 case kStaffColumnAge: row.push_back(std::to_string(s.age)); break;
                 case kStaffColumnNationality:
-                    row.push_back(g.store.tryRead(kCountryFile, s.nationalityId, g.buf.country)
-                                      ? shownText(g.buf.country.name)
-                                      : "");
+                    row.push_back(shownName(g.store, kCountryFile, s.nationalityId, g.buf.country));
                     break;
                 case kStaffColumnLabel:
                     if (s.labelId == 0) row.emplace_back("Unsigned");
-                    else row.push_back(g.store.tryRead(kLabelFile, s.labelId, g.buf.label) ? shownText(g.buf.label.name) : "");
+                    else row.push_back(shownName(g.store, kLabelFile, s.labelId, g.buf.label));
                     break;
                 case kStaffColumnDepartment: row.push_back(staffRoleCaption(g, s)); break;
                 case kStaffColumnWage: row.push_back(formatMoney(g, s.wage)); break;
