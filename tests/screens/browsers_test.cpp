@@ -29,6 +29,7 @@
 #include "recordstore/saveload.h"
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
+#include "shell_fixture.h"
 
 using namespace vm;
 using namespace vm::ui;
@@ -36,33 +37,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BrowserScreens : public ::testing::Test {
+class BrowserScreens : public ShippedWorldShellTest {
 protected:
-    TempDir dir;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<MainWindow> w;
-    std::vector<QString> errors;
 
     BrowserScreens() {
-        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
-        loadPreferences(*g);
-        startHeadlessGame(*g);
-        w = std::make_unique<MainWindow>(*g);
-        w->tmrGameTime()->stop();
-        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
-        w->show();
-        shell().loadShell();
+        openShell();
         shell().changeTo(ScreenId::frmNews);
     }
-    ~BrowserScreens() override {
-        w.reset();
-        g->store.closeAll();
-    }
 
-    Shell& shell() { return w->shell(); }
     SideBar* sideBar() { return ui::sideBar(shell()); }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
-    template <class T> T* currentAs() { return qobject_cast<T*>(shell().currentForm()); }
 
     void findItem(int i) {
         sideBar()->loadFindOptions();

@@ -17,37 +17,21 @@
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/shell.h"
+#include "shell_fixture.h"
 
 using namespace vm;
 using namespace vm::ui;
 
 namespace {
 
-class BuildFacilityScreenTest : public ::testing::Test {
+class BuildFacilityScreenTest : public ShippedWorldShellTest {
 protected:
-    TempDir dir;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<MainWindow> w;
-    std::vector<QString> errors;
 
     BuildFacilityScreenTest() {
-        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
-        loadPreferences(*g);
-        startHeadlessGame(*g);
-        w = std::make_unique<MainWindow>(*g);
-        w->tmrGameTime()->stop();
-        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
-        w->show();
-        shell().loadShell();
+        openShell();
         g->store.read(kLabelFile, g->player.labelId, g->buf.label);
         shell().changeTo(ScreenId::frmLabelDetails);
     }
-    ~BuildFacilityScreenTest() override {
-        w.reset();
-        g->store.closeAll();
-    }
-    Shell& shell() { return w->shell(); }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
     LabelDetailsScreen* details() { return shell().screenAs<LabelDetailsScreen>(ScreenId::frmLabelDetails); }
     BuildFacilityScreen* build() { return shell().screenAs<BuildFacilityScreen>(ScreenId::frmBuildNewFacility); }
     // Build on the label details screen, with the facility kind chosen first.

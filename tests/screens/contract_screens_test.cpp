@@ -22,32 +22,22 @@
 #include "talent/services.h"
 #include "ui/mainwindow.h"
 #include "ui/shell.h"
+#include "shell_fixture.h"
 
 using namespace vm;
 using namespace vm::ui;
 
 namespace {
 
-class ContractScreensTest : public ::testing::Test {
+class ContractScreensTest : public ShippedWorldShellTest {
 protected:
-    TempDir dir;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<MainWindow> w;
-    std::vector<QString> errors;
     Integer band = 0;
     Integer staff = 0;
 
     ContractScreensTest() {
-        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
-        loadPreferences(*g);
-        startHeadlessGame(*g);
         g->prefs.currencySymbol = "$";
         g->prefs.exchangeRate = 1.77f;
-        w = std::make_unique<MainWindow>(*g);
-        w->tmrGameTime()->stop();
-        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
-        w->show();
-        shell().loadShell();
+        openShell();
 
         // An unsigned four-piece asking 60,000 and a free staff member.
         BandRecord b;
@@ -67,13 +57,7 @@ protected:
         s.wage = Currency::fromUnits(1000);
         g->store.write(kStaffFile, staff, s);
     }
-    ~ContractScreensTest() override {
-        w.reset();
-        g->store.closeAll();
-    }
-    Shell& shell() { return w->shell(); }
     SideBar* side() { return shell().screenAs<SideBar>(ScreenId::frmSideBar); }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
     BandContractScreen* contract() { return shell().screenAs<BandContractScreen>(ScreenId::frmBandContract); }
     StaffContractScreen* staffScreen() { return shell().screenAs<StaffContractScreen>(ScreenId::frmStaffContract); }
 

@@ -17,29 +17,19 @@
 #include "support/tempdir.h"
 #include "ui/mainwindow.h"
 #include "ui/shell.h"
+#include "shell_fixture.h"
 
 using namespace vm;
 using namespace vm::ui;
 
 namespace {
 
-class DiscOrderScreensTest : public ::testing::Test {
+class DiscOrderScreensTest : public ShippedWorldShellTest {
 protected:
-    TempDir dir;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<MainWindow> w;
-    std::vector<QString> errors;
     Integer discId = 0;
 
     DiscOrderScreensTest() {
-        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
-        loadPreferences(*g);
-        startHeadlessGame(*g);
-        w = std::make_unique<MainWindow>(*g);
-        w->tmrGameTime()->stop();
-        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
-        w->show();
-        shell().loadShell();
+        openShell();
 
         BandRecord b;
         b.id = static_cast<Integer>(nextRecord(*g, kBandFile));
@@ -64,12 +54,6 @@ protected:
         g->buf.disc = d;
         g->buf.band = b;
     }
-    ~DiscOrderScreensTest() override {
-        w.reset();
-        g->store.closeAll();
-    }
-    Shell& shell() { return w->shell(); }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
     DiscRecord disc() {
         DiscRecord d;
         g->store.read(kDiscFile, discId, d);

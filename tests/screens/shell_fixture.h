@@ -1,15 +1,19 @@
 // A main window driven offscreen on a world of empty files, and a game
-// started in it the way the end of a new game starts one.
+// started in it the way the end of a new game starts one; and a shell built
+// over a game started headless on the shipped world.
 #pragma once
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/driver.h"
+#include "recordstore/saveload.h"
 #include "game/screens/sidebar.h"
 #include "game/screens/startscreens.h"
 #include "recordstore/game.h"
@@ -58,6 +62,36 @@ protected:
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> win;
     QStringList errors;
+};
+
+// A game started headless on the shipped world; a fixture adds the records
+// its screens need, before or after `openShell` builds the shell over it.
+class ShippedWorldShellTest : public ::testing::Test {
+protected:
+    ShippedWorldShellTest() {
+        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
+        loadPreferences(*g);
+        startHeadlessGame(*g);
+    }
+    ~ShippedWorldShellTest() override {
+        w.reset();
+        g->store.closeAll();
+    }
+    void openShell() {
+        w = std::make_unique<MainWindow>(*g);
+        w->tmrGameTime()->stop();
+        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
+        w->show();
+        shell().loadShell();
+    }
+    Shell& shell() { return w->shell(); }
+    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
+    template <class T> T* currentAs() { return qobject_cast<T*>(shell().currentForm()); }
+
+    TempDir dir;
+    std::unique_ptr<Game> g;
+    std::unique_ptr<MainWindow> w;
+    std::vector<QString> errors;
 };
 
 }  // namespace vm::ui

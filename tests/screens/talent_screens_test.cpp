@@ -26,24 +26,18 @@
 #include "talent/screens/persondetailsscreens.h"
 #include "talent/services.h"
 #include "ui/mainwindow.h"
+#include "shell_fixture.h"
 
 using namespace vm;
 using namespace vm::ui;
 
 namespace {
 
-class TalentScreens : public ::testing::Test {
+class TalentScreens : public ShippedWorldShellTest {
 protected:
-    TempDir dir;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<MainWindow> w;
-    std::vector<QString> errors;
     Integer signedBand = 0, freeBand = 0, rivalBand = 0, member = 0, rival = 0;
 
     TalentScreens() {
-        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
-        loadPreferences(*g);
-        startHeadlessGame(*g);
         resetFilterCriteria(*g, g->bandFilter);
         // The world's own bands retire: the lists hold only this test's bands.
         for (std::int32_t n = 1; n < nextRecord(*g, kBandFile); ++n) {
@@ -59,16 +53,8 @@ protected:
         member = addMember("Tamsin", "Oake", signedBand);
         addMember("Rafe", "Colley", signedBand);
 
-        w = std::make_unique<MainWindow>(*g);
-        w->tmrGameTime()->stop();
-        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
-        w->show();
-        shell().loadShell();
+        openShell();
         shell().changeTo(ScreenId::frmNews);
-    }
-    ~TalentScreens() override {
-        w.reset();
-        g->store.closeAll();
     }
 
     Integer addBand(const char* name, Integer label, std::int64_t advance) {
@@ -108,10 +94,7 @@ protected:
         return a.id;
     }
 
-    Shell& shell() { return w->shell(); }
     SideBar* sideBar() { return ui::sideBar(shell()); }
-    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
-    template <class T> T* currentAs() { return qobject_cast<T*>(shell().currentForm()); }
     void findItem(int i) {
         sideBar()->loadFindOptions();
         sideBar()->menu(MenuId::Find)->item(i)->click();
