@@ -1,11 +1,9 @@
 // The date chooser: a month calendar of the band's engagements.
 #pragma once
 
-#include <array>
-
 #include "game/datechooser.h"
+#include "ui/monthview.h"
 #include "ui/screen.h"
-#include "ui/widgets.h"
 
 namespace vm::ui {
 
@@ -15,10 +13,10 @@ public:
     explicit ChooseDateScreen(Shell& shell);
 
     const DateChooser& chooser() const { return chooser_; }
-    ClickLabel* lblDayOfMonth(int i) const { return days_.at(static_cast<std::size_t>(i)); }
-    ClickLabel* lblEvent(int i) const { return events_.at(static_cast<std::size_t>(i)); }
-    QLabel* lblMonth() const { return lblMonth_; }
-    QLabel* lblYear() const { return lblYear_; }
+    ClickLabel* lblDayOfMonth(int i) const { return month_->lblDayOfMonth(i); }
+    ClickLabel* lblEvent(int i) const { return month_->lblEvent(i); }
+    QLabel* lblMonth() const { return month_->lblMonth(); }
+    QLabel* lblYear() const { return month_->lblYear(); }
 
     void moveMonths(int months);
     void clickDay(int i);
@@ -32,10 +30,7 @@ private:
     void redraw();
 
     DateChooser chooser_;
-    QLabel* lblMonth_;
-    QLabel* lblYear_;
-    std::array<ClickLabel*, 31> days_{};
-    std::array<ClickLabel*, 31> events_{};
+    MonthView* month_;
 };
 
 }  // namespace vm::ui

@@ -288,62 +288,9 @@ QWidget* BandDetailsScreen::buildSchedule() {
     auto* outer = new QVBoxLayout(content);
     outer->setContentsMargins(14, 10, 14, 10);
     outer->setSpacing(8);
-    auto* nav = new QHBoxLayout;
-    nav->setSpacing(8);
-    auto arrow = [&](const char* name, const char* file, const char* caption, int months) {
-        auto* b = new PictureButton(content);
-        b->setObjectName(name);
-        b->setPicture(game().folders, "graphics", file, caption);
-        connect(b, &QPushButton::clicked, this, guarded([this, months] { moveMonths(months); }));
-        return b;
-    };
-    lblMonth_ = plainLabel({}, content);
-    lblMonth_->setObjectName("lblMonth");
-    lblYear_ = plainLabel({}, content);
-    lblYear_->setObjectName("lblYear");
-    for (QLabel* l : {lblMonth_, lblYear_}) {
-        l->setAlignment(Qt::AlignCenter);
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.2);
-        l->setFont(f);
-    }
-    lblMonth_->setMinimumWidth(120);
-    lblYear_->setMinimumWidth(60);
-    nav->addWidget(arrow("cmdMonthLeft", "arrowleft.jpg", "<", -1));
-    nav->addWidget(lblMonth_);
-    nav->addWidget(arrow("cmdMonthRight", "arrowright.jpg", ">", 1));
-    nav->addSpacing(24);
-    nav->addWidget(arrow("cmdYearLeft", "arrowleft.jpg", "<", -12));
-    nav->addWidget(lblYear_);
-    nav->addWidget(arrow("cmdYearRight", "arrowright.jpg", ">", 12));
-    nav->addStretch(1);
-    outer->addLayout(nav);
-
-    auto* frame = new QFrame(content);
-    frame->setObjectName("frmSchedule");
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setStyleSheet("#frmSchedule { background: #fffdf8; }");
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(2);
-    for (int i = 0; i < 31; ++i) {
-        QLabel* d = plainLabel({}, frame);
-        d->setObjectName(QString("lblDayOfMonth%1").arg(i));
-        QLabel* e = plainLabel({}, frame);
-        e->setObjectName(QString("lblEvent%1").arg(i));
-        e->setStyleSheet("color: #44546a;");
-        const int col = i < 16 ? 0 : 2;
-        const int row = i < 16 ? i : i - 16;
-        grid->addWidget(d, row, col);
-        grid->addWidget(e, row, col + 1);
-        days_[static_cast<std::size_t>(i)] = d;
-        events_[static_cast<std::size_t>(i)] = e;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    outer->addWidget(frame);
+    calendar_ = new MonthView(game().folders, false, content);
+    connect(calendar_, &MonthView::moved, this, guarded([this](int months) { moveMonths(months); }));
+    outer->addWidget(calendar_);
     outer->addStretch(1);
     return p;
 }
@@ -439,16 +386,7 @@ void BandDetailsScreen::fillLists() {
 void BandDetailsScreen::recordChanged() { fillLists(); }
 
 void BandDetailsScreen::showCalendar() {
-    const MonthCalendar cal = displayMonth(game(), month_);
-    lblMonth_->setText(qs(cal.month));
-    lblYear_->setText(qs(cal.year));
-    for (std::size_t i = 0; i < 31; ++i) {
-        days_[i]->setText(qs(cal.rows[i].dayLabel));
-        events_[i]->setText(qs(cal.rows[i].event));
-        events_[i]->setToolTip(qs(cal.rows[i].event));
-        days_[i]->setVisible(cal.rows[i].visible);
-        events_[i]->setVisible(cal.rows[i].visible);
-    }
+    calendar_->showMonth(displayMonth(game(), month_));
 }
 
 void BandDetailsScreen::moveMonths(int months) {

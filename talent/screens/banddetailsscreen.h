@@ -3,10 +3,10 @@
 // the support-act chooser) it books the band as a support act or takes it off.
 #pragma once
 
-#include <array>
 
 #include "game/gridsort.h"
 #include "recordstore/codec.h"
+#include "ui/monthview.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -33,10 +33,10 @@ public:
     Grid* flxTours() const { return flxTours_; }
     Grid* flxAchievements() const { return flxAchievements_; }
     QTableWidget* flxChartHistory() const { return flxChartHistory_; }
-    QLabel* lblMonth() const { return lblMonth_; }
-    QLabel* lblYear() const { return lblYear_; }
-    QLabel* lblEvent(int i) const { return events_.at(static_cast<std::size_t>(i)); }
-    QLabel* lblDayOfMonth(int i) const { return days_.at(static_cast<std::size_t>(i)); }
+    QLabel* lblMonth() const { return calendar_->lblMonth(); }
+    QLabel* lblYear() const { return calendar_->lblYear(); }
+    QLabel* lblEvent(int i) const { return calendar_->lblEvent(i); }
+    QLabel* lblDayOfMonth(int i) const { return calendar_->lblDayOfMonth(i); }
     PictureButton* btnOk() const { return btnOk_; }
     PictureButton* cmdBook() const { return cmdBook_; }
     PictureButton* cmdBack() const { return cmdBack_; }
@@ -74,10 +74,7 @@ private:
     Grid* flxTours_ = nullptr;
     Grid* flxAchievements_ = nullptr;
     QTableWidget* flxChartHistory_ = nullptr;
-    QLabel* lblMonth_ = nullptr;
-    QLabel* lblYear_ = nullptr;
-    std::array<QLabel*, 31> days_{};
-    std::array<QLabel*, 31> events_{};
+    MonthView* calendar_ = nullptr;
     PictureButton* btnOk_;
     PictureButton* cmdBook_;
     PictureButton* cmdBack_;
