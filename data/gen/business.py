@@ -9,14 +9,13 @@ closed while a label builds it. Running costs are worked out by the new game;
 a label's own studio costs it far less than a twentieth of its cash a month.
 All names are our own."""
 
-import json
 import os
 import random
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from contentlib import DATA, World, write_tsv  # noqa: E402
+from contentlib import DATA, World, read_json, write_tsv  # noqa: E402
 
 SEED = 24130
 STUDIOS, PLANTS, FIRMS = 8, 5, 5
@@ -167,8 +166,7 @@ def main():
                 return city
         sys.exit(f"{name} is not a city of {country} in data/city.tsv")
 
-    with open(os.path.join(DATA, "label.json"), encoding="utf-8") as f:
-        labels = json.load(f)
+    labels = read_json("label")
     largest = sorted(range(len(labels)), key=lambda i: -float(labels[i]["cash"]))[:len(OWNED)]
     if sorted(labels[i]["name"] for i in largest) != sorted(OWNED):
         sys.exit("the studios of the largest labels name other labels: " + ", ".join(labels[i]["name"] for i in largest))

@@ -19,13 +19,12 @@ chart holds the minimum the first Sunday needs and at most 300 past releases.
 Every title is our own (drawn from the world's title pools)."""
 
 import datetime as dt
-import json
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from contentlib import DATA, read_tsv, write_json  # noqa: E402
+from contentlib import DATA, read_json, read_tsv, write_json  # noqa: E402
 
 SEED = 23404
 START = dt.date(2004, 8, 5)
@@ -36,23 +35,6 @@ MIN_ALBUMS = [40, 40, 40, 40, 40]
 MIN_SINGLES = [75, 100, 75, 40, 20]
 MAX_PAST = 300
 CHART_DEPTH = 100
-
-
-def load_json(base):
-    with open(os.path.join(DATA, base + ".json"), encoding="utf-8") as f:
-        return json.load(f)
-
-
-def write_compact(base, records):
-    """Rewrites a file in the acts' maker's layout: one record a line."""
-    path = os.path.join(DATA, base + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("[\n")
-        for i, r in enumerate(records):
-            f.write("  " + json.dumps(r, ensure_ascii=False, separators=(",", ":")))
-            f.write(",\n" if i + 1 < len(records) else "\n")
-        f.write("]\n")
-    print(f"wrote {path}: {len(records)} records")
 
 
 def monday_on_or_after(d):
@@ -78,9 +60,9 @@ def fix_date(d):
 class Catalogue:
     def __init__(self):
         self.rng = random.Random(SEED)
-        self.bands = load_json("band")
-        self.labels = load_json("label")
-        self.artists = load_json("artist")
+        self.bands = read_json("band")
+        self.labels = read_json("label")
+        self.artists = read_json("artist")
         self.album_titles = {}
         for r in read_tsv("newalbum"):
             self.album_titles.setdefault(int(r["styleId"]), []).append(r["title"])
@@ -301,7 +283,7 @@ class Catalogue:
             del d["_dates"]
         write_json("disc", self.discs)
         write_json("song", self.songs)
-        write_compact("band", self.bands)
+        write_json("band", self.bands, compact=True)
         write_json("label", self.labels)
 
 

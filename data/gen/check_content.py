@@ -5,13 +5,12 @@ field widths and the rules the game relies on. Prints every problem and
 exits 1 when there is one. The world checker does the same on the built
 files; this one runs on the sources, before anything is built."""
 
-import json
 import os
 import sys
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from contentlib import DATA, World, read_tsv, ints, cp1252_ok, round_even  # noqa: E402
+from contentlib import DATA, World, read_json, read_tsv, ints, cp1252_ok, round_even  # noqa: E402
 import label_staff as ls  # noqa: E402
 import venue as vn  # noqa: E402
 
@@ -27,11 +26,6 @@ def text(kind, n, field, value, width):
         bad(f"{kind} {n}: {field} longer than {width}: {value!r}")
     if not cp1252_ok(value):
         bad(f"{kind} {n}: {field} has a character Windows-1252 cannot hold: {value!r}")
-
-
-def load_json(base):
-    with open(os.path.join(DATA, base + ".json"), encoding="utf-8") as f:
-        return json.load(f)
 
 
 def round_to_step(v):
@@ -93,8 +87,8 @@ def main():
             if n < 6:
                 bad(f"venue: an act of popularity {p} finds only {n} venues for a tour of {name}")
 
-    labels = load_json("label")
-    staff = load_json("staff")
+    labels = read_json("label")
+    staff = read_json("staff")
     if len(labels) < 40:
         bad(f"label: only {len(labels)} labels")
     names = Counter(l["name"] for l in labels)
@@ -169,7 +163,7 @@ def main():
         bad(f"staff: only {free} free staff")
 
     business = read_tsv("business")
-    labels = load_json("label")
+    labels = read_json("label")
     have = Counter()
     big_firm = set()
     upkeep = Counter()
@@ -223,14 +217,14 @@ def main():
     for r in facts:
         text("fact", r["id"], "text", r["text"], 1024)
 
-    events = load_json("event")
+    events = read_json("event")
     if not any(e.get("isRoot") and e.get("probability", 0) > 0 for e in events):
         bad("event: no root event that can start")
     for n, e in enumerate(events, start=1):
         text("event", n, "headline", e["headline"], 256)
         text("event", n, "text", e["text"], 1024)
 
-    prefs = load_json("prefs")
+    prefs = read_json("prefs")
     if len(prefs) != 1 or prefs[0]["currencySymbol"] != "£" or prefs[0]["exchangeRate"] != 1.0:
         bad("prefs: one record with the pound and rate 1.0 expected")
     elif prefs:

@@ -116,12 +116,20 @@ def write_tsv(base, header, rows, comment):
     print(f"wrote {path}: {len(rows)} records")
 
 
-def write_json(base, records):
+def read_json(base):
+    with open(os.path.join(DATA, base + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write_json(base, records, compact=False):
+    """Writes a source of records, one record a line; `compact` leaves out
+    the blanks after commas and colons (the acts' maker's layout)."""
     path = os.path.join(DATA, base + ".json")
+    separators = (",", ":") if compact else (", ", ": ")
     with open(path, "w", encoding="utf-8") as f:
         f.write("[\n")
         for i, r in enumerate(records):
-            f.write("  " + json.dumps(r, ensure_ascii=False, separators=(", ", ": ")))
+            f.write("  " + json.dumps(r, ensure_ascii=False, separators=separators))
             f.write(",\n" if i + 1 < len(records) else "\n")
         f.write("]\n")
     print(f"wrote {path}: {len(records)} records")
