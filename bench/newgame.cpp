@@ -12,24 +12,11 @@
 #include "game/newgame.h"
 #include "game/newlabel.h"
 #include "recordstore/filetable.h"
+#include "support/tempdir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        const char* p = mkdtemp(tmpl.data());
-        path = p ? fs::path(p) : fs::temp_directory_path() / "velmora-bench";
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 void BM_NewGame(benchmark::State& state) {
     if (!fs::exists(fs::path(VM_PROGRAM_DIR) / "Data" / "label.gam")) {
@@ -44,8 +31,8 @@ void BM_NewGame(benchmark::State& state) {
     std::int64_t bands = 0, artists = 0, staff = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
-        auto g = vm::makeHeadlessGame(VM_PROGRAM_DIR, folder.path / "user");
+        TempDir folder;
+        auto g = vm::makeHeadlessGame(VM_PROGRAM_DIR, folder.path() / "user");
         vm::openNewGame(*g);
         vm::acceptPlayerDetails(*g, player);
         state.ResumeTiming();

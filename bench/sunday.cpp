@@ -18,25 +18,12 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/random.h"
+#include "support/tempdir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vm;
-
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-sunday-XXXXXX").string();
-        const char* p = mkdtemp(tmpl.data());
-        path = p ? fs::path(p) : fs::temp_directory_path() / "velmora-sunday";
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 constexpr int kLabels = 49;
 constexpr int kBands = 600;
@@ -181,8 +168,8 @@ std::unique_ptr<Game> buildWorld(const fs::path& folder, int entries) {
 }
 
 void BM_HeavySunday(benchmark::State& state) {
-    ScratchFolder folder;
-    auto game = buildWorld(folder.path, static_cast<int>(state.range(0)));
+    TempDir folder;
+    auto game = buildWorld(folder.path(), static_cast<int>(state.range(0)));
     for (auto _ : state) {
         calculateWeeklySales(*game);
         state.PauseTiming();

@@ -21,24 +21,11 @@
 #include "recordstore/filetable.h"
 #include "talent/lookreports.h"
 #include "talent/scouting.h"
+#include "support/tempdir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        const char* p = mkdtemp(tmpl.data());
-        path = p ? fs::path(p) : fs::temp_directory_path() / "velmora-bench";
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 double peakMemoryMiB() {
     rusage u{};
@@ -123,8 +110,8 @@ void BM_GameYear(benchmark::State& state) {
     bool builtWorld = true;
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
-        auto g = startGame(folder.path, start, builtWorld);
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
         state.ResumeTiming();
         times.run(*g, 365);
         state.PauseTiming();
@@ -145,8 +132,8 @@ BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_FirstOfTheMonthReports(benchmark::State& state) {
     const vm::HeadlessStart start;
     bool builtWorld = true;
-    ScratchFolder folder;
-    auto g = startGame(folder.path, start, builtWorld);
+    TempDir folder;
+    auto g = startGame(folder.path(), start, builtWorld);
     for (auto _ : state) {
         vm::deliverMarketingReports(*g);
         vm::deliverScoutingReports(*g);
@@ -166,8 +153,8 @@ void BM_TenthYear(benchmark::State& state) {
     std::int32_t bands = 0, artists = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
-        auto g = startGame(folder.path, start, builtWorld);
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
         const vm::Date tenth = vm::addYears(g->gameDate, 9);
         vm::runDays(*g, vm::daysBetween(g->gameDate, tenth));
         state.ResumeTiming();
@@ -204,8 +191,8 @@ void BM_LateDecemberDay(benchmark::State& state) {
     });
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
-        auto g = startGame(folder.path, start, builtWorld);
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
         g->gameDate = vm::dateSerial(2004, 12, 28);
         for (int i = 0; i < 200; ++i) {
             vm::ScheduleEntry e;
