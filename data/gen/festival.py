@@ -55,7 +55,7 @@ AVOID = re.compile(r"\b(glastonbury|reading|leeds|download|coachella|lollapalooz
                    r"benicassim|pukkelpop|werchter|isle of wight|t in the park|big day out|fuji|summer sonic|"
                    r"rock in rio|montreux|newport|creamfields|ozzfest|lilith|warped|womad|wireless|latitude|"
                    r"bestival|parklife|splendour|homebake|laneway|green man|cambridge|knebworth|woodstock|"
-                   r"monterey|hurricane|southside|rock am ring|wacken|lowlands|glade|boomtown|electric picnic)\b", re.I)
+                   r"monterey|hurricane|southside|rock am ring|wacken|lowlands|glade|boomtown|electric picnic|belleville)\b", re.I)
 
 
 def attendance(status):

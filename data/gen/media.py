@@ -214,7 +214,7 @@ def main():
         style = 0
         if not plain and rng.random() < 0.25:
             style = int(rng.choice(top_styles if rng.random() < 0.7 else styles)["id"])
-        p = promotion(rng, mtype, lo, hi, want, top=hi if plain else 99)
+        p = promotion(rng, mtype, lo, hi, want, top=hi if plain else 90 if scope == INTERNATIONAL else 75)
         mins = [m for m in (p[0], p[2], p[9], p[11]) if m]
         rating = max(5, min(99, round(sum(mins) / len(mins)) + rng.randint(5, 25)))
         rows.append({

@@ -42,7 +42,7 @@ NAMED = [(["England", "Scotland", "Wales", "Northern Ireland"], "E"), (["England
 
 # Real brands our syllables could spell; refused without case.
 AVOID = re.compile(r"^(fanta|tango|vimto|pepsi|tizer|nike|ona|kia|mazda|nokia|sega|aria|zara|lux|axe|lynx|oreo|"
-                   r"tesla|sima|galaxy|mars|twix|orion|nova|vega|yamaha|casio|seiko|nixon)$", re.I)
+                   r"tesla|sima|galaxy|mars|twix|orion|nova|vega|yamaha|casio|seiko|nixon|jenna|nuva|kally|wendo)$", re.I)
 
 
 def controversy(rng, kind_class):
@@ -61,7 +61,10 @@ def main():
 
     def brand():
         for _ in range(10000):
-            b = rng.choice(BRAND_HEAD) + rng.choice(BRAND_TAIL)
+            head, tail = rng.choice(BRAND_HEAD), rng.choice(BRAND_TAIL)
+            b = head + tail
+            if head[-1] in "aeiou" and tail[0] in "aeiou":
+                continue
             if b.lower() not in used and not AVOID.match(b) and not famous(b):
                 used.add(b.lower())
                 return b
