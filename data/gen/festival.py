@@ -18,7 +18,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from contentlib import World, read_tsv, round_even, write_tsv  # noqa: E402
+from contentlib import World, read_json, read_tsv, round_even, write_tsv  # noqa: E402
 from titlewords import coined_place, famous  # noqa: E402
 from business import DE_FIRST, DE_LAST, FR_FIRST, FR_LAST, IB_FIRST, IB_LAST, JP  # noqa: E402
 
@@ -121,10 +121,30 @@ def main():
                 return n
         sys.exit("not enough festival names")
 
-    def pick_style():
+    bands = [b for b in read_json("band") if not b.get("retired")]
+    parent = {int(s["id"]): int(s["parentStyleId"] or 0) for s in world.styles}
+
+    def within(ancestor, style):
+        for _ in range(10):
+            if style == ancestor:
+                return True
+            style = parent.get(style, 0)
+        return False
+
+    def pick_style(territory, status, bill):
+        """Half the festivals take one style: one with enough acts popular
+        enough in the territory, and no more than the festival's status
+        allows, to fill the bill with some to spare."""
         if rng.random() < 0.5:
             return None
-        return rng.choice(list(STYLE_WORDS))
+        fits = []
+        for name in STYLE_WORDS:
+            sid = styles[name]
+            acts = sum(1 for b in bands if within(sid, b["styleId"])
+                       and 1 <= (b["reputation"] + [0] * 5)[territory] <= status)
+            if acts >= bill + 5:
+                fits.append(name)
+        return rng.choice(fits) if fits else None
 
     place = 0
     for territory, count, homes in PLAN:
@@ -148,8 +168,8 @@ def main():
                 week = rng.choice(list(range(9, 21)) + list(range(35, 44)))
             start = rng.choice([6, 7]) if gigs > 1 else rng.choice([6, 7, 7, 1])
             weekdays = [((start - 1 + k) % 7) + 1 for k in range(gigs)]
-            style_name = pick_style()
             value = max(5, min(30, 5 + round((status - 20) * 25 / 75) + rng.randint(-3, 3)))
+            style_name = pick_style(territory, status, value)
             rows.append({"status": status, "fixedVenues": 0, "oneVenue": -1, "festivalValue": value,
                          "styleId": styles[style_name] if style_name else 0, "gigCount": gigs,
                          "gigWeekdays": weekdays, "gigWeeks": [week] * gigs, "venueIds": [rng.choice(fits)["id"]],
