@@ -5,6 +5,8 @@
 #include "game/schedule.h"
 #include "game/startup.h"
 #include "live/services.h"
+#include "live/gigday.h"
+#include "live/tours.h"
 #include "production/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -6,6 +6,7 @@
 #include "game/confirm.h"
 #include "game/schedule.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"

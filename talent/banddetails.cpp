@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "live/services.h"
+#include "live/tours.h"
 #include "production/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
