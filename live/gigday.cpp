@@ -233,9 +233,10 @@ void settleGigTakings(Game& g, Byte popularity) {
     // The headliner's provisions follow the tour's levels; the support acts' their tiers.
     g.store.tryRead(kBandFile, gig.bandIds[0], g.buf.band);
     Currency net = base - Currency::fromUnits(stageShowCost(tour.content, d)) -
-                   Currency::fromUnits(hospitalityCost(tour.hospitality, d)) -
-                   Currency::fromUnits(accommodationCost(g, tour.accommodation, d)) -
-                   Currency::fromUnits(tourProvisionsCost(g, d));
+                   Currency::fromUnits(hospitalityCost(tour.hospitality, d));
+    net -= Currency::fromUnits(accommodationCost(g, tour.accommodation, d));
+    // The support acts' provisions read each act into the band buffer: after the headliner's.
+    net -= Currency::fromUnits(tourProvisionsCost(g, d));
     // The acts take 80 to 100 per cent of the net, the more popular the headliner the more.
     const Currency bandsNet = Currency::fromDouble(net.toDouble() * std::max<int>(popularity, 80) / 100.0);
 

@@ -363,7 +363,8 @@ std::string bestTwoActs(Game& g, const FestivalScores& scores) {
 }
 
 std::string worstTwoActs(Game& g, const FestivalScores& scores) {
-    const int last = std::min<int>(g.buf.tour.actCount, GigRecord::kMaxActs) - 1;
+    // Every act lower on the bill, the last one included.
+    const int last = std::min<int>(g.buf.tour.actCount, GigRecord::kMaxActs - 1);
     int first = 0;
     Integer worst = 101;
     for (int k = 3; k <= last && g.buf.gig.bandIds[at(k)] != 0; ++k)

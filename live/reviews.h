@@ -34,6 +34,8 @@ void loadWeakestAct(Game& g, const FestivalScores& scores);
 void loadStarAct(Game& g, const FestivalScores& scores);
 // The names of the two acts lower on the bill (places 3 on) with the highest
 // / lowest festival scores, the better / worse first, joined by " and ".
+// Only a score strictly above 0 (below 101) is picked: when none is, the
+// first pick is place 0 and the second repeats the first.
 std::string bestTwoActs(Game& g, const FestivalScores& scores);
 std::string worstTwoActs(Game& g, const FestivalScores& scores);
 
