@@ -8,9 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
+#include "game/handlers.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
 #include "live/reviews.h"
 #include "live/scores.h"
 #include "live/tours.h"

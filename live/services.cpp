@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
-#include "live/gigday.h"
-#include "live/tours.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -14,8 +12,6 @@
 namespace vm {
 
 void registerLiveHandlers(Dispatcher& d) {
-    registerGigDayHandlers(d);
-    registerTourHandlers(d);
     d.on(17, mediaAppearance);
     d.on(22, runFestivalBooking);
 }

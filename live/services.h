@@ -4,8 +4,8 @@
 // here when the live code is built.
 #pragma once
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -13,8 +13,8 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the live schedule types (8, 17, 19, 22), each
-// subject its own.
+// Registers the handlers of the media appearance (17) and the festival
+// booking (22); the gig day and the tour invitation register with their subjects.
 void registerLiveHandlers(Dispatcher& d);
 
 void changeFestivalLineup(Game& g, Byte slot);

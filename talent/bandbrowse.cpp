@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/confirm.h"
-#include "game/schedule.h"
+#include "engine/confirmcodes.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
 #include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/filetable.h"
@@ -12,7 +13,9 @@
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
+#include "talent/offerterms.h"
+#include "talent/shortlist.h"
+#include "talent/styles.h"
 
 namespace vm {
 

@@ -5,7 +5,9 @@
 
 #include "live/services.h"
 #include "live/tours.h"
-#include "production/services.h"
+#include "production/discgrid.h"
+#include "talent/bandmoney.h"
+#include "talent/shortlist.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -13,7 +15,6 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/artistbrowse.h"
-#include "talent/services.h"
 
 namespace vm {
 

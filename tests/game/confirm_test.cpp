@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"

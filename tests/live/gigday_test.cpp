@@ -2,7 +2,7 @@
 // support act, and a festival gig.
 #include <gtest/gtest.h>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "live/gigday.h"
 #include "live_world.h"
 #include "recordstore/news.h"

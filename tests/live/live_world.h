@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "live/tours.h"
 #include "talent/act_fixture.h"
 

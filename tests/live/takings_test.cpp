@@ -3,7 +3,7 @@
 // recouped by the label, a loss booked to the act; the sponsor products.
 #include <gtest/gtest.h>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "live/gigday.h"
 #include "live_world.h"
 #include "recordstore/numbers.h"

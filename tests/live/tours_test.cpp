@@ -2,7 +2,8 @@
 // cancelling, and the support invitation.
 #include <gtest/gtest.h>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
+#include "game/handlers.h"
 #include "live/tours.h"
 #include "live_world.h"
 #include "recordstore/dates.h"
