@@ -25,12 +25,16 @@ int draw(Game& g) { return static_cast<int>(intPart(g.rng.rnd() * 100.0)); }
 bool low(int r) { return r <= 50; }
 
 // Fragments are joined as written; where one ends and the next begins with
-// a blank, one blank is kept.
-std::string singleSpaced(std::string s) {
+// a blank, one blank is kept, and a line ends without one.
+std::string singleSpaced(const std::string& s) {
     std::string out;
     out.reserve(s.size());
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out.push_back(c);
+    for (char c : s) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        if (c == '\r')
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+        out.push_back(c);
+    }
     return out;
 }
 
