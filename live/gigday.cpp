@@ -136,6 +136,18 @@ void processGigDay(Game& g) {
     g.buf.venue = venue;
 }
 
+Long attendanceEstimate(Byte level, Integer popularity, Long multiplier) {
+    const double p = level;
+    // Held within 0..100, so that 101 - w5 never reaches 0.
+    Integer w5 = toInteger(static_cast<double>(popularity) / 5.0);
+    clampInteger(w5, 0, 100);
+    const Long b = toLong(static_cast<double>(w5 * w5) / static_cast<double>(101 - w5));
+    const Long q = toLong(7.0 * p / 10.0);
+    const Long t1 = (2 * q - 28) * q;
+    const double t = t1 < 0 ? p * p : static_cast<double>(t1 + b);
+    return multiplier * (toLong((p / 10.0 + 1.0) * t) + 250);
+}
+
 Long gigAttendance(Game& g, Byte mode, Byte& level, Integer& popularity) {
     Long m = 1;
     if ((mode == 0 || mode == 3) && g.buf.tour.festivalId > 0) {
@@ -143,16 +155,9 @@ Long gigAttendance(Game& g, Byte mode, Byte& level, Integer& popularity) {
         level = g.buf.festival.status;
         popularity = static_cast<Integer>(5 * g.buf.festival.status);
     }
-    const double p = level;
-    // Held within 0..100, so that 101 - w5 never reaches 0.
+    Long n = attendanceEstimate(level, popularity, m);
     Integer w5 = toInteger(static_cast<double>(popularity) / 5.0);
-    clampInteger(w5, 0, 100);
-    popularity = w5;
-    const Long b = toLong(static_cast<double>(w5 * w5) / static_cast<double>(101 - w5));
-    const Long q = toLong(7.0 * p / 10.0);
-    const Long t1 = (2 * q - 28) * q;
-    const double t = t1 < 0 ? p * p : static_cast<double>(t1 + b);
-    Long n = m * (toLong((p / 10.0 + 1.0) * t) + 250);
+    popularity = clampInteger(w5, 0, 100);
     if (mode != 0) return n;
     const double r1 = g.rng.rnd();
     const double r2 = g.rng.rnd();

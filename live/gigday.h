@@ -29,6 +29,11 @@ void processGigDay(Game& g);
 // figures used (popularity as its fifth, 0-100).
 Long gigAttendance(Game& g, Byte mode, Byte& level, Integer& popularity);
 
+// The crowd of gigAttendance before the gig day's spread and cap: from the
+// level, a weighted popularity (its fifth counts, held within 0..100) and a
+// multiplier (2 at a festival, 1 otherwise).
+Long attendanceEstimate(Byte level, Integer popularity, Long multiplier);
+
 // Settles the takings of the gig buffer's gig of the tour buffer's tour at the
 // venue buffer's venue; `popularity` is the headliner's in the venue's market.
 // Pays each act, or lets its label recoup what the act owes, or books a loss
