@@ -280,3 +280,22 @@ TEST_F(Tours, TheInvitationNamesTheAreaTheDatesAndTheGigCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tours, TheTourAreaPicksTheMarketOrTheWorldFigure) {
+    const Integer band = act("Glass Orchard", 4, player);
+    edit(band, [](BandRecord& b) { b.reputation = {10, 20, 30, 40, 50}; });
+    struct Case {
+        Integer country;
+        const char* region;
+        Byte popularity;
+    };
+    // UK, Europe, North America, Oceania, and (80 + 200 + 210 + 200 + 150) / 33 for the world.
+    for (const Case& c : {Case{1, "", 10}, Case{france, "", 30}, Case{0, "N", 20}, Case{0, "O", 40}, Case{0, "X", 25}}) {
+        tour(band, c.country, c.region);
+        EXPECT_EQ(tourMarketPopularity(g()), c.popularity) << c.country << c.region;
+    }
+}
+
+}  // namespace
