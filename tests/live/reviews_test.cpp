@@ -201,7 +201,7 @@ TEST_F(Reviews, TheFirstSupportActToMeetItsFansEndsTheSearch) {
         EXPECT_EQ(paragraphs, 4u) << text;
         EXPECT_FALSE(has(text, "Fen Lanterns")) << text;
         EXPECT_FALSE(has(text, "at the end of the gig")) << text;
-        // Rated, good show, tone good after the stage show's level 2 is poor.
+        // Rated, a good show, and the poor tone the stage show's level 2 leaves.
         EXPECT_TRUE(has(text, "This minor criticism was more than made up for though when, following their earlier "
                               "support performance Tin Kestrel joined"))
             << text;

@@ -72,7 +72,7 @@ TEST_F(Takings, SharesOfTheNetGoToTheActs) {
     const std::vector<Case> cases = {
         // 15 a ticket; 75,000 - 9,000 less 5,400, 750 and 300; 80 per cent of 59,550.
         {"the worked gig", {}, 47640, 0},
-        // Their provisions 2 x 320 ... net 59,230, 47,384 to the acts: 80 per cent to the headliner.
+        // Their provisions 2 x (20 x 3 + 100): net 59,230, 47,384 to the acts, 80 per cent of it to the headliner.
         {"two support acts", {.supports = 2}, 37907, 4738},
         // Popularity 4: the least ticket price of 3, and a loss.
         {"minimum ticket price", {.popularity = 4}, -3360, 0},
