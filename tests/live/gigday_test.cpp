@@ -110,7 +110,8 @@ TEST_F(GigDay, AFestivalGigCountsItsCrowdAndChangesNoMoney) {
     EXPECT_EQ(played.profit, 0);
     EXPECT_GT(played.rating, 0);
     // Nothing recouped from the acts, no loss paid for them.
-    const auto& slots = get<LabelRecord>(player).ledgers[kLedgerThisMonth].slots;
+    const LabelRecord after = get<LabelRecord>(player);
+    const auto& slots = after.ledgers[kLedgerThisMonth].slots;
     EXPECT_EQ(slots[112 - 108], before.ledgers[kLedgerThisMonth].slots[112 - 108]);
     EXPECT_EQ(slots[107 - 94], before.ledgers[kLedgerThisMonth].slots[107 - 94]);
     for (Integer who : {a, b}) {
