@@ -1,5 +1,6 @@
 #include "game/handlers.h"
 
+#include "industry/eventactions.h"
 #include "industry/services.h"
 #include "live/services.h"
 #include "production/buildfacility.h"
@@ -31,6 +32,7 @@ Dispatcher standardDispatcher() {
     registerFacilityHandlers(d);
     registerPressingHandlers(d);
     registerLiveHandlers(d);
+    registerEventHandlers(d);
     registerIndustryHandlers(d);
     return d;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "industry/events.h"
 #include "industry/newstokens.h"
 #include "recordstore/filetable.h"

@@ -6,7 +6,6 @@
 namespace vm {
 
 void registerIndustryHandlers(Dispatcher& d) {
-    registerEventHandlers(d);
     d.on(13, [](Game& g) {
         holdCeremony(g);
         showCeremony(g);

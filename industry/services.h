@@ -20,7 +20,8 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types (12-14, 20, 21).
+// Registers the handlers of the industry schedule types 13, 14, 20 and 21
+// (world-event stages, 12, register with their subject: registerEventHandlers).
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----

@@ -6,8 +6,9 @@
 
 #include <map>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
+#include "game/handlers.h"
 #include "recordstore/dates.h"
 #include "support/headlessgame.h"
 #include "talent/retirement.h"

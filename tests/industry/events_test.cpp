@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "industry/eventactions.h"
 #include "recordstore/dates.h"
 #include "recordstore/news.h"
