@@ -614,5 +614,90 @@ TEST_F(EventsTest, ADeathHandsTheBandDownOrRetiresIt) {
     EXPECT_TRUE(handDown);
 }
 
+TEST_F(EventsTest, AStageLapsesWhenItsActorsCanNoLongerTakePart) {
+    const Integer lead = addArtist("Lead", "One", true, 0, 95), mate = addArtist("Mate", "Two", true, 0, 95);
+    const Integer trio = addBand("Trio", rivalLabel, {lead, mate});
+    EventRecord bandEvent = event(1, 10);
+    const Integer bandEventId = addEvent(bandEvent);
+    // The first actor has left his band before the day: no news.
+    ArtistRecord left = artist(lead);
+    left.bandId = 0;
+    g().store.write(kArtistFile, lead, left);
+    runStage(bandEventId, lead);
+    EXPECT_EQ(newsCount(), 0u);
+    // A second actor named by the entry who has no band stops it too.
+    const Integer free = addArtist("Free", "Hand", true);
+    runStage(bandEventId, mate, free);
+    EXPECT_EQ(newsCount(), 0u);
+    runStage(bandEventId, mate);
+    EXPECT_EQ(newsCount(), 1u);
+    // A retired first actor, or a retired second actor of a two-actor event.
+    EventRecord pair = event(2, 2);
+    const Integer pairId = addEvent(pair);
+    ArtistRecord gone = artist(free);
+    gone.retired = true;
+    g().store.write(kArtistFile, free, gone);
+    runStage(pairId, mate, free);
+    runStage(pairId, free, mate);
+    EXPECT_EQ(newsCount(), 1u);
+    (void)trio;
+}
+
+TEST_F(EventsTest, FollowUpsTestTheFirstActorAsTheStageLeftHim) {
+    // After "retire" the first actor is free: a follow-up for band members is
+    // not taken, whoever the retirement left in the artist buffer.
+    const Integer lead = addArtist("Lead", "One", true, 0, 95), mate = addArtist("Mate", "Two", true);
+    addBand("Trio", rivalLabel, {lead, mate});
+    EventRecord membersOnly = event(1, 2);
+    membersOnly.actors[0].criteria2[0] = 1;
+    EventRecord freeOnly = event(1, 2);
+    freeOnly.actors[0].criteria1[2] = -1;  // no band, or a band with a label
+    freeOnly.actors[0].criteria2[0] = -1;
+    const Integer membersId = addEvent(membersOnly), freeId = addEvent(freeOnly);
+    EventRecord retire = event(1, 10);
+    retire.action = "retire";
+    retire.stageValue1 = 2;
+    retire.followUpIds = {membersId, freeId};
+    retire.followUpRollMax = {99, 99};
+    retire.delayLow = retire.delayHigh = {5, 5};
+    const Integer retireId = addEvent(retire);
+    runStage(retireId, lead);
+    EXPECT_EQ(artist(lead).bandId, 0);
+    std::vector<Integer> planned;
+    for (const auto& s : stages())
+        if (s.eventId != retireId) planned.push_back(s.eventId);
+    EXPECT_EQ(planned, std::vector<Integer>{freeId});
+}
+
+TEST_F(EventsTest, ADeathsHandDownThatComesBackOnItselfEnds) {
+    // Three of one job and style: the dead member's best replacement is Ray;
+    // Ray's in his own band is Cy, and Cy's would be Ray again.
+    const Integer dead = addArtist("Ada", "Gone", false, 0, 95);
+    const Integer ray = addArtist("Ray", "Next", true), cy = addArtist("Cy", "After", true);
+    const Integer z = addArtist("Zed", "Stays", true), x = addArtist("Xan", "Stays", true),
+                  y = addArtist("Yul", "Stays", true);
+    for (Integer other : {z, x, y}) {
+        ArtistRecord a = artist(other);
+        a.jobId = 2;
+        g().store.write(kArtistFile, other, a);
+    }
+    const Integer bandB = addBand("Bees", rivalLabel, {dead, z});
+    const Integer bandD = addBand("Dees", rivalLabel, {ray, x});
+    const Integer bandE = addBand("Ees", rivalLabel, {cy, y});
+    EventRecord death = event(1, 3);
+    runStage(addEvent(death), dead);
+    EXPECT_EQ(band(bandB).memberIds[0], ray);
+    std::vector<ScheduleEntry> handDown;
+    for (const auto& e : records<ScheduleEntry>(kScheduleFile))
+        if (e.entryType == 31) handDown.push_back(e);
+    ASSERT_EQ(handDown.size(), 2u);
+    EXPECT_EQ(handDown[0].artistId, ray);
+    EXPECT_EQ(handDown[0].bandId, bandD);
+    EXPECT_EQ(handDown[0].replacementArtistId, cy);
+    EXPECT_EQ(handDown[0].refId, bandE);  // the band Cy is taken from
+    EXPECT_EQ(handDown[1].artistId, cy);
+    EXPECT_EQ(handDown[1].replacementArtistId, 0);  // Ray again: the line ends
+}
+
 }  // namespace
 }  // namespace vm

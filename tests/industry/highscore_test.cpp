@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "game/driver.h"
+#include "game/saveloadscreen.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -50,6 +51,26 @@ TEST_F(HighScoreTest, TheFirstTurnAppendsAndLaterTurnsOverwriteTheGamesOwnEntry)
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].totalScore, 500);
     EXPECT_EQ(t[1].gameNumber, mine + 1);
+}
+
+TEST_F(HighScoreTest, ALoadedGameKeepsWritingItsOwnEntry) {
+    setPoints({10, 0, 0, 0, 0});
+    runDays(g(), 1);
+    enterSaveScreen(g(), true);
+    ASSERT_TRUE(saveGameIntoSlot(g(), 2, "Before").ok);
+    // Another game is played here meanwhile and gets its own entry.
+    const Long mine = g().player.gameNumber;
+    g().player.gameNumber = mine + 7;
+    updateHighScoreTable(g());
+    enterSaveScreen(g(), false);
+    ASSERT_TRUE(loadGameFromSlot(g(), 2).ok);
+    EXPECT_EQ(g().player.gameNumber, mine);
+    setPoints({99, 0, 0, 0, 0});
+    runDays(g(), 1);
+    const auto t = table();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].gameNumber, mine);
+    EXPECT_EQ(t[0].totalScore, 99);
 }
 
 TEST_F(HighScoreTest, AnUnchangedEntryIsNotWrittenAgainAndAHugeTotalIsHeldAtTheLimit) {
