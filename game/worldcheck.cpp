@@ -12,6 +12,7 @@
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
 #include "game/worldcheck_events.h"
+#include "game/worldcheck_live.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -1363,6 +1364,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkContent(c, w);
     checkLabelModel(c, w);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
+    checkLiveWorld(dataDir, c.out);
     return c.out;
 }
 
