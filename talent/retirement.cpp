@@ -278,7 +278,7 @@ void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<In
             // A solo act taken over retires that day.
             g.buf.band.retirementDate = day;
             writeBand(g);
-            fileEntry(g, kBandRetires, day, g.buf.band.id);
+            fileEntry(g, kBandRetires, day, g.buf.band.id, r);
             break;
         }
         Integer next = findReplacementArtist(g);
@@ -393,9 +393,24 @@ void bandSplitsNoReplacement(Game& g) {
     bandRetires(g, 1);
 }
 
+void soloActTakenOverRetires(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    ArtistRecord member;
+    if (entry.artistId > 0 && g.store.tryRead(kArtistFile, entry.artistId, member) && member.bandId == entry.bandId) {
+        // The link before this one did not take its member: the act goes on.
+        if (g.store.tryRead(kBandFile, entry.bandId, g.buf.band) && !g.buf.band.retired &&
+            g.buf.band.retirementDate == entry.date) {
+            g.buf.band.retirementDate = notSetDate();
+            writeBand(g);
+        }
+        return;
+    }
+    bandRetires(g, 0);
+}
+
 void registerRetirementHandlers(Dispatcher& d) {
     d.on(kBandPlansRetirement, [](Game& g) { bandPlansRetirement(g, 0); });
-    d.on(kBandRetires, [](Game& g) { bandRetires(g, 0); });
+    d.on(kBandRetires, soloActTakenOverRetires);
     d.on(kArtistPlansRetirement, memberPlansRetirement);
     d.on(kArtistRetires, [](Game& g) { memberRetires(g, 1, g.buf.schedule.artistId); });
     d.on(kArtistLeavesBand, memberLeaves);

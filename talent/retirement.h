@@ -83,10 +83,16 @@ bool allMembersAvailable(Game& g);
 // already announces nothing.
 void memberPlansRetirement(Game& g);
 
+// Schedule type 28: bandRetires for the entry's band, except for a solo act
+// taken over in a replacement chain (the entry names its member) whose member
+// has not moved on because the link before failed: that act goes on, its
+// retirement date cleared.
+void soloActTakenOverRetires(Game& g);
+
 // Files the hand-down that follows a member's replacement taken on `day`
 // (0: none): the replacement leaves its band that day (type 31) with its own
 // replacement, and so on down the line; one taken from a solo act retires
-// that act that day (type 28); one without a band ends the line. Each
+// that act that day (type 28, naming the member); one without a band ends the line. Each
 // leaving entry names the band its replacement is taken from (refId). An
 // artist already in `chain` (which gains every replacement), or a 21st link,
 // counts as no replacement. Leaves the last artist and band read in their buffers.

@@ -52,7 +52,7 @@ protected:
         g().store.read(kBandFile, id, b);
         return b;
     }
-    void file(Byte type, Integer bandId, Integer artistId, Integer replacement, Integer from) {
+    void file(Byte type, Integer bandId, Integer artistId, Integer replacement = 0, Integer from = 0) {
         ScheduleEntry e;
         e.entryType = type;
         e.date = day;
@@ -111,6 +111,36 @@ TEST_F(MemberChainFaults, AChainWhoseFirstLinkFailedMovesNobody) {
     EXPECT_EQ(artist(ray).bandId, dusk);
     EXPECT_EQ(band(dawn).memberIds[0], sam);
     EXPECT_EQ(artist(sam).bandId, dawn);
+    EXPECT_EQ(lineUpFaults(), "");
+}
+
+TEST_F(MemberChainFaults, ASoloActWhoseMemberWasNotTakenGoesOn) {
+    const Integer ada = addArtist("Ada"), ann = addArtist("Ann"), ray = addArtist("Ray");
+    const Integer owls = addBand("Owls", {ada, ann});
+    const Integer solo = addBand("Ray Alone", {ray});
+    BandRecord s = band(solo);
+    s.retirementDate = day;
+    g().store.write(kBandFile, solo, s);
+    file(kArtistRetires, owls, ada, ray, solo);
+    file(kBandRetires, solo, ray);
+    g().buf.band = band(owls);
+    bandRetires(g(), 1);
+    runDay();
+    EXPECT_FALSE(band(solo).retired);
+    EXPECT_FALSE(isDateSet(band(solo).retirementDate));
+    EXPECT_EQ(artist(ray).bandId, solo);
+    EXPECT_EQ(lineUpFaults(), "");
+}
+
+TEST_F(MemberChainFaults, ASoloActWhoseMemberWasTakenRetires) {
+    const Integer ada = addArtist("Ada"), ann = addArtist("Ann"), ray = addArtist("Ray");
+    const Integer owls = addBand("Owls", {ada, ann});
+    const Integer solo = addBand("Ray Alone", {ray});
+    file(kArtistRetires, owls, ada, ray, solo);
+    file(kBandRetires, solo, ray);
+    runDay();
+    EXPECT_TRUE(band(solo).retired);
+    EXPECT_EQ(artist(ray).bandId, owls);
     EXPECT_EQ(lineUpFaults(), "");
 }
 
