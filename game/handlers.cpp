@@ -1,5 +1,6 @@
 #include "game/handlers.h"
 
+#include "industry/eventactions.h"
 #include "industry/services.h"
 #include "live/gigday.h"
 #include "live/services.h"
@@ -35,6 +36,7 @@ Dispatcher standardDispatcher() {
     registerGigDayHandlers(d);
     registerTourHandlers(d);
     registerLiveHandlers(d);
+    registerEventHandlers(d);
     registerIndustryHandlers(d);
     return d;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
 #include "live/gigday.h"
 #include "production/business.h"
@@ -1357,6 +1358,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
     return c.out;
 }
