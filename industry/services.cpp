@@ -16,7 +16,6 @@ void registerIndustryHandlers(Dispatcher& d) {
 }
 
 void bookPromotionSlot(Game&) {}
-void scheduleTourInvitation(Game&) {}
 
 void computerCheckBands(Game&) {}
 void computerApproachBands(Game&) {}
@@ -25,7 +24,6 @@ void computerRecordAlbum(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
 void computerOptionDecision(Game&) {}
-void arrangeTour(Game&, Byte) {}
 
 void computerPlanRelease(Game&) {}
 void computerCreateSingle(Game&) {}

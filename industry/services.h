@@ -2,8 +2,8 @@
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here when the industry code is built. Achievements, world
-// events, news tokens and the high score are declared in their own headers,
-// included here for the callers.
+// events, news tokens, the high score and the tour arranger are declared in
+// their own headers, included here for the callers.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "industry/events.h"
 #include "industry/highscore.h"
 #include "industry/newstokens.h"
+#include "industry/tourarrangement.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -26,7 +27,6 @@ void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----
 void bookPromotionSlot(Game& g);       // 17
-void scheduleTourInvitation(Game& g);  // 19
 
 // ---- steps of the daily turn ----
 void computerCheckBands(Game& g);          // Sunday
@@ -35,11 +35,6 @@ void computerCheckAlbumProgress(Game& g);  // Monday
 void computerRecordAlbum(Game& g);         // Tuesday
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
-
-// ---- rival labels' releases and tours ----
-// Arranges a tour for the band buffer's band (mode 3: a rival's band touring
-// its new album at a new game).
-void arrangeTour(Game& g, Byte mode);
 
 // ---- contracts ----
 // A rival label's decision on the further options of the band in the band
