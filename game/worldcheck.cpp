@@ -1,4 +1,5 @@
 #include "game/worldcheck.h"
+#include "game/worldcheck_rivals.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1361,6 +1362,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     return c.out;
 }
 

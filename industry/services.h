@@ -8,6 +8,10 @@
 #include <string>
 
 #include "industry/achievements.h"
+#include "industry/rivaloffers.h"
+#include "industry/rivaloptions.h"
+#include "industry/rivalrecording.h"
+#include "industry/rivalscouting.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -25,10 +29,6 @@ void scheduleEventStage(Game& g);      // 12
 
 // ---- steps of the daily turn ----
 void performDaysEvents(Game& g);           // first step of every day
-void computerCheckBands(Game& g);          // Sunday
-void computerApproachBands(Game& g);       // Monday
-void computerCheckAlbumProgress(Game& g);  // Monday
-void computerRecordAlbum(Game& g);         // Tuesday
 void updateHighScoreTable(Game& g);        // every day, after the schedule
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
@@ -38,20 +38,10 @@ void scheduleCeremonies(Game& g, Integer year);
 // its new album at a new game).
 void arrangeTour(Game& g, Byte mode);
 
-// ---- contracts ----
-// A rival label's decision on the further options of the band in the band
-// buffer, whose first album is in: it extends the contract or releases the
-// band. The rival labels' rules are not written yet: the contract is left as
-// it is.
-void computerOptionDecision(Game& g);
-
 // ---- a rival label's discs ----
 // A rival's recording is complete (the disc and its band in their buffers):
 // its release is planned.
 void computerPlanRelease(Game& g);
-// A rival's album recording is complete for a signed band: a single is
-// made from the album and its studio booked.
-void computerCreateSingle(Game& g);
 
 // ---- schedule handlers ----
 void eventStageDue(Game& g);           // 12
@@ -59,7 +49,6 @@ void runEventStage(Game& g);           // 12, one stage
 void holdCeremony(Game& g);            // 13
 void showCeremony(Game& g);            // 13, after holdCeremony
 void makeNominations(Game& g);         // 14
-void computerPlanSingle(Game& g);      // 20
 void sendCeremonyInvitation(Game& g);  // 21
 
 // The text with every angle-bracket token replaced by the words for the
