@@ -7,6 +7,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
 
@@ -98,11 +99,16 @@ std::vector<Long> markedAlbumSongs(const BrowseGrid& grid) {
 }
 
 std::set<std::string> discTitles(Game& g) {
+    static const long kTitleAt = fieldOffset<DiscRecord>("title");
     std::set<std::string> titles;
-    const std::int32_t next = nextRecord(g, kDiscFile);
-    DiscRecord d;
-    for (std::int32_t n = 1; n < next; ++n)
-        if (g.store.tryRead(kDiscFile, n, d)) titles.insert(d.title.str());
+    const RecordFile& discs = g.store.file(kDiscFile);
+    const std::int32_t next = discs.nextRecord();
+    // Only the title of each disc is read.
+    Text<50> title;
+    for (std::int32_t n = 1; n < next; ++n) {
+        discs.readBytes(n, static_cast<std::size_t>(kTitleAt), title.bytes.data(), title.bytes.size());
+        titles.insert(title.str());
+    }
     return titles;
 }
 
