@@ -10,8 +10,9 @@
 #include <set>
 #include <system_error>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_live.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -1362,6 +1363,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkLiveWorld(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     return c.out;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dispatch.h"
 #include "production/albums.h"
 #include "production/business.h"
 #include "production/newgamediscs.h"
@@ -272,5 +273,7 @@ void pickSingleSongs(Game& g) {
     pickSongsForDisc(g, count);
     if (count < 2) chooseBSide(g, count);
 }
+
+void registerRivalRecordingHandlers(Dispatcher& d) { d.on(kRivalReleasePlanning, computerPlanSingle); }
 
 }  // namespace vm

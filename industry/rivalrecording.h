@@ -12,6 +12,10 @@
 namespace vm {
 
 struct Game;
+class Dispatcher;
+
+// Registers computerPlanSingle for schedule type 20.
+void registerRivalRecordingHandlers(Dispatcher& d);
 
 // The band buffer's quality: the larger of its popularity in its strongest
 // territory and its members' average potential.

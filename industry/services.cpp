@@ -1,6 +1,6 @@
 #include "industry/services.h"
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "recordstore/game.h"
 
 namespace vm {
@@ -12,7 +12,6 @@ void registerIndustryHandlers(Dispatcher& d) {
         showCeremony(g);
     });
     d.on(14, makeNominations);
-    d.on(20, computerPlanSingle);
     d.on(21, sendCeremonyInvitation);
 }
 

@@ -19,7 +19,7 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types (12-14, 20, 21).
+// Registers the handlers of the industry schedule types 12-14 and 21.
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----

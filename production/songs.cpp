@@ -6,7 +6,7 @@
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
-#include "talent/services.h"
+#include "talent/discdates.h"
 
 namespace vm {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "industry/rival_world.h"
 #include "production/business.h"
 #include "production/songs.h"

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "game/turn.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
