@@ -2,16 +2,13 @@
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here when the industry code is built. Achievements are
-// declared in industry/achievements.h.
+// declared in industry/achievements.h, the rival labels' dealings and
+// records in industry/rival*.h.
 #pragma once
 
 #include <string>
 
 #include "industry/achievements.h"
-#include "industry/rivaloffers.h"
-#include "industry/rivaloptions.h"
-#include "industry/rivalrecording.h"
-#include "industry/rivalscouting.h"
 #include "recordstore/codec.h"
 
 namespace vm {
