@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "game/turn.h"
 #include "industry/rival_world.h"
 
 namespace vm {
@@ -88,9 +89,9 @@ TEST_F(RivalOffersTest, WhichShortlistEntriesMakeOffers) {
     }
 }
 
-// Two rivals on one Monday: the first files the answer a week on, the second
-// rides on it; the player, who follows the band, hears of both in shortlist
-// order in one notice.
+// Two rivals on one Monday's turn: the first files the answer a week on, the
+// second rides on it; the player, who follows the band, hears of both in
+// shortlist order in one notice. On the answer day the band settles both.
 TEST_F(RivalOffersTest, TwoRivalsShareOneAnswerDayAndOneNotice) {
     const Integer first = addLabel("Northlight Discs");
     const Integer second = addLabel("Amberline");
@@ -99,7 +100,7 @@ TEST_F(RivalOffersTest, TwoRivalsShareOneAnswerDayAndOneNotice) {
     shortlist(player, band);
     shortlist(first, band);
 
-    computerApproachBands(g());
+    advanceDay(g());
 
     const auto all = offers();
     ASSERT_EQ(all.size(), 2u);
@@ -113,7 +114,9 @@ TEST_F(RivalOffersTest, TwoRivalsShareOneAnswerDayAndOneNotice) {
     EXPECT_EQ(answers[0].labelId, second);
     EXPECT_EQ(answers[0].offerId, all[0].id);
 
-    const auto items = news();
+    std::vector<NewsItem> items;
+    for (const auto& n : news())
+        if (n.headline.str().rfind("Rival offers for ", 0) == 0) items.push_back(n);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].headline.str(), "Rival offers for The Lantern Drift");
     EXPECT_EQ(items[0].text.str(),
@@ -121,6 +124,18 @@ TEST_F(RivalOffersTest, TwoRivalsShareOneAnswerDayAndOneNotice) {
               "the following labels have offered them a contract :-\r\n\r\n- Amberline\r\n- Northlight Discs");
     EXPECT_EQ(items[0].category, kNewsNotice);
     EXPECT_FALSE(items[0].mustAnswer);
+
+    // The answer a week on, a rival's signing the day after.
+    while (!(addDays(today, 8) < g().gameDate)) advanceDay(g());
+    for (const auto& o : offers()) EXPECT_EQ(o.bandId, -1) << "every offer is settled";
+    const BandRecord b = get<BandRecord>(band);
+    EXPECT_TRUE(b.labelId == 0 || b.labelId == first || b.labelId == second) << b.labelId;
+    if (b.labelId != 0) {
+        bool noted = false;
+        for (const auto& a : records<AchievementRecord>(kAchieveFile))
+            noted = noted || a.text.str() == "Signed for " + get<LabelRecord>(b.labelId).name.str();
+        EXPECT_TRUE(noted);
+    }
 }
 
 // The decision day: a pending offer of the player's sets it and no answer is
