@@ -6,7 +6,6 @@
 namespace vm {
 
 void registerIndustryHandlers(Dispatcher& d) {
-    d.on(12, eventStageDue);
     d.on(13, [](Game& g) {
         holdCeremony(g);
         showCeremony(g);
@@ -17,23 +16,16 @@ void registerIndustryHandlers(Dispatcher& d) {
 
 void bookPromotionSlot(Game&) {}
 void scheduleTourInvitation(Game&) {}
-void scheduleEventStage(Game&) {}
 
-void performDaysEvents(Game&) {}
-void updateHighScoreTable(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
 void arrangeTour(Game&, Byte) {}
 
 void computerPlanRelease(Game&) {}
 
-void eventStageDue(Game&) {}
-void runEventStage(Game&) {}
 void holdCeremony(Game&) {}
 void showCeremony(Game&) {}
 void makeNominations(Game&) {}
 void sendCeremonyInvitation(Game&) {}
-
-std::string expandNewsTemplate(Game&, const std::string& text) { return text; }
 
 }  // namespace vm
