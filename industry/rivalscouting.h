@@ -12,8 +12,9 @@ struct Game;
 // scouts with computerCheckBandsForLabel.
 void computerCheckBands(Game& g);
 // The label in the label buffer considers every band that has not retired,
-// in record order, for its shortlist. Only a band the label could take
-// (an unsigned one) costs a draw.
+// in record order, for its shortlist. Only a band that can interest the
+// label (considerForShortlist) costs a draw; the others are passed over
+// without being read whole.
 void computerCheckBandsForLabel(Game& g);
 
 }  // namespace vm
