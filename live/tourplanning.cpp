@@ -29,16 +29,6 @@ Byte levelOf(int chosen, Byte average) {
 
 }  // namespace
 
-std::string continentCodeOf(std::string_view word) {
-    if (word == "Europe") return "E";
-    if (word == "Asia") return "A";
-    if (word == "Oceania") return "O";
-    if (word == "North America") return "N";
-    if (word == "South America") return "S";
-    if (word == "Africa") return "F";
-    return {};
-}
-
 std::string arrangeTourText(Game& g) {
     return "Please choose the area you would like " + shownText(g.buf.band.name) + " to tour :-";
 }

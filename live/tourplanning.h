@@ -23,12 +23,6 @@ struct TourAreaChoice {
     std::string nation = "England";
 };
 
-// The continents of the continent list, in its order.
-inline constexpr std::array<const char*, 6> kTourContinents = {"Africa",  "Asia",          "Europe",
-                                                               "North America", "Oceania", "South America"};
-// The code of a continent word ("Europe" "E"); empty for another text.
-std::string continentCodeOf(std::string_view word);
-
 // "Please choose the area you would like <band> to tour :-"
 std::string arrangeTourText(Game& g);
 // The question over the nation or continent list (empty for a global tour),

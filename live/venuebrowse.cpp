@@ -8,6 +8,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/territories.h"
 #include "recordstore/text.h"
 #include "talent/popularity.h"
 
@@ -25,16 +26,6 @@ constexpr CodedColumn kVenueColumns[] = {
 constexpr Integer kNotBrowsed = -1;
 
 }  // namespace
-
-std::string continentWord(std::string_view code) {
-    if (code == "E") return "Europe";
-    if (code == "N") return "North America";
-    if (code == "S") return "South America";
-    if (code == "O") return "Oceania";
-    if (code == "F") return "Africa";
-    if (code == "A") return "Asia";
-    return {};
-}
 
 std::string venueTypeWord(Byte type) {
     static constexpr const char* kTypes[] = {"Open Air Arena", "Indoor Arena", "Outdoor Venue", "Nightclub", "Bar"};
@@ -97,7 +88,7 @@ BrowseGrid fillVenueGrid(Game& g, Byte mode, const VenueGridFilter& filter, cons
             case kVenueColumnName: row.push_back(shownText(v.name)); break;
             case kVenueColumnCity: row.push_back(shownText(g.buf.city.name)); break;
             case kVenueColumnCountry: row.push_back(shownText(g.buf.country.name)); break;
-            case kVenueColumnContinent: row.push_back(continentWord(g.buf.country.continent.str())); break;
+            case kVenueColumnContinent: row.push_back(std::string(continentName(g.buf.country.continent.str()))); break;
             case kVenueColumnCapacity: row.push_back(std::to_string(v.capacity)); break;
             default: row.emplace_back(); break;
             }
@@ -146,7 +137,7 @@ VenueDetailsView venueDetailsView(Game& g, Byte mode) {
     v.name = shownText(venue.name);
     v.city = shownText(g.buf.city.name);
     v.country = shownText(g.buf.country.name);
-    v.continent = continentWord(g.buf.country.continent.str());
+    v.continent = std::string(continentName(g.buf.country.continent.str()));
     v.status = std::to_string(venue.status) + "%";
     v.capacity = formatNumber(static_cast<double>(venue.capacity), "###,###,###");
     v.type = venueTypeWord(venue.venueType);

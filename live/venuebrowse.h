@@ -70,8 +70,6 @@ struct VenueDetailsView {
 };
 VenueDetailsView venueDetailsView(Game& g, Byte mode);
 
-// The continent word of a continent code; empty for an unknown code.
-std::string continentWord(std::string_view code);
 // The word of a venue type; empty outside 0-4.
 std::string venueTypeWord(Byte type);
 
