@@ -109,8 +109,9 @@ TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) 
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(3)->click();  // Labels: a built screen
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(4)->click();  // Venues
-    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    side()->menu(MenuId::Find)->item(6)->click();  // Awards
+    ASSERT_EQ(current(), ScreenId::frmCeremonyBrowse);
+    ASSERT_NE(placeholder(shell()), nullptr);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelBrowse);
 }
