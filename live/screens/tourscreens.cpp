@@ -66,10 +66,12 @@ ArrangeTourScreen::ArrangeTourScreen(Shell& shell) : Screen(shell, ScreenId::frm
     cmbContinent_->setObjectName("cmbContinent");
     for (std::string_view c : kContinentCaptions) cmbContinent_->addItem(qs(c));
     cmbContinent_->setMinimumWidth(220);
+    cmbContinent_->setMaximumWidth(360);
     lblNation_ = plainLabel("Nation :", this);
     cmbNation_ = new QComboBox(this);
     cmbNation_->setObjectName("cmbNation");
     cmbNation_->setMinimumWidth(220);
+    cmbNation_->setMaximumWidth(360);
     form->addRow(lblContinent_, cmbContinent_);
     form->addRow(lblNation_, cmbNation_);
     lay->addLayout(form);
@@ -281,6 +283,7 @@ ChooseProvisionsScreen::ChooseProvisionsScreen(Shell& shell) : Screen(shell, Scr
         c->setPlaceholderText("Average");
         c->setCurrentIndex(-1);
         c->setMinimumWidth(200);
+        c->setMaximumWidth(360);
         return c;
     };
     cmbContent_ = combo("cmbContent", kShowContent);
