@@ -4,6 +4,7 @@
 
 #include "game/dispatch.h"
 #include "game/schedule.h"
+#include "live/media.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -13,7 +14,7 @@ namespace vm {
 
 void registerLiveHandlers(Dispatcher& d) {
     d.on(8, processGigDay);
-    d.on(17, mediaAppearance);
+    registerMediaHandlers(d);
     d.on(19, tourInvitation);
     d.on(22, runFestivalBooking);
 }
@@ -115,7 +116,6 @@ BrowseGrid fillTourGrid(Game&, Byte mode) {
 NextScreen openTourDetails(Game&, const BrowseGrid&, int, Byte) { return NextScreen::none(); }
 
 void processGigDay(Game&) {}
-void mediaAppearance(Game&) {}
 void tourInvitation(Game&) {}
 void runFestivalBooking(Game&) {}
 

@@ -51,7 +51,6 @@ NextScreen openTourDetails(Game& g, const BrowseGrid& grid, int row, Byte criter
 
 // ---- schedule handlers ----
 void processGigDay(Game& g);       // 8
-void mediaAppearance(Game& g);     // 17
 void tourInvitation(Game& g);      // 19
 void runFestivalBooking(Game& g);  // 22
 

@@ -9,6 +9,7 @@
 #include "recordstore/bandfilter.h"
 #include "recordstore/buffers.h"
 #include "recordstore/clock.h"
+#include "recordstore/discindex.h"
 #include "recordstore/folders.h"
 #include "recordstore/random.h"
 #include "recordstore/recordstore.h"
@@ -59,6 +60,15 @@ struct Game {
     // once), and the template every release-day entry is written from.
     std::vector<Date> scheduledReleaseDates;
     ScheduleEntry pendingReleaseEntry;
+
+    // Each band's discs, for the questions asked of a band's latest disc.
+    DiscIndex discIndex;
+
+    // The promotion campaign in progress: the band and the aim (latest album,
+    // latest single or the act itself) every booking of it carries. Its
+    // criteria are in buf.mediaSearch.
+    Integer campaignBandId = 0;
+    Byte campaignAim = 2;
 
     // The sort pair shared by the browse grids and the news inbox (the band
     // grids keep their own): column, and 1 ascending / 2 descending.

@@ -1,6 +1,7 @@
 #include "recordstore/recordfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -30,6 +31,8 @@ void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& byte
 
 RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
     : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1) {
+    static std::atomic<std::uint64_t> opened{0};
+    serial_ = ++opened;
     std::error_code ec;
     if (fs::exists(path_, ec)) {
         data_ = readWholeFile(path_);
@@ -81,6 +84,9 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
     if (n < 1) throw std::logic_error("there is no record " + std::to_string(n) + " in " + path_.filename().string());
     const std::size_t len = static_cast<std::size_t>(recLen_);
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
+    if (noteLen_ > 0 && noteAt_ + noteLen_ <= len &&
+        (off + len > data_.size() || std::memcmp(data_.data() + off + noteAt_, in + noteAt_, noteLen_) != 0))
+        noted_.push_back(n);
     if (off + len > data_.size()) data_.resize(off + len, 0);
     std::memcpy(data_.data() + off, in, len);
     dirty_ = true;

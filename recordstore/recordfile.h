@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "recordstore/codec.h"
@@ -62,6 +63,20 @@ public:
         return v;
     }
 
+    // For an index kept over a field: from now on, every record whose bytes
+    // from `offset` to `offset + length` a write changes is noted (a record
+    // the file did not hold yet counts as changed), and takeNoted hands the
+    // numbers over, oldest first, forgetting them.
+    void noteChangesTo(std::size_t offset, std::size_t length) {
+        noteAt_ = offset;
+        noteLen_ = length;
+        noted_.clear();
+    }
+    std::vector<std::int32_t> takeNoted() { return std::exchange(noted_, {}); }
+    // A number of its own for every file opened, to tell a file from one
+    // opened later under the same number.
+    std::uint64_t serial() const { return serial_; }
+
     // Puts a changed file on disk. Raises DataError when it cannot be written.
     // A file kept whole (keepWhole) is written as a new file, put on disk and
     // renamed over the old one, so a full disk or an interruption leaves the
@@ -95,6 +110,10 @@ private:
     bool dirty_ = false;
     bool readOnly_ = false;
     const FileChanges* keepWhole_ = nullptr;
+    std::uint64_t serial_ = 0;
+    std::size_t noteAt_ = 0;
+    std::size_t noteLen_ = 0;
+    std::vector<std::int32_t> noted_;
 };
 
 // Writes bytes to a file, raising DataError on any failure (full disk, no permission).

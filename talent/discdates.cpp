@@ -18,12 +18,14 @@ bool codeCovers(Byte code, int territory) { return code == kAnyTerritory || code
 // the disc buffer; the disc buffer then holds the last disc of the file.
 template <class F>
 void forEachBandDisc(Game& g, Byte kind, F&& f) {
-    static const long kBandAt = fieldOffset<DiscRecord>("bandId");
     static const long kTypeAt = fieldOffset<DiscRecord>("discType");
-    const RecordFile& discs = g.store.file(kDiscFile);
+    RecordFile& discs = g.store.file(kDiscFile);
     const Long n = discs.nextRecord();
-    for (Long r = 1; r < n; ++r) {
-        if (discs.readField<Integer>(r, kBandAt) != g.buf.band.id || discs.readField<Byte>(r, kTypeAt) != kind) continue;
+    // The band's discs from the index, in record order; the list is copied,
+    // as f may write discs.
+    const std::vector<std::int32_t> mine = g.discIndex.discsOf(discs, g.buf.band.id);
+    for (const std::int32_t r : mine) {
+        if (discs.readField<Byte>(r, kTypeAt) != kind) continue;
         g.store.read(kDiscFile, r, g.buf.disc);
         f(r);
     }
