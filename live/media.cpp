@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "live/mediareview.h"
 #include "production/sales.h"
 #include "recordstore/filetable.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/labelbrowse.h"
-#include "game/screenid.h"
+#include "engine/labelbrowse.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 #include "recordstore/records.h"
 

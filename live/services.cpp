@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
-#include "live/media.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -14,7 +13,6 @@ namespace vm {
 
 void registerLiveHandlers(Dispatcher& d) {
     d.on(8, processGigDay);
-    registerMediaHandlers(d);
     d.on(19, tourInvitation);
     d.on(22, runFestivalBooking);
 }

@@ -4,8 +4,8 @@
 // here when the live code is built.
 #pragma once
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -13,7 +13,8 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the live schedule types (8, 17, 19, 22).
+// Registers the handlers of the live schedule types 8, 19 and 22 (media
+// appearances, 17, register with their subject).
 void registerLiveHandlers(Dispatcher& d);
 
 // True when the band buffer's band has no busy day from the first gig of the

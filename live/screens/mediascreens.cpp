@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/screens/formpage.h"
 #include "production/screens/gridview.h"
 #include "recordstore/errors.h"

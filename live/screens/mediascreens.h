@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "live/promotion.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
