@@ -11,6 +11,7 @@
 
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_live.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -1361,6 +1362,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkLiveWorld(dataDir, c.out);
     return c.out;
 }
 
