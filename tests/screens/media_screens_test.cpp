@@ -7,14 +7,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
+#include "engine/labelmodel.h"
 #include "engine/schedule.h"
+#include "game/driver.h"
+#include "game/newgame.h"
+#include "game/newlabel.h"
+#include "game/screens/news.h"
+#include "game/screens/newsfull.h"
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
 #include "live/media.h"
 #include "live/screens/mediascreens.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "recordstore/news.h"
+#include "recordstore/saveload.h"
+#include "recordstore/text.h"
+#include "talent/discdates.h"
 #include "screens/shell_fixture.h"
 
 namespace vm::ui {
@@ -190,6 +201,170 @@ TEST_F(MediaScreensTest, NothingToBookAndNothingListed) {
     p->cmdConfirm()->click();
     EXPECT_EQ(list->flxMedias()->rowCount(), 0);
     EXPECT_TRUE(list->lblEmpty()->isVisible());
+}
+
+
+// A new game taking over a shipped label: a signed band's "Promotion" leads
+// to the shipped outlets, an outlet's details, the chooser in its promotion
+// mode, the confirmation and back to the list; the appearance runs on its
+// day and its review reaches the news.
+class MediaWalkTest : public ::testing::Test {
+protected:
+    MediaWalkTest() {
+        g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
+        loadPreferences(*g);
+        openNewGame(*g);
+        const PlayerDetails player = HeadlessStart::defaultPlayer();
+        acceptPlayerDetails(*g, player);
+        // The shipped label whose signed act is the most popular and has an album.
+        Integer bestLabel = 0, bestBand = 0;
+        int bestFame = -1;
+        for (std::int32_t n = 1; n < nextRecord(*g, kBandFile); ++n) {
+            g->store.read(kBandFile, n, g->buf.band);
+            const BandRecord& b = g->buf.band;
+            if (b.labelId < 1 || b.retired || latestDisc(*g, 0) == 0) continue;
+            g->store.read(kBandFile, n, g->buf.band);
+            const int fame = b.reputation[0] + b.reputation[1] + b.reputation[2];
+            if (fame > bestFame) {
+                bestFame = fame;
+                bestLabel = b.labelId;
+                bestBand = static_cast<Integer>(n);
+            }
+        }
+        EXPECT_EQ(startGameWithExistingLabel(*g, player, bestLabel), "");
+        updateWageBill(*g);
+        bandId = bestBand;
+        w = std::make_unique<MainWindow>(*g);
+        w->tmrGameTime()->stop();
+        shell().errorSink = [this](const QString& t) { errors.push_back(t); };
+        w->show();
+        shell().loadShell();
+        shell().changeTo(ScreenId::frmLabelDetails);
+    }
+    ~MediaWalkTest() override {
+        w.reset();
+        g->store.closeAll();
+    }
+    Shell& shell() { return w->shell(); }
+    ScreenId current() { return shell().currentForm() ? shell().currentForm()->id() : ScreenId::None; }
+    template <class T> T* currentAs() { return qobject_cast<T*>(shell().currentForm()); }
+    SideBar* side() { return shell().screenAs<SideBar>(ScreenId::frmSideBar); }
+    void shot(const char* name) {
+        const char* d = std::getenv("VM_SCREENSHOT_DIR");
+        if (!d) return;
+        QCoreApplication::processEvents();
+        QDir().mkpath(d);
+        w->grab().save(QString(d) + "/" + name + ".png");
+    }
+
+    TempDir dir;
+    std::unique_ptr<Game> g;
+    std::unique_ptr<MainWindow> w;
+    std::vector<QString> errors;
+    Integer bandId = 0;
+};
+
+TEST_F(MediaWalkTest, ASignedBandsPromotionOnTheShippedWorld) {
+    ASSERT_GT(nextRecord(*g, kMediaFile), 1) << "the shipped world has media outlets";
+    g->store.read(kBandFile, bandId, g->buf.band);
+    const BandRecord before = g->buf.band;
+    shell().go(NextScreen::to(ScreenId::frmBandDetails));
+    ASSERT_EQ(current(), ScreenId::frmBandDetails);
+    side()->cmdExtra()->click();
+    side()->menu(MenuId::BandSigned)->item("lblPromote")->click();
+    auto* p = currentAs<PromotionScreen>();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->optAim(0)->isEnabled());
+    for (int i = 0; i < 3; ++i) p->chkPromotionType(i)->setChecked(true);
+    for (int i = 0; i < 5; ++i) p->chkPromotionArea(i)->setChecked(true);
+    p->optAim(0)->setChecked(true);
+    shot("walk-1-promotion");
+    p->cmdConfirm()->click();
+    auto* list = currentAs<MediaBrowseScreen>();
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->flxMedias()->rowCount(), 0);
+    shot("walk-2-media-search");
+
+    // The first outlet that offers the band something and reaches well
+    // beyond its popularity there, so that the appearance shows.
+    MediaDetailsScreen* details = nullptr;
+    for (int r = 0; r < list->flxMedias()->rowCount(); ++r) {
+        list->rowClicked(r);
+        details = currentAs<MediaDetailsScreen>();
+        ASSERT_TRUE(details);
+        if (details->cmbPromotions()->count() > 0 &&
+            kindReach(g->buf.media, static_cast<Byte>(details->cmbPromotions()->itemData(0).toInt())) >=
+                1.5 * popularityAtOutlet(*g))
+            break;
+        details->cmdCancel()->click();
+        details = nullptr;
+    }
+    ASSERT_TRUE(details);
+    const std::string outletName = details->lblName()->text().toStdString();
+    shot("walk-3-media-details");
+    details->cmdBook()->click();
+    auto* chooser = currentAs<ChooseDateScreen>();
+    ASSERT_TRUE(chooser);
+    int day = -1;
+    for (int months = 0; months < 13 && day < 0; ++months) {
+        for (int i = 0; i < 31 && day < 0; ++i)
+            if (chooser->chooser().underlined[static_cast<std::size_t>(i)] &&
+                chooser->chooser().calendar.rows[static_cast<std::size_t>(i)].event == "None")
+                day = i;
+        if (day < 0) chooser->moveMonths(1);
+    }
+    ASSERT_GE(day, 0);
+    shot("walk-4-choose-date");
+    const Date booked = addDays(chooser->chooser().shownMonth, day);
+    chooser->clickDay(day);
+    auto* confirm = currentAs<ConfirmScreen>();
+    ASSERT_TRUE(confirm);
+    shot("walk-5-confirm");
+    confirm->cmdConfirm()->click();
+    EXPECT_EQ(current(), ScreenId::frmMediaBrowse);
+    list->cmdFinalise()->click();
+    EXPECT_EQ(current(), ScreenId::frmBandDetails);
+
+    const Integer album = [&] {
+        g->store.read(kBandFile, bandId, g->buf.band);
+        return latestDisc(*g, 0);
+    }();
+    DiscRecord albumBefore;
+    g->store.read(kDiscFile, album, albumBefore);
+    const std::int32_t newsBefore = nextRecord(*g, kNewsFile);
+    while (g->gameDate <= booked) advanceDay(*g);
+    std::int32_t reviewNo = 0;
+    NewsItem n;
+    for (std::int32_t r = newsBefore; r < nextRecord(*g, kNewsFile); ++r) {
+        g->store.read(kNewsFile, r, n);
+        if (shownText(n.headline).find(outletName) != std::string::npos) reviewNo = r;
+    }
+    ASSERT_GT(reviewNo, 0) << "the review of the appearance on " << outletName;
+    g->store.read(kNewsFile, reviewNo, n);
+    BandRecord after;
+    g->store.read(kBandFile, bandId, after);
+    DiscRecord albumAfter;
+    g->store.read(kDiscFile, album, albumAfter);
+    std::cout << "review: " << shownText(n.headline) << "\n" << shownText(n.text) << "\npopularity:";
+    for (int t = 0; t < 5; ++t) std::cout << " " << int(before.reputation[t]) << "->" << int(after.reputation[t]);
+    std::cout << "\npotential:";
+    for (int t = 0; t < 5; ++t) std::cout << " " << int(albumBefore.potential[t]) << "->" << int(albumAfter.potential[t]);
+    std::cout << "\n";
+    EXPECT_NE(albumBefore.potential, albumAfter.potential) << "the album's potential moved";
+    shell().go(NextScreen::to(ScreenId::frmNews));
+    shot("walk-6-news");
+    auto* inbox = currentAs<NewsInbox>();
+    ASSERT_TRUE(inbox);
+    int row = -1;
+    for (int r = 0; r < inbox->flxNews()->rowCount(); ++r)
+        if (inbox->flxNews()->recordAt(r) == reviewNo) row = r;
+    ASSERT_GE(row, 0);
+    inbox->openRow(row);
+    auto* reader = currentAs<NewsReader>();
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->lblText()->text().toStdString(), shownText(n.text));
+    shot("walk-7-review");
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
