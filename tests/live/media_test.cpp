@@ -157,29 +157,37 @@ TEST_F(MediaTest, LivePerformanceScore) {
     EXPECT_LE(s, 78);
 }
 
-// The handler scores by kind (interview 9, live 5 drawn exactly) and takes
+// The handler scores by kind (interview 8, live 5 drawn exactly) and takes
 // the kind's reach; a combined appearance is the mean of the two.
 TEST_F(MediaTest, HandlerScoresTheBookedKind) {
     struct Case {
         Byte kind;
         Byte quality;
         Byte reach;
-    } cases[] = {{kInterview, 9, 10},        {kLivePerformance, 5, 20}, {kInterviewAndLive, 7, 30},
-                 {kSmallArticle, 9, 40},     {kLargeArticle, 9, 50}};
+        Integer energy = 100;
+    } cases[] = {{kInterview, 8, 10},    {kLivePerformance, 5, 20}, {kInterviewAndLive, 6, 30},  // 6.5 to even
+                 {kSmallArticle, 8, 40}, {kLargeArticle, 8, 50},
+                 {kInterview, 6, 95, 40}};  // two thirds of 8, and 40% of the last third
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         const Integer b = addBand(rival);
         BandRecord rec = band(b);
-        rec.charisma = 9;
+        rec.charisma = 8;
         rec.ability = 5;
         rec.live = 0;
         rec.dancing = 0;
         rec.reputation = {40, 40, 40, 40, 40};
         save(rec);
+        for (int i = 0; i < rec.memberCount; ++i) {
+            ArtistRecord a = stored<ArtistRecord>(kArtistFile, rec.memberIds[static_cast<std::size_t>(i)]);
+            a.energy = c.energy;
+            g().store.write(kArtistFile, a.id, a);
+        }
         const bool print = c.kind >= kSmallArticle;
         const Integer m = addOutlet(print ? kMagazine : kRadioShow, kNational, kEngland);
         MediaRecord o = outlet(m);
         o.promotionBytes = {10, 10, 10, 20, 30, 0, 0, 0, 0, 10, 40, 10, 50};
+        o.promotionBytes[kInterviewReach] = c.kind == kInterview ? c.reach : Byte{10};
         save(o);
         stage(b, m, c.kind, kSelfPromotion);
         mediaAppearance(g());
