@@ -11,6 +11,8 @@
 
 #include "game/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_awards.h"
+#include "industry/ceremonies.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -461,15 +463,6 @@ Date festivalGigDate(const FestivalRecord& r, int year, int k) {
         previous = d;
     }
     return d;
-}
-
-// The date of a ceremony template's edition in a year.
-Date ceremonyDate(const CeremonyRecord& r, int year) {
-    if (r.weekNumber != 0) {
-        const Date d = addDays(dateSerial(year, 1, 1), 7 * r.weekNumber);
-        return addDays(d, r.weekday + 1 - weekday(d));
-    }
-    return addDays(dateSerial(year, 1, 1), r.dayNumber - 1);
 }
 
 // Years over which the yearly calendars are tried: every weekday pattern.
@@ -1361,6 +1354,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkAwardWorld(dataDir, c.out);
     return c.out;
 }
 

@@ -7,13 +7,8 @@ namespace vm {
 
 void registerIndustryHandlers(Dispatcher& d) {
     d.on(12, eventStageDue);
-    d.on(13, [](Game& g) {
-        holdCeremony(g);
-        showCeremony(g);
-    });
-    d.on(14, makeNominations);
+    registerCeremonyHandlers(d);
     d.on(20, computerPlanSingle);
-    d.on(21, sendCeremonyInvitation);
 }
 
 void bookPromotionSlot(Game&) {}
@@ -26,7 +21,6 @@ void computerApproachBands(Game&) {}
 void computerCheckAlbumProgress(Game&) {}
 void computerRecordAlbum(Game&) {}
 void updateHighScoreTable(Game&) {}
-void scheduleCeremonies(Game&, Integer) {}
 
 void computerOptionDecision(Game&) {}
 void arrangeTour(Game&, Byte) {}
@@ -36,11 +30,7 @@ void computerCreateSingle(Game&) {}
 
 void eventStageDue(Game&) {}
 void runEventStage(Game&) {}
-void holdCeremony(Game&) {}
-void showCeremony(Game&) {}
-void makeNominations(Game&) {}
 void computerPlanSingle(Game&) {}
-void sendCeremonyInvitation(Game&) {}
 
 std::string expandNewsTemplate(Game&, const std::string& text) { return text; }
 

@@ -2,12 +2,15 @@
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
 // are filled in here when the industry code is built. Achievements are
-// declared in industry/achievements.h.
+// declared in industry/achievements.h, ceremonies in industry/ceremonies.h and
+// nominations in industry/nominations.h.
 #pragma once
 
 #include <string>
 
 #include "industry/achievements.h"
+#include "industry/ceremonies.h"
+#include "industry/nominations.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -30,8 +33,6 @@ void computerApproachBands(Game& g);       // Monday
 void computerCheckAlbumProgress(Game& g);  // Monday
 void computerRecordAlbum(Game& g);         // Tuesday
 void updateHighScoreTable(Game& g);        // every day, after the schedule
-// Creates that year's ceremonies and awards and schedules their days.
-void scheduleCeremonies(Game& g, Integer year);
 
 // ---- rival labels' releases and tours ----
 // Arranges a tour for the band buffer's band (mode 3: a rival's band touring
@@ -56,11 +57,7 @@ void computerCreateSingle(Game& g);
 // ---- schedule handlers ----
 void eventStageDue(Game& g);           // 12
 void runEventStage(Game& g);           // 12, one stage
-void holdCeremony(Game& g);            // 13
-void showCeremony(Game& g);            // 13, after holdCeremony
-void makeNominations(Game& g);         // 14
 void computerPlanSingle(Game& g);      // 20
-void sendCeremonyInvitation(Game& g);  // 21
 
 // The text with every angle-bracket token replaced by the words for the
 // world-event actors, their bands and labels, and the player.
