@@ -73,11 +73,15 @@ void checkAwardWorld(const fs::path& dataDir, std::vector<WorldViolation>& out) 
         out.push_back({file, rec, std::move(field), std::move(msg)});
     };
 
-    // Ceremonies: awards from slot 0 on without gaps, one name each, one a day.
+    // Ceremonies: awards from slot 0 on without gaps, one name each, one a
+    // day. A game's working set also holds the editions made from them.
     std::map<std::string, long> names;
+    std::set<long> templateAwards;
     for (std::size_t i = 0; i < ceremonies.size(); ++i) {
         const auto& c = ceremonies[i];
         const long n = static_cast<long>(i + 1);
+        if (c.seriesId == 0) continue;
+        for (Integer id : c.awardIds) templateAwards.insert(id);
         if (c.awardIds[0] == 0) bad(cf, n, "awardIds", "slot 0 must hold an award (the show starts there)");
         for (std::size_t s = 1; s < c.awardIds.size(); ++s)
             if (c.awardIds[s] != 0 && c.awardIds[s - 1] == 0) {
@@ -92,6 +96,7 @@ void checkAwardWorld(const fs::path& dataDir, std::vector<WorldViolation>& out) 
         std::map<double, long> days;
         for (std::size_t i = 0; i < ceremonies.size(); ++i) {
             const long n = static_cast<long>(i + 1);
+            if (ceremonies[i].seriesId == 0) continue;
             const Date d = ceremonyDate(ceremonies[i], year);
             if (auto [it, fresh] = days.emplace(d.serial, n); !fresh) {
                 bad(cf, n, "weekNumber",
@@ -115,7 +120,7 @@ void checkAwardWorld(const fs::path& dataDir, std::vector<WorldViolation>& out) 
         if (a.nomineeCount < 1) bad(af, n, "nomineeCount", "an award needs at least one nominee place");
         if (a.showValue > 100) bad(af, n, "showValue", std::to_string(a.showValue) + " is above 100");
         for (Integer id : a.nomineeIds)
-            if (id != 0) {
+            if (id != 0 && templateAwards.count(n)) {
                 bad(af, n, "nomineeIds", "a template has no nominees");
                 break;
             }
