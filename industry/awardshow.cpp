@@ -23,11 +23,13 @@ const std::string kTwoBreaks = "\r\n\r\n";
 // nothing the rest of the game sees.
 class BufferGuard {
 public:
-    explicit BufferGuard(Game& g) : g_(g), band_(g.buf.band), artist_(g.buf.artist), label_(g.buf.label) {}
+    explicit BufferGuard(Game& g)
+        : g_(g), band_(g.buf.band), artist_(g.buf.artist), label_(g.buf.label), day_(g.buf.daySchedule) {}
     ~BufferGuard() {
         g_.buf.band = band_;
         g_.buf.artist = artist_;
         g_.buf.label = label_;
+        g_.buf.daySchedule = day_;
     }
     BufferGuard(const BufferGuard&) = delete;
     BufferGuard& operator=(const BufferGuard&) = delete;
@@ -37,6 +39,7 @@ private:
     BandRecord band_;
     ArtistRecord artist_;
     LabelRecord label_;
+    DaySchedule day_;
 };
 
 std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.surname.str(); }
