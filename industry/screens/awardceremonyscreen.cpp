@@ -52,10 +52,11 @@ AwardCeremonyScreen::AwardCeremonyScreen(Shell& shell) : Screen(shell, ScreenId:
     lstNominees_->setObjectName("lstNominees");
     lstNominees_->setSelectionMode(QAbstractItemView::NoSelection);
     lstNominees_->setWordWrap(true);
+    lstNominees_->setMinimumWidth(240);
     side->addWidget(lstNominees_, 1);
     cmdNext_ = graphicsButton(this, game().folders, "cmdNext", "next.jpg", "Next");
     side->addWidget(cmdNext_, 0, Qt::AlignRight);
-    body->addLayout(side, 2);
+    body->addLayout(side, 1);
     lay->addLayout(body, 1);
 
     tmrAward_ = new QTimer(this);

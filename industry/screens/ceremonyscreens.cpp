@@ -132,6 +132,7 @@ HistoricalCeremonyScreen::HistoricalCeremonyScreen(Shell& shell)
     lblTitle_->setObjectName("lblTitle");
     lay->addWidget(lblTitle_);
     auto* f = form();
+    f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     lblCeremonyDateR_ = valueLabel(this, "lblCeremonyDateR");
     f->addRow(plainLabel("Ceremony Date : ", this), lblCeremonyDateR_);
     cmbAwards_ = new QComboBox(this);
