@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
 

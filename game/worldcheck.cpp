@@ -9,7 +9,7 @@
 #include <set>
 #include <system_error>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/newgame.h"
 #include "game/worldcheck_awards.h"
 #include "industry/ceremonies.h"

@@ -15,7 +15,7 @@
 
 namespace vm {
 
-class ShellHooks;  // game/shellhooks.h: what the turn asks of the screens
+class ShellHooks;  // engine/shellhooks.h: what the turn asks of the screens
 
 struct Game {
     explicit Game(Folders f, const Clock* c = nullptr) : folders(std::move(f)), clock(c ? c : &systemClock) {}

@@ -1,10 +1,9 @@
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "game/screens/loading.h"
-#include "game/screens/news.h"
+#include "ui/loading.h"
 #include "game/startup.h"
 #include "game/turn.h"
 #include "recordstore/errors.h"

@@ -1,4 +1,4 @@
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,14 +6,12 @@
 #include <limits>
 #include <vector>
 
-#include "game/shellhooks.h"
+#include "engine/shellhooks.h"
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/territories.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
-#include "talent/services_label.h"
 
 namespace vm {
 
@@ -253,14 +251,15 @@ LabelInfo showLabelInfo(Game& g) {
     return info;
 }
 
-Integer bandInterestInLabel(Game& g) {
-    Byte popularity = 0, market = 0;
-    mainMarket(g, popularity, market);
-    Byte strength = labelMarketStrength(g, market);
-    Integer sum = marketPopularitySum(g);
-    Long total = reputationTotal(g);
-    Integer asked = popularity;
-    return scoreOfferTerm(asked, strength, sum, total);
+
+void addStaffPoints(Game& g, Byte territory, Integer points) {
+    StaffRecord& s = g.buf.staff;
+    if (territory <= 4) {
+        const std::int64_t v = static_cast<std::int64_t>(s.points[territory]) + points;
+        s.points[territory] = static_cast<Long>(std::clamp<std::int64_t>(v, std::numeric_limits<Long>::min(),
+                                                                          std::numeric_limits<Long>::max()));
+    }
+    g.store.write(StaffRecord::kFile, s.id, s);
 }
 
 }  // namespace vm

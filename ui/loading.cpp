@@ -1,4 +1,4 @@
-#include "game/screens/loading.h"
+#include "ui/loading.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

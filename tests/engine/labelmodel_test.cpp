@@ -2,8 +2,9 @@
 
 #include <limits>
 
-#include "game/labelmodel.h"
-#include "game/shellhooks.h"
+#include "engine/labelmodel.h"
+#include "talent/offerterms.h"
+#include "engine/shellhooks.h"
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"

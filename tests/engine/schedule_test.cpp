@@ -1,10 +1,11 @@
-#include "game/schedule.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/driver.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

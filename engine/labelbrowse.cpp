@@ -1,6 +1,6 @@
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
 

@@ -1,7 +1,6 @@
 // The schedule: planned events (the entry file) and, per calendar year, a
 // year file listing the entries due on each day. Also the read side the
-// planners and calendars use: whether a band is busy on a day, free-day
-// searches, an entry's calendar text and a band's month calendar.
+// planners use: whether a band is busy on a day and free-day searches.
 #pragma once
 
 #include <array>
@@ -59,26 +58,5 @@ Long bandEntryOn(Game& g, Byte mode, Date date);
 Integer countFreeDays(Game& g, Date first, Date end);
 // The first day on or after `date` on which the band buffer's band is free.
 Date nextFreeDay(Game& g, Date date);
-
-// The calendar text of an entry ("None" for 0), ready to show (UTF-8).
-std::string scheduleEventText(Game& g, Long entryNo);
-
-// A band's month: row i stands for day i + 1 of the month.
-struct MonthCalendar {
-    struct Row {
-        std::string dayLabel;  // "Mon 1st : "
-        std::string event;     // calendar text, also the row's tooltip
-        bool visible = true;
-    };
-    std::string month;  // "August"
-    std::string year;   // "2004"
-    std::array<Row, 31> rows;
-};
-
-// Fills the month calendar of the band in the band buffer, from the first day of a month.
-MonthCalendar displayMonth(Game& g, Date firstDay);
-// Hides the rows after the month's last day; `day` (a first day of a month)
-// is left on that last day.
-void hideUnusedDays(MonthCalendar& cal, Date& day);
 
 }  // namespace vm

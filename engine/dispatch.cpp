@@ -1,17 +1,13 @@
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 
-#include "industry/services.h"
-#include "live/services.h"
-#include "game/schedule.h"
-#include "production/services.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
-#include "talent/services.h"
 
 namespace vm {
 
-Dispatcher::Dispatcher() : membersAvailable([](Game& g) { return allMembersAvailable(g); }) {}
+Dispatcher::Dispatcher() : membersAvailable([](Game&) { return true; }) {}
 
 void Dispatcher::on(Byte type, Handler h) { handlers_[type] = std::move(h); }
 
@@ -23,15 +19,6 @@ void Dispatcher::onSkipped(Byte type, Handler h) { skipped_[type] = std::move(h)
 
 void Dispatcher::runSkipped(Game& g, Byte type) const {
     if (skipped_[type]) skipped_[type](g);
-}
-
-Dispatcher standardDispatcher() {
-    Dispatcher d;
-    registerTalentHandlers(d);
-    registerProductionHandlers(d);
-    registerLiveHandlers(d);
-    registerIndustryHandlers(d);
-    return d;
 }
 
 namespace {
@@ -103,8 +90,6 @@ void checkDaysSchedule(Game& g, const Dispatcher& d) {
     }
 }
 
-void checkDaysSchedule(Game& g) { checkDaysSchedule(g, standardDispatcher()); }
-
 bool gigDayCheck(Game& g, const Dispatcher& d) {
     g.store.read(kGigFile, g.buf.schedule.refId, g.buf.gig);
     g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
@@ -120,7 +105,5 @@ bool gigDayCheck(Game& g, const Dispatcher& d) {
     }
     return d.membersAvailable(g);
 }
-
-bool gigDayCheck(Game& g) { return gigDayCheck(g, standardDispatcher()); }
 
 }  // namespace vm

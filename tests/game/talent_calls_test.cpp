@@ -1,11 +1,19 @@
 // The band, shortlist and offer routines the shell's menus, the news replies,
 // the dispatcher and the label model rely on.
-#include "talent/services.h"
+#include "talent/bandmoney.h"
+#include "talent/contracts.h"
+#include "talent/discdates.h"
+#include "talent/generation.h"
+#include "talent/offerterms.h"
+#include "talent/popularity.h"
+#include "talent/retirement.h"
+#include "talent/shortlist.h"
+#include "talent/styles.h"
 
 #include <gtest/gtest.h>
 
 #include "game/driver.h"
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/menus.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -1,4 +1,4 @@
-#include "game/screenid.h"
+#include "engine/screenid.h"
 
 #include <array>
 

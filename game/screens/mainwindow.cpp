@@ -1,4 +1,4 @@
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QTimer>

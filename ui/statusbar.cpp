@@ -1,4 +1,4 @@
-#include "game/screens/statusbar.h"
+#include "ui/statusbar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

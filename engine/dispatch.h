@@ -74,8 +74,8 @@ public:
         if (after_) after_(g);
     }
 
-    // Whether every member of the band in the band buffer can work; the
-    // talent code's test unless a test replaces it.
+    // Whether every member of the band in the band buffer can work: every
+    // band can unless the owner of the members' rules sets the test.
     Check membersAvailable;
 
 private:
@@ -84,15 +84,10 @@ private:
     Handler after_;
 };
 
-// A dispatcher with the handlers of every subsystem registered.
-Dispatcher standardDispatcher();
-
 // Runs every entry listed for the game date through `d`.
 void checkDaysSchedule(Game& g, const Dispatcher& d);
-void checkDaysSchedule(Game& g);
 
 // Whether the gig-day entry in the schedule buffer goes ahead.
 bool gigDayCheck(Game& g, const Dispatcher& d);
-bool gigDayCheck(Game& g);
 
 }  // namespace vm

@@ -120,7 +120,9 @@ struct LabelInfo {
 // style and owner into their buffers and leaves the shown label in the label buffer.
 LabelInfo showLabelInfo(Game& g);
 
-// How the band in the band buffer rates the label in the label buffer.
-Integer bandInterestInLabel(Game& g);
+
+// Adds points to territory 0-4 of the staff member in the staff buffer (any
+// other territory adds nothing) and writes the staff record at its id.
+void addStaffPoints(Game& g, Byte territory, Integer points);
 
 }  // namespace vm

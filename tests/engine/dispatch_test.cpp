@@ -1,4 +1,4 @@
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "game/driver.h"
-#include "game/schedule.h"
-#include "talent/services.h"
+#include "engine/schedule.h"
+#include "talent/offerterms.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/headlessgame.h"
+#include "game/handlers.h"
 
 namespace vm {
 namespace {
