@@ -1,5 +1,6 @@
 #include "game/handlers.h"
 
+#include "industry/ceremonies.h"
 #include "industry/services.h"
 #include "live/services.h"
 #include "production/buildfacility.h"
@@ -32,6 +33,7 @@ Dispatcher standardDispatcher() {
     registerPressingHandlers(d);
     registerLiveHandlers(d);
     registerIndustryHandlers(d);
+    registerCeremonyHandlers(d);
     return d;
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "industry/ceremonies.h"
 #include "industry/services.h"
 #include "recordstore/dates.h"

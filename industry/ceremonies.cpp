@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
-#include "game/shellhooks.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
+#include "engine/shellhooks.h"
 #include "industry/achievements.h"
 #include "industry/nominations.h"
 #include "recordstore/dates.h"

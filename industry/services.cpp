@@ -7,7 +7,6 @@ namespace vm {
 
 void registerIndustryHandlers(Dispatcher& d) {
     d.on(12, eventStageDue);
-    registerCeremonyHandlers(d);
     d.on(20, computerPlanSingle);
 }
 

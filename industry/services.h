@@ -18,7 +18,8 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types (12-14, 20, 21).
+// Registers the handlers of the industry schedule types 12 and 20 (the
+// ceremonies register 13, 14 and 21 themselves).
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "support/headlessgame.h"
 

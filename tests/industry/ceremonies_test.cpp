@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/newsreply.h"
-#include "game/shellhooks.h"
+#include "engine/shellhooks.h"
 #include "industry/ceremonybrowse.h"
 #include "industry/services.h"
 #include "recordstore/dates.h"
@@ -226,7 +226,7 @@ TEST_F(CeremoniesTest, TheCeremonyDayDecidesEveryAwardAndRewardsTheWinners) {
     const auto before = records<AchievementRecord>(kAchieveFile).size();
     const auto newsBefore = records<NewsItem>(kNewsFile).size();
     Dispatcher d13;
-    registerIndustryHandlers(d13);
+    registerCeremonyHandlers(d13);
     g().buf.schedule = entriesOf(edition.id)[0];
     d13.run(g(), 13);
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "game/newsreply.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/news.h"
 #include "industry/ceremonies.h"
 #include "industry/nominations.h"
