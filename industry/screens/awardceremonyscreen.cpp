@@ -77,6 +77,11 @@ void AwardCeremonyScreen::activate() {
     display();
 }
 
+void AwardCeremonyScreen::hideEvent(QHideEvent* e) {
+    tmrAward_->stop();
+    Screen::hideEvent(e);
+}
+
 void AwardCeremonyScreen::timerTick() {
     show_.tick(game());
     display();

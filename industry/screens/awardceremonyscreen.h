@@ -30,6 +30,8 @@ public:
 
 protected:
     void activate() override;
+    // The timer waits for no one while the screen is away.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // Shows the show's state and runs the timer while it waits.
