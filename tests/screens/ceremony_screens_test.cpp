@@ -214,6 +214,20 @@ TEST_F(CeremonyScreens, ANewGameReachesItsFirstAutumnCeremony) {
     auto* show = currentAs<AwardCeremonyScreen>();
     EXPECT_EQ(show->lblTitle()->text(), "Peat Fire Roots Awards 2004");
     snapshot("award_ceremony_game_1024", {1024, 700});
+
+    // A turn in the middle of the show leaves it showing as it was.
+    show->timerTick();
+    show->timerTick();
+    const QString revealed = show->lblText()->text();
+    ASSERT_TRUE(revealed.endsWith("!"));
+    side->btnContinueGame()->click();
+    for (int i = 0; i < 100 && side->turnPending(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(g->gameDate, addDays(showDay, 2));
+    EXPECT_EQ(current(), ScreenId::frmAwardCeremony);
+    EXPECT_EQ(show->lblText()->text(), revealed);
+    EXPECT_TRUE(show->isVisible());
+    const Screen* loading = shell().existing(ScreenId::frmLoading);
+    EXPECT_TRUE(!loading || !loading->isVisible()) << "the turn's loading screen still covers the show";
     for (int step = 0; step < 200 && current() == ScreenId::frmAwardCeremony; ++step) {
         if (show->cmdNext()->isEnabled()) show->cmdNext()->click();
         else show->timerTick();
