@@ -123,8 +123,10 @@ bool addScheduleEntry(Game& g, ScheduleEntry& e) {
     if (n >= DaySchedule::kSlots) {
         // The day is full: the entry is refused whole rather than written
         // without being listed, or listed over another slot.
+        ++g.scheduleTally.refusedFullDay;
         return false;
     }
+    if (wholeDays(*date) < wholeDays(g.gameDate)) ++g.scheduleTally.filedOnPastDay;
     e.date = *date;
     writeEntry(g, e);
 
@@ -136,10 +138,16 @@ bool addScheduleEntry(Game& g, ScheduleEntry& e) {
 
 bool addScheduleEntryFromDate(Game& g, ScheduleEntry& e, int laterDays) {
     const Date first = e.date;
+    // A full day passed over for a later one is no refusal.
+    const long refusedBefore = g.scheduleTally.refusedFullDay;
     for (int d = 0; d <= laterDays; ++d) {
         e.date = addDays(first, d);
-        if (addScheduleEntry(g, e)) return true;
+        if (addScheduleEntry(g, e)) {
+            g.scheduleTally.refusedFullDay = refusedBefore;
+            return true;
+        }
     }
+    g.scheduleTally.refusedFullDay = refusedBefore + 1;
     e.date = first;
     return false;
 }

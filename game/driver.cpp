@@ -38,12 +38,12 @@ std::string HeadlessStart::describe() const {
            " " + player.surname;
 }
 
-std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::path& userDir) {
+std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::path& userDir, const Clock* clock) {
     fs::create_directories(userDir);
     Folders f;
     f.program = programDir;
     f.user = userDir;
-    return std::make_unique<Game>(std::move(f));
+    return std::make_unique<Game>(std::move(f), clock);
 }
 
 void startHeadlessGame(Game& g, const HeadlessStart& start) {
@@ -69,6 +69,8 @@ void writeEmptyWorld(const fs::path& programDir) {
     fs::create_directories(data);
     for (const auto& name : worldSetNames()) writeWholeFile(data / (name + ".gam"), {});
     writeWholeFile(data / "empty.gam", {});
+    // The hall of fame ships empty; each day's turn writes the player's entry.
+    writeWholeFile(data / "highscore.gam", {});
 
     CountryRecord england;
     england.id = 1;

@@ -1,8 +1,11 @@
 #include "game/handlers.h"
 
 #include "industry/ceremonies.h"
+#include "industry/eventactions.h"
 #include "industry/services.h"
+#include "live/gigday.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
 #include "production/recording.h"
@@ -31,7 +34,10 @@ Dispatcher standardDispatcher() {
     registerReleaseDayHandlers(d);
     registerFacilityHandlers(d);
     registerPressingHandlers(d);
+    registerGigDayHandlers(d);
+    registerTourHandlers(d);
     registerLiveHandlers(d);
+    registerEventHandlers(d);
     registerIndustryHandlers(d);
     registerCeremonyHandlers(d);
     return d;

@@ -1,15 +1,19 @@
 // Rival-label, award, world-event, achievement and high-score routines that
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
-// are filled in here when the industry code is built. Achievements are
-// declared in industry/achievements.h, ceremonies in industry/ceremonies.h and
-// nominations in industry/nominations.h.
+// are filled in here when the industry code is built. Achievements, world
+// events, news tokens, the high score, ceremonies and nominations are
+// declared in their own headers, included here for the callers.
 #pragma once
 
 #include <string>
 
 #include "industry/achievements.h"
 #include "industry/ceremonies.h"
+#include "industry/eventactions.h"
+#include "industry/events.h"
+#include "industry/highscore.h"
+#include "industry/newstokens.h"
 #include "industry/nominations.h"
 #include "recordstore/codec.h"
 
@@ -18,22 +22,20 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types 12 and 20 (the
-// ceremonies register 13, 14 and 21 themselves).
+// Registers the handler of the industry schedule type 20 (world-event stages,
+// 12, and the ceremonies, 13, 14 and 21, register with their subjects:
+// registerEventHandlers, registerCeremonyHandlers).
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----
 void bookPromotionSlot(Game& g);       // 17
 void scheduleTourInvitation(Game& g);  // 19
-void scheduleEventStage(Game& g);      // 12
 
 // ---- steps of the daily turn ----
-void performDaysEvents(Game& g);           // first step of every day
 void computerCheckBands(Game& g);          // Sunday
 void computerApproachBands(Game& g);       // Monday
 void computerCheckAlbumProgress(Game& g);  // Monday
 void computerRecordAlbum(Game& g);         // Tuesday
-void updateHighScoreTable(Game& g);        // every day, after the schedule
 
 // ---- rival labels' releases and tours ----
 // Arranges a tour for the band buffer's band (mode 3: a rival's band touring
@@ -56,12 +58,6 @@ void computerPlanRelease(Game& g);
 void computerCreateSingle(Game& g);
 
 // ---- schedule handlers ----
-void eventStageDue(Game& g);           // 12
-void runEventStage(Game& g);           // 12, one stage
 void computerPlanSingle(Game& g);      // 20
-
-// The text with every angle-bracket token replaced by the words for the
-// world-event actors, their bands and labels, and the player.
-std::string expandNewsTemplate(Game& g, const std::string& text);
 
 }  // namespace vm
