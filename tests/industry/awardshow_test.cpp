@@ -41,16 +41,22 @@ protected:
 
         // Thank-you lines for albums and bands: one of each kind, two of kind
         // 4, and one for the wrong job that never fits.
+        // The albums' lines differ from the bands' (a line drawn after the
+        // hundredth draw may be of another award type).
         for (Byte type : {Byte{0}, Byte{2}}) {
-            thank("Zero.", type, 0);
-            thank("One.", type, 1);
-            thank("Two, the label.", type, 2);
-            thank("Three.", type, 3);
-            thank("Four A.", type, 4);
-            thank("Four B.", type, 4);
-            thank("Five.", type, 5);
+            const std::string t = type == 0 ? " (album)" : "";
+            thank(("Zero" + t + ".").c_str(), type, 0);
+            thank(("One" + t + ".").c_str(), type, 1);
+            thank(("Two, the label" + t + ".").c_str(), type, 2);
+            thank(("Three" + t + ".").c_str(), type, 3);
+            thank(("Four A" + t + ".").c_str(), type, 4);
+            thank(("Four B" + t + ".").c_str(), type, 4);
+            thank(("Five" + t + ".").c_str(), type, 5);
             thank("Wrong job.", type, 0, 99);
         }
+        // Singles' lines name the act, its label and the player.
+        thank("<bn> thank <pn> and everyone at <bl>.", 4, 0);
+        thank("Goodnight from <bmu>, <biw> <baa> off!", 4, 5);
     }
 
     Integer artist(const char* fore, const char* sur, bool male, Byte controversy) {
@@ -406,6 +412,20 @@ TEST_F(AwardShowTest, SpecialSpeechesOnlyWhereTheAwardAllowsThem) {
     }
     EXPECT_TRUE(sawRude);
     EXPECT_TRUE(sawBoast);
+}
+
+TEST_F(AwardShowTest, ThankYouLinesNameTheWinningActItsLabelAndThePlayer) {
+    busy(tide, 17);
+    busy(star, 17);
+    const std::string player = g().player.forename.str() + " " + g().player.surname.str();
+    const std::string group = acceptance(award("Single of the Year", 4, {lowSun}, 45), 5);
+    EXPECT_TRUE(contains(group, "Copper Tide thank " + player + " and everyone at " + labelName + ".\r\n")) << group;
+    EXPECT_TRUE(contains(group, "Goodnight from us, we are off!\r\n")) << group;
+    const std::string solo = acceptance(award("Single of the Year", 4, {highMoon}, 45), 5);
+    EXPECT_TRUE(contains(solo, "Lone Star thank " + player + " and everyone at unsigned.")) << solo;
+    EXPECT_TRUE(contains(solo, "Goodnight from me, I am off!")) << solo;
+    // The speech leaves the buffers as it found them.
+    EXPECT_EQ(g().buf.band.id, 0);
 }
 
 }  // namespace
