@@ -213,7 +213,7 @@ def main():
     for c in CEREMONIES:
         lo, hi = c["prestige"]
         slots = []
-        for k, (name, spec) in enumerate(c["awards"]):
+        for k, (name, fields) in enumerate(c["awards"]):
             if len(name) > 50:
                 sys.exit(f"award name too long: {name}")
             a = {
@@ -221,7 +221,7 @@ def main():
                 "weight": 0, "criterion": 0, "memberKind": 0,
                 "controversyMin": 0, "controversyMax": 100, "filterValue1": 0, "filterValue2": 100,
             }
-            a.update(spec)
+            a.update(fields)
             if isinstance(a["styleId"], str):
                 a["styleId"] = styles[a["styleId"]]
             if isinstance(a["awardValue2"], str):
