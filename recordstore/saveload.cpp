@@ -384,11 +384,14 @@ void rebuildPreferences(Game& g) {
     }
     p.gamesStarted = highest;
 
-    renameFile(g.store.fileChanges, prefsPath(g), g.folders.writable("prefs.gam.damaged"));
+    // Kept aside under the first free name: an earlier damaged file stays too.
+    fs::path aside = g.folders.writable("prefs.gam.damaged");
+    for (int k = 2; fs::exists(aside, ec) && k < 1000; ++k) aside = g.folders.writable("prefs.gam.damaged" + std::to_string(k));
+    renameFile(g.store.fileChanges, prefsPath(g), aside);
     g.prefs = p;
     savePreferences(g);
     g.notices.push_back(
-        "The preferences file was damaged. It has been kept aside as prefs.gam.damaged and new preferences "
+        "The preferences file was damaged. It has been kept aside as " + aside.filename().string() + " and new preferences "
         "made: your saved games are all still listed, but the display currency and the details remembered "
         "for a new game are back to their first settings.");
 }

@@ -335,6 +335,10 @@ TEST_F(LabelModel, LabelSummaryCaptions) {
     l.reputation = {40, 20, 15, 10, 5};
     LabelInfo info = showLabelInfo(g);
     EXPECT_EQ(info.formed, "1992");
+    // Years on, and after a load has set the current year, the label was formed in the same year.
+    g.gameDate = dateSerial(2007, 3, 1);
+    g.currentYear = 2007;
+    EXPECT_EQ(showLabelInfo(g).formed, "1992");
     EXPECT_EQ(info.genre, "All");
     EXPECT_EQ(info.independence, "Independent Label");
     EXPECT_EQ(info.bands, "3");
