@@ -826,7 +826,7 @@ void checkCatalogue(Checker& c, const World& w) {
                 continue;
             }
             if (d.serial < start.serial) {
-                ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];
+                if (r.discType <= 1) ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];  // another type is reported above
                 if (r.totalSales[t] <= 0 || r.weeklySales[t] <= 0)
                     c.bad(f, n, "totalSales", "released" + where + " without total and weekly sales");
                 if (r.yearSales[t] > r.totalSales[t])
@@ -935,7 +935,7 @@ void checkContent(Checker& c, const World& w) {
         c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
         if (r.pendingOffer.labelId != 0) c.bad(f, n, "pendingOffer.labelId", "shipped staff consider no offer");
         c.bareName(f, n, "picture", r.picture.str());
-        if (r.labelId > 0 && lb.valid(r.labelId)) {
+        if (r.labelId > 0 && lb.valid(r.labelId) && r.role < std::tuple_size_v<decltype(LabelRecord::departments)>) {
             const auto& l = lb.at(r.labelId);
             if (l.bossStaffId != n && l.departments[r.role].headStaffId != n)
                 c.bad(f, n, "role", "employed by label " + std::to_string(r.labelId) + " but neither its boss nor the head of department " + std::to_string(r.role));
