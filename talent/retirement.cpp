@@ -176,7 +176,7 @@ void increaseBandAges(Game& g) {
         g.store.read(kBandFile, n, g.buf.band);
         if (g.buf.band.age == 255) continue;
         g.buf.band.age = static_cast<Byte>(g.buf.band.age + 1);
-        writeBand(g);
+        g.store.write(kBandFile, n, g.buf.band);
     }
 }
 

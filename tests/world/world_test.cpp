@@ -396,6 +396,16 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheActs) {
                      patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
          },
          "artist.gam", 0, "styleId"},
+        {"a single free artist of the first style, too few for a band of it at the id limit",
+         [&](const fs::path& d) {
+             bool kept = false;
+             for (std::size_t i = 0; i < w.artists.size(); ++i)
+                 if (w.artists[i].bandId == 0 && w.artists[i].styleId == 1 && !w.artists[i].retired) {
+                     if (kept) patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
+                     kept = true;
+                 }
+         },
+         "artist.gam", 0, "styleId"},
         {"a label whose scouts could sign no band of its own style",
          [&](const fs::path& d) {
              patch<LabelRecord>(d, "label", styledLabel, [](LabelRecord& r) { r.controversyMin = r.controversyMax = 100; });
