@@ -42,4 +42,18 @@ void addThisYearsBirthdays(Game& g) {
     addScheduleEntries(g, birthdays);
 }
 
+void fileComingBirthdayOfNewArtist(Game& g) {
+    const ArtistRecord& a = g.buf.artist;
+    const Ymd today = toYmd(g.gameDate);
+    if (!g.runningDaySchedule || today.month != 12 || today.day != 31 || !isDateSet(a.birthDate)) return;
+    const Ymd born = toYmd(a.birthDate);
+    ScheduleEntry e;
+    e.entryType = kArtistBirthday;
+    e.date = dateSerial(today.year + 1, born.month, born.day);
+    e.artistId = a.id;
+    const ScheduleEntry keep = g.buf.schedule;
+    addScheduleEntry(g, e);
+    g.buf.schedule = keep;
+}
+
 }  // namespace vm

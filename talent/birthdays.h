@@ -18,4 +18,10 @@ void artistBirthday(Game& g);
 // 1 January.
 void addThisYearsBirthdays(Game& g);
 
+// An artist made during play (the artist buffer, its date of birth set and
+// its birthday of this year still to come already filed when due): one made
+// by the day's schedule on 31 December, after the coming year's birthdays
+// were filed, has its coming birthday filed too. Leaves the buffers as they were.
+void fileComingBirthdayOfNewArtist(Game& g);
+
 }  // namespace vm

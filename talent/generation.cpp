@@ -11,6 +11,7 @@
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
+#include "talent/birthdays.h"
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
@@ -238,10 +239,14 @@ void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte s
             // year's birthday is still to come: it is filed now, unless the
             // world preparation files every artist's birthday itself.
             a.birthDate = randomBirthday(g, a.age);
-            if (fileBirthdays) scheduleBirthday(g);
+            if (fileBirthdays) {
+                scheduleBirthday(g);
+                fileComingBirthdayOfNewArtist(g);
+            }
         } else {
             a.birthDate = notSetDate();
             setArtistAge(g);
+            fileComingBirthdayOfNewArtist(g);
         }
         randomArtistStats(g);
         if (g.rng.below(i * 100) < s.genValue2) {
