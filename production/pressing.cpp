@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "industry/distribution.h"
 #include "production/business.h"
 #include "production/releaseday.h"
@@ -15,7 +15,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
-#include "talent/services.h"
+#include "talent/bandmoney.h"
 
 namespace vm {
 
@@ -105,6 +105,11 @@ void chargeDistribution(Game& g) {
         if (owner > 0 && g.store.tryRead(kLabelFile, owner, g.buf.label)) addLabelIncome(g, c, kLedgerBusinessIncome);
     }
     addBandMoney(g, total, kLedgerOtherExpense);
+}
+
+void registerPressingHandlers(Dispatcher& d) {
+    d.on(kPressingProgress, reportPressingProgress);
+    d.on(kDistributorRequired, warnDistributorRequired);
 }
 
 }  // namespace vm

@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/numbers.h"
 
 namespace vm {
 
@@ -42,14 +43,45 @@ void addThisYearsBirthdays(Game& g) {
     addScheduleEntries(g, birthdays);
 }
 
-void fileComingBirthdayOfNewArtist(Game& g) {
+void registerBirthdayHandlers(Dispatcher& d) {
+    d.on(kArtistBirthday, artistBirthday);
+}
+
+void setStaffBirthDate(Game& g) {
+    StaffRecord& s = g.buf.staff;
+    if (isDateSet(s.birthDate)) return;
+    s.birthDate = randomBirthday(g, s.age);
+    g.store.write(StaffRecord::kFile, s.id, s);
+}
+
+void setArtistAge(Game& g) {
+    ArtistRecord& a = g.buf.artist;
+    if (!isDateSet(a.birthDate)) {
+        a.birthDate = randomBirthday(g, a.age);
+    } else {
+        a.age = toByte(fixPart(daysBetween(a.birthDate, g.gameDate) / 365.25));
+    }
+    scheduleBirthday(g);
+    g.store.write(ArtistRecord::kFile, a.id, a);
+}
+
+void scheduleBirthday(Game& g) {
     const ArtistRecord& a = g.buf.artist;
+    if (!isDateSet(a.birthDate)) return;
+    const Ymd b = toYmd(a.birthDate);
     const Ymd today = toYmd(g.gameDate);
-    if (!g.runningDaySchedule || today.month != 12 || today.day != 31 || !isDateSet(a.birthDate)) return;
-    const Ymd born = toYmd(a.birthDate);
+    // dateSerial runs 29 February on into 1 March in a common year.
+    Date d = dateSerial(today.year, b.month, b.day);
+    if (daysBetween(g.gameDate, d) <= 0) {
+        // The coming year's birthdays are filed on 31 December before the
+        // day's schedule runs: an artist the schedule makes that day would
+        // have none.
+        if (!(g.runningDaySchedule && today.month == 12 && today.day == 31)) return;
+        d = dateSerial(today.year + 1, b.month, b.day);
+    }
     ScheduleEntry e;
     e.entryType = kArtistBirthday;
-    e.date = dateSerial(today.year + 1, born.month, born.day);
+    e.date = d;
     e.artistId = a.id;
     const ScheduleEntry keep = g.buf.schedule;
     addScheduleEntry(g, e);

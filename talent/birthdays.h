@@ -5,6 +5,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // Schedule type 16: the entry's artist (retired or not) is a year older.
@@ -18,10 +20,21 @@ void artistBirthday(Game& g);
 // 1 January.
 void addThisYearsBirthdays(Game& g);
 
-// An artist made during play (the artist buffer, its date of birth set and
-// its birthday of this year still to come already filed when due): one made
-// by the day's schedule on 31 December, after the coming year's birthdays
-// were filed, has its coming birthday filed too. Leaves the buffers as they were.
-void fileComingBirthdayOfNewArtist(Game& g);
+// Registers the handlers of the schedule types of this file: an artist's birthday.
+void registerBirthdayHandlers(Dispatcher& d);
+
+// The staff member in the staff buffer: a birth date that is not set becomes
+// a random birthday for the stored age, and the record is written.
+void setStaffBirthDate(Game& g);
+// The artist in the artist buffer: a birth date that is not set becomes a
+// random birthday for the stored age, otherwise the age is taken from the
+// birth date and the game date; the birthday of this year still to come is
+// scheduled and the record is written.
+void setArtistAge(Game& g);
+// Schedules the artist buffer's birthday of the game date's year when it is
+// still to come (a 29 February birthday falls on 1 March in other years); an
+// artist made by the day's schedule on 31 December, after the coming year's
+// birthdays were filed, has the coming year's birthday scheduled.
+void scheduleBirthday(Game& g);
 
 }  // namespace vm

@@ -11,13 +11,12 @@
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
-#include "talent/birthdays.h"
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
-#include "talent/services.h"
+#include "talent/birthdays.h"
+#include "talent/members.h"
 #include "talent/styles.h"
-#include "talent/services_newgame.h"
 
 namespace vm {
 
@@ -239,14 +238,10 @@ void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte s
             // year's birthday is still to come: it is filed now, unless the
             // world preparation files every artist's birthday itself.
             a.birthDate = randomBirthday(g, a.age);
-            if (fileBirthdays) {
-                scheduleBirthday(g);
-                fileComingBirthdayOfNewArtist(g);
-            }
+            if (fileBirthdays) scheduleBirthday(g);
         } else {
             a.birthDate = notSetDate();
             setArtistAge(g);
-            fileComingBirthdayOfNewArtist(g);
         }
         randomArtistStats(g);
         if (g.rng.below(i * 100) < s.genValue2) {
@@ -608,6 +603,26 @@ void setMemberShares(Game& g) {
         g.buf.artist.royaltyShare = toByte(weights[static_cast<std::size_t>(k)] * 70.0 / total);
         writeArtist(g);
     }
+}
+
+void defaultBandPicture(Game& g) {
+    if (!g.buf.band.picture.blank()) return;
+    g.buf.band.picture = "none.jpg";
+    g.store.write(kBandFile, g.buf.band.id, g.buf.band);
+}
+
+void defaultStaffPicture(Game& g) {
+    StaffRecord& s = g.buf.staff;
+    if (!s.picture.blank()) return;
+    s.picture = "none.jpg";
+    g.store.write(StaffRecord::kFile, s.id, s);
+}
+
+void defaultArtistPicture(Game& g) {
+    ArtistRecord& a = g.buf.artist;
+    if (!a.picture.blank()) return;
+    a.picture = "none.jpg";
+    g.store.write(ArtistRecord::kFile, a.id, a);
 }
 
 }  // namespace vm

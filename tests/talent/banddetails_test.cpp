@@ -5,7 +5,7 @@
 #include "talent/banddetails.h"
 #include "talent/bandbrowse.h"
 #include "talent/retirement.h"
-#include "talent/services.h"
+#include "talent/shortlist.h"
 #include "recordstore/dates.h"
 #include "browse_world.h"
 
