@@ -1,6 +1,7 @@
 #include "recordstore/slotcheck.h"
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -17,23 +18,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The records of one file of the slot, numbered from 1.
-template <class R>
+// The bytes of one file of the slot; fields are read where they stand,
+// without decoding whole records (a long game's files hold hundreds of
+// thousands of records).
 struct Records {
     fs::path path;
-    std::vector<R> recs;
-    long count() const { return static_cast<long>(recs.size()); }
+    std::vector<unsigned char> bytes;
+    std::size_t length = 1;
+    long count() const { return static_cast<long>(bytes.size() / length); }
+    // The field of record n (from 1) at `offset`.
+    template <class T> T at(long n, long offset) const {
+        T v{};
+        std::memcpy(&v, bytes.data() + static_cast<std::size_t>(n - 1) * length + static_cast<std::size_t>(offset), sizeof v);
+        return v;
+    }
 };
 
-template <class R>
-Records<R> load(const Game& g, std::string_view base, std::string_view ext) {
-    Records<R> t;
+Records load(const Game& g, std::string_view base, std::string_view ext, int length) {
+    Records t;
     t.path = g.folders.world(base, ext);
-    const std::vector<unsigned char> bytes = readWholeFile(t.path);
-    const std::size_t len = static_cast<std::size_t>(R::kLength);
-    if (bytes.size() % len != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
-    t.recs.resize(bytes.size() / len);
-    for (std::size_t i = 0; i < t.recs.size(); ++i) decodeRecord(t.recs[i], bytes.data() + i * len);
+    t.bytes = readWholeFile(t.path);
+    t.length = static_cast<std::size_t>(length);
+    if (t.bytes.size() % t.length != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
     return t;
 }
 
@@ -46,30 +52,16 @@ long countOf(const Game& g, std::string_view base, std::string_view ext, int len
     return static_cast<long>(size / static_cast<std::uintmax_t>(length));
 }
 
-// Field "id" of any integer type.
-struct IdField {
-    long id = 0;
-    bool found = false;
-    template <class T> void operator()(const char* name, T& v) {
-        if constexpr (std::is_integral_v<std::remove_cv_t<T>>)
-            if (std::string_view(name) == "id") {
-                id = static_cast<long>(v);
-                found = true;
-            }
-    }
-};
-
 [[noreturn]] void damaged(const fs::path& file, long rec, const std::string& what) {
     throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + what + ")");
 }
 
-template <class R>
-void ids(const Records<R>& t) {
+// Every record holds its record number as its id (the first field).
+template <class Id>
+void ids(const Records& t) {
     for (long n = 1; n <= t.count(); ++n) {
-        IdField f;
-        R r = t.recs[static_cast<std::size_t>(n - 1)];
-        r.fields(f);
-        if (f.found && f.id != n) damaged(t.path, n, "its id " + std::to_string(f.id) + " is not its record number");
+        const Id id = t.at<Id>(n, 0);
+        if (id != n) damaged(t.path, n, "its id " + std::to_string(id) + " is not its record number");
     }
 }
 
@@ -91,111 +83,152 @@ struct Rules {
 }  // namespace
 
 void checkSlotRecords(const Game& g, std::string_view ext) {
-    const auto artists = load<ArtistRecord>(g, "artist", ext);
-    const auto bands = load<BandRecord>(g, "band", ext);
-    const auto labels = load<LabelRecord>(g, "label", ext);
-    const auto staff = load<StaffRecord>(g, "staff", ext);
-    const auto discs = load<DiscRecord>(g, "disc", ext);
-    const auto songs = load<SongRecord>(g, "song", ext);
-    const auto offers = load<ContractOffer>(g, "offer", ext);
-    const auto shortlist = load<ShortlistRecord>(g, "shortlist", ext);
-    const auto schedule = load<ScheduleEntry>(g, "schedule", ext);
-    const auto news = load<NewsItem>(g, "news", ext);
+    static_assert(std::is_same_v<decltype(ArtistRecord::id), Integer> && std::is_same_v<decltype(BandRecord::id), Integer> &&
+                  std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
+                  std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
+                  std::is_same_v<decltype(ContractOffer::id), Long>);
+    const Records artists = load(g, "artist", ext, ArtistRecord::kLength);
+    const Records bands = load(g, "band", ext, BandRecord::kLength);
+    const Records labels = load(g, "label", ext, LabelRecord::kLength);
+    const Records staff = load(g, "staff", ext, StaffRecord::kLength);
+    const Records discs = load(g, "disc", ext, DiscRecord::kLength);
+    const Records songs = load(g, "song", ext, SongRecord::kLength);
+    const Records offers = load(g, "offer", ext, ContractOffer::kLength);
+    const Records shortlist = load(g, "shortlist", ext, ShortlistRecord::kLength);
+    const Records schedule = load(g, "schedule", ext, ScheduleEntry::kLength);
+    const Records news = load(g, "news", ext, NewsItem::kLength);
     const long nArtists = artists.count(), nBands = bands.count(), nLabels = labels.count(), nStaff = staff.count(),
                nDiscs = discs.count(), nSongs = songs.count(), nEntries = schedule.count();
     const long nStyles = countOf(g, "style", ext, StyleRecord::kLength);
     const long nBusinesses = countOf(g, "business", ext, BusinessRecord::kLength);
 
     // Every record is written back where its id says: an id must be its record number.
-    ids(artists);
-    ids(bands);
-    ids(labels);
-    ids(staff);
-    ids(discs);
-    ids(songs);
-    ids(offers);
+    ids<Integer>(artists);
+    ids<Integer>(bands);
+    ids<Integer>(labels);
+    ids<Integer>(staff);
+    ids<Integer>(discs);
+    ids<Long>(songs);
+    ids<Long>(offers);
 
-    for (long n = 1; n <= nArtists; ++n) {
-        const ArtistRecord& r = artists.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{artists.path, n};
-        c.ref("bandId", r.bandId, nBands, true, "band");
-        c.ref("styleId", r.styleId, nStyles, true, "style");
+    {
+        const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");
+        for (long n = 1; n <= nArtists; ++n) {
+            const Rules c{artists.path, n};
+            c.ref("bandId", artists.at<Integer>(n, bandAt), nBands, true, "band");
+            c.ref("styleId", artists.at<Byte>(n, styleAt), nStyles, true, "style");
+        }
     }
-    for (long n = 1; n <= nBands; ++n) {
-        const BandRecord& r = bands.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{bands.path, n};
-        c.ref("labelId", r.labelId, nLabels, true, "label");
-        c.ref("styleId", r.styleId, nStyles, true, "style");
-        c.range("memberCount", r.memberCount, 0, BandRecord::kMaxMembers);
-        for (int k = 0; k < r.memberCount; ++k) c.ref("memberIds", r.memberIds[static_cast<std::size_t>(k)], nArtists, false, "artist");
+    {
+        const long labelAt = fieldOffset<BandRecord>("labelId"), styleAt = fieldOffset<BandRecord>("styleId"),
+                   countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds");
+        for (long n = 1; n <= nBands; ++n) {
+            const Rules c{bands.path, n};
+            c.ref("labelId", bands.at<Integer>(n, labelAt), nLabels, true, "label");
+            c.ref("styleId", bands.at<Byte>(n, styleAt), nStyles, true, "style");
+            const Byte members = bands.at<Byte>(n, countAt);
+            c.range("memberCount", members, 0, BandRecord::kMaxMembers);
+            for (long k = 0; k < members; ++k)
+                c.ref("memberIds", bands.at<Integer>(n, membersAt + k * 2), nArtists, false, "artist");
+        }
     }
-    for (long n = 1; n <= nLabels; ++n) {
-        const LabelRecord& r = labels.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{labels.path, n};
-        c.ref("bossStaffId", r.bossStaffId, nStaff, true, "staff member");
-        for (const DepartmentRecord& d : r.departments) c.ref("headStaffId", d.headStaffId, nStaff, true, "staff member");
-        c.ref("parentLabelId", r.parentLabelId, nLabels, true, "label");
-        c.ref("styleId", r.styleId, nStyles, true, "style");
+    {
+        const long bossAt = fieldOffset<LabelRecord>("bossStaffId"), parentAt = fieldOffset<LabelRecord>("parentLabelId"),
+                   styleAt = fieldOffset<LabelRecord>("styleId"), departmentsAt = fieldOffset<LabelRecord>("departments"),
+                   headAt = fieldOffset<DepartmentRecord>("headStaffId");
+        for (long n = 1; n <= nLabels; ++n) {
+            const Rules c{labels.path, n};
+            c.ref("bossStaffId", labels.at<Integer>(n, bossAt), nStaff, true, "staff member");
+            for (long d = 0; d < 6; ++d)
+                c.ref("headStaffId", labels.at<Integer>(n, departmentsAt + d * DepartmentRecord::kLength + headAt), nStaff, true,
+                      "staff member");
+            c.ref("parentLabelId", labels.at<Integer>(n, parentAt), nLabels, true, "label");
+            c.ref("styleId", labels.at<Byte>(n, styleAt), nStyles, true, "style");
+        }
     }
-    for (long n = 1; n <= nStaff; ++n) {
-        const StaffRecord& r = staff.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{staff.path, n};
-        c.ref("labelId", r.labelId, nLabels, true, "label");
-        c.ref("pendingOffer", r.pendingOffer.labelId, nLabels, true, "label");
-        c.range("role", r.role, 0, 5);
+    {
+        const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
+                   offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId");
+        for (long n = 1; n <= nStaff; ++n) {
+            const Rules c{staff.path, n};
+            c.ref("labelId", staff.at<Integer>(n, labelAt), nLabels, true, "label");
+            c.ref("pendingOffer", staff.at<Integer>(n, offerAt), nLabels, true, "label");
+            c.range("role", staff.at<Byte>(n, roleAt), 0, 5);
+        }
     }
-    for (long n = 1; n <= nDiscs; ++n) {
-        const DiscRecord& r = discs.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{discs.path, n};
-        c.ref("bandId", r.bandId, nBands, false, "band");
-        c.ref("labelId", r.labelId, nLabels, true, "label");
-        c.range("discType", r.discType, 0, 1);
-        c.range("trackCount", r.trackCount, 0, DiscRecord::kMaxTracks);
-        for (int k = 0; k < r.trackCount; ++k) c.ref("songIds", r.songIds[static_cast<std::size_t>(k)], nSongs, true, "song");
-        c.ref("studioId", r.studioId, nBusinesses, true, "business");
-        for (Integer d : r.distributorIds) c.ref("distributorIds", d, nBusinesses, true, "business");
+    {
+        const long bandAt = fieldOffset<DiscRecord>("bandId"), labelAt = fieldOffset<DiscRecord>("labelId"),
+                   typeAt = fieldOffset<DiscRecord>("discType"), tracksAt = fieldOffset<DiscRecord>("trackCount"),
+                   songsAt = fieldOffset<DiscRecord>("songIds"), studioAt = fieldOffset<DiscRecord>("studioId"),
+                   distributorsAt = fieldOffset<DiscRecord>("distributorIds");
+        for (long n = 1; n <= nDiscs; ++n) {
+            const Rules c{discs.path, n};
+            c.ref("bandId", discs.at<Integer>(n, bandAt), nBands, false, "band");
+            c.ref("labelId", discs.at<Integer>(n, labelAt), nLabels, true, "label");
+            c.range("discType", discs.at<Byte>(n, typeAt), 0, 1);
+            const Byte tracks = discs.at<Byte>(n, tracksAt);
+            c.range("trackCount", tracks, 0, DiscRecord::kMaxTracks);
+            for (long k = 0; k < tracks; ++k) c.ref("songIds", discs.at<Long>(n, songsAt + k * 4), nSongs, true, "song");
+            c.ref("studioId", discs.at<Integer>(n, studioAt), nBusinesses, true, "business");
+            for (long t = 0; t < 5; ++t)
+                c.ref("distributorIds", discs.at<Integer>(n, distributorsAt + t * 2), nBusinesses, true, "business");
+        }
     }
-    for (long n = 1; n <= nSongs; ++n) {
-        const SongRecord& r = songs.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{songs.path, n};
-        c.ref("bandId", r.bandId, nBands, true, "band");
-        c.ref("writerId", r.writerId, nArtists, true, "artist");
-        if (r.discId > 0) c.ref("discId", r.discId, nDiscs, false, "disc");
-        else c.range("discId", r.discId, -2, 0);
+    {
+        const long bandAt = fieldOffset<SongRecord>("bandId"), writerAt = fieldOffset<SongRecord>("writerId"),
+                   discAt = fieldOffset<SongRecord>("discId");
+        for (long n = 1; n <= nSongs; ++n) {
+            const Rules c{songs.path, n};
+            c.ref("bandId", songs.at<Integer>(n, bandAt), nBands, true, "band");
+            c.ref("writerId", songs.at<Integer>(n, writerAt), nArtists, true, "artist");
+            const Integer disc = songs.at<Integer>(n, discAt);
+            if (disc > 0) c.ref("discId", disc, nDiscs, false, "disc");
+            else c.range("discId", disc, -2, 0);
+        }
     }
-    for (long n = 1; n <= offers.count(); ++n) {
-        const ContractOffer& r = offers.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{offers.path, n};
-        c.ref("labelId", r.labelId, nLabels, true, "label");
-        if (r.bandId != -1) c.ref("bandId", r.bandId, nBands, true, "band");
+    {
+        const long labelAt = fieldOffset<ContractOffer>("labelId"), bandAt = fieldOffset<ContractOffer>("bandId");
+        for (long n = 1; n <= offers.count(); ++n) {
+            const Rules c{offers.path, n};
+            c.ref("labelId", offers.at<Integer>(n, labelAt), nLabels, true, "label");
+            const Integer band = offers.at<Integer>(n, bandAt);
+            if (band != -1) c.ref("bandId", band, nBands, true, "band");
+        }
     }
-    for (long n = 1; n <= shortlist.count(); ++n) {
-        const ShortlistRecord& r = shortlist.recs[static_cast<std::size_t>(n - 1)];
-        const Rules c{shortlist.path, n};
-        c.ref("bandId", r.bandId, nBands, true, "band");
-        c.ref("labelId", r.labelId, nLabels, true, "label");
+    {
+        const long bandAt = fieldOffset<ShortlistRecord>("bandId"), labelAt = fieldOffset<ShortlistRecord>("labelId");
+        for (long n = 1; n <= shortlist.count(); ++n) {
+            const Rules c{shortlist.path, n};
+            c.ref("bandId", shortlist.at<Integer>(n, bandAt), nBands, true, "band");
+            c.ref("labelId", shortlist.at<Integer>(n, labelAt), nLabels, true, "label");
+        }
     }
-    for (long n = 1; n <= nEntries; ++n) {
-        const ScheduleEntry& r = schedule.recs[static_cast<std::size_t>(n - 1)];
-        if (r.entryType == ScheduleEntry::kCancelled) continue;
-        const Rules c{schedule.path, n};
-        c.ref("bandId", r.bandId, nBands, true, "band");
-        c.ref("artistId", r.artistId, nArtists, true, "artist");
-        c.ref("replacementArtistId", r.replacementArtistId, nArtists, true, "artist");
-        c.ref("staffId", r.staffId, nStaff, true, "staff member");
-        c.ref("discId", r.discId, nDiscs, true, "disc");
+    {
+        const long typeAt = fieldOffset<ScheduleEntry>("entryType"), bandAt = fieldOffset<ScheduleEntry>("bandId"),
+                   artistAt = fieldOffset<ScheduleEntry>("artistId"),
+                   replacementAt = fieldOffset<ScheduleEntry>("replacementArtistId"),
+                   staffAt = fieldOffset<ScheduleEntry>("staffId"), discAt = fieldOffset<ScheduleEntry>("discId");
+        for (long n = 1; n <= nEntries; ++n) {
+            if (schedule.at<Byte>(n, typeAt) == ScheduleEntry::kCancelled) continue;
+            const Rules c{schedule.path, n};
+            c.ref("bandId", schedule.at<Integer>(n, bandAt), nBands, true, "band");
+            c.ref("artistId", schedule.at<Integer>(n, artistAt), nArtists, true, "artist");
+            c.ref("replacementArtistId", schedule.at<Integer>(n, replacementAt), nArtists, true, "artist");
+            c.ref("staffId", schedule.at<Integer>(n, staffAt), nStaff, true, "staff member");
+            c.ref("discId", schedule.at<Long>(n, discAt), nDiscs, true, "disc");
+        }
     }
-    for (long n = 1; n <= news.count(); ++n) {
-        const NewsItem& r = news.recs[static_cast<std::size_t>(n - 1)];
-        Rules{news.path, n}.ref("refId", r.refId, nEntries, true, "schedule entry");
+    {
+        const long refAt = fieldOffset<NewsItem>("refId");
+        for (long n = 1; n <= news.count(); ++n) Rules{news.path, n}.ref("refId", news.at<Long>(n, refAt), nEntries, true, "schedule entry");
     }
+    const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
     for (int chart = 0; chart < 10; ++chart) {
-        const auto entries = load<ChartEntryRecord>(g, "chart" + std::to_string(chart), ext);
+        const Records entries = load(g, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
         for (long n = 1; n <= entries.count(); ++n) {
-            const ChartEntryRecord& r = entries.recs[static_cast<std::size_t>(n - 1)];
             const Rules c{entries.path, n};
-            c.ref("discId", r.discId, nDiscs, false, "disc");
-            c.range("territory", r.territory, 0, 4);
+            c.ref("discId", entries.at<Integer>(n, discAt), nDiscs, false, "disc");
+            c.range("territory", entries.at<Byte>(n, territoryAt), 0, 4);
         }
     }
 }
