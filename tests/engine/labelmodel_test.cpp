@@ -276,6 +276,17 @@ TEST_F(LabelModel, PointsReachTheLabelItsBossAndEveryHead) {
     addLabelPoints(g, 7, 1000);  // no such territory: nothing added
     EXPECT_EQ(stored(1).points, (std::array<Long, 5>{0, 0, 20, 0, 0}));
     for (Integer id : {3, 4, 8}) EXPECT_EQ(staff(id).points, (std::array<Long, 5>{0, 0, 20, 0, 0})) << id;
+
+    // A head who is no record of the staff file (a damaged game) gains
+    // nothing, and nothing is written in his name.
+    const std::int32_t staffRecords = g.store.nextRecord(StaffRecord::kFile);
+    l = stored(1);
+    l.departments[kMarketing].headStaffId = 900;
+    g.store.write(LabelRecord::kFile, 1, l);
+    g.buf.label = l;
+    EXPECT_NO_THROW(addLabelPoints(g, 2, 5));
+    EXPECT_EQ(g.store.nextRecord(StaffRecord::kFile), staffRecords);
+    for (Integer id : {3, 4, 8}) EXPECT_EQ(staff(id).points[2], 25) << id;
 }
 
 TEST_F(LabelModel, BandCountLogoAndOfferLookup) {
