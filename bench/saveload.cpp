@@ -68,6 +68,8 @@ void soundRecords(const std::string& name, std::vector<unsigned char>& data) {
             b.memberIds = {static_cast<Integer>(1 + (2 * n) % artists), static_cast<Integer>(1 + (2 * n + 1) % artists)};
         });
     else if (name == "label") blankRecords<LabelRecord>(data, none);
+    else if (name == "tour") blankRecords<TourRecord>(data, none);
+    else if (name == "gig") blankRecords<GigRecord>(data, none);
     else if (name == "staff") blankRecords<StaffRecord>(data, none);
     else if (name == "disc") blankRecords<DiscRecord>(data, [&](DiscRecord& d, long n) { d.bandId = static_cast<Integer>(1 + n % bands); });
     else if (name == "song") blankRecords<SongRecord>(data, [&](SongRecord& s, long n) { s.bandId = static_cast<Integer>(1 + n % bands); });

@@ -110,6 +110,9 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     ids<Integer>(discs);
     ids<Long>(songs);
     ids<Long>(offers);
+    static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
+    ids<Integer>(load(g, "tour", ext, TourRecord::kLength));
+    ids<Long>(load(g, "gig", ext, GigRecord::kLength));
 
     {
         const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");

@@ -1,5 +1,6 @@
-// The records of a saved game checked before it is loaded: every record
-// holds its own record number as its id, every reference between the acts,
+// The records of a saved game checked before it is loaded: every record of
+// the acts, labels, staff, discs, songs, offers, tours and gigs holds its own
+// record number as its id, every reference between the acts,
 // labels, staff, discs, songs, charts, offers, shortlists, news and the
 // schedule names a record the slot's own files hold (or none, where none is
 // allowed), and the values the game uses to pick a slot of an array lie

@@ -47,6 +47,8 @@ std::vector<unsigned char> WorldSet::soundRecordBytes(const std::string& base, i
     if (base == "artist") return blank<vm::ArtistRecord>(n);
     if (base == "band") return blank<vm::BandRecord>(n);
     if (base == "label") return blank<vm::LabelRecord>(n);
+    if (base == "tour") return blank<vm::TourRecord>(n);
+    if (base == "gig") return blank<vm::GigRecord>(n);
     if (base == "staff") return blank<vm::StaffRecord>(n);
     if (base == "disc") return blank<vm::DiscRecord>(n, +[](vm::DiscRecord& d) { d.bandId = 1; });
     if (base == "song") return blank<vm::SongRecord>(n);
