@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/driver.h"
+#include "game/scenario.h"
 #include "engine/schedule.h"
 #include "engine/dispatch.h"
 #include "recordstore/dates.h"
@@ -215,3 +216,38 @@ BENCHMARK(BM_LateDecemberDay)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// Ten game years from a new game on the built world, played as the scenario
+// test plays them (a passive player answering what must be answered, a save
+// and load after year five) without its checks. Reports each year's time,
+// the slowest turn with its day and what it ran, and the peak memory.
+// Targets: every year under 1 s, no turn over 50 ms.
+void BM_TenYears(benchmark::State& state) {
+    std::vector<vm::ScenarioYear> years;
+    for (auto _ : state) {
+        TempDir folder;
+        vm::ScenarioSettings s;
+        s.checkInvariants = false;
+        const vm::ScenarioResult r = vm::playScenario(VM_PROGRAM_DIR, folder.path() / "user", s);
+        if (!r.violations.empty()) {
+            state.SkipWithError(r.violations.front().c_str());
+            return;
+        }
+        years = r.years;
+    }
+    double worst = 0, slowestYear = 0;
+    std::string worstTurn;
+    for (const vm::ScenarioYear& y : years) {
+        state.counters["year" + std::to_string(y.year) + "_s"] = y.seconds;
+        slowestYear = std::max(slowestYear, y.seconds);
+        if (y.slowestTurnSeconds > worst) {
+            worst = y.slowestTurnSeconds;
+            worstTurn = y.summary();
+        }
+    }
+    state.counters["slowest_year_s"] = slowestYear;
+    state.counters["worst_turn_ms"] = worst * 1000;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    state.SetLabel(worstTurn);
+}
+BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);

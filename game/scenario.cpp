@@ -244,7 +244,7 @@ std::vector<std::string> checkActs(Game& g) {
 std::string ScenarioYear::summary() const {
     std::ostringstream s;
     s << "year " << year << ": " << seconds << " s, slowest turn " << slowestTurnSeconds * 1000 << " ms on "
-      << dateText(slowestTurnDate) << "; bands " << activeBands << " active, " << signedBands << " signed, " << newBands
+      << dateText(slowestTurnDate) << " (" << slowestTurnRan << "); bands " << activeBands << " active, " << signedBands << " signed, " << newBands
       << " new, " << retiredBands << " retired; artists +" << newArtists << "; rival signings " << rivalSignings
       << "; released " << albumsReleased << " albums, " << singlesReleased << " singles; gigs " << gigs
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
@@ -268,8 +268,10 @@ Integer largestLabelOf(Game& g) {
     return largest;
 }
 
-// Tallies the entries listed for the game date, before they run.
-void tallyToday(Game& g, ScenarioYear& y) {
+// Tallies the entries listed for the game date, before they run; gives them
+// in a few words ("8 x3, 15 x1"), by type.
+std::string tallyToday(Game& g, ScenarioYear& y) {
+    std::map<int, int> today;
     const DaySchedule keep = g.buf.daySchedule;
     readDaySchedule(g, g.gameDate);
     const DaySchedule day = g.buf.daySchedule;
@@ -279,6 +281,7 @@ void tallyToday(Game& g, ScenarioYear& y) {
         const Long no = day.entryIds[static_cast<std::size_t>(i)];
         if (no < 1 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(no), e)) continue;
         ++y.entryTypes[std::to_string(e.entryType)];
+        ++today[e.entryType];
         switch (e.entryType) {
             case kSigningCompletes:
                 if (e.labelId != g.player.labelId) ++y.rivalSignings;
@@ -297,6 +300,10 @@ void tallyToday(Game& g, ScenarioYear& y) {
         }
     }
     g.buf.daySchedule = keep;
+    std::string words;
+    for (const auto& [type, count] : today)
+        words += (words.empty() ? "" : ", ") + std::string("type ") + std::to_string(type) + " x" + std::to_string(count);
+    return words.empty() ? "no entries" : words;
 }
 
 void countBands(Game& g, ScenarioYear& y) {
@@ -365,7 +372,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         const auto t0 = Clock::now();
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
-            if (settings.checkInvariants) tallyToday(*g, y);
+            const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);
             const bool monthRolls = dom == 1 || (monthOf(before) == 12 && dom == 31);
@@ -375,6 +382,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             if (turn > y.slowestTurnSeconds) {
                 y.slowestTurnSeconds = turn;
                 y.slowestTurnDate = before;
+                y.slowestTurnRan = ran;
             }
             if (!settings.checkInvariants) continue;
             if (dayNumber(g->gameDate) != dayNumber(before) + 1) {

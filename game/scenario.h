@@ -85,6 +85,7 @@ struct ScenarioYear {
     double seconds = 0;
     double slowestTurnSeconds = 0;
     Date slowestTurnDate;
+    std::string slowestTurnRan;  // the schedule entries of that day, by type
     int activeBands = 0;
     int signedBands = 0;
     int newBands = 0;

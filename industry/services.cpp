@@ -6,7 +6,6 @@
 namespace vm {
 
 void registerIndustryHandlers(Dispatcher& d) {
-    d.on(12, eventStageDue);
     d.on(13, [](Game& g) {
         holdCeremony(g);
         showCeremony(g);
@@ -18,14 +17,11 @@ void registerIndustryHandlers(Dispatcher& d) {
 
 void bookPromotionSlot(Game&) {}
 void scheduleTourInvitation(Game&) {}
-void scheduleEventStage(Game&) {}
 
-void performDaysEvents(Game&) {}
 void computerCheckBands(Game&) {}
 void computerApproachBands(Game&) {}
 void computerCheckAlbumProgress(Game&) {}
 void computerRecordAlbum(Game&) {}
-void updateHighScoreTable(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
 void computerOptionDecision(Game&) {}
@@ -34,14 +30,10 @@ void arrangeTour(Game&, Byte) {}
 void computerPlanRelease(Game&) {}
 void computerCreateSingle(Game&) {}
 
-void eventStageDue(Game&) {}
-void runEventStage(Game&) {}
 void holdCeremony(Game&) {}
 void showCeremony(Game&) {}
 void makeNominations(Game&) {}
 void computerPlanSingle(Game&) {}
 void sendCeremonyInvitation(Game&) {}
-
-std::string expandNewsTemplate(Game&, const std::string& text) { return text; }
 
 }  // namespace vm

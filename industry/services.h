@@ -1,13 +1,18 @@
 // Rival-label, award, world-event, achievement and high-score routines that
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
-// are filled in here when the industry code is built. Achievements are
-// declared in industry/achievements.h.
+// are filled in here when the industry code is built. Achievements, world
+// events, news tokens and the high score are declared in their own headers,
+// included here for the callers.
 #pragma once
 
 #include <string>
 
 #include "industry/achievements.h"
+#include "industry/eventactions.h"
+#include "industry/events.h"
+#include "industry/highscore.h"
+#include "industry/newstokens.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -15,21 +20,19 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types (12-14, 20, 21).
+// Registers the handlers of the industry schedule types 13, 14, 20 and 21
+// (world-event stages, 12, register with their subject: registerEventHandlers).
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----
 void bookPromotionSlot(Game& g);       // 17
 void scheduleTourInvitation(Game& g);  // 19
-void scheduleEventStage(Game& g);      // 12
 
 // ---- steps of the daily turn ----
-void performDaysEvents(Game& g);           // first step of every day
 void computerCheckBands(Game& g);          // Sunday
 void computerApproachBands(Game& g);       // Monday
 void computerCheckAlbumProgress(Game& g);  // Monday
 void computerRecordAlbum(Game& g);         // Tuesday
-void updateHighScoreTable(Game& g);        // every day, after the schedule
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
 
@@ -54,16 +57,10 @@ void computerPlanRelease(Game& g);
 void computerCreateSingle(Game& g);
 
 // ---- schedule handlers ----
-void eventStageDue(Game& g);           // 12
-void runEventStage(Game& g);           // 12, one stage
 void holdCeremony(Game& g);            // 13
 void showCeremony(Game& g);            // 13, after holdCeremony
 void makeNominations(Game& g);         // 14
 void computerPlanSingle(Game& g);      // 20
 void sendCeremonyInvitation(Game& g);  // 21
-
-// The text with every angle-bracket token replaced by the words for the
-// world-event actors, their bands and labels, and the player.
-std::string expandNewsTemplate(Game& g, const std::string& text);
 
 }  // namespace vm
