@@ -374,18 +374,30 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     c.city = cityChoices(g, c.country).front();
     ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
     const Date start = g.gameDate;
-    runDays(g, 365);
+    // The rival labels' monthly talent searches fill their shortlists: three
+    // months on, several rivals have their eye on bands.
+    const auto rivalsWithAShortlist = [&] {
+        std::set<Integer> rivals;
+        ShortlistRecord s;
+        for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
+            g.store.read(kShortlistFile, r, s);
+            if (s.bandId > 0 && s.labelId > 0 && s.labelId != g.player.labelId) rivals.insert(s.labelId);
+        }
+        return rivals.size();
+    };
+    runDays(g, 90);
+    EXPECT_GE(rivalsWithAShortlist(), 5u);
+    runDays(g, 365 - 90);
     EXPECT_EQ(g.gameDate, addDays(start, 365));
-
-    // The rival labels' monthly talent searches have filled their shortlists,
-    // and the player's A&R department reported every month.
-    std::set<Integer> rivalsWithAShortlist;
+    // A year on, after the month's tidy, no entry names a band that has gone.
     ShortlistRecord s;
+    BandRecord b;
     for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
         g.store.read(kShortlistFile, r, s);
-        if (s.bandId > 0 && s.labelId > 0 && s.labelId != g.player.labelId) rivalsWithAShortlist.insert(s.labelId);
+        ASSERT_TRUE(g.store.tryRead(kBandFile, s.bandId, b)) << r;
+        EXPECT_FALSE(b.retired) << "entry " << r << " names retired band " << s.bandId;
     }
-    EXPECT_GE(rivalsWithAShortlist.size(), 5u);
+    // The player's A&R department reported every month.
     int searchReports = 0;
     NewsItem item;
     for (std::int32_t r = 1; r < nextRecord(g, kNewsFile); ++r) {
