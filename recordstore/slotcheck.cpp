@@ -111,8 +111,10 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     ids<Long>(songs);
     ids<Long>(offers);
     static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
-    ids<Integer>(load(g, "tour", ext, TourRecord::kLength));
-    ids<Long>(load(g, "gig", ext, GigRecord::kLength));
+    const Records tours = load(g, "tour", ext, TourRecord::kLength);
+    const Records gigs = load(g, "gig", ext, GigRecord::kLength);
+    ids<Integer>(tours);
+    ids<Long>(gigs);
 
     {
         const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");
@@ -224,6 +226,23 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     {
         const long refAt = fieldOffset<NewsItem>("refId");
         for (long n = 1; n <= news.count(); ++n) Rules{news.path, n}.ref("refId", news.at<Long>(n, refAt), nEntries, true, "schedule entry");
+    }
+    {
+        const long countAt = fieldOffset<TourRecord>("gigCount"), gigsAt = fieldOffset<TourRecord>("gigIds"),
+                   headlinerAt = fieldOffset<TourRecord>("headlineBandId");
+        for (long n = 1; n <= tours.count(); ++n) {
+            const Rules c{tours.path, n};
+            const Byte count = tours.at<Byte>(n, countAt);
+            c.range("gigCount", count, 0, TourRecord::kMaxGigs);
+            for (long k = 0; k < count; ++k) c.ref("gigIds", tours.at<Long>(n, gigsAt + k * 4), gigs.count(), false, "gig");
+            c.ref("headlineBandId", tours.at<Integer>(n, headlinerAt), nBands, true, "band");
+        }
+        const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId");
+        for (long n = 1; n <= gigs.count(); ++n) {
+            const Rules c{gigs.path, n};
+            for (long k = 0; k < GigRecord::kMaxActs; ++k) c.ref("bandIds", gigs.at<Integer>(n, actsAt + k * 2), nBands, true, "band");
+            c.ref("tourId", gigs.at<Integer>(n, tourAt), tours.count(), true, "tour");
+        }
     }
     const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
     for (int chart = 0; chart < 10; ++chart) {

@@ -370,6 +370,9 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
     const Case cases[] = {
         {"an id changed", "band.sg4", [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.id = 30000; }); }, "id"},
         {"a gig's id changed", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 2, [](GigRecord& r) { r.id = 1; }); }, "id"},
+        {"a gig of a missing band", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 1, [](GigRecord& r) { r.bandIds[3] = 44; }); }, "bandIds"},
+        {"a tour of a gig past the file", "tour.sg4",
+         [](const fs::path& p) { damageRecord<TourRecord>(p, 1, [](TourRecord& r) { r.gigCount = 1; r.gigIds[0] = 9; }); }, "gigIds"},
         {"record 0's id", "artist.sg4", [](const fs::path& p) { damageRecord<ArtistRecord>(p, 3, [](ArtistRecord& a) { a.id = 0; }); }, "id"},
         {"a member pointing at no artist", "band.sg4",
          [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.memberCount = 1; b.memberIds[0] = 40; }); }, "memberIds"},
