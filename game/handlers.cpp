@@ -1,6 +1,7 @@
 #include "game/handlers.h"
 
 #include "industry/eventactions.h"
+#include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "live/gigday.h"
 #include "live/services.h"
@@ -38,6 +39,7 @@ Dispatcher standardDispatcher() {
     registerLiveHandlers(d);
     registerEventHandlers(d);
     registerIndustryHandlers(d);
+    registerRivalRecordingHandlers(d);
     return d;
 }
 

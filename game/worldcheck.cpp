@@ -1,4 +1,5 @@
 #include "game/worldcheck.h"
+#include "game/worldcheck_rivals.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1370,6 +1371,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkLabelModel(c, w);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
+    for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     return c.out;
 }
 

@@ -11,29 +11,21 @@ void registerIndustryHandlers(Dispatcher& d) {
         showCeremony(g);
     });
     d.on(14, makeNominations);
-    d.on(20, computerPlanSingle);
     d.on(21, sendCeremonyInvitation);
 }
 
 void bookPromotionSlot(Game&) {}
 void scheduleTourInvitation(Game&) {}
 
-void computerCheckBands(Game&) {}
-void computerApproachBands(Game&) {}
-void computerCheckAlbumProgress(Game&) {}
-void computerRecordAlbum(Game&) {}
 void scheduleCeremonies(Game&, Integer) {}
 
-void computerOptionDecision(Game&) {}
 void arrangeTour(Game&, Byte) {}
 
 void computerPlanRelease(Game&) {}
-void computerCreateSingle(Game&) {}
 
 void holdCeremony(Game&) {}
 void showCeremony(Game&) {}
 void makeNominations(Game&) {}
-void computerPlanSingle(Game&) {}
 void sendCeremonyInvitation(Game&) {}
 
 }  // namespace vm
