@@ -74,6 +74,8 @@ enum class ScreenId {
     // Rival labels and awards
     frmCeremonyBrowse,
     frmAwardCeremony,
+    frmCeremonyDetails,
+    frmhistoricalCeremonyDetails,
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include "live/publication.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

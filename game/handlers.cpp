@@ -1,8 +1,13 @@
 #include "game/handlers.h"
 
+#include "industry/ceremonies.h"
+#include "industry/eventactions.h"
+#include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "live/media.h"
+#include "live/gigday.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
 #include "production/recording.h"
@@ -31,9 +36,13 @@ Dispatcher standardDispatcher() {
     registerReleaseDayHandlers(d);
     registerFacilityHandlers(d);
     registerPressingHandlers(d);
+    registerGigDayHandlers(d);
+    registerTourHandlers(d);
     registerLiveHandlers(d);
     registerMediaHandlers(d);
-    registerIndustryHandlers(d);
+    registerEventHandlers(d);
+    registerRivalRecordingHandlers(d);
+    registerCeremonyHandlers(d);
     return d;
 }
 

@@ -9,9 +9,9 @@
 #include "recordstore/bandfilter.h"
 #include "recordstore/buffers.h"
 #include "recordstore/clock.h"
-#include "recordstore/discindex.h"
 #include "recordstore/folders.h"
 #include "recordstore/random.h"
+#include "recordstore/recordindex.h"
 #include "recordstore/recordstore.h"
 
 namespace vm {
@@ -59,6 +59,14 @@ struct Game {
     // News posted while the news file was closed, written once it is open
     // again (flushPendingNews).
     std::vector<NewsItem> pendingNews;
+    // A band's shortlist entries, contract offers and discs, found without
+    // walking their files.
+    struct BandIndexes {
+        RecordIndex shortlist{ShortlistRecord::kFile, fieldOffset<ShortlistRecord>("bandId")};
+        RecordIndex offers{ContractOffer::kFile, fieldOffset<ContractOffer>("bandId")};
+        RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
+    } byBand;
+
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
 
@@ -67,9 +75,6 @@ struct Game {
     // once), and the template every release-day entry is written from.
     std::vector<Date> scheduledReleaseDates;
     ScheduleEntry pendingReleaseEntry;
-
-    // Each band's discs, for the questions asked of a band's latest disc.
-    DiscIndex discIndex;
 
     // The promotion campaign in progress: the band and the aim (latest album,
     // latest single or the act itself) every booking of it carries. Its

@@ -15,6 +15,12 @@ namespace vm {
 namespace fs = std::filesystem;
 
 std::vector<unsigned char> readWholeFile(const fs::path& path) {
+    // A folder (or any other thing that is not a plain file) under a file's
+    // name opens as a stream of no known length: it is a damaged file.
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st))
+        throw DataError(path, "The file is damaged (it is not a file)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path, "The file could not be opened");
     in.seekg(0, std::ios::end);
@@ -29,10 +35,17 @@ std::vector<unsigned char> readWholeFile(const fs::path& path) {
 
 void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) { overwriteFile(path, bytes); }
 
+namespace {
+
+std::uint64_t newIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
-    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1) {
-    static std::atomic<std::uint64_t> opened{0};
-    serial_ = ++opened;
+    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1), identity_(newIdentity()) {
     std::error_code ec;
     if (fs::exists(path_, ec)) {
         data_ = readWholeFile(path_);
@@ -84,12 +97,11 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
     if (n < 1) throw std::logic_error("there is no record " + std::to_string(n) + " in " + path_.filename().string());
     const std::size_t len = static_cast<std::size_t>(recLen_);
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
-    if (noteLen_ > 0 && noteAt_ + noteLen_ <= len &&
-        (off + len > data_.size() || std::memcmp(data_.data() + off + noteAt_, in + noteAt_, noteLen_) != 0))
-        noted_.push_back(n);
     if (off + len > data_.size()) data_.resize(off + len, 0);
     std::memcpy(data_.data() + off, in, len);
     dirty_ = true;
+    changeLog_[changes_ % kChangeLog] = n;
+    ++changes_;
 }
 
 void RecordFile::flush() {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include "recordstore/codec.h"
@@ -26,6 +25,21 @@ public:
     ~RecordFile();
 
     const std::filesystem::path& path() const { return path_; }
+    // What tells this opened file apart from every other opened in the
+    // process (a reopened file is another file); 0 for no file.
+    std::uint64_t identity() const { return identity_; }
+    // The number of writes made since the file was opened.
+    std::uint64_t changes() const { return changes_; }
+    // Calls f(n) with the record number of every write made after the
+    // first `seen` ones, oldest first. False, calling nothing, when the file
+    // no longer remembers them all (it keeps the last kChangeLog) or `seen`
+    // lies ahead of it: the caller then reads the file afresh.
+    template <class F> bool forEachWriteSince(std::uint64_t seen, F&& f) const {
+        if (seen > changes_ || changes_ - seen > kChangeLog) return false;
+        for (std::uint64_t c = seen; c < changes_; ++c) f(changeLog_[c % kChangeLog]);
+        return true;
+    }
+    static constexpr std::uint64_t kChangeLog = 256;
     int recordLength() const { return recLen_; }
     // The first free record number: whole records in the file plus one.
     std::int32_t nextRecord() const {
@@ -63,20 +77,6 @@ public:
         return v;
     }
 
-    // For an index kept over a field: from now on, every record whose bytes
-    // from `offset` to `offset + length` a write changes is noted (a record
-    // the file did not hold yet counts as changed), and takeNoted hands the
-    // numbers over, oldest first, forgetting them.
-    void noteChangesTo(std::size_t offset, std::size_t length) {
-        noteAt_ = offset;
-        noteLen_ = length;
-        noted_.clear();
-    }
-    std::vector<std::int32_t> takeNoted() { return std::exchange(noted_, {}); }
-    // A number of its own for every file opened, to tell a file from one
-    // opened later under the same number.
-    std::uint64_t serial() const { return serial_; }
-
     // Puts a changed file on disk. Raises DataError when it cannot be written.
     // A file kept whole (keepWhole) is written as a new file, put on disk and
     // renamed over the old one, so a full disk or an interruption leaves the
@@ -106,14 +106,13 @@ private:
 
     std::filesystem::path path_;
     int recLen_ = 1;
+    std::uint64_t identity_ = 0;
+    std::uint64_t changes_ = 0;
+    std::array<std::int32_t, kChangeLog> changeLog_{};
     std::vector<unsigned char> data_;
     bool dirty_ = false;
     bool readOnly_ = false;
     const FileChanges* keepWhole_ = nullptr;
-    std::uint64_t serial_ = 0;
-    std::size_t noteAt_ = 0;
-    std::size_t noteLen_ = 0;
-    std::vector<std::int32_t> noted_;
 };
 
 // Writes bytes to a file, raising DataError on any failure (full disk, no permission).

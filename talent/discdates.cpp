@@ -1,5 +1,7 @@
 #include "talent/discdates.h"
 
+#include <vector>
+
 #include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -19,12 +21,11 @@ bool codeCovers(Byte code, int territory) { return code == kAnyTerritory || code
 template <class F>
 void forEachBandDisc(Game& g, Byte kind, F&& f) {
     static const long kTypeAt = fieldOffset<DiscRecord>("discType");
-    RecordFile& discs = g.store.file(kDiscFile);
+    const RecordFile& discs = g.store.file(kDiscFile);
     const Long n = discs.nextRecord();
-    // The band's discs from the index, in record order; the list is copied,
-    // as f may write discs.
-    const std::vector<std::int32_t> mine = g.discIndex.discsOf(discs, g.buf.band.id);
-    for (const std::int32_t r : mine) {
+    // A copy: the caller may write discs.
+    const std::vector<std::int32_t> own = g.byBand.discs.records(g.store, g.buf.band.id);
+    for (const std::int32_t r : own) {
         if (discs.readField<Byte>(r, kTypeAt) != kind) continue;
         g.store.read(kDiscFile, r, g.buf.disc);
         f(r);

@@ -47,14 +47,22 @@ int careerStage(Game& g, const BandRecord& b) {
 void writeBand(Game& g) { g.store.write(kBandFile, g.buf.band.id, g.buf.band); }
 void writeArtist(Game& g) { g.store.write(kArtistFile, g.buf.artist.id, g.buf.artist); }
 
-void fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0) {
+void fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0,
+               Integer replacementFrom = 0) {
     ScheduleEntry e;
     e.entryType = type;
     e.date = date;
     e.bandId = bandId;
     e.artistId = artistId;
     e.replacementArtistId = replacementId;
+    e.refId = replacementFrom;
     addScheduleEntry(g, e);
+}
+
+// The band the artist is in now (0 for none): a replacement is taken from it.
+Integer currentBand(Game& g, Integer artistId) {
+    ArtistRecord a;
+    return artistId > 0 && g.store.tryRead(kArtistFile, artistId, a) ? std::max<Integer>(a.bandId, 0) : Integer{0};
 }
 
 void notice(Game& g, Date date, const std::string& headline, const std::string& text) {
@@ -71,10 +79,12 @@ std::string replacementDescription(Game& g, const ArtistRecord& r) {
     return fullName(r);
 }
 
-// Whether the artist can still join `band` as a replacement: it has not
-// retired and is not in the band already.
-bool canStillJoin(const ArtistRecord& r, const BandRecord& band) {
-    return !r.retired && r.bandId != band.id && !listsMember(band, r.id);
+// Whether the artist can still join `band` as the replacement taken from
+// band `from` (0: taken while free): it has not retired, is not in the band
+// already, and is free or still in the band it was taken from. One taken by
+// another band since stays there, so that no artist stands in two line-ups.
+bool canStillJoin(const ArtistRecord& r, const BandRecord& band, Long from) {
+    return !r.retired && r.bandId != band.id && !listsMember(band, r.id) && (r.bandId <= 0 || r.bandId == from);
 }
 
 // The band in the band buffer retires; `fromSchedule` is bandRetires' own
@@ -91,6 +101,8 @@ void retireBandInBuffer(Game& g, bool fromSchedule) {
         g.buf.artist.bandId = 0;
         writeArtist(g);
     }
+    // No offer stays live to a band that is gone.
+    cancelBandOffers(g, band.id);
     g.buf.band = band;
     writeBand(g);
     // The label lets a retired band go without a word of its own.
@@ -142,16 +154,29 @@ void bandRetires(Game& g, Integer bandLoaded) {
 }
 
 void updateBandTimeWithoutADeal(Game& g) {
+    // A band with an offer still live (its answer to come, the player's Yes
+    // awaited, or its signing due) waits for the outcome before giving up:
+    // it gives up on a later 20th if it is still unsigned then.
+    std::vector<bool> awaiting(static_cast<std::size_t>(nextRecord(g, kBandFile)), false);
+    {
+        const RecordFile& offers = g.store.file(kOfferFile);
+        const long bandAt = fieldOffset<ContractOffer>("bandId");
+        for (std::int32_t r = 1; r < offers.nextRecord(); ++r) {
+            const Integer band = offers.readField<Integer>(r, bandAt);
+            if (band > 0 && static_cast<std::size_t>(band) < awaiting.size()) awaiting[static_cast<std::size_t>(band)] = true;
+        }
+    }
     // Bands made by today's splits come after the bound and count no month.
     const std::int32_t last = nextRecord(g, kBandFile);
     for (std::int32_t n = 1; n < last; ++n) {
         g.store.read(kBandFile, n, g.buf.band);
         BandRecord& b = g.buf.band;
         if (b.retired || b.labelId != 0) continue;
-        if (b.monthsUnsigned == 255) continue;  // the count stops at its limit
-        b.monthsUnsigned = static_cast<Byte>(b.monthsUnsigned + 1);
-        writeBand(g);
-        if (b.monthsUnsigned == kMonthsWithoutADeal) retireBandInBuffer(g, true);
+        if (b.monthsUnsigned < 255) {  // the count stops at its limit
+            b.monthsUnsigned = static_cast<Byte>(b.monthsUnsigned + 1);
+            g.store.write(kBandFile, n, b);
+        }
+        if (b.monthsUnsigned >= kMonthsWithoutADeal && !awaiting[static_cast<std::size_t>(n)]) retireBandInBuffer(g, true);
     }
 }
 
@@ -161,7 +186,7 @@ void increaseBandAges(Game& g) {
         g.store.read(kBandFile, n, g.buf.band);
         if (g.buf.band.age == 255) continue;
         g.buf.band.age = static_cast<Byte>(g.buf.band.age + 1);
-        writeBand(g);
+        g.store.write(kBandFile, n, g.buf.band);
     }
 }
 
@@ -244,7 +269,8 @@ void memberPlansRetirement(Game& g) {
     g.buf.artist = a;
     writeArtist(g);
     const Date day = a.retirementDate;
-    fileEntry(g, kArtistRetires, day, inBand ? a.bandId : Integer{0}, a.id, replacement);
+    fileEntry(g, kArtistRetires, day, inBand ? a.bandId : Integer{0}, a.id, replacement,
+              currentBand(g, replacement));
 
     if (solo) {
         g.buf.band = band;
@@ -253,6 +279,10 @@ void memberPlansRetirement(Game& g) {
 
     // The chain: each replacement leaves its own act on the same day.
     std::vector<Integer> chain{a.id};
+    fileReplacementChain(g, replacement, day, chain);
+}
+
+void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<Integer>& chain) {
     int links = 0;
     for (Integer r = replacement; r != 0;) {
         chain.push_back(r);
@@ -263,13 +293,14 @@ void memberPlansRetirement(Game& g) {
             // A solo act taken over retires that day.
             g.buf.band.retirementDate = day;
             writeBand(g);
-            fileEntry(g, kBandRetires, day, g.buf.band.id);
+            fileEntry(g, kBandRetires, day, g.buf.band.id, r);
             break;
         }
         Integer next = findReplacementArtist(g);
         // A chain that comes back on itself, or runs too long, ends here.
         if (links >= kMaxReplacementLinks || std::find(chain.begin(), chain.end(), next) != chain.end()) next = 0;
-        fileEntry(g, kArtistLeavesBand, day, g.buf.band.id, r, next);
+        const Integer from = g.buf.band.id;
+        fileEntry(g, kArtistLeavesBand, day, from, r, next, currentBand(g, next));
         r = next;
     }
 }
@@ -293,7 +324,8 @@ void memberRetires(Game& g, Byte mode, Integer artistId) {
         if (stillMember) {
             ArtistRecord r;
             const Integer rId = g.buf.schedule.replacementArtistId;
-            const bool replaced = rId > 0 && g.store.tryRead(kArtistFile, rId, r) && canStillJoin(r, b);
+            const bool replaced =
+                rId > 0 && g.store.tryRead(kArtistFile, rId, r) && canStillJoin(r, b, g.buf.schedule.refId);
             if (!replaced) {
                 bandSplitsNoReplacement(g);
             } else {
@@ -327,9 +359,16 @@ void memberLeaves(Game& g) {
     const ArtistRecord leaving = g.buf.artist;
     BandRecord& b = g.buf.band;
     if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, b) || b.retired || !listsMember(b, leaving.id)) return;
+    // The link before this one has moved the member to his new band; when it
+    // did not (his new band split first, or took another replacement), this
+    // link and the chain after it do nothing.
+    BandRecord joined;
+    if (leaving.bandId <= 0 || leaving.bandId == b.id || !g.store.tryRead(kBandFile, leaving.bandId, joined) ||
+        !listsMember(joined, leaving.id))
+        return;
     ArtistRecord r;
     const Integer rId = g.buf.schedule.replacementArtistId;
-    if (rId <= 0 || !g.store.tryRead(kArtistFile, rId, r) || !canStillJoin(r, b)) {
+    if (rId <= 0 || !g.store.tryRead(kArtistFile, rId, r) || !canStillJoin(r, b, g.buf.schedule.refId)) {
         bandSplitsNoReplacement(g);
         return;
     }
@@ -369,9 +408,24 @@ void bandSplitsNoReplacement(Game& g) {
     bandRetires(g, 1);
 }
 
+void soloActTakenOverRetires(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    ArtistRecord member;
+    if (entry.artistId > 0 && g.store.tryRead(kArtistFile, entry.artistId, member) && member.bandId == entry.bandId) {
+        // The link before this one did not take its member: the act goes on.
+        if (g.store.tryRead(kBandFile, entry.bandId, g.buf.band) && !g.buf.band.retired &&
+            g.buf.band.retirementDate == entry.date) {
+            g.buf.band.retirementDate = notSetDate();
+            writeBand(g);
+        }
+        return;
+    }
+    bandRetires(g, 0);
+}
+
 void registerRetirementHandlers(Dispatcher& d) {
     d.on(kBandPlansRetirement, [](Game& g) { bandPlansRetirement(g, 0); });
-    d.on(kBandRetires, [](Game& g) { bandRetires(g, 0); });
+    d.on(kBandRetires, soloActTakenOverRetires);
     d.on(kArtistPlansRetirement, memberPlansRetirement);
     d.on(kArtistRetires, [](Game& g) { memberRetires(g, 1, g.buf.schedule.artistId); });
     d.on(kArtistLeavesBand, memberLeaves);
