@@ -2,6 +2,7 @@
 
 #include "industry/eventactions.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/gigday.h"
 #include "live/services.h"
 #include "live/tours.h"
@@ -35,6 +36,7 @@ Dispatcher standardDispatcher() {
     registerPressingHandlers(d);
     registerGigDayHandlers(d);
     registerTourHandlers(d);
+    registerFestivalHandlers(d);
     registerLiveHandlers(d);
     registerEventHandlers(d);
     registerIndustryHandlers(d);

@@ -4,6 +4,7 @@
 #include "engine/labelmodel.h"
 #include "engine/shellhooks.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/chartrun.h"

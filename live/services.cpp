@@ -13,11 +13,8 @@ namespace vm {
 
 void registerLiveHandlers(Dispatcher& d) {
     d.on(17, mediaAppearance);
-    d.on(22, runFestivalBooking);
 }
 
-void changeFestivalLineup(Game&, Byte) {}
-void scheduleFestivals(Game&, Integer) {}
 bool gigBookedBeforeRelease(Game& g) {
     const Date today = dateOnly(g.gameDate);
     const Date last = releaseDateInMarket(g, 100);
@@ -48,6 +45,5 @@ BrowseGrid fillTourGrid(Game&, Byte mode) {
 NextScreen openTourDetails(Game&, const BrowseGrid&, int, Byte) { return NextScreen::none(); }
 
 void mediaAppearance(Game&) {}
-void runFestivalBooking(Game&) {}
 
 }  // namespace vm
