@@ -30,20 +30,6 @@ bool gigBookedBeforeRelease(Game& g) {
     return false;
 }
 
-BrowseGrid fillTourGrid(Game&, Byte mode) {
-    BrowseGrid grid;
-    if (mode == 1) {
-        grid.headers = {"Area", "Date", "Role"};
-        grid.widths = {1500, 3000, 4000};
-    } else {
-        grid.headers = {"Name", "Date", ""};
-        grid.widths = {4000, 3000, 0};
-    }
-    return grid;
-}
-
-NextScreen openTourDetails(Game&, const BrowseGrid&, int, Byte) { return NextScreen::none(); }
-
 void mediaAppearance(Game&) {}
 
 }  // namespace vm

@@ -4,8 +4,6 @@
 // here when the live code is built.
 #pragma once
 
-#include "engine/gridsort.h"
-#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -21,14 +19,6 @@ void registerLiveHandlers(Dispatcher& d);
 // today up to and including the disc buffer's latest release date; false at
 // once when that date is today or earlier, or not set.
 bool gigBookedBeforeRelease(Game& g);
-
-// ---- the tour grid ----
-// The tours of the band in the band buffer (mode 1: "Area", "Date", "Role").
-// Tours are not listed yet: the grid has its columns and no rows.
-BrowseGrid fillTourGrid(Game& g, Byte mode);
-// A row of a tour grid was clicked: the tour's details with `criteria`.
-// Nothing while tours are not listed.
-NextScreen openTourDetails(Game& g, const BrowseGrid& grid, int row, Byte criteria);
 
 // ---- schedule handlers ----
 void mediaAppearance(Game& g);  // 17
