@@ -137,7 +137,8 @@ protected:
 };
 
 TEST_F(LiveScreens, TheFestivalSearchAFestivalAndItsEditions) {
-    shell().go(NextScreen::to(ScreenId::frmFestivalBrowse));
+    side()->btnFind()->click();
+    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
     auto* browse = currentAs<FestivalBrowseScreen>();
     ASSERT_NE(browse, nullptr);
     ASSERT_EQ(browse->flxFestivals()->rowCount(), 2);

@@ -93,11 +93,11 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
 
 TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) {
     startGame();
-    // From label details to the festivals.
+    // From label details to the awards.
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
-    ASSERT_EQ(current(), ScreenId::frmFestivalBrowse);
+    side()->menu(MenuId::Find)->item(6)->click();  // Awards
+    ASSERT_EQ(current(), ScreenId::frmCeremonyBrowse);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
 
