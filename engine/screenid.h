@@ -78,6 +78,8 @@ enum class ScreenId {
     // Rival labels and awards
     frmCeremonyBrowse,
     frmAwardCeremony,
+    frmCeremonyDetails,
+    frmhistoricalCeremonyDetails,
     Count
 };
 

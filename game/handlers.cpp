@@ -1,6 +1,8 @@
 #include "game/handlers.h"
 
+#include "industry/ceremonies.h"
 #include "industry/eventactions.h"
+#include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "live/festivals.h"
 #include "live/gigday.h"
@@ -39,7 +41,8 @@ Dispatcher standardDispatcher() {
     registerFestivalHandlers(d);
     registerLiveHandlers(d);
     registerEventHandlers(d);
-    registerIndustryHandlers(d);
+    registerRivalRecordingHandlers(d);
+    registerCeremonyHandlers(d);
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "game/worldcheck.h"
+#include "game/worldcheck_rivals.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,8 @@
 
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_awards.h"
+#include "industry/ceremonies.h"
 #include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
 #include "live/gigday.h"
@@ -458,15 +461,6 @@ Date festivalGigDate(const FestivalRecord& r, int year, int k) {
         previous = d;
     }
     return d;
-}
-
-// The date of a ceremony template's edition in a year.
-Date ceremonyDate(const CeremonyRecord& r, int year) {
-    if (r.weekNumber != 0) {
-        const Date d = addDays(dateSerial(year, 1, 1), 7 * r.weekNumber);
-        return addDays(d, r.weekday + 1 - weekday(d));
-    }
-    return addDays(dateSerial(year, 1, 1), r.dayNumber - 1);
 }
 
 // Years over which the yearly calendars are tried: every weekday pattern.
@@ -1358,8 +1352,10 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkAwardWorld(dataDir, c.out);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
+    for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     return c.out;
 }
 

@@ -50,6 +50,8 @@ std::vector<std::string> checkWorkingSet(Game& g, const fs::path& scratch) {
     std::vector<std::string> out;
     for (const WorldViolation& v : checkWorld(scratch)) {
         if (v.message.find("must ship empty") != std::string::npos) continue;
+        // The new game has made this year's and next year's ceremony editions.
+        if (v.file == "ceremony.gam" && v.field == "seriesId") continue;
         // Generated acts may share a name: a solo act is named after its
         // member, and a drained name pool repeats names.
         if (v.file == "band.gam" && v.field == "name" && v.message.find("is also band") != std::string::npos) continue;

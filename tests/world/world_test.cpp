@@ -268,6 +268,47 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              replaceAll(d, "ceremony", std::vector{c});
          },
          "ceremony.gam", 1, "nominationWeeks"},
+        {"a ceremony whose show has no first award",
+         [](const fs::path& d) { patch<CeremonyRecord>(d, "ceremony", 2, [](CeremonyRecord& r) { r.awardIds[0] = 0; }); },
+         "ceremony.gam", 2, "awardIds"},
+        {"two ceremonies of one name share their editions",
+         [](const fs::path& d) {
+             std::string first;
+             patch<CeremonyRecord>(d, "ceremony", 1, [&](CeremonyRecord& r) { first = r.name.str(); });
+             patch<CeremonyRecord>(d, "ceremony", 3, [&](CeremonyRecord& r) { r.name = first.c_str(); });
+         },
+         "ceremony.gam", 3, "name"},
+        {"two ceremonies on one day",
+         [](const fs::path& d) {
+             CeremonyRecord first;
+             patch<CeremonyRecord>(d, "ceremony", 1, [&](CeremonyRecord& r) { first = r; });
+             patch<CeremonyRecord>(d, "ceremony", 2, [&](CeremonyRecord& r) {
+                 r.weekNumber = first.weekNumber;
+                 r.weekday = first.weekday;
+                 r.dayNumber = first.dayNumber;
+             });
+         },
+         "ceremony.gam", 2, "weekNumber"},
+        {"an album award scored by charisma",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 1, [](AwardRecord& r) { r.awardType = 0; r.criterion = 2; }); },
+         "award.gam", 1, "criterion"},
+        {"an award for the acts of country 0",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 2, [](AwardRecord& r) { r.nationCode = 0; }); },
+         "award.gam", 2, "nationCode"},
+        {"a first thank-you line naming the label",
+         [](const fs::path& d) {
+             patch<ThanksRecord>(d, "thank", 1, [](ThanksRecord& r) { r.text = "Everyone at <bl>."; r.conditions[4] = 0; });
+         },
+         "thank.gam", 1, "text"},
+        {"no sure last thank-you line for an artist award",
+         [](const fs::path& d) {
+             const long lines = countOf<ThanksRecord>(d, "thank");
+             for (long n = 1; n <= lines; ++n)
+                 patch<ThanksRecord>(d, "thank", n, [](ThanksRecord& r) {
+                     if (r.conditions[1] == 1 && r.conditions[4] == 5) r.conditions[0] = 50;
+                 });
+         },
+         "thank.gam", 0, "conditions"},
         {"a news text with a word in brackets the expander does not know",
          [](const fs::path& d) { patch<EventRecord>(d, "event", 1, [](EventRecord& r) { r.headline = "<an1> meets <bogus>"; }); },
          "event.gam", 1, "headline"},
@@ -443,6 +484,7 @@ TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
     c.weekNumber = 7;  // mid-February
     c.weekday = 4;
     c.nominationWeeks = 4;
+    c.awardIds[0] = 1;
     replaceAll(tmp.path(), "ceremony", std::vector{c});
     std::vector<WorldViolation> ours;
     for (const auto& v : checkWorld(tmp.path()))
