@@ -11,6 +11,7 @@
 #include "engine/dispatch.h"
 #include "game/driver.h"
 #include "game/newsreply.h"
+#include "live/festivalbrowse.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -114,6 +115,15 @@ TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
         }
     }
     EXPECT_GE(booked2005, static_cast<int>(festivals.size()) - 3);
+
+    // Each festival's details list its editions, the newest first.
+    std::map<Integer, std::size_t> editionsOf;
+    for (const auto& t : all<TourRecord>(g, kTourFile))
+        if (t.festivalId != 0) ++editionsOf[t.festivalId];
+    for (const auto& f : festivals) {
+        g.buf.festival = f;
+        EXPECT_EQ(festivalDetails(g).editions.rows.size(), editionsOf[f.id]) << f.name.str();
+    }
     EXPECT_FALSE(acceptedEditions.empty());
     EXPECT_TRUE(playedAndReviewed);
 }

@@ -251,3 +251,31 @@ TEST_F(LiveScreens, ABandsTourTabATourAndAGig) {
 
 }  // namespace
 }  // namespace vm::ui
+
+namespace vm::ui {
+namespace {
+
+// The shipped world's festivals in the search, one of them with its editions.
+class ShippedFestivals : public ShippedWorldShellTest {};
+
+TEST_F(ShippedFestivals, EveryFestivalIsListedWithItsEditions) {
+    openShell();
+    shell().go(NextScreen::to(ScreenId::frmFestivalBrowse));
+    auto* browse = currentAs<FestivalBrowseScreen>();
+    ASSERT_NE(browse, nullptr);
+    const std::int32_t festivals = nextRecord(*g, kFestivalFile) - 1;
+    ASSERT_EQ(browse->flxFestivals()->rowCount(), festivals);
+    for (int r = 0; r < festivals; ++r) EXPECT_FALSE(browse->flxFestivals()->cell(r, 2).empty()) << r;
+    if (const char* dirName = std::getenv("VM_SHOT_DIR"))
+        w->grab().save(QDir(dirName).filePath("shipped_festival_browse.png"));
+    Q_EMIT browse->flxFestivals()->rowClicked(0);
+    auto* details = currentAs<FestivalDetailsScreen>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_GE(details->flxTours()->rowCount(), 1);
+    if (const char* dirName = std::getenv("VM_SHOT_DIR"))
+        w->grab().save(QDir(dirName).filePath("shipped_festival_details.png"));
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace vm::ui
