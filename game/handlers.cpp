@@ -4,9 +4,9 @@
 #include "industry/eventactions.h"
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/media.h"
 #include "live/gigday.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
@@ -38,7 +38,7 @@ Dispatcher standardDispatcher() {
     registerPressingHandlers(d);
     registerGigDayHandlers(d);
     registerTourHandlers(d);
-    registerLiveHandlers(d);
+    registerFestivalHandlers(d);
     registerMediaHandlers(d);
     registerEventHandlers(d);
     registerRivalRecordingHandlers(d);

@@ -7,6 +7,7 @@
 #include "game/screens/register.h"
 #include "industry/screens/register.h"
 #include "live/screens/mediaregister.h"
+#include "live/screens/register.h"
 #include "production/screens/register.h"
 #include "recordstore/game.h"
 #include "talent/screens/register.h"
@@ -22,6 +23,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     registerGameScreens(*shell_);
     registerNewGameScreens(*shell_);
     registerProductionScreens(*shell_);
+    registerLiveScreens(*shell_);
     registerTalentScreens(*shell_);
     registerMediaScreens(*shell_);
     registerIndustryScreens(*shell_);
