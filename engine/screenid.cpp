@@ -69,11 +69,19 @@ constexpr std::array kScreens{
     ScreenInfo{ScreenId::frmMediaBrowse, "frmMediaBrowse", "Media Browse", "Media Search"},
     ScreenInfo{ScreenId::frmMediaDetails, "frmMediaDetails", "Media Details", "Media Details"},
     ScreenInfo{ScreenId::frmFestivalBrowse, "frmFestivalBrowse", "Festival Browse", "Festivals"},
+    ScreenInfo{ScreenId::frmFestivalDetails, "frmFestivalDetails", "Festival Details", "Festival Details"},
+    ScreenInfo{ScreenId::frmHistoricalFestivalDetails, "frmHistoricalFestivalDetails", "Festival Edition",
+               "Festival Edition"},
+    ScreenInfo{ScreenId::frmTourDetails, "frmTourDetails", "Tour Details", "Tour Details"},
+    ScreenInfo{ScreenId::frmGigDetails, "frmGigDetails", "Gig Details", "Gig Details"},
     ScreenInfo{ScreenId::frmPromotion, "frmPromotion", "Promotion", "Promotion"},
     ScreenInfo{ScreenId::frmArrangeTour, "frmArrangeTour", "Arrange Tour", "Arrange a Tour"},
     ScreenInfo{ScreenId::frmChooseProvisions, "frmChooseProvisions", "Choose Provisions", "Tour Provisions"},
     ScreenInfo{ScreenId::frmCeremonyBrowse, "frmCeremonyBrowse", "Ceremony Browse", "Awards"},
     ScreenInfo{ScreenId::frmAwardCeremony, "frmAwardCeremony", "Award Ceremony", "Award Ceremony"},
+    ScreenInfo{ScreenId::frmCeremonyDetails, "frmCeremonyDetails", "Ceremony Details", "Ceremony Details"},
+    ScreenInfo{ScreenId::frmhistoricalCeremonyDetails, "frmhistoricalCeremonyDetails", "Historical Ceremony Details",
+               "Historical Ceremony Details"},
 };
 static_assert(kScreens.size() == static_cast<std::size_t>(ScreenId::Count), "one entry per screen");
 constexpr bool inOrder() {

@@ -68,12 +68,18 @@ enum class ScreenId {
     frmMediaBrowse,
     frmMediaDetails,
     frmFestivalBrowse,
+    frmFestivalDetails,
+    frmHistoricalFestivalDetails,
+    frmTourDetails,
+    frmGigDetails,
     frmPromotion,
     frmArrangeTour,
     frmChooseProvisions,
     // Rival labels and awards
     frmCeremonyBrowse,
     frmAwardCeremony,
+    frmCeremonyDetails,
+    frmhistoricalCeremonyDetails,
     Count
 };
 

@@ -1,10 +1,12 @@
 #include "game/handlers.h"
 
+#include "industry/ceremonies.h"
 #include "industry/eventactions.h"
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
+#include "live/festivals.h"
+#include "live/media.h"
 #include "live/gigday.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
@@ -36,10 +38,11 @@ Dispatcher standardDispatcher() {
     registerPressingHandlers(d);
     registerGigDayHandlers(d);
     registerTourHandlers(d);
-    registerLiveHandlers(d);
+    registerFestivalHandlers(d);
+    registerMediaHandlers(d);
     registerEventHandlers(d);
-    registerIndustryHandlers(d);
     registerRivalRecordingHandlers(d);
+    registerCeremonyHandlers(d);
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include "game/newgame.h"
 #include "engine/schedule.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/chartrecords.h"
@@ -71,7 +72,8 @@ void startNewGame(Game& g) {
         g.store.write(BusinessRecord::kFile, n, b);
     });
 
-    for (int i = 0; i < kNewGameBands; ++i) createBand(g);
+    // The members' birthdays are filed with every artist's below.
+    for (int i = 0; i < kNewGameBands; ++i) createBand(g, false);
     for (int i = 0; i < kNewGameStaff; ++i) createStaff(g);
 
     forEachRecord(g, BandRecord::kFile, [&](std::int32_t n) {

@@ -163,15 +163,25 @@ Date randomBirthday(Game& g, Byte age) {
     const int thisYear = isDateSet(g.gameDate) ? yearOf(g.gameDate) : g.startYear;
     const int year = thisYear - age;
     Date born = dateSerial(year, month, day);
-    if (dayOfYear(born) > dayOfYear(g.gameDate)) {
-        const Ymd ymd = toYmd(born);
-        born = dateSerial(ymd.year - 1, ymd.month, ymd.day);
-    }
+    // A birthday later in the calendar than today's date has not come yet
+    // this year: born a year earlier. Month and day are compared, not the day
+    // of the year, which differs by one after February between a leap year and
+    // another.
+    const Ymd b = toYmd(born), t = toYmd(g.gameDate);
+    if (b.month > t.month || (b.month == t.month && b.day > t.day)) born = dateSerial(b.year - 1, b.month, b.day);
     return born;
 }
 
 std::string_view monthName(int month) {
     return month >= 1 && month <= 12 ? kMonths[static_cast<std::size_t>(month - 1)] : std::string_view{};
+}
+
+std::string dayWithSuffix(int day) {
+    const char* suffix = (day == 1 || day == 21 || day == 31) ? "st"
+                         : (day == 2 || day == 22)            ? "nd"
+                         : (day == 3 || day == 23)            ? "rd"
+                                                              : "th";
+    return std::to_string(day) + suffix;
 }
 
 std::string_view monthAbbrev(int month) { return monthName(month).substr(0, 3); }
