@@ -160,6 +160,24 @@ TEST_F(TourArranger, SixVenuesMakeATourAndFiveDoNot) {
     EXPECT_EQ(g().buf.tour.id, t.id);
 }
 
+// Mode 1, a rival's release: the tour is made with its support acts on the bill.
+TEST_F(TourArranger, ARivalsTourTakesItsSupportActs) {
+    const Integer rival = rivalLabel();
+    const Integer head = act("Mira Solenne", 1, rival, 50);
+    const Integer support = act("Pale Harbour", 3, 0, 30);
+    g().buf.band = get<BandRecord>(head);
+    venues(6, 1, expectedAt(50));
+    ASSERT_EQ(arrangeTour(g(), 1), TourOutcome::Arranged);
+    const TourRecord t = g().buf.tour;
+    EXPECT_EQ(get<TourRecord>(t.id).actCount, 1);
+    EXPECT_EQ(dateOnly(get<GigRecord>(t.gigIds[0]).date), addDays(dateOnly(g().gameDate), 42));
+    for (const GigRecord& gig : gigsOf(t)) {
+        EXPECT_EQ(gig.bandIds[0], head);
+        EXPECT_EQ(gig.bandIds[1], support);
+    }
+    EXPECT_EQ(g().buf.band.id, head);
+}
+
 TEST_F(TourArranger, StaysInACityThenACountryAndMovesOnAfterSevenGigs) {
     const Integer band = act("Glass Orchard", 4, player, 50);
     const auto london = venues(5, 1, 5000);
