@@ -269,6 +269,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             g.buf.disc.songIds[2] = songId;
             g.store.write(kDiscFile, discNo, g.buf.disc);
             r.next = NextScreen::to(ScreenId::frmChooseStudio, 0);
+            r.next.subject = {discNo, g.buf.band.id};
         }
         break;
     }

@@ -169,7 +169,9 @@ ReplyResult replyPrimary(Game& g, Long record) {
             markAnswered(g, record);
             g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc);
             g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band);
-            return {NextScreen::to(ScreenId::frmChooseDistributor), {}};
+            NextScreen next = NextScreen::to(ScreenId::frmChooseDistributor);
+            next.subject = {static_cast<Integer>(g.buf.schedule.discId), g.buf.schedule.bandId, it.refId};
+            return {next, {}};
         }
         return {NextScreen::back(), {}};
     }
@@ -255,7 +257,7 @@ ReplyResult replySecondary(Game& g, Long record) {
         std::string bandName = g.buf.band.name.str();
         std::string labelName = g.player.labelName.str();
         if (g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
-        addNews(g, addDays(g.gameDate, 1), bandName + " deal falls through.",
+        addNews(g, g.gameDate, bandName + " deal falls through.",
                 bandName + "'s proposed move to " + labelName +
                     " has fallen through after the label cancelled the deal.",
                 kNewsNotice, 0, 0, false, "");

@@ -6,18 +6,20 @@
 #include "game/labelmodel.h"
 #include "production/business.h"
 #include "production/businessdetails.h"
+#include "production/pressing.h"
 #include "production/services.h"
 #include "production/songs.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/dates.h"
 #include "recordstore/text.h"
 #include "talent/bandmoney.h"
 
 namespace vm {
 
-NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territory) {
+NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territory, std::string* refusal) {
     const BusinessRecord business = g.buf.business;
     DiscRecord& disc = g.buf.disc;
     switch (business.businessType) {
@@ -34,7 +36,12 @@ NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territo
     case kManufacturingPlant: {
         const auto days = static_cast<Integer>(
             std::min<std::int64_t>(view.pressingDays, std::numeric_limits<Integer>::max()));
-        schedulePressing(g, days);
+        if (!schedulePressing(g, days)) {
+            if (refusal)
+                *refusal = "The pressing run could not be arranged: the plant's schedule has no room in the weeks "
+                           "ahead. Nothing was booked or paid; please try again on another day.";
+            return NextScreen::to(ScreenId::frmBandDetails);
+        }
         g.store.tryRead(kBandFile, disc.bandId, g.buf.band);
         addBandMoney(g, view.estimatedCost, 103);
         const std::string plant = business.name.str(), title = disc.title.str(), band = g.buf.band.name.str();
@@ -53,6 +60,53 @@ NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territo
         return NextScreen::to(ScreenId::frmChooseDistributor);
     default: return NextScreen::none();
     }
+}
+
+bool loadChooserSubject(Game& g, const FlowSubject& subject) {
+    if (subject.discId < 1 || !g.store.tryRead(kDiscFile, subject.discId, g.buf.disc)) return false;
+    const Integer band = subject.bandId != 0 ? subject.bandId : g.buf.disc.bandId;
+    if (!g.store.tryRead(kBandFile, band, g.buf.band)) g.buf.band = BandRecord{};
+    return true;
+}
+
+std::string bookingRefusal(Game& g, const FlowSubject& subject, Byte businessType, Byte territory) {
+    DiscRecord disc;
+    if (subject.discId < 1 || !g.store.tryRead(kDiscFile, subject.discId, disc))
+        return "The disc could not be found, so nothing was booked.";
+    if (disc.labelId != g.player.labelId) return "That disc is not your label's, so nothing was booked.";
+    const std::string title = shownText(disc.title);
+    switch (businessType) {
+    case kStudio:
+        if (disc.studioId != 0) return title + " already has a studio booked, so nothing more was booked.";
+        return {};
+    case kManufacturingPlant: {
+        if (pressingBooked(g, disc.id)) return title + " is already being pressed, so nothing more was booked.";
+        return {};
+    }
+    case kDistributionFirm: {
+        const std::size_t t = std::min<std::size_t>(territory, 4);
+        if (!isDateSet(disc.releaseDates[t]) || !(g.gameDate < disc.releaseDates[t]))
+            return title + " has no release to come there, so no distributor was assigned.";
+        return {};
+    }
+    default: return "That business cannot be booked.";
+    }
+}
+
+BookingResult bookBusiness(Game& g, const FlowSubject& subject, Integer businessId, Byte territory) {
+    BookingResult r;
+    BusinessRecord business;
+    const bool found = businessId > 0 && g.store.tryRead(kBusinessFile, businessId, business);
+    const Byte type = found ? business.businessType : static_cast<Byte>(kStudio);
+    r.next = NextScreen::to(type == kDistributionFirm ? ScreenId::frmChooseDistributor : ScreenId::frmBandDetails);
+    r.next.endsFlow = true;
+    r.notice = found ? bookingRefusal(g, subject, type, territory) : "The business could not be found, so nothing was booked.";
+    if (!loadChooserSubject(g, subject)) return r;  // the band details show the band in hand
+    if (!r.notice.empty()) return r;
+    g.buf.business = business;
+    const BusinessDetailsView view = businessDetailsView(g, true, territory);
+    r.next.screen = chooseBusiness(g, view, territory, &r.notice).screen;
+    return r;
 }
 
 }  // namespace vm

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/dispatch.h"
 #include "game/labelmodel.h"
@@ -19,18 +20,40 @@
 
 namespace vm {
 
-void schedulePressing(Game& g, Integer days) {
+bool schedulePressing(Game& g, Integer days) {
     Integer weeks = toInteger(days / 7.0 + 1.0);
     clampInteger(weeks, 1, kMostPressingWeeks);
-    ScheduleEntry week;
-    week.entryType = kPressingProgress;
-    week.bandId = g.buf.disc.bandId;
-    week.discId = g.buf.disc.id;
-    week.businessId = g.buf.business.id;
+    std::vector<Long> written;
     for (int i = 1; i <= weeks; ++i) {
+        ScheduleEntry week;
+        week.entryType = kPressingProgress;
+        week.bandId = g.buf.disc.bandId;
+        week.discId = g.buf.disc.id;
+        week.businessId = g.buf.business.id;
         week.date = addDays(g.gameDate, 7 * i);
-        addScheduleEntry(g, week);
+        if (addScheduleEntryFromDate(g, week, 6)) {
+            written.push_back(week.ownId);
+            continue;
+        }
+        for (Long n : written) {
+            ScheduleEntry e;
+            if (!g.store.tryRead(kScheduleFile, n, e)) continue;
+            e.entryType = ScheduleEntry::kCancelled;
+            g.store.write(kScheduleFile, n, e);
+        }
+        return false;
     }
+    return true;
+}
+
+bool pressingBooked(Game& g, Integer discId) {
+    const std::int32_t n = nextRecord(g, kScheduleFile);
+    ScheduleEntry e;
+    for (std::int32_t i = n - 1; i >= 1; --i) {
+        if (!g.store.tryRead(kScheduleFile, i, e)) continue;
+        if (e.entryType == kPressingProgress && e.discId == discId && !(e.date < g.gameDate)) return true;
+    }
+    return false;
 }
 
 void reportPressingProgress(Game& g) {

@@ -67,7 +67,7 @@ void planRivalFollowUpSingle(Game& g) {
     e.bandId = band.id;
     e.labelId = band.labelId;
     e.discId = static_cast<Integer>(album);
-    addScheduleEntry(g, e);
+    addScheduleEntryFromDate(g, e);  // a full day puts the planning off to the next with room
 }
 
 }  // namespace

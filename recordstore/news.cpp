@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "recordstore/dates.h"
 #include "recordstore/game.h"
 
 namespace vm {
@@ -22,7 +23,8 @@ std::int32_t fileNews(Game& g, NewsItem item) {
 std::int32_t addNews(Game& g, Date date, std::string_view headline, std::string_view text, Byte category,
                      Long refId, Integer refValue, bool mustAnswer, std::string_view helpText) {
     NewsItem item;
-    item.date = date;
+    // No item is dated after the day the player sees.
+    item.date = isDateSet(g.gameDate) && g.gameDate < date ? g.gameDate : date;
     item.headline = headline;
     item.text = text;
     item.category = category;

@@ -209,7 +209,11 @@ void FinaliseAlbumScreen::activate() {
 
 void FinaliseAlbumScreen::cmdConfirmClick() {
     nameAlbum(game(), txtAlbumName_->text().toStdString());
-    shell().changeTo(ScreenId::frmChooseStudio, false, [](Screen* s) { s->criteria = 0; });  // a recording studio
+    const FlowSubject album{game().buf.disc.id, game().buf.disc.bandId};
+    shell().changeTo(ScreenId::frmChooseStudio, false, [album](Screen* s) {
+        s->criteria = 0;  // a recording studio
+        s->subject = album;
+    });
 }
 
 // ---- frmRecordingProgress ----

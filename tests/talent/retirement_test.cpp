@@ -348,7 +348,7 @@ TEST_F(MemberChainTest, ReplacementsLeaveTheirActsOnTheSameDay) {
 
     planRetirement(adaId);
     EXPECT_EQ(headlines(), (std::vector<std::string>{"Ada Vale announces forthcoming retirement."}));
-    EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").date, addDays(g().gameDate, 1));
+    EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").date, g().gameDate);
     auto planned = entriesOn(day);
     ASSERT_EQ(planned.size(), 3u);
     EXPECT_EQ(planned[0].entryType, kArtistRetires);
