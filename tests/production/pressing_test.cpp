@@ -7,6 +7,7 @@
 #include "game/turn.h"
 #include "production/business.h"
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -53,6 +54,29 @@ TEST_F(PressingTest, ARunTakesOneWeekForEveryWeekOfItsEstimate) {
             EXPECT_EQ(weeks[static_cast<std::size_t>(i)].businessId, plant);
         }
     }
+}
+
+// A week whose day is full goes on the next day with room; a week with no
+// day of room leaves no run at all.
+TEST_F(PressingTest, AFullDayMovesAWeekOrCancelsTheWholeRun) {
+    const Integer plant = addBusiness(kManufacturingPlant, 17);
+    const Integer b = addBand(player);
+    fillScheduleDays(g(), day(7), 1);
+    const Integer moved = addDisc(0, b);
+    g().buf.disc = disc(moved);
+    g().buf.business = stored<BusinessRecord>(kBusinessFile, plant);
+    ASSERT_TRUE(schedulePressing(g(), 10));
+    std::vector<Date> dates;
+    for (const ScheduleEntry& e : entriesOfType(kPressingProgress)) dates.push_back(e.date);
+    EXPECT_EQ(dates, (std::vector<Date>{day(8), day(14)}));
+    EXPECT_TRUE(pressingBooked(g(), moved));
+
+    fillScheduleDays(g(), day(14), 7);
+    const Integer refused = addDisc(0, b);
+    g().buf.disc = disc(refused);
+    EXPECT_FALSE(schedulePressing(g(), 10));
+    for (const ScheduleEntry& e : entriesOfType(kPressingProgress)) EXPECT_NE(e.discId, refused);
+    EXPECT_FALSE(pressingBooked(g(), refused));
 }
 
 // A plant of 70,000 copies a week (quality 17: 10,000 a day) shares each
