@@ -1,5 +1,6 @@
 #include "talent/bandfilterform.h"
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
@@ -41,8 +42,9 @@ void BandFilterForm::updateFilter(Game& g) const {
     c.name = utf8ToCp1252(trimmed(name));
 }
 
-void BandFilterForm::loadFilter(const Game& g) {
-    const BandFilterRecord& c = g.bandFilter;
+void BandFilterForm::loadFilter(const Game& g) { loadFrom(g, g.bandFilter); }
+
+void BandFilterForm::loadFrom(const Game& g, const BandFilterRecord& c) {
     const double rate = displayRate(g);
     style = c.styleId;
     labelChoice = c.labelId;
@@ -58,11 +60,15 @@ void BandFilterForm::loadFilter(const Game& g) {
     name = cp1252ToUtf8(c.name);
 }
 
-void BandFilterForm::Reset() {
-    // The ceiling is 25,000,000 in the display currency, as the value list's
-    // top item, not the reset criteria's 50,000,000.
-    *this = BandFilterForm{};
+void BandFilterForm::Reset(Game& g) {
+    // The same criteria a new game starts with, so that Reset shows what the
+    // form first showed.
+    BandFilterRecord c;
+    resetFilterCriteria(g, c);
+    loadFrom(g, c);
 }
+
+std::string BandFilterForm::nameRefusal() const { return unstorableTextMessage("the band name", name); }
 
 void BandFilterForm::chooseAdvance(Bound b, std::string_view text) {
     end(advanceMin, advanceMax, b) = Currency::fromUnits(digitsOnly(text));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -47,9 +48,13 @@ struct BandFilterForm {
     // The reverse: the shared criteria into the working values, the advances
     // multiplied by the display rate.
     void loadFilter(const Game& g);
-    // The widest ranges: any style and label, advances 0 to 25,000,000 in the
-    // display currency, percentages 0 to 100, ages 0 to 50, no name.
-    void Reset();
+    // The reset criteria, as a new game first opens the form with: any style
+    // and label, advances 0 to 50,000,000 in the display currency,
+    // percentages 0 to 100, ages 0 to 50, no name.
+    void Reset(Game& g);
+    // Why OK cannot store the typed name (a character the records cannot
+    // hold); empty when it can.
+    std::string nameRefusal() const;
 
     // A value chosen from a list: the digits of its text ("£250,000",
     // "40%"); the age takes the number its text starts with ("20 years").
@@ -71,6 +76,9 @@ struct BandFilterForm {
     void chooseNameOption(int index);
     // The style option "Any" (0) sets any style; "Specific :" (1) changes nothing.
     void chooseStyleOption(int index);
+
+private:
+    void loadFrom(const Game& g, const BandFilterRecord& c);
 };
 
 // The texts of the working values, the style read by its record number.

@@ -208,7 +208,11 @@ void FinaliseAlbumScreen::activate() {
 }
 
 void FinaliseAlbumScreen::cmdConfirmClick() {
-    nameAlbum(game(), txtAlbumName_->text().toStdString());
+    if (const std::string refusal = nameAlbum(game(), txtAlbumName_->text().toStdString()); !refusal.empty()) {
+        shell().reportError(qs(refusal));
+        txtAlbumName_->setFocus();
+        return;
+    }
     const FlowSubject album{game().buf.disc.id, game().buf.disc.bandId};
     shell().changeTo(ScreenId::frmChooseStudio, false, [album](Screen* s) {
         s->criteria = 0;  // a recording studio
