@@ -182,7 +182,7 @@ TEST_F(StaffContractTest, TheScreenStartsFromTheAskedWageForThreeYears) {
     const StaffContractForm f = staffContractForm(g());
     EXPECT_EQ(f.title, "Offer Iris Pell Contract");
     // 1,770 a week on its step of 250; 92,040 a year on its step of 5,000.
-    EXPECT_EQ(f.demands, "Iris Pell is demanding $1,750 per week  ($90,000 per year) for a period of 3 years.");
+    EXPECT_EQ(f.demands, "Iris Pell is demanding $1,750 per week ($90,000 per year) for a period of 3 years.");
     EXPECT_EQ(f.terms.wage, 1750);
     EXPECT_EQ(f.terms.years, 3);
     EXPECT_EQ(staffWageText(g(), f.terms.wage), "$1,750");
@@ -224,6 +224,44 @@ TEST_F(StaffContractTest, OkStoresTheOfferAndFilesTheAnswerAWeekOn) {
     // A second OK for someone already considering an offer writes nothing.
     EXPECT_EQ(confirmStaffContract(g(), t).refusal, "Iris Pell is already considering an offer, so no offer was made.");
     EXPECT_EQ(entries(1).size(), 1u);
+}
+
+// A post with a head is marked in the role list, not offered first, and
+// refused by OK; so are terms the screen cannot give. Nothing is written.
+TEST_F(StaffContractTest, AFilledPostAndTermsOutOfRangeAreRefused) {
+    LabelRecord label = get<LabelRecord>(player);
+    label.departments[kArtistAndRepertoire].headStaffId = 9;
+    label.departments[kMarketing].headStaffId = 8;
+    g().store.write(kLabelFile, player, label);
+    const StaffContractForm f = staffContractForm(g());
+    ASSERT_EQ(f.roles.size(), 6u);
+    EXPECT_EQ(f.roles[0], "Head of Artist and Repertoire (Filled)");
+    EXPECT_EQ(f.roles[1], "Head of Finance and Law");
+    EXPECT_EQ(f.roles[3], "Head of Marketing (Filled)");
+    EXPECT_EQ(f.terms.role, 1) << "the first free post";
+
+    struct Case {
+        const char* what;
+        Byte role, years;
+        Long wage;
+        const char* refusal;
+    } cases[] = {
+        {"a filled post", kMarketing, 3, 1750,
+         "The post of Head of Marketing is already filled. Please choose another post."},
+        {"no such post", 6, 3, 1750, "Please choose a post from the list."},
+        {"no years", 1, 0, 1750, "Please choose a contract length of 1 to 5 years."},
+        {"six years", 1, 6, 1750, "Please choose a contract length of 1 to 5 years."},
+        {"a negative wage", 1, 3, -5, "The wage cannot be below nothing."},
+    };
+    for (const Case& c : cases) {
+        StaffContractTerms t = f.terms;
+        t.role = c.role;
+        t.years = c.years;
+        t.wage = c.wage;
+        EXPECT_EQ(confirmStaffContract(g(), t).refusal, c.refusal) << c.what;
+        EXPECT_EQ(get<StaffRecord>(1).pendingOffer.labelId, 0) << c.what;
+        EXPECT_TRUE(entries(1).empty()) << c.what;
+    }
 }
 
 }  // namespace
