@@ -123,3 +123,22 @@ TEST_F(DiscOrderScreensTest, TheDistributorRowsOfTheComingReleaseDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cancel on the dates screen goes back where the player came from: the
+// disc's details, or the band's.
+TEST_F(DiscOrderScreensTest, CancelReturnsToTheScreenTheDatesWereOpenedFrom) {
+    for (ScreenId from : {ScreenId::frmDiscDetails, ScreenId::frmBandDetails}) {
+        shell().changeTo(from);
+        ASSERT_EQ(current(), from);
+        shell().go(NextScreen::to(ScreenId::frmSetReleaseDate));
+        ASSERT_EQ(current(), ScreenId::frmSetReleaseDate);
+        shell().screenAs<SetReleaseDateScreen>(ScreenId::frmSetReleaseDate)->cmdCancelClick();
+        EXPECT_EQ(current(), from);
+    }
+    EXPECT_FALSE(isDateSet(disc().releaseDates[0]));
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace

@@ -436,3 +436,18 @@ TEST_F(TalentScreens, TheFilterFormShowsTheCriteriaInForceAfterALoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Artist Options shows only where it opens a menu: on a member of the
+// player's band, not on another label's artist.
+TEST_F(TalentScreens, ArtistOptionsShowOnlyForThePlayersArtists) {
+    const Integer other = addMember("Nell", "Ashby", rivalBand);
+    for (auto [artistId, shown] : {std::pair<Integer, bool>{member, true}, {other, false}}) {
+        g->store.read(kArtistFile, artistId, g->buf.artist);
+        shell().changeTo(ScreenId::frmArtistDetails);
+        EXPECT_EQ(sideBar()->extraVisible(), shown) << artistId;
+    }
+}
+
+}  // namespace
