@@ -54,7 +54,7 @@ Long confirmPressing(Game& g, const PressOrder& o) {
     Long total = 0;
     for (std::size_t t = 0; t < 5; ++t) {
         const Long q = o.quantities[t];
-        if (q <= 0) continue;
+        if (q <= 0) continue;  // no negative copies are ordered
         g.buf.disc.pressQuantity[t] = q;
         total = total > kLongMax - q ? kLongMax : total + q;
     }

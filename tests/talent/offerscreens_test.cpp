@@ -2,6 +2,10 @@
 // starting terms, the step limits, and what OK writes or why it refuses.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "recordstore/money.h"
+#include "recordstore/numbers.h"
 #include "talent/bandcontract.h"
 #include "talent/contract_world.h"
 #include "talent/staffcontract.h"
@@ -91,6 +95,24 @@ TEST_F(BandContractTest, StepsKeepEveryTermWithinItsLimits) {
     EXPECT_EQ(t.initialAdvance, largestOfferedAmount(g()));
     ASSERT_TRUE(confirmBandContract(g(), t).refusal.empty());
     EXPECT_GT(get<ContractOffer>(1).initialAdvance, 1200000000);
+}
+
+// Terms no screen can give are held to what the screen offers when stored.
+TEST_F(BandContractTest, StoredTermsStayWithinWhatTheScreenOffers) {
+    BandContractTerms t = load(band).terms;
+    t.royalty = 200;
+    t.subsequentOptions = 0;
+    t.optionMonths = 7;
+    t.initialAdvance = -500;
+    t.subsequentAdvance = std::numeric_limits<Long>::max();
+    ASSERT_TRUE(confirmBandContract(g(), t).refusal.empty());
+    const ContractOffer o = get<ContractOffer>(1);
+    EXPECT_EQ(o.royalty, 30);
+    EXPECT_EQ(o.subsequentOptions, 1);
+    EXPECT_EQ(o.optionMonths, 12);
+    EXPECT_EQ(o.initialAdvance, 0);
+    EXPECT_LE(o.subsequentAdvance, toLong(fromDisplay(g(), static_cast<double>(largestOfferedAmount(g())))));
+    EXPECT_GT(o.subsequentAdvance, 0);
 }
 
 TEST_F(BandContractTest, TheFirstOfferFilesTheAnswerAndLaterOffersRideOnIt) {
