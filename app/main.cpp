@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "recordstore/game.h"
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/driver.h"
-#include "game/schedule.h"
-#include "game/dispatch.h"
+#include "engine/schedule.h"
+#include "engine/dispatch.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "game/startup.h"
 #include "live/services.h"
-#include "production/services.h"
+#include "production/albums.h"
+#include "talent/discdates.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -14,7 +15,6 @@
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
 
 namespace vm {
 

@@ -5,26 +5,13 @@
 
 #include <string>
 
-#include "game/screenid.h"
+#include "engine/confirmcodes.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
 
 struct Game;
-
-enum ConfirmCriteria : Byte {
-    kConfirmGigDate = 1,
-    kConfirmFinaliseTour = 2,
-    kConfirmSponsor = 3,
-    kConfirmTourSummary = 4,
-    kConfirmImageAnalysis = 5,
-    kConfirmPromotion = 6,
-    kConfirmRelease = 7,
-    kConfirmBSide = 8,
-    kConfirmSuggestedTour = 9,
-    kConfirmTourFull = 10,
-    kConfirmDeleteSave = 11,
-};
 
 // The dialog's public fields.
 struct ConfirmParams {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 #include "recordstore/money.h"
 

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "game/confirm.h"
-#include "game/schedule.h"
-#include "game/screenid.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
+#include "engine/screenid.h"
 
 namespace vm {
 

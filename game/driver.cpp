@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
 
@@ -38,12 +38,12 @@ std::string HeadlessStart::describe() const {
            " " + player.surname;
 }
 
-std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::path& userDir) {
+std::unique_ptr<Game> makeHeadlessGame(const fs::path& programDir, const fs::path& userDir, const Clock* clock) {
     fs::create_directories(userDir);
     Folders f;
     f.program = programDir;
     f.user = userDir;
-    return std::make_unique<Game>(std::move(f));
+    return std::make_unique<Game>(std::move(f), clock);
 }
 
 void startHeadlessGame(Game& g, const HeadlessStart& start) {

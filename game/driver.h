@@ -30,9 +30,11 @@ struct HeadlessStart {
     std::string describe() const;
 };
 
-// A game reading its shipped world from programDir/Data and writing to userDir.
+// A game reading its shipped world from programDir/Data and writing to userDir,
+// reading the computer's date from `clock` (the system clock when none is
+// given; the clock must outlive the game).
 std::unique_ptr<Game> makeHeadlessGame(const std::filesystem::path& programDir,
-                                       const std::filesystem::path& userDir);
+                                       const std::filesystem::path& userDir, const Clock* clock = nullptr);
 
 // Starts a new game as the new-game and new-label screens do: the working set
 // is copied from the shipped world and opened, the player's details are

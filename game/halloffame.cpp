@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "game/currency.h"
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"

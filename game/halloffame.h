@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/labelbrowse.h"
-#include "game/screenid.h"
+#include "engine/labelbrowse.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

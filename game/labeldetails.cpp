@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/currency.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "production/businessgrid.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -11,7 +11,6 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/bandbrowse.h"
-#include "talent/services.h"
 
 namespace vm {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/labelbrowse.h"
-#include "game/gridsort.h"
-#include "game/labelmodel.h"
-#include "game/screenid.h"
+#include "engine/labelbrowse.h"
+#include "engine/gridsort.h"
+#include "engine/labelmodel.h"
+#include "engine/screenid.h"
 #include "recordstore/bandfilter.h"
 #include "recordstore/codec.h"
 

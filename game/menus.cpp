@@ -3,14 +3,15 @@
 #include <map>
 
 #include "game/confirm.h"
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "talent/bandcontract.h"
-#include "talent/services.h"
+#include "talent/shortlist.h"
+#include "talent/staff.h"
 
 namespace vm {
 

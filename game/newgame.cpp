@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/startup.h"
 #include "recordstore/bandfilter.h"
 #include "recordstore/dates.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/gridsort.h"
-#include "game/labelmodel.h"
+#include "engine/gridsort.h"
+#include "engine/labelmodel.h"
 #include "recordstore/codec.h"
 #include "recordstore/lists.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "industry/services.h"
 #include "live/services.h"
 #include "recordstore/dates.h"
@@ -10,7 +10,9 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
+#include "talent/banddetails.h"
+#include "talent/contracts.h"
+#include "talent/looks.h"
 
 namespace vm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

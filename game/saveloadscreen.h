@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/saveload.h"
 
 namespace vm {

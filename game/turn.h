@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "recordstore/codec.h"
 
 namespace vm {

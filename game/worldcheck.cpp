@@ -9,8 +9,10 @@
 #include <set>
 #include <system_error>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_catalogue.h"
+#include "game/worldcheck_live.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -1361,6 +1363,8 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkLiveWorld(dataDir, c.out);
+    checkCatalogueFigures(dataDir, c.out);
     return c.out;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

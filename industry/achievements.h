@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -1,6 +1,6 @@
 #include "industry/services.h"
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "recordstore/game.h"
 
 namespace vm {

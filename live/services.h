@@ -4,8 +4,8 @@
 // here when the live code is built.
 #pragma once
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <limits>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -175,6 +175,10 @@ void completeFacility(Game& g) {
                 " is now complete, as a result you will now be able to use it " +
                 std::string(facilityPurpose(b.businessType)),
             0, 0, 0, false, "");
+}
+
+void registerFacilityHandlers(Dispatcher& d) {
+    d.on(kFacilityOpens, completeFacility);
 }
 
 }  // namespace vm

@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 #include "recordstore/lists.h"
 
 namespace vm {
+
+class Dispatcher;
 
 struct Game;
 
@@ -85,5 +87,8 @@ NextScreen cancelBuildFacility();
 // The opening day (schedule type 24, the entry in the schedule buffer): the
 // business opens for good; the player, when it is theirs, is told.
 void completeFacility(Game& g);
+
+// Registers the handlers of the schedule types of this file: a facility opens.
+void registerFacilityHandlers(Dispatcher& d);
 
 }  // namespace vm

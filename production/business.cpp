@@ -1,6 +1,6 @@
 #include "production/business.h"
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"

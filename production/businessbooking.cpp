@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "production/business.h"
 #include "production/businessdetails.h"
 #include "production/pressing.h"
-#include "production/services.h"
+#include "production/recording.h"
+#include "production/salesestimates.h"
 #include "production/songs.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

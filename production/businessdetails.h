@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/business.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "game/labelbrowse.h"
-#include "game/screenid.h"
+#include "engine/labelbrowse.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

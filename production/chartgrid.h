@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "recordstore/codec.h"
 
 namespace vm {

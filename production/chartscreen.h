@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 
 namespace vm {
 

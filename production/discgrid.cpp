@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/releasedates.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -5,19 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "industry/distribution.h"
 #include "industry/services.h"
 #include "live/services.h"
 #include "production/charts.h"
-#include "production/services.h"
+#include "production/chartrun.h"
+#include "production/releasedates.h"
+#include "production/releaseday.h"
+#include "production/salesestimates.h"
+#include "production/songs.h"
+#include "talent/contracts.h"
+#include "talent/discdates.h"
+#include "talent/popularity.h"
+#include "talent/songwriting.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
 
 namespace vm {
 

@@ -32,4 +32,11 @@ Long pickSongForSingle(Game& g);
 // 0 for any other scope. The disc buffer is read back from its file.
 Long getDiscAwardFigure(Game& g, Byte scope);
 
+void initialiseCharts(Game& g);
+void initialiseWorldDiscs(Game& g);
+void linkSongsToDisc(Game& g);
+void markSongReleases(Game& g);
+void sendAlbumProgressBriefing(Game& g);
+void simulatePastSongwriting(Game& g);
+
 }  // namespace vm

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "industry/distribution.h"
 #include "production/business.h"
 #include "production/releaseday.h"
@@ -16,7 +16,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
-#include "talent/services.h"
+#include "talent/bandmoney.h"
 
 namespace vm {
 
@@ -128,6 +128,11 @@ void chargeDistribution(Game& g) {
         if (owner > 0 && g.store.tryRead(kLabelFile, owner, g.buf.label)) addLabelIncome(g, c, kLedgerBusinessIncome);
     }
     addBandMoney(g, total, kLedgerOtherExpense);
+}
+
+void registerPressingHandlers(Dispatcher& d) {
+    d.on(kPressingProgress, reportPressingProgress);
+    d.on(kDistributorRequired, warnDistributorRequired);
 }
 
 }  // namespace vm

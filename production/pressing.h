@@ -12,6 +12,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // The most weeks one pressing run takes.
@@ -51,5 +53,8 @@ void warnDistributorRequired(Game& g);
 // (ledger 107, also growing its recoupable costs), even when it is 0. A
 // territory without a firm costs nothing and pays no one.
 void chargeDistribution(Game& g);
+
+// Registers the handlers of the schedule types of this file: a pressing week finished, a distributor required.
+void registerPressingHandlers(Dispatcher& d);
 
 }  // namespace vm

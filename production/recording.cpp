@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "industry/services.h"
 #include "production/business.h"
 #include "production/songs.h"
@@ -14,7 +14,8 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/wording.h"
-#include "talent/services.h"
+#include "talent/bandmoney.h"
+#include "talent/retirement.h"
 
 namespace vm {
 
@@ -135,6 +136,11 @@ void recordingSessionSkipped(Game& g) {
     if (disc.tracksRecorded >= disc.trackCount || g.gameDate < disc.plannedEndDate) return;
     g.store.read(kBusinessFile, static_cast<std::int32_t>(entry.businessId), g.buf.business);
     scheduleNextSession(g, entry.ownId);
+}
+
+void registerRecordingHandlers(Dispatcher& d) {
+    d.on(kRecordingSession, progressRecording);
+    d.onSkipped(kRecordingSession, recordingSessionSkipped);
 }
 
 }  // namespace vm

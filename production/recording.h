@@ -12,6 +12,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // Books and pays the recording of the disc buffer's disc at the studio in the
@@ -41,5 +43,8 @@ void progressRecording(Game& g);
 // recording is unfinished and today is on or after its planned end, the next
 // session is booked as a failed session would, so the recording never stalls.
 void recordingSessionSkipped(Game& g);
+
+// Registers the handlers of the schedule types of this file: a recording session, and what a skipped one does.
+void registerRecordingHandlers(Dispatcher& d);
 
 }  // namespace vm

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "industry/achievements.h"
 #include "industry/distribution.h"
 #include "production/charts.h"
@@ -198,6 +198,10 @@ Byte countReleasedSongs(Game& g) {
         if (isSongReleased(g)) ++count;
     }
     return static_cast<Byte>(count);
+}
+
+void registerReleaseDayHandlers(Dispatcher& d) {
+    d.on(kReleaseDay, processReleaseDay);
 }
 
 }  // namespace vm

@@ -10,6 +10,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // Schedule type 15, the entry in the schedule buffer (its date is today):
@@ -56,5 +58,8 @@ Long estimateFirstWeekSales(Game& g, Byte territory);
 // How many of the disc buffer's tracks are released in some territory.
 // Leaves the last track read in the song buffer.
 Byte countReleasedSongs(Game& g);
+
+// Registers the handlers of the schedule types of this file: a disc's release day.
+void registerReleaseDayHandlers(Dispatcher& d);
 
 }  // namespace vm

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "industry/achievements.h"
 #include "production/business.h"
 #include "production/releaseday.h"

@@ -1,6 +1,6 @@
 #include "production/singles.h"
 
-#include "game/confirm.h"
+#include "engine/confirmcodes.h"
 #include "production/albums.h"
 #include "production/songgrid.h"
 #include "recordstore/filetable.h"

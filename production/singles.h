@@ -6,8 +6,8 @@
 // band buffer's throughout.
 #pragma once
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/songs.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -5,7 +5,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
-#include "talent/services.h"
+#include "talent/discdates.h"
 
 namespace vm {
 

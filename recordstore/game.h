@@ -15,7 +15,7 @@
 
 namespace vm {
 
-class ShellHooks;  // game/shellhooks.h: what the turn asks of the screens
+class ShellHooks;  // engine/shellhooks.h: what the turn asks of the screens
 
 struct Game {
     explicit Game(Folders f, const Clock* c = nullptr) : folders(std::move(f)), clock(c ? c : &systemClock) {}
@@ -42,6 +42,13 @@ struct Game {
     // True while the day's schedule runs: an entry a handler dates on the day
     // being run, or earlier, is filed on the next day instead (schedule store).
     bool runningDaySchedule = false;
+    // What the schedule store turned away or filed too late since the game
+    // was made: entries refused because their day was full, and entries dated
+    // before the game date (a day already run) filed outside the day's run.
+    struct ScheduleTally {
+        long refusedFullDay = 0;
+        long filedOnPastDay = 0;
+    } scheduleTally;
 
     // What the player must be told of something found where no screen is at
     // hand (a damaged preferences file set aside); the shell shows each once

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build-game.sh
-exec build/release/bin/velmora "$@"
+exec build/game/bin/velmora "$@"

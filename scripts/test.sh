@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test: the whole
-# suite, then the player's build, then the core tests again under
+# Installs what is needed, builds everything and runs every test: the rooms'
+# includes, then the game with every test (in the folder the play command
+# uses, so the game is built once), then the core tests again under
 # AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+scripts/check-includes.sh
 
-# The game as the play command builds it.
-scripts/build-game.sh
+scripts/build-game.sh --target all
+ctest --test-dir build/game --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_WITH_QT=OFF -DVM_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"

@@ -7,7 +7,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/artistbrowse.h"
-#include "talent/services.h"
+#include "talent/requests.h"
 
 namespace vm {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/confirm.h"
-#include "game/schedule.h"
+#include "engine/confirmcodes.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
 #include "live/services.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
-#include "talent/services.h"
+#include "talent/offerterms.h"
+#include "talent/shortlist.h"
+#include "talent/styles.h"
 
 namespace vm {
 

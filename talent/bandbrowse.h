@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/bandfilter.h"
 #include "recordstore/codec.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -14,7 +14,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
-#include "talent/services.h"
+#include "talent/shortlist.h"
 
 namespace vm {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "live/services.h"
-#include "production/services.h"
+#include "production/discgrid.h"
+#include "talent/bandmoney.h"
+#include "talent/shortlist.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -12,7 +14,6 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/artistbrowse.h"
-#include "talent/services.h"
 
 namespace vm {
 

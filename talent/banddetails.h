@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/gridsort.h"
-#include "game/screenid.h"
+#include "engine/gridsort.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

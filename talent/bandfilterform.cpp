@@ -42,9 +42,8 @@ void BandFilterForm::updateFilter(Game& g) const {
     c.name = utf8ToCp1252(trimmed(name));
 }
 
-void BandFilterForm::loadFilter(const Game& g) { loadFrom(g, g.bandFilter); }
-
-void BandFilterForm::loadFrom(const Game& g, const BandFilterRecord& c) {
+void BandFilterForm::loadFilter(const Game& g) {
+    const BandFilterRecord& c = g.bandFilter;
     const double rate = displayRate(g);
     style = c.styleId;
     labelChoice = c.labelId;
@@ -60,12 +59,11 @@ void BandFilterForm::loadFrom(const Game& g, const BandFilterRecord& c) {
     name = cp1252ToUtf8(c.name);
 }
 
-void BandFilterForm::Reset(Game& g) {
-    // The same criteria a new game starts with, so that Reset shows what the
-    // form first showed.
-    BandFilterRecord c;
-    resetFilterCriteria(g, c);
-    loadFrom(g, c);
+void BandFilterForm::Reset() {
+    // The criteria a new game starts with, so that Reset shows what the form
+    // first showed: the advance ceiling 50,000,000 in the display currency.
+    *this = BandFilterForm{};
+    advanceMax = Currency::fromDouble(kFilterAdvanceCeiling);
 }
 
 std::string BandFilterForm::nameRefusal() const { return unstorableTextMessage("the band name", name); }

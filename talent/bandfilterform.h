@@ -34,7 +34,7 @@ struct BandFilterForm {
     Byte style = 0;           // 0 any
     Integer labelChoice = -1; // -1 any label, 0 unsigned bands only
     Currency advanceMin;      // in the display currency
-    Currency advanceMax = Currency::fromUnits(25000000);
+    Currency advanceMax = Currency::fromDouble(kFilterAdvanceCeiling);
     Byte royaltyMin = 0, royaltyMax = 100;
     Single gigMin = 0.0f, gigMax = 100.0f;
     Byte ageMin = 0, ageMax = 50;
@@ -51,7 +51,7 @@ struct BandFilterForm {
     // The reset criteria, as a new game first opens the form with: any style
     // and label, advances 0 to 50,000,000 in the display currency,
     // percentages 0 to 100, ages 0 to 50, no name.
-    void Reset(Game& g);
+    void Reset();
     // Why OK cannot store the typed name (a character the records cannot
     // hold); empty when it can.
     std::string nameRefusal() const;
@@ -76,9 +76,6 @@ struct BandFilterForm {
     void chooseNameOption(int index);
     // The style option "Any" (0) sets any style; "Specific :" (1) changes nothing.
     void chooseStyleOption(int index);
-
-private:
-    void loadFrom(const Game& g, const BandFilterRecord& c);
 };
 
 // The texts of the working values, the style read by its record number.

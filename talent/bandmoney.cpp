@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"

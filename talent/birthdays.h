@@ -5,6 +5,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // Schedule type 16: the entry's artist (retired or not) is a year older.
@@ -17,5 +19,20 @@ void artistBirthday(Game& g);
 // that such birthdays spread over the year rather than piling up on
 // 1 January.
 void addThisYearsBirthdays(Game& g);
+
+// Registers the handlers of the schedule types of this file: an artist's birthday.
+void registerBirthdayHandlers(Dispatcher& d);
+
+// The staff member in the staff buffer: a birth date that is not set becomes
+// a random birthday for the stored age, and the record is written.
+void setStaffBirthDate(Game& g);
+// The artist in the artist buffer: a birth date that is not set becomes a
+// random birthday for the stored age, otherwise the age is taken from the
+// birth date and the game date; the birthday of this year still to come is
+// scheduled and the record is written.
+void setArtistAge(Game& g);
+// Schedules the artist buffer's birthday of the game date's year when it is
+// still to come (a 29 February birthday falls on 1 March in other years).
+void scheduleBirthday(Game& g);
 
 }  // namespace vm

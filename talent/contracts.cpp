@@ -1,8 +1,8 @@
 #include "talent/contracts.h"
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "industry/achievements.h"
 #include "industry/services.h"
 #include "production/songs.h"
@@ -15,7 +15,10 @@
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
 #include "talent/offerterms.h"
-#include "talent/services.h"
+#include "talent/generation.h"
+#include "talent/members.h"
+#include "talent/popularity.h"
+#include "talent/shortlist.h"
 
 namespace vm {
 
@@ -492,6 +495,12 @@ NextScreen decideOption(Game& g, Long entryNo, bool extend) {
         else if (open) releaseFromLabel(g, kLabelReleasesBand);
     }
     return NextScreen::to(ScreenId::frmNews);
+}
+
+void registerContractHandlers(Dispatcher& d) {
+    d.on(kBandAnswersOffers, answerOffers);
+    d.on(kSigningCompletes, signingCompletes);
+    d.on(kOptionEnds, optionFinished);
 }
 
 }  // namespace vm

@@ -12,10 +12,12 @@
 
 #include <string>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {
+
+class Dispatcher;
 
 // The months left of an initial option that runs no countdown (its first
 // disc is out).
@@ -109,5 +111,8 @@ OptionDecisionView optionDecisionView(Game& g, Long entryNo);
 // entry's band, taken once (a decision already taken, or a band no longer
 // the player's, changes nothing); the news inbox comes next.
 NextScreen decideOption(Game& g, Long entryNo, bool extend);
+
+// Registers the handlers of the schedule types of this file: a band answers offers, a signing completes, an option ends.
+void registerContractHandlers(Dispatcher& d);
 
 }  // namespace vm

@@ -1,6 +1,6 @@
 #include "talent/discdates.h"
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

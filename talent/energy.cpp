@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
@@ -167,5 +167,7 @@ Byte energyScaledScore(Game& g, Byte value) {
     const double t = roundHalfEven(roundHalfEven(third * e) / 100.0);
     return static_cast<Byte>(std::min<int>(toInteger(2 * third + t), 100));
 }
+
+void registerEnergyRule(Dispatcher& d) { d.afterEntry(energyCostOfEntry); }
 
 }  // namespace vm

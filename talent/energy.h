@@ -12,6 +12,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // The energy effect of the entry in the schedule buffer, run after every
@@ -45,5 +47,8 @@ Byte bandAverageEnergy(Game& g);
 // always count and the last third in proportion to the average (90 gives 90
 // at energy 100, 75 at 50 and 60 at 0). Within 0 to 100.
 Byte energyScaledScore(Game& g, Byte value);
+
+// Registers the energy rule, run after every schedule entry.
+void registerEnergyRule(Dispatcher& d);
 
 }  // namespace vm

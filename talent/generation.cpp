@@ -14,9 +14,9 @@
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
-#include "talent/services.h"
+#include "talent/birthdays.h"
+#include "talent/members.h"
 #include "talent/styles.h"
-#include "talent/services_newgame.h"
 
 namespace vm {
 
@@ -556,6 +556,26 @@ void setMemberShares(Game& g) {
         g.buf.artist.royaltyShare = toByte(weights[static_cast<std::size_t>(k)] * 70.0 / total);
         writeArtist(g);
     }
+}
+
+void defaultBandPicture(Game& g) {
+    if (!g.buf.band.picture.blank()) return;
+    g.buf.band.picture = "none.jpg";
+    g.store.write(kBandFile, g.buf.band.id, g.buf.band);
+}
+
+void defaultStaffPicture(Game& g) {
+    StaffRecord& s = g.buf.staff;
+    if (!s.picture.blank()) return;
+    s.picture = "none.jpg";
+    g.store.write(StaffRecord::kFile, s.id, s);
+}
+
+void defaultArtistPicture(Game& g) {
+    ArtistRecord& a = g.buf.artist;
+    if (!a.picture.blank()) return;
+    a.picture = "none.jpg";
+    g.store.write(ArtistRecord::kFile, a.id, a);
 }
 
 }  // namespace vm

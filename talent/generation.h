@@ -117,4 +117,14 @@ void bandValuesFromMembers(Game& g);
 // split by the weights of the members' jobs (6 - prominence). Writes the artists.
 void setMemberShares(Game& g);
 
+// The band in the band buffer: a blank picture name becomes "none.jpg" and
+// the record is written (only then).
+void defaultBandPicture(Game& g);
+// The staff member in the staff buffer: a blank picture name becomes
+// "none.jpg" and the record is written (only then).
+void defaultStaffPicture(Game& g);
+// The artist in the artist buffer: a blank picture name becomes "none.jpg"
+// and the record is written (only then).
+void defaultArtistPicture(Game& g);
+
 }  // namespace vm

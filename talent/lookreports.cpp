@@ -10,6 +10,7 @@
 #include "recordstore/numbers.h"
 #include "talent/looks.h"
 #include "talent/scouting.h"
+#include "engine/dispatch.h"
 
 namespace vm {
 
@@ -144,6 +145,10 @@ void imageReport(Game& g) {
     }
     addNews(g, g.gameDate, "Marketing Department present " + fullName(a) + " image report", body,
             change ? kNewsQuestion : kNewsNotice, entry.ownId, 0, false, "");
+}
+
+void registerLookReportHandlers(Dispatcher& d) {
+    d.on(kImageReport, imageReport);
 }
 
 }  // namespace vm

@@ -7,6 +7,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // The 1st of the month, before the scouting reports: each label's
@@ -22,5 +24,8 @@ void deliverMarketingReports(Game& g);
 // better than the stored score, the look is kept in the entry and the
 // player is asked whether to change it.
 void imageReport(Game& g);
+
+// Registers the handlers of the schedule types of this file: the image report.
+void registerLookReportHandlers(Dispatcher& d);
 
 }  // namespace vm

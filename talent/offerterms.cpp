@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -190,6 +190,16 @@ Integer bestOfferScore(Game& g) {
         best = std::max(best, scoreOffer(g, 1, bestAspect, worstAspect));
     }
     return best;
+}
+
+Integer bandInterestInLabel(Game& g) {
+    Byte popularity = 0, market = 0;
+    mainMarket(g, popularity, market);
+    Byte strength = labelMarketStrength(g, market);
+    Integer sum = marketPopularitySum(g);
+    Long total = reputationTotal(g);
+    Integer asked = popularity;
+    return scoreOfferTerm(asked, strength, sum, total);
 }
 
 }  // namespace vm

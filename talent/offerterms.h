@@ -65,4 +65,7 @@ Date pendingOfferDate(Game& g);
 // stays there.
 Integer bestOfferScore(Game& g);
 
+// How the band in the band buffer rates the label in the label buffer.
+Integer bandInterestInLabel(Game& g);
+
 }  // namespace vm

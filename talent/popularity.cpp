@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "production/charts.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -374,6 +374,14 @@ void bandSplitsNoReplacement(Game& g) {
                "stressed that they have not rushed into the decision and all fully intend to continue working in "
                "the music business for the foresseable future.");
     bandRetires(g, 1);
+}
+
+void registerRetirementHandlers(Dispatcher& d) {
+    d.on(kBandPlansRetirement, [](Game& g) { bandPlansRetirement(g, 0); });
+    d.on(kBandRetires, [](Game& g) { bandRetires(g, 0); });
+    d.on(kArtistPlansRetirement, memberPlansRetirement);
+    d.on(kArtistRetires, [](Game& g) { memberRetires(g, 1, g.buf.schedule.artistId); });
+    d.on(kArtistLeavesBand, memberLeaves);
 }
 
 }  // namespace vm

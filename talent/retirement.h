@@ -15,6 +15,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // The longest replacement chain: a chain that would need a 21st replacement
@@ -98,5 +100,8 @@ void memberLeaves(Game& g);
 // artist buffer: news, then the band retires at once and is replaced. A band
 // that has retired already is left unchanged.
 void bandSplitsNoReplacement(Game& g);
+
+// Registers the handlers of the schedule types of this file: a band plans its retirement and retires; an artist announces his retirement, retires or leaves a band.
+void registerRetirementHandlers(Dispatcher& d);
 
 }  // namespace vm

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
+#include "talent/offerterms.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
@@ -13,6 +14,7 @@
 #include "talent/bandmoney.h"
 #include "talent/looks.h"
 #include "talent/shortlist.h"
+#include "engine/dispatch.h"
 
 namespace vm {
 
@@ -283,6 +285,10 @@ void anrBandReport(Game& g) {
     body += kParagraph + closingParagraph(w, bandInterestInLabel(g));
     addNews(g, g.gameDate, "Artist and Repertoire Department file their report on " + w.name, body, kNewsNotice, 0,
             0, false, "");
+}
+
+void registerScoutingHandlers(Dispatcher& d) {
+    d.on(kScoutingReport, anrBandReport);
 }
 
 }  // namespace vm

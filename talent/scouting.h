@@ -13,6 +13,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // The value as department 0-5 of the current label perceives it, within 0
@@ -47,5 +49,8 @@ Integer anrMonthlySearch(Game& g, Integer maxBands);
 // its image for a style where image counts for 30% or more, and what it
 // would take to sign it.
 void anrBandReport(Game& g);
+
+// Registers the handlers of the schedule types of this file: the scouting report.
+void registerScoutingHandlers(Dispatcher& d);
 
 }  // namespace vm

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -14,7 +14,7 @@
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
 #include "talent/generation.h"
-#include "talent/services.h"
+#include "talent/bandmoney.h"
 
 namespace vm {
 

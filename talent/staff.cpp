@@ -1,10 +1,13 @@
 #include "talent/staff.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -13,6 +16,7 @@
 #include "recordstore/territories.h"
 #include "recordstore/wording.h"
 #include "talent/generation.h"
+#include "engine/dispatch.h"
 
 namespace vm {
 
@@ -193,5 +197,12 @@ void staffContractTerminated(Game& g) {
     }
     notice(g, name + " released by " + label + ".", text);
 }
+
+void registerStaffHandlers(Dispatcher& d) {
+    d.on(kStaffAnswersOffer, staffAnswersOffer);
+    d.on(kStaffStartsRole, staffStartsRole);
+    d.on(kStaffContractEnds, staffContractTerminated);
+}
+
 
 }  // namespace vm

@@ -9,6 +9,8 @@
 
 namespace vm {
 
+class Dispatcher;
+
 struct Game;
 
 // Appends one newly generated staff member to the staff file: gender, name
@@ -38,5 +40,9 @@ void staffAnswersOffer(Game& g);
 void staffStartsRole(Game& g);
 // Type 3: the player has ended the staff member's contract.
 void staffContractTerminated(Game& g);
+
+// Registers the handlers of the schedule types of this file: staff answers an offer, starts as head of a department, contract ends.
+void registerStaffHandlers(Dispatcher& d);
+
 
 }  // namespace vm

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "recordstore/codec.h"
 
 namespace vm {

@@ -8,7 +8,8 @@
 
 #include <array>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
 #include "ui/widgets.h"
 
 namespace vm {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
 #include "ui/widgets.h"

@@ -12,7 +12,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
+#include "recordstore/codec.h"
 
 namespace vm {
 struct Game;
@@ -57,6 +58,10 @@ public:
     // The record the screen shows was changed from outside (a menu item):
     // a details screen refreshes what depends on it.
     virtual void recordChanged() {}
+    // Opened on one record by the shell (the news reader on an item).
+    virtual void openRecord(Long) {}
+    // Brought back to its first rows (the news inbox after Continue).
+    virtual void showTop() {}
 
     // The button Enter presses on this screen (when the focus is not on
     // another button, which Enter then presses) and the one Esc presses.

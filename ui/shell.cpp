@@ -3,11 +3,9 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 
-#include "game/screens/loading.h"
-#include "game/screens/news.h"
-#include "game/screens/newsfull.h"
-#include "game/screens/sidebar.h"
-#include "game/screens/statusbar.h"
+#include "ui/loading.h"
+#include "ui/sidebar.h"
+#include "ui/statusbar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "ui/placeholder.h"
@@ -303,7 +301,7 @@ std::string Shell::currentScreenTitle() const { return current_ ? current_->titl
 
 void Shell::showNewsInbox() {
     changeTo(ScreenId::frmNews);
-    if (auto* news = qobject_cast<NewsInbox*>(existing(ScreenId::frmNews))) news->showTop();
+    if (Screen* news = existing(ScreenId::frmNews)) news->showTop();
 }
 
 void Shell::showCeremonyScreen() { changeTo(ScreenId::frmAwardCeremony); }
@@ -311,9 +309,7 @@ void Shell::showCeremonyScreen() { changeTo(ScreenId::frmAwardCeremony); }
 void Shell::showNewsReader(Long record) {
     // The reader returns to the inbox, never into a flow left behind it.
     last_ = screen(ScreenId::frmNews);
-    changeTo(ScreenId::frmNewsFull, false, [record](Screen* s) {
-        if (auto* reader = qobject_cast<NewsReader*>(s)) reader->newsRecord = record;
-    });
+    changeTo(ScreenId::frmNewsFull, false, [record](Screen* s) { s->openRecord(record); });
 }
 
 }  // namespace vm::ui

@@ -11,9 +11,9 @@
 #include <functional>
 #include <map>
 
-#include "game/screenid.h"
+#include "engine/screenid.h"
 #include "game/startup.h"
-#include "game/shellhooks.h"
+#include "engine/shellhooks.h"
 #include "ui/screen.h"
 
 namespace vm {

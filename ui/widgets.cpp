@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/folders.h"
 
 namespace vm::ui {

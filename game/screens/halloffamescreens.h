@@ -1,7 +1,7 @@
 // The hall of fame, the rich list and the player's birthday.
 #pragma once
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 

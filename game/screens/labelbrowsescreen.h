@@ -1,7 +1,7 @@
 // The label browser: every label of the world with its preferred style.
 #pragma once
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 

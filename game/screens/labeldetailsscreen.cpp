@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/businessgrid.h"
 #include "production/screens/gridview.h"
 #include "talent/bandbrowse.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/labeldetails.h"
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "game/labeldetails.h"
-#include "game/screens/loading.h"
+#include "ui/loading.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"

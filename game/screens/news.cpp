@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "game/newsreply.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"

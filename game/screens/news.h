@@ -11,7 +11,7 @@ class NewsInbox : public Screen {
 public:
     explicit NewsInbox(Shell& shell);
     // Scrolls the list to its first row.
-    void showTop();
+    void showTop() override;
     // Sorts the list by the shared sort pair.
     void browseSort();
     // A click on header label 0 Read, 1 Date or 2 Message.

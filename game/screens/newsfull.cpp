@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"

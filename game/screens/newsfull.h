@@ -15,6 +15,7 @@ public:
     explicit NewsReader(Shell& shell);
     // The news record to show, set by the opener before the reader is shown.
     Long newsRecord = 0;
+    void openRecord(Long record) override { newsRecord = record; }
 
     PictureButton* cmd(int i) const { return cmd_.at(static_cast<std::size_t>(i)); }
     PictureButton* cmdHelp() const { return cmdHelp_; }

@@ -3,12 +3,12 @@
 #include "game/screens/browsersregister.h"
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
-#include "game/screens/loading.h"
+#include "ui/loading.h"
 #include "game/screens/news.h"
 #include "game/screens/newsfull.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "game/screens/startscreens.h"
-#include "game/screens/statusbar.h"
+#include "ui/statusbar.h"
 #include "ui/shell.h"
 
 namespace vm::ui {

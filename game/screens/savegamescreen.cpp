@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/screens/confirmscreen.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"

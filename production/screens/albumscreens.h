@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 

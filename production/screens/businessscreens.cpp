@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/businessgrid.h"
 #include "production/screens/gridview.h"
 #include "recordstore/errors.h"

@@ -3,7 +3,7 @@
 // details of one business with its booking (frmBusinessDetails).
 #pragma once
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "production/businessdetails.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"

@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/chartrecords.h"
 #include "production/songgrid.h"
 #include "production/screens/gridview.h"

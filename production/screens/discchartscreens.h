@@ -3,7 +3,7 @@
 // come to the front.
 #pragma once
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "production/chartscreen.h"
 #include "production/discdetails.h"
 #include "ui/screen.h"

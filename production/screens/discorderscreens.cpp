@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/screens/businessscreens.h"
 #include "production/screens/formpage.h"
 #include "recordstore/filetable.h"

@@ -1,7 +1,7 @@
 // Shows a grid filled by the core in a screen's grid control.
 #pragma once
 
-#include "game/labelbrowse.h"
+#include "engine/labelbrowse.h"
 #include "ui/widgets.h"
 
 namespace vm::ui {

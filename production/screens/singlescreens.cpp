@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "production/screens/formpage.h"
 #include "production/screens/gridview.h"
 #include "production/songgrid.h"

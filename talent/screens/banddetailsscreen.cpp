@@ -8,11 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "game/schedule.h"
-#include "game/screens/sidebar.h"
+#include "engine/schedule.h"
+#include "talent/calendar.h"
+#include "ui/sidebar.h"
 #include "industry/achievements.h"
 #include "live/services.h"
-#include "production/services.h"
+#include "production/discgrid.h"
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "talent/artistbrowse.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/codec.h"
 #include "ui/monthview.h"
 #include "ui/screen.h"

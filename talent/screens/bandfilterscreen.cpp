@@ -163,7 +163,7 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     }));
     connect(chkUnsigned_, &QCheckBox::toggled, this, guarded([this](bool on) { form_.setUnsignedOnly(on); }));
     connect(cmdReset_, &QPushButton::clicked, this, guarded([this] {
-        form_.Reset(game());
+        form_.Reset();
         display();
     }));
     connect(cmdOk_, &QPushButton::clicked, this, guarded([this] {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "talent/artistbrowse.h"
 #include "talent/bandbrowse.h"

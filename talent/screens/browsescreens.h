@@ -3,7 +3,7 @@
 // chooses its support acts.
 #pragma once
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 

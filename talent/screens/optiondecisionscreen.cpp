@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "talent/contracts.h"
 #include "ui/shell.h"

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "industry/achievements.h"
 #include "recordstore/game.h"
 #include "talent/artistdetails.h"

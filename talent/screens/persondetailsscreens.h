@@ -3,7 +3,7 @@
 // shows the side bar's options for its record.
 #pragma once
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "recordstore/codec.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
 

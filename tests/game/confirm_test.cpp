@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"

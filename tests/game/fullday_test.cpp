@@ -8,7 +8,7 @@
 #include "game/confirm.h"
 #include "game/menus.h"
 #include "game/newsreply.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"

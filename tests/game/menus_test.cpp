@@ -6,7 +6,7 @@
 
 #include "game/confirm.h"
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/headlessgame.h"

@@ -10,9 +10,9 @@
 #include <set>
 
 #include "game/cheatband.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "game/turn.h"
 #include "game/halloffame.h"
 #include "game/labeldetails.h"

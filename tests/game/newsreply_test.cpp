@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/driver.h"
-#include "game/shellhooks.h"
+#include "engine/shellhooks.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/tempdir.h"

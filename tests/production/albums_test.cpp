@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/business.h"
 #include "production/songgrid.h"
 #include "production/songs.h"

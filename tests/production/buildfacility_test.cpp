@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/fulldays.h"
 #include "support/headlessgame.h"
+#include "game/handlers.h"
 
 namespace vm {
 namespace {

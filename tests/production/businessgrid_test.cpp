@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gridsort.h"
+#include "engine/gridsort.h"
 #include "production/business.h"
 #include "recordstore/filetable.h"
 #include "support/headlessgame.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "production/business.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"

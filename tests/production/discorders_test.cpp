@@ -1,8 +1,8 @@
 // What the release-date, pressing-order and distributor screens decide.
 #include <gtest/gtest.h>
 
-#include "game/dispatch.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
 #include "production/business.h"
 #include "production/distributorform.h"
 #include "production/pressorder.h"

@@ -13,7 +13,7 @@
 
 #include "game/confirm.h"
 #include "game/driver.h"
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/menus.h"
 #include "game/newgame.h"
 #include "game/newlabel.h"

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/releaseday.h"
 #include "production/salesestimates.h"
-#include "production/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"

@@ -15,7 +15,7 @@
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
 #include "support/tempdir.h"
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 #include "ui/shell.h"
 #include "shell_fixture.h"
 

@@ -9,14 +9,14 @@
 #include <QTimer>
 
 #include "game/driver.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "production/screens/discorderscreens.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/saveload.h"
 #include "support/tempdir.h"
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 #include "ui/shell.h"
 #include "shell_fixture.h"
 

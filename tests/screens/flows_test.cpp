@@ -5,8 +5,8 @@
 // or not to come, whatever the turn left in the shared buffers.
 #include <gtest/gtest.h>
 
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "game/screens/newsfull.h"
 #include "production/business.h"
 #include "production/screens/businessscreens.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "game/screens/news.h"
 #include "game/screens/newsfull.h"
 #include "game/screens/savegamescreen.h"

@@ -8,9 +8,9 @@
 
 #include "production/screens/discorderscreens.h"
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "game/screens/labeldetailsscreen.h"
-#include "game/screens/loading.h"
+#include "ui/loading.h"
 #include "game/screens/newsfull.h"
 #include "game/screens/savegamescreen.h"
 #include "recordstore/dates.h"

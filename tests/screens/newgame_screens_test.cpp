@@ -21,11 +21,11 @@
 
 #include "game/screens/labeldetailsscreen.h"
 #include "game/screens/newgamescreens.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "game/screens/startscreens.h"
 #include "game/small_world.h"
 #include "recordstore/filetable.h"
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 
 namespace vm::ui {
 namespace {

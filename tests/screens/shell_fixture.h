@@ -14,11 +14,11 @@
 
 #include "game/driver.h"
 #include "recordstore/saveload.h"
-#include "game/screens/sidebar.h"
+#include "ui/sidebar.h"
 #include "game/screens/startscreens.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
-#include "ui/mainwindow.h"
+#include "game/screens/mainwindow.h"
 
 namespace vm::ui {
 

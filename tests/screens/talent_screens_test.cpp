@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "game/driver.h"
-#include "game/schedule.h"
-#include "game/screens/sidebar.h"
+#include "engine/schedule.h"
+#include "ui/sidebar.h"
 #include "industry/achievements.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -24,8 +24,8 @@
 #include "talent/screens/bandfilterscreen.h"
 #include "talent/screens/browsescreens.h"
 #include "talent/screens/persondetailsscreens.h"
-#include "talent/services.h"
-#include "ui/mainwindow.h"
+#include "talent/bandfilterform.h"
+#include "game/screens/mainwindow.h"
 #include "shell_fixture.h"
 
 using namespace vm;

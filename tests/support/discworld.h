@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
 #include "support/headlessgame.h"
+#include "game/handlers.h"
 
 class DiscWorldTest : public HeadlessGameTest {
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "talent_world.h"

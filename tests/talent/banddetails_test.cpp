@@ -4,7 +4,7 @@
 #include "game/currency.h"
 #include "talent/banddetails.h"
 #include "talent/bandbrowse.h"
-#include "talent/services.h"
+#include "talent/shortlist.h"
 #include "browse_world.h"
 
 using namespace vm;

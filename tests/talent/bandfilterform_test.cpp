@@ -149,15 +149,13 @@ TEST_F(FilterForm, UnsignedOnlyResetAndCancel) {
     f.name = "Free Band";
     f.ageMax = 2;
     f.setUnsignedOnly(true);
-    f.Reset(g());
+    f.Reset();
     EXPECT_EQ(f.labelChoice, -1);
     EXPECT_EQ(f.name, "");
     EXPECT_EQ(bandFilterTexts(g(), f).advanceMax, "\xE2\x82\xAC" "50,000,000");
     f.updateFilter(g());
-    BandFilterRecord fresh;
-    resetFilterCriteria(g(), fresh);
-    EXPECT_EQ(g().bandFilter.advanceMax, fresh.advanceMax);
-    EXPECT_EQ(g().bandFilter.advanceMin, fresh.advanceMin);
+    EXPECT_EQ(g().bandFilter.advanceMax, Currency::fromDouble(50000000.0 / static_cast<double>(1.47f)));
+    EXPECT_EQ(g().bandFilter.advanceMin, Currency{});
     EXPECT_EQ(g().bandFilter.ageMax, 50);
     EXPECT_EQ(g().bandFilter.excludeBandId, 7);
 }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
-#include "game/schedule.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "support/headlessgame.h"
 #include "talent/discdates.h"

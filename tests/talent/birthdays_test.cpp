@@ -6,7 +6,7 @@
 #include <map>
 
 #include "acts_world.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 
 namespace vm {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/currency.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "talent_world.h"
 

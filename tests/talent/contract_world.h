@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/text.h"
 #include "support/headlessgame.h"
-#include "talent/services.h"
+#include "talent/offerterms.h"
+#include "talent/shortlist.h"
 
 namespace vm::contracttest {
 

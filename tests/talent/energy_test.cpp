@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "act_fixture.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "talent/requests.h"
 
 namespace vm {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/numbers.h"
 #include "talent/looks.h"
 #include "talent_world.h"

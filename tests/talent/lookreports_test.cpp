@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "act_fixture.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/newsreply.h"
 #include "recordstore/text.h"
+#include "game/handlers.h"
 
 namespace vm {
 namespace {

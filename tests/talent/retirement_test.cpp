@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "acts_world.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
+#include "game/handlers.h"
 #include "support/fulldays.h"
 
 namespace vm {

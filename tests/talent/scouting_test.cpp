@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "act_fixture.h"
-#include "game/dispatch.h"
+#include "engine/dispatch.h"
 #include "game/turn.h"
 #include "recordstore/text.h"
 #include "talent/bandmoney.h"
 #include "talent/lookreports.h"
 #include "talent/shortlist.h"
+#include "game/handlers.h"
 
 namespace vm {
 namespace {

@@ -8,12 +8,13 @@
 #include <set>
 #include <string>
 
-#include "game/dispatch.h"
-#include "game/labelmodel.h"
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
 #include "game/menus.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "talent/generation.h"
 #include "talent_world.h"
+#include "game/handlers.h"
 
 namespace vm {
 namespace {

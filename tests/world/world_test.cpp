@@ -12,6 +12,7 @@
 #include "game/worldcheck.h"
 #include "recordstore/dates.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/territories.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -433,7 +434,7 @@ TEST(WorldCheck, AMissingFolderIsReportedNotThrown) {
 TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
     TempDir tmp;
     fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
-    replaceAll(tmp.path(), "festival", std::vector{festival(40, 1, 26)});  // England, early July
+    patch<FestivalRecord>(tmp.path(), "festival", 1, [](FestivalRecord& r) { r = festival(40, 1, 26); });  // England, early July
     CeremonyRecord c;
     c.id = 1;
     c.name = "Test Awards";
@@ -447,6 +448,306 @@ TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
     for (const auto& v : checkWorld(tmp.path()))
         if (v.file == "festival.gam" || v.file == "ceremony.gam") ours.push_back(v);
     EXPECT_TRUE(ours.empty()) << listed(ours);
+}
+
+// A media outlet of the shipped world patched into a given shape.
+MediaRecord outlet(Byte mediaType, std::array<Byte, 13> promotion) {
+    MediaRecord m;
+    m.name = "Test Outlet";
+    m.mediaType = mediaType;
+    m.scope = 1;
+    m.frequency = kDaily;
+    m.promotionBytes = promotion;
+    m.controversyMax = 100;
+    m.countryId = 1;
+    return m;
+}
+
+// Every record of a copied file goes through `change`.
+template <class R>
+void patchEach(const fs::path& dir, const std::string& base, const std::function<void(R&)>& change) {
+    auto recs = records<R>(dir, base);
+    for (auto& r : recs) change(r);
+    replaceAll(dir, base, recs);
+}
+
+TEST(WorldCheck, ReportsEachBrokenRuleOfTheLiveWorld) {
+    const auto countries = records<CountryRecord>(kShipped, "country");
+    const auto cities = records<CityRecord>(kShipped, "city");
+    const auto venues = records<VenueRecord>(kShipped, "venue");
+    auto territoryOf = [&](long countryId) {
+        const auto& c = countries.at(static_cast<std::size_t>(countryId - 1));
+        return territoryOfCountry(c.continent.str(), c.name.str());
+    };
+    auto venueTerritory = [&](long venueId) {
+        return territoryOf(cities.at(static_cast<std::size_t>(venues.at(static_cast<std::size_t>(venueId - 1)).cityId - 1)).countryId);
+    };
+    long oceaniaVenue = 0;
+    for (long n = 1; n <= static_cast<long>(venues.size()) && !oceaniaVenue; ++n)
+        if (venueTerritory(n) == 3) oceaniaVenue = n;
+    ASSERT_GT(oceaniaVenue, 0);
+    const auto festivals = records<FestivalRecord>(kShipped, "festival");
+    ASSERT_GE(festivals.size(), 3u);
+    ASSERT_EQ(festivals[0].oneVenue, -1) << "festival 1 is held at one venue";
+
+    struct LiveBreak {
+        const char* what;
+        std::function<void(const fs::path&)> apply;
+        std::string file;
+        long record;
+        std::string field;
+        std::string says;  // a piece of the message
+    };
+    const std::vector<LiveBreak> breaks = {
+        // Media outlets.
+        {"a monthly outlet on the 31st",
+         [](const fs::path& d) { patch<MediaRecord>(d, "media", 1, [](MediaRecord& r) { r.frequency = kMonthly; r.editionDay = 31; }); },
+         "media.gam", 1, "editionDay", "1 to 28"},
+        {"a yearly outlet without a month",
+         [](const fs::path& d) { patch<MediaRecord>(d, "media", 2, [](MediaRecord& r) { r.frequency = kYearly; r.editionDay = 3; r.editionMonth = 0; }); },
+         "media.gam", 2, "editionMonth", "month 1 to 12"},
+        {"a radio show offering an article",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(2, {5, 30, 0, 0, 0, 0, 0, 0, 0, 5, 30, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "no article"},
+        {"a newspaper offering an interview",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(1, {5, 30, 0, 0, 0, 0, 0, 0, 0, 5, 30, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "no interview or live performance"},
+        {"a stray value in an unused element",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(0, {0, 0, 0, 0, 0, 0, 7, 0, 0, 5, 30, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "5 to 8"},
+        {"a TV show offering nothing",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(3, {})}); },
+         "media.gam", 1, "promotionBytes", "offers nothing"},
+        {"an interview for no popularity there is",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(2, {100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "(1 to 99)"},
+        {"an article that reaches no one",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "reach of 0"},
+        {"both kinds together without both offered",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(2, {5, 30, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "element 4 is set"},
+        {"both kinds offered without a reach for the two together",
+         [](const fs::path& d) { replaceAll(d, "media", std::vector{outlet(3, {5, 30, 8, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0})}); },
+         "media.gam", 1, "promotionBytes", "element 4"},
+        {"an outlet in a country of no continent",
+         [](const fs::path& d) {
+             patch<CountryRecord>(d, "country", 1, [](CountryRecord& r) { r.continent = "X"; });
+             replaceAll(d, "media", std::vector{outlet(0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 0, 0})});
+         },
+         "media.gam", 1, "countryId", "reaches no territory"},
+        {"an outlet in a city of another country",
+         [&](const fs::path& d) {
+             MediaRecord m = outlet(0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 0, 0});
+             m.cityId = venues.at(static_cast<std::size_t>(oceaniaVenue - 1)).cityId;
+             replaceAll(d, "media", std::vector{m});
+         },
+         "media.gam", 1, "cityId", "not in the outlet's"},
+        {"a local outlet without a city",
+         [](const fs::path& d) {
+             MediaRecord m = outlet(0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 0, 0});
+             m.scope = 3;
+             replaceAll(d, "media", std::vector{m});
+         },
+         "media.gam", 1, "cityId", "local outlet"},
+        {"no interview in Oceania for a small act",
+         [&](const fs::path& d) {
+             patchEach<MediaRecord>(d, "media", [&](MediaRecord& r) {
+                 if (r.scope != 2 && territoryOf(r.countryId) == 3 && r.promotionBytes[0] != 0 && r.promotionBytes[0] <= 10)
+                     r.promotionBytes[0] = 11;
+             });
+         },
+         "media.gam", 0, "promotionBytes", "no outlet of Oceania offers an interview to acts of popularity 10 or below"},
+        {"no article in the UK only for big acts",
+         [&](const fs::path& d) {
+             patchEach<MediaRecord>(d, "media", [&](MediaRecord& r) {
+                 if (r.scope == 2 || territoryOf(r.countryId) != 0) return;
+                 for (int e : {9, 11}) r.promotionBytes[static_cast<std::size_t>(e)] = std::min<Byte>(r.promotionBytes[static_cast<std::size_t>(e)], 59);
+             });
+         },
+         "media.gam", 0, "promotionBytes", "no outlet of the UK offers an article only to acts of popularity 60 or more"},
+        {"four international outlets",
+         [](const fs::path& d) {
+             int kept = 0;
+             patchEach<MediaRecord>(d, "media", [&](MediaRecord& r) {
+                 if (r.scope == 2 && ++kept > 4) r.scope = 1;
+             });
+         },
+         "media.gam", 0, "scope", "4 international outlets"},
+        // Festivals.
+        {"a festival with a bill of 2",
+         [](const fs::path& d) { patch<FestivalRecord>(d, "festival", 2, [](FestivalRecord& r) { r.festivalValue = 2; }); },
+         "festival.gam", 2, "festivalValue", "a bill of 2 acts"},
+        {"a festival whose booking day falls in December",
+         [](const fs::path& d) {
+             // Early February: the edition is made on 31 December, more than
+             // 30 days ahead, but its booking day lies before that.
+             patch<FestivalRecord>(d, "festival", 3, [](FestivalRecord& r) {
+                 for (int k = 0; k < r.gigCount; ++k) r.gigWeeks[static_cast<std::size_t>(k)] = 5;
+             });
+         },
+         "festival.gam", 3, "gigWeeks", "never gets a bill"},
+        {"a festival of one venue whose listed venue lies elsewhere",
+         [&](const fs::path& d) { patch<FestivalRecord>(d, "festival", 1, [&](FestivalRecord& r) { r.venueIds[0] = static_cast<Integer>(oceaniaVenue); }); },
+         "festival.gam", 1, "venueIds", "in its own country"},
+        {"two festivals of one name",
+         [&](const fs::path& d) { patch<FestivalRecord>(d, "festival", 3, [&](FestivalRecord& r) { r.name = festivals[1].name; }); },
+         "festival.gam", 3, "name", "is also festival 2"},
+        {"no festival in Oceania",
+         [&](const fs::path& d) {
+             patchEach<FestivalRecord>(d, "festival", [&](FestivalRecord& r) {
+                 if (r.oneVenue == -1 && venueTerritory(r.venueIds[0]) == 3) {
+                     r.countryId = 1;
+                     r.venueIds[0] = festivals[0].venueIds[0];
+                 }
+             });
+         },
+         "festival.gam", 0, "venueIds", "no festival is held in Oceania"},
+        {"no festival in a new game's first autumn",
+         [](const fs::path& d) {
+             patchEach<FestivalRecord>(d, "festival", [](FestivalRecord& r) {
+                 for (int k = 0; k < r.gigCount; ++k) r.gigWeeks[static_cast<std::size_t>(k)] = static_cast<Byte>(20 + k);
+             });
+         },
+         "festival.gam", 0, "gigWeeks", "0 festivals start between 5 October and 31 December 2004"},
+        // Sponsor products.
+        {"a product with countries and a blank region",
+         [](const fs::path& d) {
+             patch<ProductRecord>(d, "product", 4, [](ProductRecord& r) {
+                 r.countryIds = {1, 2, 0, 0, 0};
+                 r.region = "";
+             });
+         },
+         "product.gam", 4, "region", "matches every national tour"},
+        {"a product of a country outside its region",
+         [](const fs::path& d) {
+             patch<ProductRecord>(d, "product", 5, [](ProductRecord& r) {
+                 r.countryIds = {1, 0, 0, 0, 0};
+                 r.region = "N";
+             });
+         },
+         "product.gam", 5, "countryIds", "outside the product's region"},
+        {"nothing cheap for a tour of North America",
+         [](const fs::path& d) {
+             patchEach<ProductRecord>(d, "product", [](ProductRecord& r) {
+                 if (r.level <= 20 && (r.region.str() == "N" || (r.region.blank() && r.countryIds[0] == 0))) r.level = 21;
+             });
+         },
+         "product.gam", 0, "level", "no product for a tour of North America asks a popularity of 20 or below"},
+        {"nothing dear sold everywhere",
+         [](const fs::path& d) {
+             patchEach<ProductRecord>(d, "product", [](ProductRecord& r) {
+                 if (r.region.blank() && r.countryIds[0] == 0) r.level = std::min<Byte>(r.level, 59);
+             });
+         },
+         "product.gam", 0, "level", "no product sold everywhere asks a popularity of 60 or more"},
+        // Venues and the files that ship empty.
+        {"Oceania's venues cut to five in one capacity band",
+         [&](const fs::path& d) {
+             // The venues an automatic tour of Oceania takes for an act of
+             // popularity 50 (crowd 6,149: capacities 6,149 up to 12,297),
+             // all but five moved to London.
+             int kept = 0;
+             long n = 0;
+             patchEach<VenueRecord>(d, "venue", [&](VenueRecord& r) {
+                 ++n;
+                 if (venueTerritory(n) == 3 && r.capacity >= 6149 && r.capacity < 12298 && r.status <= 50 && ++kept > 5)
+                     r.cityId = 1;
+             });
+         },
+         "venue.gam", 0, "capacity", "an automatic tour of Oceania by an act of popularity"},
+        {"a shipped tour",
+         [](const fs::path& d) {
+             TourRecord t;
+             t.id = 1;
+             replaceAll(d, "tour", std::vector{t});
+         },
+         "tour.gam", 0, "", "must ship empty"},
+        {"a shipped gig",
+         [](const fs::path& d) {
+             GigRecord g;
+             g.id = 1;
+             replaceAll(d, "gig", std::vector{g});
+         },
+         "gig.gam", 0, "", "must ship empty"},
+    };
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.what);
+        TempDir tmp;
+        fs::copy(kShipped, tmp.path(), fs::copy_options::recursive);
+        b.apply(tmp.path());
+        const auto violations = checkWorld(tmp.path());
+        bool found = false;
+        for (const auto& v : violations)
+            if (v.file == b.file && v.record == b.record && v.field == b.field && v.message.find(b.says) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << "expected a problem at " << b.file << " " << b.record << " " << b.field << " saying \""
+                           << b.says << "\", got:\n"
+                           << listed(violations);
+    }
+}
+
+// An act of popularity 10, 40 or 80 in every territory (controversy 50, any
+// top-level style) finds in each territory an outlet for every kind of
+// appearance it may book, by the player's rule (popularity above the
+// minimum) and by the rival labels' (a minimum of 1 up to the popularity),
+// among them one whose reach is at least its popularity, so the appearance
+// moves it; and a sponsor product for a continental tour of Europe, North
+// America and Oceania.
+TEST(ShippedWorld, ActsOfEverySizeFindOutletsAndSponsors) {
+    const auto countries = records<CountryRecord>(kShipped, "country");
+    const auto styles = records<StyleRecord>(kShipped, "style");
+    const auto media = records<MediaRecord>(kShipped, "media");
+    const auto products = records<ProductRecord>(kShipped, "product");
+    constexpr Byte kControversy = 50;
+    // Kind 0 interview, 1 live performance, 2 both, 3 small article, 4 large
+    // article: the minimum elements and the reach element.
+    struct Kind {
+        std::vector<int> minimums;
+        int reach;
+        bool broadcast;
+    };
+    const std::array<Kind, 5> kinds{{{{0}, 1, true}, {{2}, 3, true}, {{0, 2}, 4, true}, {{9}, 10, false}, {{11}, 12, false}}};
+    for (const int popularity : {10, 40, 80}) {
+        for (Byte style = 1; style <= styles.size(); ++style) {
+            if (styles[style - 1u].parentStyleId != 0 || styles[style - 1u].name.str() == "Legend") continue;
+            for (int t = 0; t < 5; ++t) {
+                for (std::size_t k = 0; k < kinds.size(); ++k) {
+                    for (const bool rival : {false, true}) {
+                        bool bookable = false, moving = false;
+                        for (const auto& m : media) {
+                            const auto& c = countries.at(m.countryId - 1u);
+                            if (m.scope != 2 && territoryOfCountry(c.continent.str(), c.name.str()) != t) continue;
+                            if (kControversy < m.controversyMin || kControversy > m.controversyMax) continue;
+                            if (m.styleId != 0 && m.styleId != style) continue;  // a top-level style lies below none
+                            if ((m.mediaType >= 2) != kinds[k].broadcast) continue;
+                            bool all = true;
+                            for (int e : kinds[k].minimums) {
+                                const int least = m.promotionBytes[static_cast<std::size_t>(e)];
+                                all = all && (rival ? least >= 1 && least <= popularity : least != 0 && popularity > least);
+                            }
+                            if (!all) continue;
+                            bookable = true;
+                            moving = moving || m.promotionBytes[static_cast<std::size_t>(kinds[k].reach)] >= popularity;
+                        }
+                        EXPECT_TRUE(bookable && moving)
+                            << "popularity " << popularity << ", style " << styles[style - 1u].name.str() << ", territory "
+                            << t << ", kind " << k << (rival ? " (rival rule)" : " (player's rule)")
+                            << (bookable ? ": no outlet reaches as far as the act's popularity" : ": nothing to book");
+                    }
+                }
+            }
+        }
+        for (const char* region : {"E", "N", "O"}) {
+            bool found = false;
+            for (const auto& p : products) {
+                const bool sold = p.region.str() == region || (p.countryIds[0] == 0 && p.region.blank());
+                if (sold && kControversy >= p.controversyMin && kControversy <= p.controversyMax && popularity >= p.level)
+                    found = true;
+            }
+            EXPECT_TRUE(found) << "no sponsor for a tour of " << region << " by an act of popularity " << popularity;
+        }
+    }
 }
 
 // The starting catalogue fills every chart for the first Sunday, keeps each
@@ -488,8 +789,12 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
                 due = static_cast<long>(i + 1);
                 dueIn = t;
             }
-    ASSERT_TRUE(album && bSide && due);
+    long single = 0;  // a single out in the UK, and its label
+    for (std::size_t i = 0; i < discs.size() && !single; ++i)
+        if (discs[i].discType == 1 && discs[i].totalSales[0] > 0) single = static_cast<long>(i + 1);
+    ASSERT_TRUE(album && bSide && due && single);
     const long band = discs[static_cast<std::size_t>(album - 1)].bandId;
+    const long label = discs[static_cast<std::size_t>(single - 1)].labelId;
     const long last = static_cast<long>(discs.size());
 
     const std::vector<Break> breaks = {
@@ -531,6 +836,26 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
         {"a cheat band without professionalism",
          [](const fs::path& d) { patch<BandRecord>(d, "cb", 1, [](BandRecord& r) { r.professionalism = 0; }); },
          "cb.gam", 1, "professionalism"},
+        {"an album peak beyond the top 40",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.peakPosition[1] = 41; }); },
+         "disc.gam", album, "peakPosition"},
+        {"a single's peak beyond the top 75 of the UK",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", single, [](DiscRecord& r) { r.peakPosition[0] = 76; }); },
+         "disc.gam", single, "peakPosition"},
+        {"a band's album sales that are not its discs'",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", band, [](BandRecord& r) { r.sales[1] += 1; }); },
+         "band.gam", band, "sales"},
+        {"a label's singles sales that are not its discs'",
+         [&](const fs::path& d) { patch<LabelRecord>(d, "label", label, [](LabelRecord& r) { r.sales[0] = 0; }); },
+         "label.gam", label, "sales"},
+        {"a band's biggest single that is an album",
+         [&](const fs::path& d) {
+             patch<BandRecord>(d, "band", band, [&](BandRecord& r) { r.biggestSingleId = static_cast<Integer>(album); });
+         },
+         "band.gam", band, "biggestSingleId"},
+        {"a band whose albums sold without a biggest album",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", band, [](BandRecord& r) { r.biggestAlbumId = 0; }); },
+         "band.gam", band, "biggestAlbumId"},
     };
     expectEachReported(breaks);
 }

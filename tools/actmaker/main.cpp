@@ -43,9 +43,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/driver.h"
-#include "game/labelmodel.h"
+#include "engine/labelmodel.h"
 #include "game/newgame.h"
-#include "game/schedule.h"
+#include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/numbers.h"

@@ -1,0 +1,433 @@
+#include "game/scenario.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+#include <set>
+#include <sstream>
+
+#include "engine/dispatch.h"
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
+#include "game/driver.h"
+#include "game/newlabel.h"
+#include "game/newsreply.h"
+#include "game/saveloadscreen.h"
+#include "game/turn.h"
+#include "production/chartrecords.h"
+#include "production/charts.h"
+#include "production/distributorform.h"
+#include "recordstore/clock.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/news.h"
+#include "recordstore/text.h"
+#include "talent/contracts.h"
+
+namespace vm {
+
+namespace {
+
+std::string dateText(Date d) {
+    const Ymd y = toYmd(d);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", y.day, y.month, y.year);
+    return buf;
+}
+
+// The day number of a date, whatever its time of day.
+long dayNumber(Date d) { return static_cast<long>(std::floor(d.serial)); }
+
+std::string money(Currency c) { return std::to_string(c.raw / 10000); }
+
+// The label file's records, read once.
+std::vector<LabelRecord> readLabels(Game& g) {
+    std::vector<LabelRecord> out(static_cast<std::size_t>(std::max<std::int32_t>(1, nextRecord(g, kLabelFile))));
+    for (std::int32_t n = 1; n < nextRecord(g, kLabelFile); ++n) g.store.read(kLabelFile, n, out[static_cast<std::size_t>(n)]);
+    return out;
+}
+
+}  // namespace
+
+// ---- the passive player ----
+
+int answerAsPassivePlayer(Game& g) {
+    int answered = 0;
+    Long last = 0;
+    int repeats = 0;
+    while (const Long record = firstUnansweredNews(g)) {
+        // An answer that could not be carried out leaves its item open; after
+        // a few tries it is given up, as a player would go on.
+        if (record == last && ++repeats > 3) {
+            g.store.read(kNewsFile, record, g.buf.news);
+            g.buf.news.answered = true;
+            g.store.write(kNewsFile, record, g.buf.news);
+            continue;
+        }
+        if (record != last) repeats = 0;
+        last = record;
+        const NewsItem item = g.buf.news;
+        ScheduleEntry entry;
+        const bool hasEntry = item.refId > 0 && g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(item.refId), entry);
+        const ReplyResult r = replyPrimary(g, record);
+        if (hasEntry && item.category == kNewsNotice && entry.entryType == kDistributorRequired &&
+            r.next.screen == ScreenId::frmChooseDistributor) {
+            confirmDistributors(g, loadDistributorForm(g));
+        } else if (hasEntry && item.category == kNewsNotice && entry.entryType == kOptionEnds &&
+                   r.next.screen == ScreenId::frmBandOptionDecision) {
+            decideOption(g, item.refId, true);
+        }
+        ++answered;
+    }
+    return answered;
+}
+
+// ---- money ----
+
+Currency ledgerNet(const std::array<Currency, 15>& slots) {
+    Currency net;
+    for (std::size_t k = 0; k <= 5; ++k) net.raw += slots[k].raw;
+    for (std::size_t k = 6; k <= 13; ++k) net.raw -= slots[k].raw;
+    return net;
+}
+
+void MoneyWatch::start(Game& g) {
+    const auto labels = readLabels(g);
+    books_.assign(labels.size(), {});
+    for (std::size_t n = 1; n < labels.size(); ++n)
+        books_[n] = {labels[n].cash, ledgerNet(labels[n].ledgers[kLedgerThisMonth].slots)};
+}
+
+std::vector<std::string> MoneyWatch::afterTurn(Game& g, bool monthRolled) {
+    std::vector<std::string> out;
+    const auto labels = readLabels(g);
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        const LabelRecord& l = labels[n];
+        const Currency thisMonth = ledgerNet(l.ledgers[kLedgerThisMonth].slots);
+        if (n < books_.size()) {
+            // Booked this turn: after a roll, what Last Month gained over the
+            // old This Month (before the roll) and all of the new This Month.
+            std::int64_t booked = thisMonth.raw - books_[n].thisMonth.raw;
+            if (monthRolled)
+                booked = ledgerNet(l.ledgers[kLedgerLastMonth].slots).raw - books_[n].thisMonth.raw + thisMonth.raw;
+            const std::int64_t moved = l.cash.raw - books_[n].cash.raw;
+            if (moved != booked)
+                out.push_back("money: label " + std::to_string(n) + " (" + shownText(l.name) + ") cash moved by " +
+                              money(Currency::fromRaw(moved)) + " but its ledgers booked " + money(Currency::fromRaw(booked)) + " on " +
+                              dateText(g.gameDate));
+        }
+    }
+    books_.assign(labels.size(), {});
+    for (std::size_t n = 1; n < labels.size(); ++n)
+        books_[n] = {labels[n].cash, ledgerNet(labels[n].ledgers[kLedgerThisMonth].slots)};
+    return out;
+}
+
+// ---- charts ----
+
+std::vector<std::string> checkCharts(Game& g) {
+    std::vector<std::string> out;
+    const int wasOpen = openChartNumber(g);
+    for (int c = 0; c < 10; ++c) {
+        openChartFile(g, c);
+        const std::int32_t entries = nextRecord(g, kChartFile) - 1;
+        const std::string name = "chart " + std::to_string(c);
+        if (entries < chartSize(c))
+            out.push_back("charts: " + name + " holds " + std::to_string(entries) + " entries, short of its " +
+                          std::to_string(chartSize(c)));
+        Long previous = std::numeric_limits<Long>::max();
+        const std::size_t t = static_cast<std::size_t>(c % 5);
+        for (std::int32_t n = 1; n <= entries; ++n) {
+            ChartEntryRecord e;
+            g.store.read(kChartFile, n, e);
+            DiscRecord d;
+            if (e.discId < 1 || !g.store.tryRead(kDiscFile, e.discId, d)) {
+                out.push_back("charts: " + name + " position " + std::to_string(n) + " names no disc (" +
+                              std::to_string(e.discId) + ")");
+                continue;
+            }
+            if (d.discType != c / 5)
+                out.push_back("charts: " + name + " position " + std::to_string(n) + " holds a disc of the other kind");
+            if (d.weeklySales[t] > previous)
+                out.push_back("charts: " + name + " is out of order at position " + std::to_string(n) + " (" +
+                              std::to_string(d.weeklySales[t]) + " after " + std::to_string(previous) + ")");
+            previous = d.weeklySales[t];
+        }
+        closeChartFile(g);
+    }
+    if (wasOpen >= 0) openChartFile(g, wasOpen);
+    return out;
+}
+
+// ---- schedule ----
+
+std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* fullest) {
+    std::vector<std::string> out;
+    int most = 0;
+    const DaySchedule keep = g.buf.daySchedule;
+    for (Date d = dateOnly(from); dayNumber(d) <= dayNumber(to); d = addDays(d, 1)) {
+        readDaySchedule(g, d);
+        const int stored = g.buf.daySchedule.count;
+        most = std::max(most, stored);
+        if (stored > DaySchedule::kSlots || stored < 0)
+            out.push_back("schedule: " + dateText(d) + " lists " + std::to_string(stored) + " entries");
+    }
+    g.buf.daySchedule = keep;
+    if (fullest) *fullest = most;
+    return out;
+}
+
+// ---- acts ----
+
+std::vector<std::string> checkActs(Game& g) {
+    std::vector<std::string> out;
+    const std::int32_t artists = nextRecord(g, kArtistFile) - 1;
+    const std::int32_t bands = nextRecord(g, kBandFile) - 1;
+    const std::int32_t labels = nextRecord(g, kLabelFile) - 1;
+    const auto idRange = [&](const char* file, std::int32_t count, std::int32_t limit) {
+        if (count > limit)
+            out.push_back(std::string("records: ") + file + " holds " + std::to_string(count) +
+                          " records, past the range of its ids");
+    };
+    idRange("artist", artists, 32767);
+    idRange("band", bands, 32767);
+    idRange("disc", nextRecord(g, kDiscFile) - 1, 32767);
+    idRange("staff", nextRecord(g, kStaffFile) - 1, 32767);
+    idRange("tour", nextRecord(g, kTourFile) - 1, 32767);
+
+    std::vector<ArtistRecord> a(static_cast<std::size_t>(artists + 1));
+    for (std::int32_t n = 1; n <= artists; ++n) g.store.read(kArtistFile, n, a[static_cast<std::size_t>(n)]);
+    std::vector<Integer> listedBy(a.size(), 0);
+    BandRecord b;
+    for (std::int32_t n = 1; n <= bands; ++n) {
+        g.store.read(kBandFile, n, b);
+        if (b.retired) continue;
+        const std::string band = "band " + std::to_string(n) + " (" + shownText(b.name) + ")";
+        if (b.labelId < 0 || b.labelId > labels) out.push_back("records: " + band + " names no label " + std::to_string(b.labelId));
+        int members = 0;
+        for (Integer m : b.memberIds) {
+            if (m == 0) continue;
+            ++members;
+            if (m < 0 || m > artists) {
+                out.push_back("records: " + band + " lists no artist " + std::to_string(m));
+                continue;
+            }
+            const ArtistRecord& r = a[static_cast<std::size_t>(m)];
+            if (r.bandId != n)
+                out.push_back("records: " + band + " lists artist " + std::to_string(m) + ", who names band " +
+                              std::to_string(r.bandId));
+            if (Integer& other = listedBy[static_cast<std::size_t>(m)]; other != 0)
+                out.push_back("records: artist " + std::to_string(m) + " is listed by bands " + std::to_string(other) +
+                              " and " + std::to_string(n));
+            else
+                other = static_cast<Integer>(n);
+        }
+        if (members == 0) out.push_back("records: " + band + " has no members");
+    }
+    DiscRecord d;
+    for (std::int32_t n = 1; n < nextRecord(g, kDiscFile); ++n) {
+        g.store.read(kDiscFile, n, d);
+        if (d.bandId < 0 || d.bandId > bands)
+            out.push_back("records: disc " + std::to_string(n) + " names no band " + std::to_string(d.bandId));
+        if (d.labelId < 0 || d.labelId > labels)
+            out.push_back("records: disc " + std::to_string(n) + " names no label " + std::to_string(d.labelId));
+    }
+    return out;
+}
+
+// ---- the whole game ----
+
+std::string ScenarioYear::summary() const {
+    std::ostringstream s;
+    s << "year " << year << ": " << seconds << " s, slowest turn " << slowestTurnSeconds * 1000 << " ms on "
+      << dateText(slowestTurnDate) << "; bands " << activeBands << " active, " << signedBands << " signed, " << newBands
+      << " new, " << retiredBands << " retired; artists +" << newArtists << "; rival signings " << rivalSignings
+      << "; released " << albumsReleased << " albums, " << singlesReleased << " singles; gigs " << gigs
+      << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
+      << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay;
+    return s.str();
+}
+
+namespace {
+
+Integer largestLabelOf(Game& g) {
+    Integer largest = 0;
+    Byte level = 0;
+    LabelRecord l;
+    for (std::int32_t n = 1; n < nextRecord(g, kLabelFile); ++n) {
+        g.store.read(kLabelFile, n, l);
+        if (l.level > level) {
+            level = l.level;
+            largest = static_cast<Integer>(n);
+        }
+    }
+    return largest;
+}
+
+// Tallies the entries listed for the game date, before they run.
+void tallyToday(Game& g, ScenarioYear& y) {
+    const DaySchedule keep = g.buf.daySchedule;
+    readDaySchedule(g, g.gameDate);
+    const DaySchedule day = g.buf.daySchedule;
+    const int n = dayEntryCount(day);
+    ScheduleEntry e;
+    for (int i = 0; i < n; ++i) {
+        const Long no = day.entryIds[static_cast<std::size_t>(i)];
+        if (no < 1 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(no), e)) continue;
+        ++y.entryTypes[std::to_string(e.entryType)];
+        switch (e.entryType) {
+            case kSigningCompletes:
+                if (e.labelId != g.player.labelId) ++y.rivalSignings;
+                break;
+            case kReleaseDay: {
+                DiscRecord d;
+                if (g.store.tryRead(kDiscFile, e.discId, d)) ++(d.discType == 0 ? y.albumsReleased : y.singlesReleased);
+                break;
+            }
+            case kGigDay: ++y.gigs; break;
+            case kFestivalBooking: ++y.festivalEditions; break;
+            case kAwardCeremony: ++y.ceremonies; break;
+            case kWorldEventStage: ++y.eventStages; break;
+            case kBandRetires: ++y.retiredBands; break;
+            default: break;
+        }
+    }
+    g.buf.daySchedule = keep;
+}
+
+void countBands(Game& g, ScenarioYear& y) {
+    BandRecord b;
+    for (std::int32_t n = 1; n < nextRecord(g, kBandFile); ++n) {
+        g.store.read(kBandFile, n, b);
+        if (b.retired) continue;
+        ++y.activeBands;
+        if (b.labelId != 0) ++y.signedBands;
+    }
+}
+
+Long ukWeekSales(Game& g) {
+    Long total = 0;
+    DiscRecord d;
+    for (std::int32_t n = 1; n < nextRecord(g, kDiscFile); ++n) {
+        g.store.read(kDiscFile, n, d);
+        total += d.weeklySales[0];
+    }
+    return total;
+}
+
+}  // namespace
+
+ScenarioResult playScenario(const std::filesystem::path& programDir, const std::filesystem::path& userDir,
+                            const ScenarioSettings& settings) {
+    using Clock = std::chrono::steady_clock;
+    ScenarioResult result;
+    // The computer's date is fixed too (the player's own staff record takes
+    // its age from it), so that one seed plays one game.
+    const FixedClock computer(dateSerial(2026, 1, 15));
+    auto g = makeHeadlessGame(programDir, userDir, &computer);
+    g->rng.seed(settings.seed);
+    if (settings.takeOverLargestLabel) {
+        HeadlessStart start;
+        openNewGame(*g);
+        acceptPlayerDetails(*g, start.player);
+        PlayerDetails d = start.player;
+        d.createNewLabel = false;
+        if (std::string problem = startGameWithExistingLabel(*g, d, largestLabelOf(*g)); !problem.empty()) {
+            result.violations.push_back("start: " + problem);
+            return result;
+        }
+        updateWageBill(*g);
+    } else {
+        startHeadlessGame(*g, HeadlessStart{});
+    }
+
+    MoneyWatch money;
+    money.start(*g);
+    const auto fail = [&](std::vector<std::string> v) {
+        result.violations.insert(result.violations.end(), v.begin(), v.end());
+        return !v.empty();
+    };
+    const int firstYear = yearOf(g->gameDate);
+    for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
+        ScenarioYear y;
+        y.year = firstYear + yearNo - 1;
+        const std::int32_t bandsBefore = nextRecord(*g, kBandFile);
+        const std::int32_t artistsBefore = nextRecord(*g, kArtistFile);
+        const Date yearStart = g->gameDate;
+        // A year of the scenario runs to the same day a year on.
+        const Date yearEnd = addYears(dateOnly(yearStart), 1);
+        Long salesSum = 0;
+        int sundays = 0;
+        const auto t0 = Clock::now();
+        while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
+            answerAsPassivePlayer(*g);
+            if (settings.checkInvariants) tallyToday(*g, y);
+            const Date before = dateOnly(g->gameDate);
+            const int dom = dayOf(before);
+            const bool monthRolls = dom == 1 || (monthOf(before) == 12 && dom == 31);
+            const auto turnStart = Clock::now();
+            advanceDay(*g);
+            const double turn = std::chrono::duration<double>(Clock::now() - turnStart).count();
+            if (turn > y.slowestTurnSeconds) {
+                y.slowestTurnSeconds = turn;
+                y.slowestTurnDate = before;
+            }
+            if (!settings.checkInvariants) continue;
+            if (dayNumber(g->gameDate) != dayNumber(before) + 1) {
+                result.violations.push_back("date: the turn of " + dateText(before) + " moved the game to " +
+                                            dateText(g->gameDate));
+            }
+            if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
+                result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
+                                            " entries refused for a full day and " +
+                                            std::to_string(g->scheduleTally.filedOnPastDay) +
+                                            " filed on a day already run, by " + dateText(before));
+                break;
+            }
+            if (weekday(before) == 1) {  // the Sunday's charts
+                ++sundays;
+                salesSum += ukWeekSales(*g);
+                if (fail(checkCharts(*g))) break;
+            }
+            if (!result.violations.empty()) break;
+        }
+        y.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (settings.checkInvariants && result.violations.empty()) {
+            fail(checkScheduleDays(*g, yearStart, addDays(yearEnd, 365), &y.fullestDay));
+            fail(checkActs(*g));
+        }
+        countBands(*g, y);
+        y.newBands = nextRecord(*g, kBandFile) - bandsBefore;
+        y.newArtists = nextRecord(*g, kArtistFile) - artistsBefore;
+        y.ukWeeklySales = sundays ? salesSum / sundays : 0;
+        if (settings.report) settings.report(y.summary());
+        result.years.push_back(y);
+        if (!result.violations.empty()) break;
+
+        if (yearNo == settings.saveAndLoadAfterYear) {
+            answerAsPassivePlayer(*g);
+            enterSaveScreen(*g, true);
+            const SlotActionResult saved = saveGameIntoSlot(*g, 0, "Scenario");
+            leaveSaveScreen(*g, true);
+            if (!saved.ok) {
+                result.violations.push_back("save: " + saved.message);
+                break;
+            }
+            const SlotActionResult loaded = loadGameFromSlot(*g, 0);
+            if (!loaded.ok) {
+                result.violations.push_back("load: " + loaded.message);
+                break;
+            }
+            money.start(*g);
+        }
+    }
+    closeAllFiles(*g);
+    return result;
+}
+
+}  // namespace vm

@@ -1,0 +1,117 @@
+// A whole game played without screens for years by a passive player, and the
+// checks that the world holds together while it runs: the date, every label's
+// money, the schedule, the charts and the records. The scenario test and the
+// ten-year benchmark play it; each check also stands alone, so a test can feed
+// it a world with one fault and see it named.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// ---- the passive player ----
+// Answers, as a player who takes no initiative would, every news item that
+// Continue waits for: Yes to every question (ceremony, tour-support and
+// festival invitations among them), the first response to a press event,
+// the proposed firms on a distributor notice, and the option decision
+// screen's default. Returns the number of items answered.
+int answerAsPassivePlayer(Game& g);
+
+// ---- checks ----
+// Every label's cash moves only with its ledgers: the change in cash over a
+// turn equals what the turn booked in the labels' This Month ledgers (and,
+// on a day the month rolls over, what was booked before the roll).
+class MoneyWatch {
+public:
+    // Takes every label's cash and ledgers as they stand.
+    void start(Game& g);
+    // After a turn: the labels whose cash moved by more than their ledgers
+    // say, named with both figures; then takes the new figures.
+    std::vector<std::string> afterTurn(Game& g, bool monthRolled);
+
+private:
+    struct Books {
+        Currency cash;
+        Currency thisMonth;
+    };
+    std::vector<Books> books_;
+};
+
+// The net of a ledger: its incomes less its expenses.
+Currency ledgerNet(const std::array<Currency, 15>& slots);
+
+// Each of the ten charts full to its size and in order of the week's sales,
+// highest first; every entry a disc of the chart's kind. Leaves open the
+// chart that was open.
+std::vector<std::string> checkCharts(Game& g);
+
+// The schedule: no day from `from` to `to` lists more than the day's limit.
+// Also gives the fullest day's count in `fullest` when asked.
+std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* fullest = nullptr);
+
+// The acts: every active band's members exist, are not retired and point
+// back at it; no artist is listed by two active bands; every disc names an
+// existing band and label; no file has grown past the range of its ids.
+std::vector<std::string> checkActs(Game& g);
+
+// ---- the whole game ----
+struct ScenarioSettings {
+    // A new label (false) or the largest existing label taken over (true).
+    bool takeOverLargestLabel = false;
+    int years = 10;
+    // At the end of this year (1-based) the game is saved into a slot,
+    // loaded again and played on from the loaded game; 0 never.
+    int saveAndLoadAfterYear = 5;
+    std::uint64_t seed = 1;
+    // Checks after every turn (cheap) and every Sunday and year's end (costly).
+    bool checkInvariants = true;
+    // Each line of the yearly summary, as it is made.
+    std::function<void(const std::string&)> report;
+};
+
+// What one game year of the scenario saw.
+struct ScenarioYear {
+    int year = 0;
+    double seconds = 0;
+    double slowestTurnSeconds = 0;
+    Date slowestTurnDate;
+    int activeBands = 0;
+    int signedBands = 0;
+    int newBands = 0;
+    int retiredBands = 0;
+    int newArtists = 0;
+    int albumsReleased = 0;
+    int singlesReleased = 0;
+    int rivalSignings = 0;
+    int tours = 0;
+    int gigs = 0;
+    int festivalEditions = 0;
+    int ceremonies = 0;
+    int eventStages = 0;
+    int fullestDay = 0;
+    Long ukWeeklySales = 0;  // copies a week in the UK, all discs, the year's average
+    std::map<std::string, int> entryTypes;  // schedule entries run, by type
+    std::string summary() const;
+};
+
+struct ScenarioResult {
+    std::vector<ScenarioYear> years;
+    std::vector<std::string> violations;
+};
+
+// Plays the scenario on the shipped world in programDir/Data, writing into
+// userDir. Stops at the first turn that breaks a check, with the violations.
+ScenarioResult playScenario(const std::filesystem::path& programDir, const std::filesystem::path& userDir,
+                            const ScenarioSettings& settings);
+
+}  // namespace vm

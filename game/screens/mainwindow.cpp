@@ -1,0 +1,51 @@
+#include "game/screens/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "game/screens/newgameregister.h"
+#include "game/screens/register.h"
+#include "production/screens/register.h"
+#include "recordstore/game.h"
+#include "talent/screens/register.h"
+
+namespace vm::ui {
+
+MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g) {
+    setObjectName("mdiParentForm");
+    setWindowTitle("Velmora 3");
+    area_ = new WorkArea(this);
+    setCentralWidget(area_);
+    shell_ = std::make_unique<Shell>(g, area_);
+    registerGameScreens(*shell_);
+    registerNewGameScreens(*shell_);
+    registerProductionScreens(*shell_);
+    registerTalentScreens(*shell_);
+    resize(1024, 768);
+    setMinimumSize(900, 680);
+
+    // Play time: one minute at a time for as long as the program runs.
+    tmrGameTime_ = new QTimer(this);
+    tmrGameTime_->setObjectName("tmrGameTime");
+    tmrGameTime_->setInterval(60000);
+    connect(tmrGameTime_, &QTimer::timeout, this, [this] { shell_->playTimeTick(); });
+    tmrGameTime_->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start() {
+    game_.sortOrder = 1;
+    shell_->guard([this] { shell_->reset(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // The working files of a game in progress are put on disk (this is not a save).
+    try {
+        game_.store.flushAll();
+    } catch (const std::exception&) {
+    }
+    QMainWindow::closeEvent(e);
+}
+
+}  // namespace vm::ui

@@ -1,0 +1,301 @@
+#include "engine/schedule.h"
+#include "talent/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/dispatch.h"
+#include "game/driver.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "support/headlessgame.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScheduleTest : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        HeadlessGameTest::SetUp();
+    }
+
+    ScheduleEntry entry(Byte type, Date date, Integer band = 0) {
+        ScheduleEntry e;
+        e.entryType = type;
+        e.date = date;
+        e.bandId = band;
+        return e;
+    }
+    Long add(Byte type, Date date, Integer band = 0, Long refId = 0) {
+        ScheduleEntry e = entry(type, date, band);
+        e.refId = refId;
+        EXPECT_TRUE(addScheduleEntry(g(), e));
+        return e.ownId;
+    }
+    DaySchedule day(Date d) {
+        readDaySchedule(g(), d);
+        return g().buf.daySchedule;
+    }
+    void setBand(Integer id) {
+        g().buf.band = BandRecord{};
+        g().buf.band.id = id;
+    }
+    fs::path yearFile(int y) { return dir.path() / "user" / (std::to_string(y) + ".wrk"); }
+
+    const Date aug10 = dateSerial(2004, 8, 10);
+};
+
+TEST_F(ScheduleTest, EntriesAreListedOnTheirDayInTheOrderAdded) {
+    const Long a = add(kScoutingReport, aug10);
+    const Long b = add(kReleaseDay, aug10);
+    const Long c = add(kReleaseDay, dateSerial(2004, 8, 11));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+    const DaySchedule d = day(aug10);
+    EXPECT_EQ(d.count, 2);
+    EXPECT_EQ(d.entryIds[0], 1);
+    EXPECT_EQ(d.entryIds[1], 2);
+    EXPECT_EQ(d.entryIds[2], 0);
+    ScheduleEntry back;
+    g().store.read(kScheduleFile, 2, back);
+    EXPECT_EQ(back.ownId, 2);
+    EXPECT_EQ(back.entryType, kReleaseDay);
+    EXPECT_EQ(day(dateSerial(2004, 8, 11)).count, 1);
+}
+
+TEST_F(ScheduleTest, EntryBeforeTheStartOfTheGameIsDropped) {
+    ScheduleEntry e = entry(kScoutingReport, dateSerial(2004, 8, 4));
+    e.ownId = 77;
+    EXPECT_FALSE(addScheduleEntry(g(), e));
+    EXPECT_EQ(e.ownId, 77);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), 1);
+    EXPECT_EQ(day(dateSerial(2004, 8, 4)).count, 0);
+    // The start day itself is accepted.
+    EXPECT_EQ(add(kScoutingReport, dateSerial(2004, 8, 5)), 1);
+}
+
+TEST_F(ScheduleTest, YearFilesAreMadeInOrderUpToTheEntrysYear) {
+    EXPECT_EQ(g().lastScheduleYear, 2004);
+    EXPECT_EQ(fs::file_size(yearFile(2004)), 366u * 4004u);  // a leap year
+    add(kScoutingReport, dateSerial(2007, 3, 1));
+    EXPECT_EQ(g().lastScheduleYear, 2007);
+    EXPECT_EQ(fs::file_size(yearFile(2005)), 365u * 4004u);
+    EXPECT_TRUE(fs::exists(yearFile(2006)));
+    EXPECT_EQ(day(dateSerial(2007, 3, 1)).count, 1);
+    EXPECT_FALSE(fs::exists(yearFile(2008)));
+    // Reading a year that has no file makes none.
+    EXPECT_EQ(day(dateSerial(2009, 1, 1)).count, 0);
+    EXPECT_FALSE(fs::exists(yearFile(2009)));
+}
+
+TEST_F(ScheduleTest, MediaAppearanceKeepsItsRecordOtherTypesGetNewOnes) {
+    ScheduleEntry m = entry(kMediaAppearance, aug10, 3);
+    ASSERT_TRUE(addScheduleEntry(g(), m));
+    m.date = dateSerial(2004, 8, 12);
+    ASSERT_TRUE(addScheduleEntry(g(), m));
+    EXPECT_EQ(m.ownId, 1);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), 2);
+    EXPECT_EQ(day(aug10).entryIds[0], 1);
+    EXPECT_EQ(day(dateSerial(2004, 8, 12)).entryIds[0], 1);
+
+    ScheduleEntry r = entry(kReleaseDay, aug10);
+    ASSERT_TRUE(addScheduleEntry(g(), r));
+    ASSERT_TRUE(addScheduleEntry(g(), r));
+    EXPECT_EQ(r.ownId, 3);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), 4);
+}
+
+TEST_F(ScheduleTest, AFullDayRefusesTheNextEntryAndLeavesOtherDaysAlone) {
+    add(kReleaseDay, dateSerial(2004, 8, 11));  // the next day's record must not be touched
+    DaySchedule full;
+    for (int i = 0; i < DaySchedule::kSlots; ++i) full.entryIds[static_cast<std::size_t>(i)] = 1;
+    full.count = DaySchedule::kSlots;
+    openYearFile(g(), 2004);
+    g().store.write(kYearFile, dayOfYear(aug10), full);
+
+    ScheduleEntry e = entry(kReleaseDay, aug10);
+    EXPECT_FALSE(addScheduleEntry(g(), e));
+    EXPECT_EQ(e.ownId, 0);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), 2);
+    EXPECT_EQ(day(aug10).count, DaySchedule::kSlots);
+    const DaySchedule next = day(dateSerial(2004, 8, 11));
+    EXPECT_EQ(next.count, 1);
+    EXPECT_EQ(next.entryIds[0], 1);
+
+    // A damaged count above the limit counts as a full day.
+    full.count = 1200;
+    g().store.write(kYearFile, dayOfYear(aug10), full);
+    EXPECT_EQ(dayEntryCount(day(aug10)), DaySchedule::kSlots);
+    EXPECT_FALSE(addScheduleEntry(g(), e));
+}
+
+TEST_F(ScheduleTest, BusyTypesMakeTheBandBusy) {
+    struct Case {
+        Byte type;
+        bool busy;
+    };
+    const Case cases[] = {{5, true},  {7, true},  {8, true},  {10, true}, {11, true}, {15, true},
+                          {17, true}, {28, true}, {6, false}, {9, false}, {16, false}, {4, false},
+                          {255, false}};
+    Date d = aug10;
+    for (const Case& c : cases) {
+        const Long no = add(c.type, d, 4);
+        setBand(4);
+        EXPECT_EQ(bandEntryOn(g(), 1, d), c.busy ? no : 0) << "type " << int(c.type);
+        // Another band's entry of the same type leaves band 5 free (its gig names no one).
+        setBand(5);
+        EXPECT_EQ(bandEntryOn(g(), 1, d), 0) << "type " << int(c.type);
+        d = addDays(d, 1);
+    }
+    setBand(4);
+    EXPECT_EQ(bandEntryOn(g(), 2, aug10), 0);  // only mode 1 tests
+    EXPECT_EQ(scheduleEventText(g(), bandEntryOn(g(), 1, addDays(aug10, 8))), "None");  // type 6 day
+}
+
+TEST_F(ScheduleTest, ABandOnAnotherActsBillIsBusy) {
+    // Tour 1: headliner 7 with support acts 8 and 9 (two support acts).
+    TourRecord tour;
+    tour.id = 1;
+    tour.headlineBandId = 7;
+    tour.actCount = 2;
+    g().store.write(kTourFile, 1, tour);
+    GigRecord gig;
+    gig.id = 1;
+    gig.tourId = 1;
+    gig.bandIds[0] = 7;
+    gig.bandIds[1] = 8;
+    gig.bandIds[2] = 9;
+    gig.bandIds[3] = 10;  // past the act count: not on the bill
+    g().store.write(kGigFile, 1, gig);
+    const Long gigDay = add(kGigDay, aug10, 7, 1);
+    const Long travel = add(kTravelDay, dateSerial(2004, 8, 11), 7, 1);
+
+    // Festival 1 with a bill of three acts, on its own tour and gig.
+    FestivalRecord fest;
+    fest.id = 1;
+    fest.festivalValue = 3;
+    g().store.write(kFestivalFile, 1, fest);
+    TourRecord ftour;
+    ftour.id = 2;
+    ftour.festivalId = 1;
+    g().store.write(kTourFile, 2, ftour);
+    GigRecord fgig;
+    fgig.id = 2;
+    fgig.tourId = 2;
+    fgig.bandIds = {11, 12, 13, 14};
+    g().store.write(kGigFile, 2, fgig);
+    const Long festDay = add(kGigDay, dateSerial(2004, 8, 20), 0, 2);
+
+    setBand(8);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug10), gigDay);
+    EXPECT_EQ(bandEntryOn(g(), 1, dateSerial(2004, 8, 11)), travel);
+    setBand(10);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug10), 0);
+    setBand(11);  // the festival's first act stands at slot 0
+    EXPECT_EQ(bandEntryOn(g(), 1, dateSerial(2004, 8, 20)), festDay);
+    setBand(13);
+    EXPECT_EQ(bandEntryOn(g(), 1, dateSerial(2004, 8, 20)), festDay);
+    setBand(14);
+    EXPECT_EQ(bandEntryOn(g(), 1, dateSerial(2004, 8, 20)), 0);
+    EXPECT_EQ(g().buf.band.id, 14);  // the band buffer is left alone
+}
+
+TEST_F(ScheduleTest, FreeDaySearches) {
+    add(kRecordingSession, dateSerial(2004, 8, 10), 4);
+    add(kRecordingSession, dateSerial(2004, 8, 11), 4);
+    add(kScoutingReport, dateSerial(2004, 8, 12), 4);
+    setBand(4);
+    EXPECT_EQ(countFreeDays(g(), aug10, aug10), 0);
+    EXPECT_EQ(countFreeDays(g(), dateSerial(2004, 8, 8), dateSerial(2004, 8, 14)), 4);
+    EXPECT_EQ(nextFreeDay(g(), aug10), dateSerial(2004, 8, 12));
+    EXPECT_EQ(nextFreeDay(g(), dateSerial(2004, 8, 9)), dateSerial(2004, 8, 9));
+    // Across the end of the year, into a year without a file.
+    add(kRecordingSession, dateSerial(2004, 12, 31), 4);
+    EXPECT_EQ(nextFreeDay(g(), dateSerial(2004, 12, 31)), dateSerial(2005, 1, 1));
+}
+
+TEST_F(ScheduleTest, CalendarTexts) {
+    LabelRecord label;
+    label.name = "\xC9toile Tin Lantern";  // stored as Windows-1252
+    g().store.write(kLabelFile, 5, label);
+    DiscRecord disc;
+    disc.title = "Salt Roads";
+    disc.discType = 1;
+    g().store.write(kDiscFile, 2, disc);
+    MediaRecord media;
+    media.name = "Evening Wire";
+    g().store.write(kMediaFile, 3, media);
+    VenueRecord venue;
+    venue.name = "The Coal Exchange";
+    g().store.write(kVenueFile, 6, venue);
+    TourRecord tour;
+    tour.headlineBandId = 1;
+    g().store.write(kTourFile, 1, tour);
+    GigRecord gig;
+    gig.tourId = 1;
+    gig.venueId = 6;
+    g().store.write(kGigFile, 1, gig);
+    FestivalRecord fest;
+    fest.name = "Meadowlight";
+    g().store.write(kFestivalFile, 4, fest);
+    TourRecord ftour;
+    ftour.festivalId = 4;
+    g().store.write(kTourFile, 2, ftour);
+    GigRecord fgig;
+    fgig.tourId = 2;
+    g().store.write(kGigFile, 2, fgig);
+
+    auto text = [&](Byte type, auto fill) {
+        ScheduleEntry e = entry(type, aug10, 1);
+        fill(e);
+        EXPECT_TRUE(addScheduleEntry(g(), e));
+        return scheduleEventText(g(), e.ownId);
+    };
+    auto none = [](ScheduleEntry&) {};
+    EXPECT_EQ(scheduleEventText(g(), 0), "None");
+    EXPECT_EQ(text(28, none), "Retiring");
+    EXPECT_EQ(text(5, [](ScheduleEntry& e) { e.labelId = 5; }), "Signing for \u00C9toile Tin Lantern");
+    EXPECT_EQ(text(7, [](ScheduleEntry& e) { e.discId = 2; }), "Recording Salt Roads (single)");
+    EXPECT_EQ(text(8, [](ScheduleEntry& e) { e.refId = 1; }), "Playing The Coal Exchange");
+    EXPECT_EQ(text(8, [](ScheduleEntry& e) { e.refId = 2; }), "Playing Meadowlight");
+    EXPECT_EQ(text(10, none), "Travelling");
+    EXPECT_EQ(text(11, none), "Resting");
+    EXPECT_EQ(text(17, [](ScheduleEntry& e) { e.mediaId = 3; }), "Promotion (Evening Wire)");
+    EXPECT_EQ(text(6, none), "");
+}
+
+TEST_F(ScheduleTest, MonthCalendarOfABand) {
+    add(kTravelDay, dateSerial(2004, 9, 2), 4);
+    add(kRestDay, dateSerial(2004, 10, 1), 4);  // the first row past September's end
+    setBand(4);
+    const MonthCalendar cal = displayMonth(g(), dateSerial(2004, 9, 1));
+    EXPECT_EQ(cal.month, "September");
+    EXPECT_EQ(cal.year, "2004");
+    EXPECT_EQ(cal.rows[0].dayLabel, "Wed 1st : ");
+    EXPECT_EQ(cal.rows[1].dayLabel, "Thu 2nd : ");
+    EXPECT_EQ(cal.rows[2].dayLabel, "Fri 3rd : ");
+    EXPECT_EQ(cal.rows[10].dayLabel, "Sat 11th : ");
+    EXPECT_EQ(cal.rows[20].dayLabel, "Tue 21st : ");
+    EXPECT_EQ(cal.rows[0].event, "None");
+    EXPECT_EQ(cal.rows[1].event, "Travelling");
+    EXPECT_TRUE(cal.rows[29].visible);
+    EXPECT_FALSE(cal.rows[30].visible);
+    EXPECT_EQ(cal.rows[30].event, "Resting");  // filled, but hidden
+
+    const MonthCalendar feb = displayMonth(g(), dateSerial(2005, 2, 1));
+    EXPECT_TRUE(feb.rows[27].visible);
+    EXPECT_FALSE(feb.rows[28].visible);
+    Date d = dateSerial(2004, 2, 1);
+    MonthCalendar leap;
+    hideUnusedDays(leap, d);
+    EXPECT_EQ(d, dateSerial(2004, 2, 29));
+    EXPECT_TRUE(leap.rows[28].visible);
+    EXPECT_FALSE(leap.rows[29].visible);
+}
+
+}  // namespace
+}  // namespace vm

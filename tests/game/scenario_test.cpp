@@ -1,0 +1,179 @@
+// The whole game played for years by a passive player on the shipped world,
+// with its checks after every turn; and each check shown to bite on a world
+// with one fault put in.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/labelmodel.h"
+#include "engine/schedule.h"
+#include "game/driver.h"
+#include "game/scenario.h"
+#include "production/charts.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/worldfiles.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = VM_PROGRAM_DIR;
+
+bool shippedWorldBuilt() {
+    return fs::exists(kProgram / "Data" / "label.gam") && fs::file_size(kProgram / "Data" / "label.gam") > 0;
+}
+
+// The years the long scenarios play: ten unless VM_SCENARIO_YEARS says
+// otherwise (the sanitizer pass plays two).
+int scenarioYears() {
+    if (const char* y = std::getenv("VM_SCENARIO_YEARS")) return std::max(1, std::atoi(y));
+    return 10;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string out;
+    for (std::size_t i = 0; i < v.size() && i < 10; ++i) out += v[i] + "\n";
+    return out;
+}
+
+class Scenario : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (!shippedWorldBuilt()) GTEST_SKIP() << "the shipped world is not built";
+    }
+    TempDir dir;
+};
+
+TEST_P(Scenario, APassivePlayerPlaysYearsWithEveryCheckHolding) {
+    ScenarioSettings s;
+    s.takeOverLargestLabel = GetParam();
+    s.years = scenarioYears();
+    s.saveAndLoadAfterYear = s.years >= 6 ? 5 : 1;
+    s.report = [](const std::string& line) { std::cout << line << "\n"; };
+    const ScenarioResult r = playScenario(kProgram, dir.path() / "user", s);
+    EXPECT_TRUE(r.violations.empty()) << r.violations.size() << " broken checks:\n" << joined(r.violations);
+    EXPECT_EQ(static_cast<int>(r.years.size()), s.years);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, Scenario, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TakeOver" : "NewLabel"; });
+
+// The same seed plays the same game: every working file alike after two years.
+TEST(ScenarioSeed, OneSeedGivesOneGame) {
+    if (!shippedWorldBuilt()) GTEST_SKIP() << "the shipped world is not built";
+    TempDir dir;
+    ScenarioSettings s;
+    s.years = 2;
+    s.saveAndLoadAfterYear = 0;
+    s.checkInvariants = false;
+    s.seed = 7;
+    ASSERT_TRUE(playScenario(kProgram, dir.path() / "a", s).violations.empty());
+    ASSERT_TRUE(playScenario(kProgram, dir.path() / "b", s).violations.empty());
+    int compared = 0;
+    for (const auto& e : fs::directory_iterator(dir.path() / "a")) {
+        if (e.path().extension() != ".wrk") continue;
+        std::ifstream a(e.path(), std::ios::binary), b(dir.path() / "b" / e.path().filename(), std::ios::binary);
+        const std::string ca((std::istreambuf_iterator<char>(a)), {}), cb((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_TRUE(ca == cb) << e.path().filename();
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
+}
+
+// A game some weeks in, for the checks to be fed a fault.
+class ScenarioChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!shippedWorldBuilt()) GTEST_SKIP() << "the shipped world is not built";
+        g = makeHeadlessGame(kProgram, dir.path() / "user");
+        startHeadlessGame(*g);
+        for (int i = 0; i < 40; ++i) {
+            answerAsPassivePlayer(*g);
+            advanceDay(*g);
+        }
+    }
+    static bool names(const std::vector<std::string>& v, const std::string& what) {
+        for (const auto& s : v)
+            if (s.find(what) != std::string::npos) return true;
+        return false;
+    }
+    TempDir dir;
+    std::unique_ptr<Game> g;
+};
+
+TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
+    Game& gm = *g;
+    EXPECT_TRUE(checkCharts(gm).empty()) << joined(checkCharts(gm));
+    EXPECT_TRUE(checkActs(gm).empty()) << joined(checkActs(gm));
+
+    // Cash changed without a ledger.
+    MoneyWatch money;
+    money.start(gm);
+    gm.store.read(kLabelFile, 3, gm.buf.label);
+    gm.buf.label.cash.raw += Currency::fromUnits(500).raw;
+    gm.store.write(kLabelFile, 3, gm.buf.label);
+    const auto moneyFaults = money.afterTurn(gm, false);
+    ASSERT_EQ(moneyFaults.size(), 1u);
+    EXPECT_TRUE(names(moneyFaults, "label 3")) << moneyFaults[0];
+    // Booked through the ledgers, the same change is sound.
+    money.start(gm);
+    addLabelIncome(gm, Currency::fromUnits(500), kLedgerOtherIncome);
+    EXPECT_TRUE(money.afterTurn(gm, false).empty());
+
+    // A chart out of order: its first two entries swapped.
+    openChartFile(gm, 0);
+    ChartEntryRecord first, second;
+    gm.store.read(kChartFile, 1, first);
+    gm.store.read(kChartFile, 2, second);
+    std::swap(first.discId, second.discId);
+    gm.store.write(kChartFile, 1, first);
+    gm.store.write(kChartFile, 2, second);
+    closeChartFile(gm);
+    const auto chartFaults = checkCharts(gm);
+    EXPECT_TRUE(names(chartFaults, "chart 0 is out of order at position 2")) << joined(chartFaults);
+
+    // A member listed by two bands.
+    BandRecord a, b;
+    std::int32_t na = 0, nb = 0;
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile) && nb == 0; ++n) {
+        BandRecord r;
+        gm.store.read(kBandFile, n, r);
+        if (r.retired || r.memberIds[0] == 0) continue;
+        if (na == 0) {
+            na = n;
+            a = r;
+        } else {
+            nb = n;
+            b = r;
+        }
+    }
+    ASSERT_GT(nb, 0);
+    b.memberIds[1] = a.memberIds[0];
+    gm.store.write(kBandFile, nb, b);
+    const auto actFaults = checkActs(gm);
+    EXPECT_TRUE(names(actFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands")) << joined(actFaults);
+
+    // An entry refused for a full day is counted where the scenario reads it.
+    const long before = gm.scheduleTally.refusedFullDay;
+    const Date day = addDays(gm.gameDate, 30);
+    ScheduleEntry e;
+    e.entryType = kRestDay;
+    e.date = day;
+    for (int i = 0; i <= DaySchedule::kSlots; ++i) {
+        ScheduleEntry copy = e;
+        addScheduleEntry(gm, copy);
+    }
+    EXPECT_GT(gm.scheduleTally.refusedFullDay, before);
+    int fullest = 0;
+    checkScheduleDays(gm, day, day, &fullest);
+    EXPECT_EQ(fullest, DaySchedule::kSlots);
+}
+
+}  // namespace
+}  // namespace vm
