@@ -15,6 +15,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 
 namespace vm {
 
@@ -219,10 +220,10 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         e.labelId = g.player.labelId;
         r.next = NextScreen::to(ScreenId::frmArtistDetails);
         if (!addScheduleEntry(g, e)) {
-            r.notice = fullDayRefusal("The Marketing Department's work on " + who + "'s image", e.date);
+            r.notice = fullDayRefusal("The Marketing Department's work on " + possessive(who) + " image", e.date);
             break;
         }
-        addNews(g, g.gameDate, "Marketing Department to work on " + who + "'s image",
+        addNews(g, g.gameDate, "Marketing Department to work on " + possessive(who) + " image",
                 "You have instructed your Marketing Department to analyse " + who +
                     "'s image and inform you of any improvements they think can be made, the department indicate "
                     "they anticipate this assignment will be finished within the week.",

@@ -10,6 +10,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 #include "talent/banddetails.h"
 #include "talent/contracts.h"
 #include "talent/looks.h"
@@ -86,7 +87,7 @@ ReplyResult acceptFestival(Game& g) {
 }  // namespace
 
 std::string newsTitle(const Game& g) {
-    return shownText(g.player.forename) + " " + shownText(g.player.surname) + "'s News";
+    return possessive(shownText(g.player.forename) + " " + shownText(g.player.surname)) + " News";
 }
 
 std::vector<InboxRow> newsInboxRows(Game& g) {
@@ -260,7 +261,7 @@ ReplyResult replySecondary(Game& g, Long record) {
         std::string labelName = g.player.labelName.str();
         if (g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
         addNews(g, g.gameDate, bandName + " deal falls through.",
-                bandName + "'s proposed move to " + labelName +
+                possessive(bandName) + " proposed move to " + labelName +
                     " has fallen through after the label cancelled the deal.",
                 kNewsNotice, 0, 0, false, "");
         cancelBandOffers(g, entry.bandId);

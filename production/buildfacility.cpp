@@ -172,7 +172,7 @@ void completeFacility(Game& g) {
     if (b.ownerLabelId != g.player.labelId) return;
     addNews(g, g.gameDate, b.name.str() + " opens for business.",
             "You have been informed that work on your new " + std::string(facilityKindWord(b.businessType)) +
-                " is now complete, as a result you will now be able to use it " +
+                " is now complete, as a result you will now be able to use it" +
                 std::string(facilityPurpose(b.businessType)),
             0, 0, 0, false, "");
 }

@@ -16,6 +16,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/dates.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 #include "talent/bandmoney.h"
 
 namespace vm {
@@ -48,8 +49,8 @@ NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territo
         const std::string plant = business.name.str(), title = disc.title.str(), band = g.buf.band.name.str();
         const std::string kind = disc.discType == 0 ? "album" : "single";
         addNews(g, g.gameDate, plant + " to begin pressing " + title,
-                "A representative from " + plant + " has informed you that work will commence pressing " + band +
-                    "'s " + kind + " within the week.",
+                "A representative from " + plant + " has informed you that work will commence pressing " +
+                    possessive(band) + " " + kind + " within the week.",
                 0, 0, 0, false, "");
         if (business.ownerLabelId > 0 && g.store.tryRead(kLabelFile, business.ownerLabelId, g.buf.label))
             addLabelIncome(g, view.estimatedCost, 111);
@@ -130,7 +131,7 @@ ChooserText chooserText(Game& g, Byte criteria, Long total, Byte territory) {
     case 2: {
         const Long expected = estimateTerritorySales(g, std::min<Byte>(territory, 4));
         const Long advised = advisedFirmCapacity(expected);
-        return {"Choose Firm", "Please choose a distribution firm to distribute " + band + "'s " + kind +
+        return {"Choose Firm", "Please choose a distribution firm to distribute " + possessive(band) + " " + kind +
                                    ". Your assistants believe any firm which can distribute over " +
                                    formatNumber(static_cast<double>(advised)) +
                                    " units per day should be sufficient."};

@@ -16,6 +16,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/wording.h"
 #include "talent/bandmoney.h"
 
 namespace vm {
@@ -91,7 +92,7 @@ void reportPressingProgress(Game& g) {
             const std::string plant = g.buf.business.name.str();
             addNews(g, g.gameDate, plant + " complete work on " + disc.title.str(),
                     "You have been informed that " + plant + " have finished pressing copies of " +
-                        g.buf.band.name.str() + "'s " + discKindWord(disc.discType) + ".",
+                        possessive(g.buf.band.name.str()) + " " + discKindWord(disc.discType) + ".",
                     kNewsNotice, entry.ownId, 0, false, "");
         }
     }
@@ -107,7 +108,7 @@ void warnDistributorRequired(Game& g) {
         const std::string n = g.buf.band.name.str();
         const std::string kind = discKindWord(g.buf.disc.discType);
         addNews(g, g.gameDate, "Distributor required for " + n + " " + kind,
-                n + "'s " + kind + " is released in the following territories : " + getTerritoryList(g) +
+                possessive(n) + " " + kind + " is released in the following territories : " + getTerritoryList(g) +
                     " next week, as a result a distributor must be chosen for these territories.",
                 kNewsNotice, g.buf.schedule.ownId, 0, true, "");
         return;

@@ -69,7 +69,7 @@ std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.
 // has one ("Night Owls's Sam Reed"), then its name.
 std::string replacementDescription(Game& g, const ArtistRecord& r) {
     BandRecord from;
-    if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return from.name.str() + "'s " + fullName(r);
+    if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return possessive(from.name.str()) + " " + fullName(r);
     return fullName(r);
 }
 

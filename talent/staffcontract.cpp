@@ -10,6 +10,7 @@
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 
 namespace vm {
 
@@ -102,7 +103,7 @@ StaffContractOutcome confirmStaffContract(Game& g, const StaffContractTerms& t) 
     e.labelId = g.player.labelId;
     e.role = t.role;
     if (!addScheduleEntry(g, e))
-        return {name + "'s answer could not be filed for " + shortDate(e.date) +
+        return {possessive(name) + " answer could not be filed for " + shortDate(e.date) +
                     ", a day already full of events, so no offer was made.",
                 {}};
 

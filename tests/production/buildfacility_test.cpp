@@ -159,7 +159,7 @@ TEST_F(BuildFacilityTest, AFacilityConfirmedOn31AugustOpensOnTheLastDayOfFebruar
     EXPECT_EQ(opened.headline.str(), "Northern Works opens for business.");
     EXPECT_EQ(opened.text.str(),
               "You have been informed that work on your new manufacturing plant is now complete, as a result "
-              "you will now be able to use it  to press your bands' discs.");
+              "you will now be able to use it to press your bands' discs.");
 }
 
 TEST_F(BuildFacilityTest, ConfirmRefusesWhatCouldNeverWorkAndWritesNothing) {

@@ -116,7 +116,7 @@ TEST_F(PressingTest, WeeklyOutputIsSharedAndPassedOn) {
         const NewsItem n = news().at(0);
         EXPECT_EQ(n.headline.str(), "Rivet Pressing complete work on Blue Hours");
         EXPECT_EQ(n.text.str(),
-                  "You have been informed that Rivet Pressing have finished pressing copies of The Quiet Ones's album.");
+                  "You have been informed that Rivet Pressing have finished pressing copies of The Quiet Ones' album.");
         EXPECT_EQ(n.refId, entriesOfType(kPressingProgress).at(static_cast<std::size_t>(c.newsWeek - 1)).ownId);
         EXPECT_FALSE(n.mustAnswer);
     }
@@ -198,9 +198,9 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
         std::array<int, 5> release;
         const char* list;
     } cases[] = {
-        {"two territories that day", {7, 14, 7, -1, -1}, "Uk,Europe"},
+        {"two territories that day", {7, 14, 7, -1, -1}, "UK, Europe"},
         {"everywhere that day", {7, 7, 7, 7, 7}, "worldwide"},
-        {"the last territories", {0, 0, 0, 7, 7}, "Oceania,Other Territories"},
+        {"the last territories", {0, 0, 0, 7, 7}, "Oceania, Other Territories"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,7 +218,7 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
         ASSERT_EQ(news().size(), 1u);
         const NewsItem n = news()[0];
         EXPECT_EQ(n.headline.str(), "Distributor required for The Quiet Ones single");
-        EXPECT_EQ(n.text.str(), std::string("The Quiet Ones's single is released in the following territories : ") +
+        EXPECT_EQ(n.text.str(), std::string("The Quiet Ones' single is released in the following territories : ") +
                                     c.list + " next week, as a result a distributor must be chosen for these territories.");
         EXPECT_EQ(n.refId, e.ownId);
         EXPECT_TRUE(n.mustAnswer);

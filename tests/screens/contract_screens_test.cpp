@@ -247,7 +247,7 @@ TEST_F(ContractScreensTest, TheOptionDecisionOpensFromItsNoticeAndHoldsTheGameUn
     EXPECT_EQ(s->lblTitle()->text(), "The Lantern Drift Option Decision");
     EXPECT_EQ(s->lblContractDetails()->text(),
               "You must choose whether to extend The Lantern Drift's contract or terminate it. If you choose to "
-              "extend the contract you will be committed to producing 3 futher albums. The Lantern Drift will be "
+              "extend the contract you will be committed to producing 3 further albums. The Lantern Drift will be "
               "paid $442,500 for each of these albums. Do you wish to extend the contract?");
     EXPECT_FALSE(side()->btnContinueGame()->isEnabled());
     EXPECT_FALSE(side()->btnNews()->isEnabled());
