@@ -9,6 +9,7 @@
 #include "industry/distribution.h"
 #include "industry/services.h"
 #include "live/services.h"
+#include "production/chartrecords.h"
 #include "production/charts.h"
 #include "production/chartrun.h"
 #include "production/releasedates.h"
@@ -233,7 +234,8 @@ void initialiseCharts(Game& g) {
             }
             if (!readBandAndLabel(g, g.buf.disc)) continue;
             const int weeks = sundaysBetween(dateOnly(date), today);
-            if (t < 4) g.buf.disc.chartWeeks[t] = static_cast<Integer>(std::min(weeks, 32767));
+            // On the chart it enters, a disc out for less than a week has its first week.
+            if (t < 4) g.buf.disc.chartWeeks[t] = static_cast<Integer>(std::clamp(weeks, 1, 32767));
             // The hype has worn down by a fifth every week since the release.
             double hype = getTerritoryHype(g, g.buf.band.reputation[t]);
             for (int w = 0; w < weeks && hype > 0; ++w) hype = roundHalfEven(hype * 0.8);
@@ -255,6 +257,8 @@ void initialiseCharts(Game& g) {
         sortChart(g);
         closeChartFile(g);
     }
+    // The charts' statistics and records start from the charts as filled.
+    for (int c = 0; c < 10; ++c) updateChartRecords(g, static_cast<Byte>(c));
 }
 
 void initialiseWorldDiscs(Game& g) {
