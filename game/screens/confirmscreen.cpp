@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "production/screens/formpage.h"
 #include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
@@ -11,32 +12,22 @@
 namespace vm::ui {
 
 ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(32, 24, 32, 24);
-    lay->setSpacing(16);
+    // The shared form page: the heading over the light panel with the
+    // question and its buttons.
     lblTitle_ = titleLabel("Confirm", this);
-    lay->addWidget(lblTitle_);
-    lblText_ = plainLabel({}, this);
-    lblText_->setObjectName("lblText");
-    lblText_->setWordWrap(true);
+    lblTitle_->setObjectName("lblTitle");
+    QFrame* body = nullptr;
+    QVBoxLayout* inner = formPage(this, lblTitle_, body);
+    lblText_ = formText(body, "lblText");
     lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f = lblText_->font();
-    f.setPointSizeF(f.pointSizeF() * 1.1);
-    lblText_->setFont(f);
-    lay->addWidget(lblText_);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
-    cmdConfirm_ = new PictureButton(this);
+    inner->addWidget(lblText_);
+    cmdConfirm_ = new PictureButton(body);
     cmdConfirm_->setObjectName("cmdConfirm");
     cmdConfirm_->setPicture(game().folders, "graphics", "confirm.jpg", "Confirm");
-    cmdCancel_ = new PictureButton(this);
+    cmdCancel_ = new PictureButton(body);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setPicture(game().folders, "graphics", "cancel.jpg", "Cancel");
-    row->addWidget(cmdConfirm_);
-    row->addWidget(cmdCancel_);
-    row->addStretch(1);
-    lay->addLayout(row);
-    lay->addStretch(1);
+    inner->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ConfirmScreen::confirm));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&ConfirmScreen::cancel));
     setDefaultButton(cmdConfirm_);
