@@ -7,13 +7,17 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/driver.h"
+#include "game/scenario.h"
 #include "engine/schedule.h"
 #include "engine/dispatch.h"
 #include "recordstore/dates.h"
@@ -212,6 +216,167 @@ void BM_LateDecemberDay(benchmark::State& state) {
 }
 BENCHMARK(BM_LateDecemberDay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// ---- the rival labels' weekdays ----
+namespace rivals {
+
+// The slowest turn of each weekday of a year of play (1 Sunday .. 7
+// Saturday), in milliseconds of wall time, and the CPU time of the whole
+// year (the wall time of a busy machine includes its waits).
+struct WeekdayWorst {
+    std::array<double, 8> ms{};
+    double total = 0, worst = 0, cpu = 0;
+    void run(vm::Game& g, int days) {
+        const double c0 = threadCpuMs();
+        for (int day = 0; day < days; ++day) {
+            const int wd = vm::weekday(g.gameDate);
+            const auto t0 = std::chrono::steady_clock::now();
+            vm::advanceDay(g);
+            const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            ms[static_cast<std::size_t>(wd)] = std::max(ms[static_cast<std::size_t>(wd)], t);
+            worst = std::max(worst, t);
+            total += t;
+        }
+        cpu = threadCpuMs() - c0;
+    }
+};
+
+// How far each style's album-title pool is taken by the titles of the discs:
+// the largest share used (per cent) and the number of styles whose pool is
+// used up.
+void albumPoolUse(vm::Game& g, benchmark::State& state) {
+    std::set<std::string> titles;
+    for (std::int32_t n = 1; n < vm::nextRecord(g, vm::kDiscFile); ++n) {
+        vm::DiscRecord d;
+        g.store.read(vm::kDiscFile, n, d);
+        titles.insert(d.title.str());
+    }
+    std::map<int, std::pair<int, int>> pools;  // style: (titles, used)
+    for (std::int32_t n = 1; n < vm::nextRecord(g, vm::kNewAlbumFile); ++n) {
+        vm::AlbumNameRecord a;
+        g.store.read(vm::kNewAlbumFile, n, a);
+        auto& p = pools[a.styleId];
+        ++p.first;
+        if (titles.contains(a.title.str())) ++p.second;
+    }
+    double most = 0;
+    int mostStyle = 0, usedUp = 0;
+    for (const auto& [style, p] : pools) {
+        const double share = p.first > 0 ? 100.0 * p.second / p.first : 0.0;
+        if (share > most) most = share, mostStyle = style;
+        if (p.second >= p.first) ++usedUp;
+    }
+    state.counters["album_pool_most_used_pct"] = most;
+    state.counters["album_pool_most_used_style"] = mostStyle;
+    state.counters["album_pools_used_up"] = usedUp;
+}
+
+// A year of play on the prepared world with every rival label scouting,
+// offering, deciding and recording: the year's total, the worst turn, and
+// the worst Sunday (scouting) and Monday (offers and albums). Targets: under
+// 1 s a game year, no turn over 50 ms.
+void BM_RivalYear(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    bool builtWorld = true;
+    WeekdayWorst w;
+    std::int32_t offers = 0, shortlist = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
+        w = WeekdayWorst{};
+        state.ResumeTiming();
+        w.run(*g, 365);
+        state.PauseTiming();
+        offers = vm::nextRecord(*g, vm::kOfferFile) - 1;
+        shortlist = vm::nextRecord(*g, vm::kShortlistFile) - 1;
+        g->store.closeAll();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["year_ms"] = w.total;
+    state.counters["year_cpu_ms"] = w.cpu;
+    state.counters["turn_worst_ms"] = w.worst;
+    state.counters["worst_sunday_ms"] = w.ms[1];
+    state.counters["worst_monday_ms"] = w.ms[2];
+    state.counters["worst_tuesday_ms"] = w.ms[3];
+    state.counters["offers"] = offers;
+    state.counters["shortlist"] = shortlist;
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", rivals acting");
+}
+BENCHMARK(BM_RivalYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The tenth year with the rivals acting, after nine untimed ones: the worst
+// Sunday and Monday once the offer file and the shortlist have grown, and
+// how far each style's album-title pool is used by then.
+void BM_RivalTenthYear(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    bool builtWorld = true;
+    WeekdayWorst w;
+    std::int32_t offers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
+        vm::runDays(*g, vm::daysBetween(g->gameDate, vm::addYears(g->gameDate, 9)));
+        w = WeekdayWorst{};
+        state.ResumeTiming();
+        w.run(*g, 365);
+        state.PauseTiming();
+        offers = vm::nextRecord(*g, vm::kOfferFile) - 1;
+        albumPoolUse(*g, state);
+        g->store.closeAll();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["year_ms"] = w.total;
+    state.counters["year_cpu_ms"] = w.cpu;
+    state.counters["turn_worst_ms"] = w.worst;
+    state.counters["worst_sunday_ms"] = w.ms[1];
+    state.counters["worst_monday_ms"] = w.ms[2];
+    state.counters["offers"] = offers;
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", rivals acting, tenth year");
+}
+BENCHMARK(BM_RivalTenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace rivals
+
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// Ten game years from a new game on the built world, played as the scenario
+// test plays them (a passive player answering what must be answered, a save
+// and load after year five) without its checks. Reports each year's time,
+// the slowest turn with its day and what it ran, and the peak memory.
+// Targets: every year under 1 s, no turn over 50 ms.
+void BM_TenYears(benchmark::State& state) {
+    std::vector<vm::ScenarioYear> years;
+    for (auto _ : state) {
+        TempDir folder;
+        vm::ScenarioSettings s;
+        s.checkInvariants = false;
+        const vm::ScenarioResult r = vm::playScenario(VM_PROGRAM_DIR, folder.path() / "user", s);
+        if (!r.violations.empty()) {
+            state.SkipWithError(r.violations.front().c_str());
+            return;
+        }
+        years = r.years;
+    }
+    double worst = 0, slowestYear = 0;
+    std::string worstTurn;
+    for (const vm::ScenarioYear& y : years) {
+        state.counters["year" + std::to_string(y.year) + "_s"] = y.seconds;
+        slowestYear = std::max(slowestYear, y.seconds);
+        if (y.slowestTurnSeconds > worst) {
+            worst = y.slowestTurnSeconds;
+            worstTurn = y.summary();
+        }
+    }
+    state.counters["slowest_year_s"] = slowestYear;
+    state.counters["worst_turn_ms"] = worst * 1000;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    state.SetLabel(worstTurn);
+}
+BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);

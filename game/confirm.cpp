@@ -5,6 +5,8 @@
 #include "engine/schedule.h"
 #include "game/startup.h"
 #include "live/services.h"
+#include "live/gigday.h"
+#include "live/tours.h"
 #include "production/albums.h"
 #include "talent/discdates.h"
 #include "recordstore/dates.h"

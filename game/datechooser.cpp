@@ -1,6 +1,7 @@
 #include "game/datechooser.h"
 
 #include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

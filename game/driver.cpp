@@ -69,6 +69,8 @@ void writeEmptyWorld(const fs::path& programDir) {
     fs::create_directories(data);
     for (const auto& name : worldSetNames()) writeWholeFile(data / (name + ".gam"), {});
     writeWholeFile(data / "empty.gam", {});
+    // The hall of fame ships empty; each day's turn writes the player's entry.
+    writeWholeFile(data / "highscore.gam", {});
 
     CountryRecord england;
     england.id = 1;

@@ -1,7 +1,11 @@
 #include "game/handlers.h"
 
+#include "industry/eventactions.h"
+#include "industry/rivalrecording.h"
 #include "industry/services.h"
+#include "live/gigday.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
 #include "production/recording.h"
@@ -30,8 +34,12 @@ Dispatcher standardDispatcher() {
     registerReleaseDayHandlers(d);
     registerFacilityHandlers(d);
     registerPressingHandlers(d);
+    registerGigDayHandlers(d);
+    registerTourHandlers(d);
     registerLiveHandlers(d);
+    registerEventHandlers(d);
     registerIndustryHandlers(d);
+    registerRivalRecordingHandlers(d);
     return d;
 }
 

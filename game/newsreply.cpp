@@ -299,6 +299,9 @@ void respondToMedia(Game& g, Long record, Byte choice) {
     if (choice > 2 || !g.store.tryRead(kEventFile, it.refValue, g.buf.event)) return;
     readEntry(g, it.refId);
     const ScheduleEntry entry = g.buf.schedule;
+    // The actors the item's stage names; an entry without a second actor has
+    // none, so the second actor's tokens are empty.
+    g.buf.eventActors = {};
     if (g.store.tryRead(kArtistFile, entry.artistId, g.buf.artist)) g.buf.eventActors[0] = g.buf.artist;
     if (entry.replacementArtistId != 0 && g.store.tryRead(kArtistFile, entry.replacementArtistId, g.buf.artist))
         g.buf.eventActors[1] = g.buf.artist;

@@ -244,11 +244,17 @@ std::vector<std::string> checkActs(Game& g) {
 std::string ScenarioYear::summary() const {
     std::ostringstream s;
     s << "year " << year << ": " << seconds << " s, slowest turn " << slowestTurnSeconds * 1000 << " ms on "
-      << dateText(slowestTurnDate) << "; bands " << activeBands << " active, " << signedBands << " signed, " << newBands
+      << dateText(slowestTurnDate) << " (" << slowestTurnRan << "); bands " << activeBands << " active, " << signedBands << " signed, " << newBands
       << " new, " << retiredBands << " retired; artists +" << newArtists << "; rival signings " << rivalSignings
       << "; released " << albumsReleased << " albums, " << singlesReleased << " singles; gigs " << gigs
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
-      << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay;
+      << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay
+      << "; most giving up on a 20th " << mostGivingUpOnA20th << "; fewest new chart entries a quarter "
+      << fewestNewChartEntries << ", fewest UK number ones a quarter " << fewestUkNumberOnes
+      << ", oldest number one " << oldestNumberOneWeeks << " weeks, oldest top-40 disc " << oldestTop40Weeks
+      << " weeks, least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
+      << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
+      << rivalsBelowZero << " of " << rivalLabels << " below zero; working files " << folderMiB << " MiB";
     return s.str();
 }
 
@@ -268,8 +274,10 @@ Integer largestLabelOf(Game& g) {
     return largest;
 }
 
-// Tallies the entries listed for the game date, before they run.
-void tallyToday(Game& g, ScenarioYear& y) {
+// Tallies the entries listed for the game date, before they run; gives them
+// in a few words ("8 x3, 15 x1"), by type.
+std::string tallyToday(Game& g, ScenarioYear& y) {
+    std::map<int, int> today;
     const DaySchedule keep = g.buf.daySchedule;
     readDaySchedule(g, g.gameDate);
     const DaySchedule day = g.buf.daySchedule;
@@ -279,6 +287,7 @@ void tallyToday(Game& g, ScenarioYear& y) {
         const Long no = day.entryIds[static_cast<std::size_t>(i)];
         if (no < 1 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(no), e)) continue;
         ++y.entryTypes[std::to_string(e.entryType)];
+        ++today[e.entryType];
         switch (e.entryType) {
             case kSigningCompletes:
                 if (e.labelId != g.player.labelId) ++y.rivalSignings;
@@ -297,6 +306,10 @@ void tallyToday(Game& g, ScenarioYear& y) {
         }
     }
     g.buf.daySchedule = keep;
+    std::string words;
+    for (const auto& [type, count] : today)
+        words += (words.empty() ? "" : ", ") + std::string("type ") + std::to_string(type) + " x" + std::to_string(count);
+    return words.empty() ? "no entries" : words;
 }
 
 void countBands(Game& g, ScenarioYear& y) {
@@ -307,6 +320,97 @@ void countBands(Game& g, ScenarioYear& y) {
         ++y.activeBands;
         if (b.labelId != 0) ++y.signedBands;
     }
+}
+
+// The charts' health after a Sunday's run: new entries, number ones and
+// their age, the oldest top-40 disc and the UK album chart's 40th place.
+struct ChartWatch {
+    std::array<int, 10> newEntries{};
+    std::array<std::set<Integer>, 2> ukNumberOnes;
+    int sundays = 0;
+
+    void sunday(Game& g, ScenarioYear& y) {
+        const int wasOpen = openChartNumber(g);
+        for (int c = 0; c < 10; ++c) {
+            openChartFile(g, c);
+            const std::size_t t = static_cast<std::size_t>(c % 5);
+            const std::int32_t entries = std::min<std::int32_t>(nextRecord(g, kChartFile) - 1, chartSize(c));
+            for (std::int32_t n = 1; n <= entries; ++n) {
+                ChartEntryRecord e;
+                g.store.read(kChartFile, n, e);
+                if (e.lastPosition == 0) ++newEntries[static_cast<std::size_t>(c)];
+                DiscRecord d;
+                if (e.discId < 1 || !g.store.tryRead(kDiscFile, e.discId, d)) continue;
+                const int weeks = isDateSet(d.releaseDates[t]) ? daysBetween(d.releaseDates[t], g.gameDate) / 7 : 0;
+                if (n <= 40) y.oldestTop40Weeks = std::max(y.oldestTop40Weeks, weeks);
+                if (n == 1) {
+                    y.oldestNumberOneWeeks = std::max(y.oldestNumberOneWeeks, weeks);
+                    if (c == 0) ukNumberOnes[0].insert(e.discId);
+                    if (c == 5) ukNumberOnes[1].insert(e.discId);
+                }
+                if (c == 0 && n == 40)
+                    y.leastUkAlbum40Sales = y.leastUkAlbum40Sales < 0 ? d.weeklySales[0]
+                                                                      : std::min(y.leastUkAlbum40Sales, d.weeklySales[0]);
+            }
+            closeChartFile(g);
+        }
+        if (wasOpen >= 0) openChartFile(g, wasOpen);
+        if (++sundays == 13) endQuarter(y);
+    }
+    void endQuarter(ScenarioYear& y) {
+        for (int n : newEntries) y.fewestNewChartEntries = y.fewestNewChartEntries < 0 ? n : std::min(y.fewestNewChartEntries, n);
+        for (const auto& ones : ukNumberOnes) {
+            const int n = static_cast<int>(ones.size());
+            y.fewestUkNumberOnes = y.fewestUkNumberOnes < 0 ? n : std::min(y.fewestUkNumberOnes, n);
+        }
+        *this = ChartWatch{};
+    }
+};
+
+int retiredBandCount(Game& g) {
+    int n = 0;
+    BandRecord b;
+    for (std::int32_t r = 1; r < nextRecord(g, kBandFile); ++r) {
+        g.store.read(kBandFile, r, b);
+        if (b.retired) ++n;
+    }
+    return n;
+}
+
+// The year's-end figures of the acts and labels.
+void yearEndFigures(Game& g, ScenarioYear& y) {
+    BandRecord b;
+    double fame = 0;
+    int signedBands = 0;
+    for (std::int32_t r = 1; r < nextRecord(g, kBandFile); ++r) {
+        g.store.read(kBandFile, r, b);
+        if (b.retired || b.labelId == 0) continue;
+        const auto& p = b.reputation;
+        const double world = (8.0 * p[0] + 10.0 * p[1] + 7.0 * p[2] + 5.0 * p[3] + 3.0 * p[4]) / 33.0;
+        fame += world;
+        ++signedBands;
+        if (world >= 90) ++y.signedFamous;
+    }
+    y.signedMeanFame = signedBands ? fame / signedBands : 0;
+    std::vector<double> cash;
+    LabelRecord l;
+    for (std::int32_t r = 1; r < nextRecord(g, kLabelFile); ++r) {
+        if (r == g.player.labelId) continue;
+        g.store.read(kLabelFile, r, l);
+        cash.push_back(static_cast<double>(l.cash.raw) / 10000.0);
+        if (l.cash.raw < 0) ++y.rivalsBelowZero;
+    }
+    y.rivalLabels = static_cast<int>(cash.size());
+    if (!cash.empty()) {
+        std::sort(cash.begin(), cash.end());
+        y.rivalCashMedian = cash[cash.size() / 2];
+    }
+    g.store.flushAll();
+    std::uintmax_t bytes = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(g.folders.user, ec))
+        if (e.is_regular_file(ec) && e.path().extension() == ".wrk") bytes += e.file_size(ec);
+    y.folderMiB = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 Long ukWeekSales(Game& g) {
@@ -362,19 +466,22 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         const Date yearEnd = addYears(dateOnly(yearStart), 1);
         Long salesSum = 0;
         int sundays = 0;
+        ChartWatch charts;
         const auto t0 = Clock::now();
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
-            if (settings.checkInvariants) tallyToday(*g, y);
+            const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);
             const bool monthRolls = dom == 1 || (monthOf(before) == 12 && dom == 31);
+            const int retiredBefore = settings.checkInvariants && dom == 20 ? retiredBandCount(*g) : 0;
             const auto turnStart = Clock::now();
             advanceDay(*g);
             const double turn = std::chrono::duration<double>(Clock::now() - turnStart).count();
             if (turn > y.slowestTurnSeconds) {
                 y.slowestTurnSeconds = turn;
                 y.slowestTurnDate = before;
+                y.slowestTurnRan = ran;
             }
             if (!settings.checkInvariants) continue;
             if (dayNumber(g->gameDate) != dayNumber(before) + 1) {
@@ -389,10 +496,12 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             " filed on a day already run, by " + dateText(before));
                 break;
             }
+            if (dom == 20) y.mostGivingUpOnA20th = std::max(y.mostGivingUpOnA20th, retiredBandCount(*g) - retiredBefore);
             if (weekday(before) == 1) {  // the Sunday's charts
                 ++sundays;
                 salesSum += ukWeekSales(*g);
                 if (fail(checkCharts(*g))) break;
+                charts.sunday(*g, y);
             }
             if (!result.violations.empty()) break;
         }
@@ -400,6 +509,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         if (settings.checkInvariants && result.violations.empty()) {
             fail(checkScheduleDays(*g, yearStart, addDays(yearEnd, 365), &y.fullestDay));
             fail(checkActs(*g));
+            yearEndFigures(*g, y);
         }
         countBands(*g, y);
         y.newBands = nextRecord(*g, kBandFile) - bandsBefore;

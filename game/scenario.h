@@ -85,6 +85,7 @@ struct ScenarioYear {
     double seconds = 0;
     double slowestTurnSeconds = 0;
     Date slowestTurnDate;
+    std::string slowestTurnRan;  // the schedule entries of that day, by type
     int activeBands = 0;
     int signedBands = 0;
     int newBands = 0;
@@ -100,6 +101,19 @@ struct ScenarioYear {
     int eventStages = 0;
     int fullestDay = 0;
     Long ukWeeklySales = 0;  // copies a week in the UK, all discs, the year's average
+    // The health of the world (read when the checks run):
+    int mostGivingUpOnA20th = 0;        // active bands lost on one 20th
+    int fewestNewChartEntries = -1;     // in any chart in any quarter
+    int fewestUkNumberOnes = -1;        // in a UK chart in any quarter
+    int oldestNumberOneWeeks = 0;       // weeks since release of a chart's number one
+    int oldestTop40Weeks = 0;           // of any disc in a top 40
+    Long leastUkAlbum40Sales = -1;      // the week's sales at position 40 of the UK album chart
+    double signedMeanFame = 0;          // signed bands' mean world fame
+    int signedFamous = 0;               // signed bands of world fame 90 or more
+    double rivalCashMedian = 0;         // in pounds
+    int rivalsBelowZero = 0;
+    int rivalLabels = 0;
+    double folderMiB = 0;               // the working files
     std::map<std::string, int> entryTypes;  // schedule entries run, by type
     std::string summary() const;
 };

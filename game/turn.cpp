@@ -3,6 +3,9 @@
 
 #include "engine/labelmodel.h"
 #include "engine/shellhooks.h"
+#include "industry/rivaloffers.h"
+#include "industry/rivalrecording.h"
+#include "industry/rivalscouting.h"
 #include "industry/services.h"
 #include "live/services.h"
 #include "production/business.h"

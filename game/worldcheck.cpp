@@ -1,4 +1,5 @@
 #include "game/worldcheck.h"
+#include "game/worldcheck_rivals.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +13,9 @@
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
 #include "game/worldcheck_catalogue.h"
+#include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
+#include "live/gigday.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/folders.h"
@@ -438,16 +441,10 @@ long nearestEven(double x) {
     return static_cast<long>(std::nearbyint(x));
 }
 
-// Attendance estimate of a festival of the given status: the festival mode of
-// the gig attendance rule, without the random spread or the capacity cap.
+// Attendance estimate of a festival of the given status, before the gig
+// day's spread and the venue's cap.
 long festivalAttendance(int status) {
-    const int p = status;
-    const int w5 = status;  // popularity 5 x status, divided by 5
-    const long b = nearestEven(static_cast<double>(w5 * w5) / (101 - w5));
-    const long q = nearestEven(7.0 * p / 10.0);
-    const long t1 = (2 * q - 28) * q;
-    const long t = t1 < 0 ? static_cast<long>(p) * p : t1 + b;
-    return 2 * (nearestEven((p / 10.0 + 1.0) * static_cast<double>(t)) + 250);
+    return attendanceEstimate(static_cast<Byte>(status), static_cast<Integer>(5 * status), 2);
 }
 
 // The date of gig k of a festival's edition in a year (gigs follow each other).
@@ -1363,7 +1360,9 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
+    for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     checkCatalogueFigures(dataDir, c.out);
     return c.out;
 }

@@ -1,13 +1,19 @@
 // Rival-label, award, world-event, achievement and high-score routines that
 // the turn, the dispatcher, the new game and the shell call. Routines whose
 // full rules are not written yet do nothing, or return a neutral value, and
-// are filled in here when the industry code is built. Achievements are
-// declared in industry/achievements.h.
+// are filled in here when the industry code is built. Achievements, world
+// events, news tokens and the high score are declared in their own headers,
+// included here for the callers; the rival labels' dealings and records in
+// industry/rival*.h.
 #pragma once
 
 #include <string>
 
 #include "industry/achievements.h"
+#include "industry/eventactions.h"
+#include "industry/events.h"
+#include "industry/highscore.h"
+#include "industry/newstokens.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -15,21 +21,16 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// Registers the handlers of the industry schedule types (12-14, 20, 21).
+// Registers the handlers of the industry schedule types 13, 14 and 21
+// (world-event stages, 12, and rival singles, 20, register with their
+// subjects: registerEventHandlers, registerRivalRecordingHandlers).
 void registerIndustryHandlers(Dispatcher& d);
 
 // ---- writers of schedule entries ----
 void bookPromotionSlot(Game& g);       // 17
 void scheduleTourInvitation(Game& g);  // 19
-void scheduleEventStage(Game& g);      // 12
 
 // ---- steps of the daily turn ----
-void performDaysEvents(Game& g);           // first step of every day
-void computerCheckBands(Game& g);          // Sunday
-void computerApproachBands(Game& g);       // Monday
-void computerCheckAlbumProgress(Game& g);  // Monday
-void computerRecordAlbum(Game& g);         // Tuesday
-void updateHighScoreTable(Game& g);        // every day, after the schedule
 // Creates that year's ceremonies and awards and schedules their days.
 void scheduleCeremonies(Game& g, Integer year);
 
@@ -38,32 +39,15 @@ void scheduleCeremonies(Game& g, Integer year);
 // its new album at a new game).
 void arrangeTour(Game& g, Byte mode);
 
-// ---- contracts ----
-// A rival label's decision on the further options of the band in the band
-// buffer, whose first album is in: it extends the contract or releases the
-// band. The rival labels' rules are not written yet: the contract is left as
-// it is.
-void computerOptionDecision(Game& g);
-
 // ---- a rival label's discs ----
 // A rival's recording is complete (the disc and its band in their buffers):
 // its release is planned.
 void computerPlanRelease(Game& g);
-// A rival's album recording is complete for a signed band: a single is
-// made from the album and its studio booked.
-void computerCreateSingle(Game& g);
 
 // ---- schedule handlers ----
-void eventStageDue(Game& g);           // 12
-void runEventStage(Game& g);           // 12, one stage
 void holdCeremony(Game& g);            // 13
 void showCeremony(Game& g);            // 13, after holdCeremony
 void makeNominations(Game& g);         // 14
-void computerPlanSingle(Game& g);      // 20
 void sendCeremonyInvitation(Game& g);  // 21
-
-// The text with every angle-bracket token replaced by the words for the
-// world-event actors, their bands and labels, and the player.
-std::string expandNewsTemplate(Game& g, const std::string& text);
 
 }  // namespace vm

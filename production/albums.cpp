@@ -7,6 +7,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
 
@@ -98,11 +99,16 @@ std::vector<Long> markedAlbumSongs(const BrowseGrid& grid) {
 }
 
 std::set<std::string> discTitles(Game& g) {
+    static const long kTitleAt = fieldOffset<DiscRecord>("title");
     std::set<std::string> titles;
-    const std::int32_t next = nextRecord(g, kDiscFile);
-    DiscRecord d;
-    for (std::int32_t n = 1; n < next; ++n)
-        if (g.store.tryRead(kDiscFile, n, d)) titles.insert(d.title.str());
+    const RecordFile& discs = g.store.file(kDiscFile);
+    const std::int32_t next = discs.nextRecord();
+    // Only the title of each disc is read.
+    Text<50> title;
+    for (std::int32_t n = 1; n < next; ++n) {
+        discs.readBytes(n, static_cast<std::size_t>(kTitleAt), title.bytes.data(), title.bytes.size());
+        titles.insert(title.str());
+    }
     return titles;
 }
 
@@ -110,16 +116,27 @@ bool isAlbumNameFree(const Game& g, const std::set<std::string>& titles) {
     return titles.count(g.buf.albumName.title.str()) == 0;
 }
 
-bool isAlbumNameFree(Game& g) { return isAlbumNameFree(g, discTitles(g)); }
+bool isAlbumNameFree(Game& g) {
+    static const long kTitleAt = fieldOffset<DiscRecord>("title");
+    const std::string wanted = g.buf.albumName.title.str();
+    const RecordFile& discs = g.store.file(kDiscFile);
+    const std::int32_t next = discs.nextRecord();
+    // The title field of each disc is compared where it lies.
+    Text<50> title;
+    for (std::int32_t n = 1; n < next; ++n) {
+        discs.readBytes(n, static_cast<std::size_t>(kTitleAt), title.bytes.data(), title.bytes.size());
+        if (trimmedView(std::string_view(title.bytes.data(), title.bytes.size())) == wanted) return false;
+    }
+    return true;
+}
 
 std::string generateAlbumName(Game& g) {
     const std::int32_t count = nextRecord(g, kNewAlbumFile) - 1;
     if (count < 1) return {};
-    const std::set<std::string> titles = discTitles(g);
     AlbumNameRecord& t = g.buf.albumName;
     for (int draw = 0; draw < kAlbumNameDraws; ++draw) {
         if (!g.store.tryRead(kNewAlbumFile, g.rng.below(count) + 1, t)) continue;
-        if (t.styleId == g.buf.band.styleId && isAlbumNameFree(g, titles)) break;
+        if (t.styleId == g.buf.band.styleId && isAlbumNameFree(g)) break;
     }
     return t.title.str();
 }

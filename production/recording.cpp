@@ -6,6 +6,7 @@
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
+#include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "production/business.h"
 #include "production/songs.h"

@@ -5,6 +5,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "talent/discdates.h"
 
 namespace vm {
@@ -42,15 +43,20 @@ bool readDiscBand(Game& g) {
 }
 
 void markBandSongsUsed(Game& g) {
+    static const long kBandAt = fieldOffset<SongRecord>("bandId");
+    static const long kDiscAt = fieldOffset<SongRecord>("discId");
     const Integer band = g.buf.band.id;
-    const std::int32_t next = nextRecord(g, kSongFile);
+    const RecordFile& songs = g.store.file(kSongFile);
+    const std::int32_t next = songs.nextRecord();
+    // Only the band's available songs are read whole.
     for (std::int32_t n = 1; n < next; ++n) {
+        if (songs.readField<Integer>(n, kBandAt) != band || songs.readField<Integer>(n, kDiscAt) != kSongAvailable)
+            continue;
         g.store.read(kSongFile, n, g.buf.song);
-        if (g.buf.song.bandId == band && g.buf.song.discId == kSongAvailable) {
-            g.buf.song.discId = kSongSetAside;
-            g.store.write(kSongFile, n, g.buf.song);
-        }
+        g.buf.song.discId = kSongSetAside;
+        g.store.write(kSongFile, n, g.buf.song);
     }
+    if (next > 1) g.store.read(kSongFile, next - 1, g.buf.song);
 }
 
 std::string pickSongTitle(Game& g) {
@@ -97,11 +103,16 @@ void calculateDiscQuality(Game& g) {
 }
 
 void pickSongsForDisc(Game& g, Byte& count) {
+    static const long kBandAt = fieldOffset<SongRecord>("bandId");
+    static const long kDiscAt = fieldOffset<SongRecord>("discId");
     count = 0;
     const Integer band = g.buf.disc.bandId;
-    for (std::int32_t n = nextRecord(g, kSongFile) - 1; n >= 1 && count < 2; --n) {
+    const RecordFile& songs = g.store.file(kSongFile);
+    for (std::int32_t n = songs.nextRecord() - 1; n >= 1 && count < 2; --n) {
+        // Only the band's available songs are read whole.
+        if (songs.readField<Integer>(n, kBandAt) != band || songs.readField<Integer>(n, kDiscAt) != kSongAvailable)
+            continue;
         g.store.read(kSongFile, n, g.buf.song);
-        if (g.buf.song.bandId != band || g.buf.song.discId != kSongAvailable) continue;
         ++count;
         if (g.buf.song.title.str() == "Untitled") {
             g.buf.song.title = pickSongTitle(g);

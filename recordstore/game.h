@@ -11,6 +11,7 @@
 #include "recordstore/clock.h"
 #include "recordstore/folders.h"
 #include "recordstore/random.h"
+#include "recordstore/recordindex.h"
 #include "recordstore/recordstore.h"
 
 namespace vm {
@@ -58,6 +59,14 @@ struct Game {
     // News posted while the news file was closed, written once it is open
     // again (flushPendingNews).
     std::vector<NewsItem> pendingNews;
+    // A band's shortlist entries, contract offers and discs, found without
+    // walking their files.
+    struct BandIndexes {
+        RecordIndex shortlist{ShortlistRecord::kFile, fieldOffset<ShortlistRecord>("bandId")};
+        RecordIndex offers{ContractOffer::kFile, fieldOffset<ContractOffer>("bandId")};
+        RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
+    } byBand;
+
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
 

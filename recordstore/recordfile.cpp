@@ -1,6 +1,7 @@
 #include "recordstore/recordfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -28,8 +29,17 @@ std::vector<unsigned char> readWholeFile(const fs::path& path) {
 
 void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) { overwriteFile(path, bytes); }
 
+namespace {
+
+std::uint64_t newIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
-    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1) {
+    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1), identity_(newIdentity()) {
     std::error_code ec;
     if (fs::exists(path_, ec)) {
         data_ = readWholeFile(path_);
@@ -84,6 +94,8 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
     if (off + len > data_.size()) data_.resize(off + len, 0);
     std::memcpy(data_.data() + off, in, len);
     dirty_ = true;
+    changeLog_[changes_ % kChangeLog] = n;
+    ++changes_;
 }
 
 void RecordFile::flush() {

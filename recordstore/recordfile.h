@@ -25,6 +25,21 @@ public:
     ~RecordFile();
 
     const std::filesystem::path& path() const { return path_; }
+    // What tells this opened file apart from every other opened in the
+    // process (a reopened file is another file); 0 for no file.
+    std::uint64_t identity() const { return identity_; }
+    // The number of writes made since the file was opened.
+    std::uint64_t changes() const { return changes_; }
+    // Calls f(n) with the record number of every write made after the
+    // first `seen` ones, oldest first. False, calling nothing, when the file
+    // no longer remembers them all (it keeps the last kChangeLog) or `seen`
+    // lies ahead of it: the caller then reads the file afresh.
+    template <class F> bool forEachWriteSince(std::uint64_t seen, F&& f) const {
+        if (seen > changes_ || changes_ - seen > kChangeLog) return false;
+        for (std::uint64_t c = seen; c < changes_; ++c) f(changeLog_[c % kChangeLog]);
+        return true;
+    }
+    static constexpr std::uint64_t kChangeLog = 256;
     int recordLength() const { return recLen_; }
     // The first free record number: whole records in the file plus one.
     std::int32_t nextRecord() const {
@@ -91,6 +106,9 @@ private:
 
     std::filesystem::path path_;
     int recLen_ = 1;
+    std::uint64_t identity_ = 0;
+    std::uint64_t changes_ = 0;
+    std::array<std::int32_t, kChangeLog> changeLog_{};
     std::vector<unsigned char> data_;
     bool dirty_ = false;
     bool readOnly_ = false;

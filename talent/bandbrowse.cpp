@@ -7,6 +7,7 @@
 #include "engine/schedule.h"
 #include "talent/calendar.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "live/services.h"
+#include "live/tours.h"
 #include "production/discgrid.h"
 #include "talent/bandmoney.h"
 #include "talent/shortlist.h"

@@ -4,7 +4,7 @@
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
 #include "industry/achievements.h"
-#include "industry/services.h"
+#include "industry/rivaloptions.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -1,5 +1,7 @@
 #include "talent/discdates.h"
 
+#include <vector>
+
 #include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -18,12 +20,13 @@ bool codeCovers(Byte code, int territory) { return code == kAnyTerritory || code
 // the disc buffer; the disc buffer then holds the last disc of the file.
 template <class F>
 void forEachBandDisc(Game& g, Byte kind, F&& f) {
-    static const long kBandAt = fieldOffset<DiscRecord>("bandId");
     static const long kTypeAt = fieldOffset<DiscRecord>("discType");
     const RecordFile& discs = g.store.file(kDiscFile);
     const Long n = discs.nextRecord();
-    for (Long r = 1; r < n; ++r) {
-        if (discs.readField<Integer>(r, kBandAt) != g.buf.band.id || discs.readField<Byte>(r, kTypeAt) != kind) continue;
+    // A copy: the caller may write discs.
+    const std::vector<std::int32_t> own = g.byBand.discs.records(g.store, g.buf.band.id);
+    for (const std::int32_t r : own) {
+        if (discs.readField<Byte>(r, kTypeAt) != kind) continue;
         g.store.read(kDiscFile, r, g.buf.disc);
         f(r);
     }

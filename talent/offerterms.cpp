@@ -161,28 +161,29 @@ Integer scoreOffer(Game& g, Byte kind, Integer& bestAspect, Integer& worstAspect
 }
 
 bool offerExists(Game& g) {
-    const Long n = nextRecord(g, kOfferFile);
-    for (Long r = 1; r < n; ++r) {
+    for (const std::int32_t r : g.byBand.offers.records(g.store, g.buf.band.id)) {
         g.store.read(kOfferFile, r, g.buf.offer);
         if (g.buf.offer.bandId == g.buf.band.id && g.buf.offer.labelId == g.buf.label.id) return true;
     }
     return false;
 }
 
-Date pendingOfferDate(Game& g) {
-    const Long n = nextRecord(g, kOfferFile);
+Date pendingOfferDate(Game& g) { return pendingOfferDate(g, Date{}); }
+
+Date pendingOfferDate(Game& g, Date from) {
     ContractOffer o;
-    for (Long r = 1; r < n; ++r) {
+    for (const std::int32_t r : g.byBand.offers.records(g.store, g.buf.band.id)) {
         g.store.read(kOfferFile, r, o);
-        if (o.bandId == g.buf.band.id && o.labelId != 0) return o.date;
+        if (o.bandId == g.buf.band.id && o.labelId != 0 && !(o.date < from)) return o.date;
     }
     return notSetDate();
 }
 
 Integer bestOfferScore(Game& g) {
     Integer best = 0;
-    const Long n = nextRecord(g, kOfferFile);
-    for (Long r = 1; r < n; ++r) {
+    // A copy: each scoring may read other records, never writes an offer.
+    const std::vector<std::int32_t> offers = g.byBand.offers.records(g.store, g.buf.band.id);
+    for (const std::int32_t r : offers) {
         g.store.read(kOfferFile, r, g.buf.offer);
         if (g.buf.offer.bandId != g.buf.band.id) continue;
         if (!g.store.tryRead(kLabelFile, g.buf.offer.labelId, g.buf.label)) continue;

@@ -60,6 +60,9 @@ bool offerExists(Game& g);
 // The answer date of the offers to the band buffer: that of the first offer
 // to it from a label; 1 January 1900 when there is none.
 Date pendingOfferDate(Game& g);
+// The same among the offers dated `from` or later: an offer dated earlier
+// was answered already, or never will be.
+Date pendingOfferDate(Game& g, Date from);
 // The best kind-1 score among the offers to the band buffer, 0 when there is
 // none. Each offering label is read into the label buffer and the last one
 // stays there.

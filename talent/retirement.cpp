@@ -49,14 +49,22 @@ void writeArtist(Game& g) { g.store.write(kArtistFile, g.buf.artist.id, g.buf.ar
 
 // Files the entry on its day or, that day being full, on the next day with
 // room; returns the day used, or the not-set date when none had room.
-Date fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0) {
+Date fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0,
+               Integer replacementFrom = 0) {
     ScheduleEntry e;
     e.entryType = type;
     e.date = date;
     e.bandId = bandId;
     e.artistId = artistId;
     e.replacementArtistId = replacementId;
+    e.refId = replacementFrom;
     return addScheduleEntryFromDate(g, e) ? e.date : notSetDate();
+}
+
+// The band the artist is in now (0 for none): a replacement is taken from it.
+Integer currentBand(Game& g, Integer artistId) {
+    ArtistRecord a;
+    return artistId > 0 && g.store.tryRead(kArtistFile, artistId, a) ? std::max<Integer>(a.bandId, 0) : Integer{0};
 }
 
 void notice(Game& g, Date date, const std::string& headline, const std::string& text) {
@@ -73,10 +81,12 @@ std::string replacementDescription(Game& g, const ArtistRecord& r) {
     return fullName(r);
 }
 
-// Whether the artist can still join `band` as a replacement: it has not
-// retired and is not in the band already.
-bool canStillJoin(const ArtistRecord& r, const BandRecord& band) {
-    return !r.retired && r.bandId != band.id && !listsMember(band, r.id);
+// Whether the artist can still join `band` as the replacement taken from
+// band `from` (0: taken while free): it has not retired, is not in the band
+// already, and is free or still in the band it was taken from. One taken by
+// another band since stays there, so that no artist stands in two line-ups.
+bool canStillJoin(const ArtistRecord& r, const BandRecord& band, Long from) {
+    return !r.retired && r.bandId != band.id && !listsMember(band, r.id) && (r.bandId <= 0 || r.bandId == from);
 }
 
 // The band in the band buffer retires; `fromSchedule` is bandRetires' own
@@ -245,9 +255,8 @@ void memberPlansRetirement(Game& g) {
     }
 
     // The day the artist stops is the day the retirement could be filed on.
-    const Date day =
-        fileEntry(g, kArtistRetires, addDays(g.gameDate, kRetirementNoticeDays), inBand ? a.bandId : Integer{0}, a.id,
-                  replacement);
+    const Date day = fileEntry(g, kArtistRetires, addDays(g.gameDate, kRetirementNoticeDays),
+                               inBand ? a.bandId : Integer{0}, a.id, replacement, currentBand(g, replacement));
     if (!isDateSet(day)) return;
     a.retirementDate = day;
     g.buf.artist = a;
@@ -260,6 +269,10 @@ void memberPlansRetirement(Game& g) {
 
     // The chain: each replacement leaves its own act on the same day.
     std::vector<Integer> chain{a.id};
+    fileReplacementChain(g, replacement, day, chain);
+}
+
+void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<Integer>& chain) {
     int links = 0;
     for (Integer r = replacement; r != 0;) {
         chain.push_back(r);
@@ -270,13 +283,14 @@ void memberPlansRetirement(Game& g) {
             // A solo act taken over retires that day.
             g.buf.band.retirementDate = day;
             writeBand(g);
-            fileEntry(g, kBandRetires, day, g.buf.band.id);
+            fileEntry(g, kBandRetires, day, g.buf.band.id, r);
             break;
         }
         Integer next = findReplacementArtist(g);
         // A chain that comes back on itself, or runs too long, ends here.
         if (links >= kMaxReplacementLinks || std::find(chain.begin(), chain.end(), next) != chain.end()) next = 0;
-        fileEntry(g, kArtistLeavesBand, day, g.buf.band.id, r, next);
+        const Integer from = g.buf.band.id;
+        fileEntry(g, kArtistLeavesBand, day, from, r, next, currentBand(g, next));
         r = next;
     }
 }
@@ -300,7 +314,8 @@ void memberRetires(Game& g, Byte mode, Integer artistId) {
         if (stillMember) {
             ArtistRecord r;
             const Integer rId = g.buf.schedule.replacementArtistId;
-            const bool replaced = rId > 0 && g.store.tryRead(kArtistFile, rId, r) && canStillJoin(r, b);
+            const bool replaced =
+                rId > 0 && g.store.tryRead(kArtistFile, rId, r) && canStillJoin(r, b, g.buf.schedule.refId);
             if (!replaced) {
                 bandSplitsNoReplacement(g);
             } else {
@@ -334,9 +349,16 @@ void memberLeaves(Game& g) {
     const ArtistRecord leaving = g.buf.artist;
     BandRecord& b = g.buf.band;
     if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, b) || b.retired || !listsMember(b, leaving.id)) return;
+    // The link before this one has moved the member to his new band; when it
+    // did not (his new band split first, or took another replacement), this
+    // link and the chain after it do nothing.
+    BandRecord joined;
+    if (leaving.bandId <= 0 || leaving.bandId == b.id || !g.store.tryRead(kBandFile, leaving.bandId, joined) ||
+        !listsMember(joined, leaving.id))
+        return;
     ArtistRecord r;
     const Integer rId = g.buf.schedule.replacementArtistId;
-    if (rId <= 0 || !g.store.tryRead(kArtistFile, rId, r) || !canStillJoin(r, b)) {
+    if (rId <= 0 || !g.store.tryRead(kArtistFile, rId, r) || !canStillJoin(r, b, g.buf.schedule.refId)) {
         bandSplitsNoReplacement(g);
         return;
     }
@@ -376,9 +398,24 @@ void bandSplitsNoReplacement(Game& g) {
     bandRetires(g, 1);
 }
 
+void soloActTakenOverRetires(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    ArtistRecord member;
+    if (entry.artistId > 0 && g.store.tryRead(kArtistFile, entry.artistId, member) && member.bandId == entry.bandId) {
+        // The link before this one did not take its member: the act goes on.
+        if (g.store.tryRead(kBandFile, entry.bandId, g.buf.band) && !g.buf.band.retired &&
+            g.buf.band.retirementDate == entry.date) {
+            g.buf.band.retirementDate = notSetDate();
+            writeBand(g);
+        }
+        return;
+    }
+    bandRetires(g, 0);
+}
+
 void registerRetirementHandlers(Dispatcher& d) {
     d.on(kBandPlansRetirement, [](Game& g) { bandPlansRetirement(g, 0); });
-    d.on(kBandRetires, [](Game& g) { bandRetires(g, 0); });
+    d.on(kBandRetires, soloActTakenOverRetires);
     d.on(kArtistPlansRetirement, memberPlansRetirement);
     d.on(kArtistRetires, [](Game& g) { memberRetires(g, 1, g.buf.schedule.artistId); });
     d.on(kArtistLeavesBand, memberLeaves);

@@ -11,6 +11,8 @@
 // handlers find their entry in the schedule buffer.
 #pragma once
 
+#include <vector>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -81,19 +83,38 @@ bool allMembersAvailable(Game& g);
 // already announces nothing.
 void memberPlansRetirement(Game& g);
 
+// Schedule type 28: bandRetires for the entry's band, except for a solo act
+// taken over in a replacement chain (the entry names its member) whose member
+// has not moved on because the link before failed: that act goes on, its
+// retirement date cleared.
+void soloActTakenOverRetires(Game& g);
+
+// Files the hand-down that follows a member's replacement taken on `day`
+// (0: none): the replacement leaves its band that day (type 31) with its own
+// replacement, and so on down the line; one taken from a solo act retires
+// that act that day (type 28, naming the member); one without a band ends the line. Each
+// leaving entry names the band its replacement is taken from (refId). An
+// artist already in `chain` (which gains every replacement), or a 21st link,
+// counts as no replacement. Leaves the last artist and band read in their buffers.
+void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<Integer>& chain);
+
 // Schedule type 30 (mode 1, the entry's artist) and world events (mode 2, an
 // artist who retires at once): the artist retires. In mode 1 a band member is
 // replaced in the entry's band by the entry's replacement, with news, or the
-// band splits when there is none (or the replacement has retired or is in the
-// band already); a member no longer in the band leaves it unchanged. In every
+// band splits when there is none (or the replacement has retired, is in the
+// band already, or has gone to a band other than the one he was taken from,
+// the entry's refId); a member no longer in the band leaves it unchanged. In every
 // mode one new free artist joins the world.
 void memberRetires(Game& g, Byte mode, Integer artistId);
 
 // Schedule type 31: the entry's artist leaves the entry's band for another,
 // replaced by the entry's replacement with news; without a replacement (or
-// with one who has retired or is in the band already) the band splits. A
-// member no longer in the band, or a band that has retired, leaves the band
-// unchanged.
+// with one who has retired, is in the band already, or has gone to a band
+// other than the one he was taken from: refId) the band splits. A member no
+// longer in the band, a band that has retired, or a member whose move to
+// his new band did not happen (the link before this one took no effect: he
+// still belongs to this band, or his new band does not list him) leaves the
+// band unchanged.
 void memberLeaves(Game& g);
 
 // The entry's band splits for want of a replacement for the artist in the

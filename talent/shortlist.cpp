@@ -28,8 +28,7 @@ void addToShortlist(Game& g) {
 }
 
 bool isOnShortlist(Game& g) {
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
+    for (const std::int32_t r : g.byBand.shortlist.records(g.store, g.buf.band.id)) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
         if (holdsPair(g.buf.shortlist, g)) return true;
     }
@@ -37,8 +36,7 @@ bool isOnShortlist(Game& g) {
 }
 
 void removeFromShortlist(Game& g) {
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
+    for (const std::int32_t r : g.byBand.shortlist.records(g.store, g.buf.band.id)) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
         if (holdsPair(g.buf.shortlist, g)) {
             g.buf.shortlist.id = r;  // cleared where it stands
@@ -57,8 +55,9 @@ void clearShortlistEntry(Game& g) {
 
 void purgeShortlistOnSigning(Game& g) {
     const Integer band = g.buf.band.id, signedTo = g.buf.band.labelId;
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
+    // A copy: clearing an entry changes the band's list.
+    const std::vector<std::int32_t> entries = g.byBand.shortlist.records(g.store, band);
+    for (const std::int32_t r : entries) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
         ShortlistRecord& s = g.buf.shortlist;
         if (s.bandId != band) continue;
@@ -119,8 +118,7 @@ bool bandSizeFitsLabel(Byte bandPopularity, Byte labelReputation) {
 
 std::vector<std::string> fillInterestedLabelsBox(Game& g) {
     std::vector<std::string> names;
-    const Long n = nextRecord(g, kShortlistFile);
-    for (Long r = 1; r < n; ++r) {
+    for (const std::int32_t r : g.byBand.shortlist.records(g.store, g.buf.band.id)) {
         g.store.read(kShortlistFile, r, g.buf.shortlist);
         const ShortlistRecord s = g.buf.shortlist;
         if (s.bandId != g.buf.band.id || s.labelId <= 0) continue;

@@ -233,6 +233,10 @@ def main():
             for t in ({0: (2,), 2: (0,), 1: (3,), 3: (1,), 4: ()}[home]):
                 rep[t] = max(rep[t], rep[home] - rng.randint(8, 20))
         rep = [max(2, min(100, r)) for r in rep]
+        # A computer-run label holds at most its level of bands: the home
+        # market is lifted until the level is at least 1 (no draw is made).
+        while level_of(rep) < 1:
+            rep[home] += 1
         parent_id = index_of[LABELS[parent][0]] if parent is not None else 0
         lo, hi = CASH[kind]
         cash = round(rng.randint(lo, hi), -4)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "engine/dispatch.h"
 #include "game/driver.h"
 #include "engine/schedule.h"
 #include "recordstore/dates.h"
@@ -97,6 +99,12 @@ TEST_F(ConfirmTest, ATourWithoutGigsIsDescribedWithoutReadingAGig) {
 
 TEST_F(ConfirmTest, AGigDateThatCannotBeBookedIsNotTakenAsBooked) {
     makeTour(1);
+    // The day already lists the most entries a day can hold.
+    ScheduleEntry filler;
+    filler.entryType = kImageReport;
+    filler.date = dateSerial(2004, 9, 20);
+    std::vector<ScheduleEntry> full(DaySchedule::kSlots, filler);
+    ASSERT_EQ(addScheduleEntries(g(), full), full.size());
     ConfirmParams p;
     p.criteria = kConfirmGigDate;
     p.datDate = dateSerial(2004, 9, 20);

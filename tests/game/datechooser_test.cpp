@@ -6,6 +6,7 @@
 
 #include "game/driver.h"
 #include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "support/headlessgame.h"

@@ -27,6 +27,8 @@ protected:
         for (int i = 0; i < size; ++i) members.push_back(addArtist(someone("Ada", name, false)));
         return addBand(name, members, label);
     }
+    // The member has gone to a new act, as the link before his leaving moves him.
+    void movedOn(Integer artistId) { addBand("New Act", {artistId}); }
     // Files an entry for today and runs the day's schedule.
     void runEntry(Byte type, Integer band, Integer artistId = 0, Integer replacement = 0) {
         ScheduleEntry e;
@@ -406,6 +408,7 @@ TEST_F(MemberChainTest, ReplacementsLeaveTheirActsOnTheSameDay) {
 TEST_F(MemberChainTest, WithoutAReplacementTheBandSplits) {
     const Integer owls = bandOf("Night Owls", 3, g().player.labelId);
     const Integer leaver = band(owls).memberIds[2];
+    movedOn(leaver);
     const Integer artists = artistCount();
     const Integer active = activeBands();
     // Leaving with nobody to follow: a split, and no new free artist.
@@ -444,6 +447,7 @@ TEST_F(MemberChainTest, TheChainIsCheckedAgainOnTheDay) {
     // A replacement already in the band: the band splits rather than list him twice.
     const Integer dusk = bandOf("Dusk", 3);
     const BandRecord d = band(dusk);
+    movedOn(d.memberIds[0]);
     runEntry(kArtistLeavesBand, dusk, d.memberIds[0], d.memberIds[1]);
     EXPECT_TRUE(band(dusk).retired);
 

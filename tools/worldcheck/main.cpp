@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "game/worldcheck.h"
+#include "game/worldcheck_events.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     }
     const auto violations = vm::checkWorld(std::filesystem::path(argv[1]) / "Data");
     for (const auto& v : violations) std::cout << vm::formatViolation(v) << "\n";
+    std::cout << "world events on a world of 4,000 artists:\n";
+    for (const auto& line : vm::eventChainsAYear(std::filesystem::path(argv[1]) / "Data")) std::cout << "  " << line << "\n";
     if (!violations.empty()) {
         std::cout << violations.size() << " problem(s) in the world\n";
         return 1;

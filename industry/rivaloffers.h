@@ -1,0 +1,41 @@
+// The rival labels' Monday offers: each label the player does not run sends
+// a contract offer to every band on its shortlist it has room and money
+// for, its terms haggled against the band's own scoring of offers, and the
+// player hears which labels made offers to the bands the player follows.
+#pragma once
+
+#include "recordstore/codec.h"
+
+namespace vm {
+
+struct Game;
+
+// The Monday step: every shortlist entry present when it starts, in record
+// order, may give an offer of its label to its band. An entry of the
+// player's label, a cleared entry, a retired band, a label at its level of
+// bands or without the cash for half the band's asked initial advance above
+// its reserve, and a label whose offer to the band is still live make none.
+// An offer is answered on the day of the band's first live offer dated
+// today or later; without one, a week on, and its answer is filed first
+// (no answer filed, no offer). Afterwards each band on the player's
+// shortlist that was offered a contract gets one notice listing the labels
+// in the order of their offers, bands in record order.
+void computerApproachBands(Game& g);
+
+// Haggles the offer buffer's terms with the band buffer's band for the label
+// buffer's label towards the score `target` (90 to 149): agreed when the
+// band's score lies within target - target / 10 and target + target / 5
+// (both to the nearest whole number); otherwise the terms are scaled by the
+// shortfall (at most a third) and scored again. After 100 scorings the offer
+// takes the band's asked terms.
+void negotiateOffer(Game& g, Byte target);
+// Whether a band's score agrees with the target: within target - target / 10
+// and target + target / 5, both to the nearest whole number (halves to even).
+bool offerAgreed(Integer score, Byte target);
+
+// Scales the offer buffer's royalty (within 0..100) and advances (within
+// 0..50,000,000) by `percent` down (`lower`) or up; option months and
+// further options stay.
+void adjustOfferTerms(Game& g, Integer percent, bool lower);
+
+}  // namespace vm

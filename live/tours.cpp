@@ -1,0 +1,327 @@
+// Tours and their gigs: booking, dates, bills, cancelling, the support invitation.
+#include "live/tours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "recordstore/lists.h"
+#include "recordstore/news.h"
+#include "recordstore/numbers.h"
+#include "recordstore/wording.h"
+#include "talent/popularity.h"
+
+namespace vm {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The tour's gig count, kept within the list for a damaged record.
+int gigsOf(const TourRecord& tour) { return std::min<int>(tour.gigCount, TourRecord::kMaxGigs); }
+
+// The last support place of a tour's bill, kept within the bill.
+int lastSupportPlace(const TourRecord& tour) { return std::min<int>(tour.actCount, GigRecord::kMaxActs - 1); }
+
+// True when the day can list one more entry.
+bool dayHasRoom(Game& g, Date day) {
+    readDaySchedule(g, day);
+    return dayEntryCount(g.buf.daySchedule) < DaySchedule::kSlots;
+}
+
+ScheduleEntry tourEntry(const Game& g, Byte type, Date day, Long gigNo) {
+    ScheduleEntry e;
+    e.entryType = type;
+    e.date = day;
+    e.bandId = g.buf.band.id;
+    e.labelId = g.buf.band.labelId;
+    e.refId = gigNo;
+    return e;
+}
+
+// The area word of a tour in the invitation: a national tour's nationality,
+// otherwise the continent's adjective.
+std::string areaWord(Game& g, const TourRecord& tour) {
+    if (tour.countryId != 0) {
+        CountryRecord c;
+        g.store.tryRead(kCountryFile, tour.countryId, c);
+        return c.nationality.str();
+    }
+    const std::string r = tour.region.str();
+    if (r == "E") return "european";
+    if (r == "A") return "asian";
+    if (r == "O") return "oceanic";
+    if (r == "N") return "north american";
+    if (r == "S") return "south american";
+    if (r == "F") return "african";
+    if (r == "X") return "global";
+    return {};
+}
+
+}  // namespace
+
+void registerTourHandlers(Dispatcher& d) { d.on(kTourSupportInvitation, tourInvitation); }
+
+void createTour(Game& g, Byte countryId, std::string_view region) {
+    TourRecord t;
+    t.id = static_cast<Integer>(nextRecord(g, kTourFile));
+    t.headlineBandId = g.buf.band.id;
+    t.countryId = countryId;
+    t.region = region;
+    t.productId = -1;
+    g.store.write(kTourFile, t.id, t);
+    g.buf.tour = t;
+}
+
+bool bookGig(Game& g, Date date, Byte& travel) {
+    TourRecord& tour = g.buf.tour;
+    if (tour.gigCount >= TourRecord::kMaxGigs) return false;
+    const Date day = dateOnly(date);
+    if (daysBetween(g.gameStartDate, day) < 0) return false;
+
+    GigRecord work;
+    const bool follows = tour.gigCount > 0;
+    int rest = 0;
+    Date previous;
+    if (follows) {
+        g.store.tryRead(kGigFile, tour.gigIds[at(tour.gigCount - 1)], work);
+        previous = dateOnly(work.date);
+        // A gig on the last travel day has no rest before it.
+        rest = std::max(0, daysBetween(addDays(previous, travel), day) - 1);
+    }
+    // Every day the booking lists an entry on must have room, or nothing is booked.
+    const int span = follows ? travel + rest : 0;
+    for (int i = 1; i <= span; ++i)
+        if (!dayHasRoom(g, addDays(previous, i))) return false;
+    if (!dayHasRoom(g, day)) return false;
+
+    if (follows) {
+        for (int i = 1; i <= travel; ++i) {
+            ScheduleEntry e = tourEntry(g, kTravelDay, addDays(previous, i), work.id);
+            addScheduleEntry(g, e);
+        }
+        for (int i = travel + 1; i <= travel + rest; ++i) {
+            ScheduleEntry e = tourEntry(g, kRestDay, addDays(previous, i), work.id);
+            addScheduleEntry(g, e);
+        }
+        travel = static_cast<Byte>(std::min(rest, 255));
+    }
+    // The new gig carries the previous gig's bill; its outcome is still to come.
+    const auto bill = work.bandIds;
+    work = GigRecord{};
+    work.bandIds = bill;
+    work.id = nextRecord(g, kGigFile);
+    work.bandIds[0] = g.buf.band.id;
+    work.venueId = g.buf.venue.id;
+    work.tourId = tour.id;
+    work.date = day;
+    g.store.write(kGigFile, work.id, work);
+    g.buf.gig = work;
+
+    tour.gigIds[at(tour.gigCount)] = work.id;
+    tour.gigCount = static_cast<Byte>(tour.gigCount + 1);
+    g.store.write(kTourFile, tour.id, tour);
+
+    ScheduleEntry e = tourEntry(g, kGigDay, day, work.id);
+    addScheduleEntry(g, e);
+    return true;
+}
+
+Byte travelDays(Game& g) {
+    // The venue being booked stays in the venue buffer; the gig's venue is
+    // read aside.
+    const VenueRecord& to = g.buf.venue;
+    VenueRecord from;
+    g.store.tryRead(kVenueFile, g.buf.gig.venueId, from);
+    g.store.tryRead(kCityFile, to.cityId, g.buf.city);
+    g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);
+    if (from.cityId == to.cityId) return 1;
+    CityRecord fromCity;
+    g.store.tryRead(kCityFile, from.cityId, fromCity);
+    if (fromCity.countryId == g.buf.city.countryId) return 2;
+    CountryRecord fromCountry;
+    g.store.tryRead(kCountryFile, fromCity.countryId, fromCountry);
+    if (fromCountry.continent.str() == g.buf.country.continent.str()) return 3;
+    return 5;
+}
+
+Date nextTourGigDate(Game& g, Byte& travel, Byte mode) {
+    const TourRecord& tour = g.buf.tour;
+    if (tour.gigCount > 0) {
+        g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], g.buf.gig);
+        travel = travelDays(g);
+        return addDays(dateOnly(g.buf.gig.date), travel);
+    }
+    travel = 0;
+    return addDays(dateOnly(g.gameDate), mode == 3 ? 7 : 42);
+}
+
+Long lastGigOfBand(Game& g) {
+    const Integer bandNo = g.buf.band.id;
+    Long best = 0;
+    Date bestDate;
+    bool found = false;
+    TourRecord tour;
+    GigRecord gig;
+    const Long tours = nextRecord(g, kTourFile);
+    for (Long t = 1; t < tours; ++t) {
+        if (!g.store.tryRead(kTourFile, t, tour) || tour.gigCount == 0) continue;
+        if (!g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], gig)) continue;
+        bool counts = tour.headlineBandId == bandNo && bandNo != 0;
+        for (int s = 1; !counts && s <= lastSupportPlace(tour); ++s) counts = gig.bandIds[at(s)] == bandNo;
+        if (!counts) continue;
+        if (!found || gig.date > bestDate) {
+            found = true;
+            bestDate = gig.date;
+            best = gig.id;
+        }
+    }
+    return best;
+}
+
+std::string tourDateRange(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    if (tour.gigCount == 0) return {};
+    g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig);
+    const Date first = g.buf.gig.date;
+    g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], g.buf.gig);
+    return shortDate(first) + " to " + shortDate(g.buf.gig.date);
+}
+
+bool bandFreeForTour(Game& g) {
+    const TourRecord tour = g.buf.tour;
+    if (tour.gigCount == 0) return true;
+    if (!g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return true;
+    const Date first = dateOnly(g.buf.gig.date);
+    if (!g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], g.buf.gig)) return true;
+    const int days = daysBetween(first, g.buf.gig.date);
+    // Each day from the first gig to the last, both included. The test reads
+    // other gigs and tours into their buffers.
+    for (int i = 0; i <= days; ++i)
+        if (bandEntryOn(g, 1, addDays(first, i)) != 0) return false;
+    return true;
+}
+
+Byte tourMarketPopularity(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    if (tour.countryId != 0) {
+        g.store.tryRead(kCountryFile, tour.countryId, g.buf.country);
+        return countryPopularity(g);
+    }
+    if (tour.region.str() == "X") return toByte(roundHalfEven(static_cast<double>(bandRegionScore(g)) / 33.0));
+    g.buf.country = CountryRecord{};
+    g.buf.country.continent = tour.region.str();
+    return countryPopularity(g);
+}
+
+void updateTourRating(Game& g) {
+    TourRecord& tour = g.buf.tour;
+    float sum = 0.0f;
+    int count = 0;
+    GigRecord gig;
+    const Date today = dateOnly(g.gameDate);
+    for (int i = 0; i < gigsOf(tour); ++i) {
+        if (!g.store.tryRead(kGigFile, tour.gigIds[at(i)], gig)) continue;
+        if (dateOnly(gig.date) > today) continue;
+        sum += static_cast<float>(gig.rating);
+        ++count;
+    }
+    if (count == 0) return;
+    tour.averageRating = sum / static_cast<float>(count);
+    g.store.write(kTourFile, tour.id, tour);
+}
+
+void removeBandFromTour(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    if (tour.gigCount == 0 || !g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return;
+    auto bill = g.buf.gig.bandIds;
+    const int last = lastSupportPlace(tour);
+    int place = 0;
+    for (int s = 1; s <= last; ++s)
+        if (bill[at(s)] == g.buf.band.id) place = s;
+    if (place == 0) return;
+    // The later support acts move up one place: the bill keeps its order and has no gap.
+    for (int s = place; s < last; ++s) bill[at(s)] = bill[at(s + 1)];
+    bill[at(last)] = 0;
+    for (int i = 0; i < gigsOf(tour); ++i) {
+        const Long gigNo = tour.gigIds[at(i)];
+        if (!g.store.tryRead(kGigFile, gigNo, g.buf.gig)) continue;
+        g.buf.gig.bandIds = bill;
+        g.store.write(kGigFile, gigNo, g.buf.gig);
+    }
+}
+
+bool isBandOnTourBill(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    const Integer bandNo = g.buf.band.id;
+    if (tour.headlineBandId == bandNo && bandNo != 0) return true;
+    // A tour without gigs has no bill yet.
+    if (tour.gigCount == 0 || !g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return false;
+    for (int s = 1; s <= lastSupportPlace(tour); ++s)
+        if (g.buf.gig.bandIds[at(s)] == bandNo) return true;
+    return false;
+}
+
+void cancelTour(Game& g) {
+    TourRecord& tour = g.buf.tour;
+    const int count = gigsOf(tour);
+    GigRecord gig, next;
+    ScheduleEntry e;
+    for (int i = 0; i < count; ++i) {
+        if (!g.store.tryRead(kGigFile, tour.gigIds[at(i)], gig)) continue;
+        int span = 0;
+        if (i + 1 < count && g.store.tryRead(kGigFile, tour.gigIds[at(i + 1)], next))
+            span = std::max(0, daysBetween(gig.date, next.date) - 1);
+        // The gig's own day, then the travel and rest days the next booking
+        // wrote after it: the first of the gig's entries listed on each day
+        // stops running.
+        for (int k = 0; k <= span; ++k) {
+            readDaySchedule(g, addDays(dateOnly(gig.date), k));
+            const int n = dayEntryCount(g.buf.daySchedule);
+            for (int j = 0; j < n; ++j) {
+                const Long entryNo = g.buf.daySchedule.entryIds[at(j)];
+                if (entryNo < 1 || !g.store.tryRead(kScheduleFile, entryNo, e)) continue;
+                if (e.refId != gig.id) continue;
+                if (e.entryType != kGigDay && e.entryType != kTravelDay && e.entryType != kRestDay) continue;
+                e.entryType = 0;
+                g.store.write(kScheduleFile, entryNo, e);
+                break;
+            }
+        }
+        for (int s = 0; s <= lastSupportPlace(tour); ++s) gig.bandIds[at(s)] = 0;
+        g.store.write(kGigFile, gig.id, gig);
+    }
+    tour.headlineBandId = 0;
+    g.store.write(kTourFile, tour.id, tour);
+}
+
+void tourInvitation(Game& g) {
+    const ScheduleEntry entry = g.buf.schedule;
+    if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
+        return;
+    const TourRecord tour = g.buf.tour;
+    const Integer headlinerNo = g.buf.gig.bandIds[0];
+    const std::string area = areaWord(g, tour);
+    const std::string range = tourDateRange(g);
+    if (!g.store.tryRead(kBandFile, headlinerNo, g.buf.band)) return;
+    const std::string headliner = g.buf.band.name.str();
+    const std::string have = actWord(g, kActHasHave, false);
+    const std::string them = actWord(g, kActHimHerThem, false);
+    const std::string their = actWord(g, kActHisHerTheir, false);
+    if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band)) return;
+    const std::string invited = g.buf.band.name.str();
+
+    const std::string headline = invited + " invited to tour with " + headliner;
+    const std::string body = headliner + " " + have + " invited " + invited + " to support " + them + " on " + their +
+                             " forthcoming " + (area.empty() ? "" : area + " ") + "tour. The tour takes place from " +
+                             range + " and will consist of " + std::to_string(tour.gigCount) + " gigs. Allow " +
+                             invited + " to play the tour?";
+    addNews(g, dateOnly(g.gameDate), headline, body, kNewsQuestion, entry.ownId, 0, false, "");
+}
+
+}  // namespace vm

@@ -1,0 +1,135 @@
+// Two years of the shipped world, headless, with half of the artists made
+// famous so that many stages are news: chains run and lead on, a crime goes
+// from the charge through the verdict to its outcome, a death hands members
+// down in the next turn, and the line-ups and day lists stay sound.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/schedule.h"
+#include "game/driver.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kProgram = VM_PROGRAM_DIR;
+
+template <class R>
+std::vector<R> all(Game& g, int fileNo) {
+    std::vector<R> out;
+    for (std::int32_t n = 1; n < nextRecord(g, fileNo); ++n) {
+        R r;
+        g.store.read(fileNo, n, r);
+        out.push_back(r);
+    }
+    return out;
+}
+
+// Artists listed by two bands that have not retired. A member taken by a
+// death or a replacement today stays listed by his old band until its
+// hand-down runs in the next turn: that band is not counted.
+std::string doubleListed(Game& g) {
+    std::set<std::pair<Integer, Integer>> leaving;  // (artist, band) of pending hand-downs
+    for (const auto& e : all<ScheduleEntry>(g, kScheduleFile))
+        if (e.entryType == 31 && !(e.date < g.gameDate)) leaving.insert({e.artistId, e.bandId});
+    std::map<Integer, Integer> listedBy;
+    std::string out;
+    for (const auto& b : all<BandRecord>(g, kBandFile)) {
+        if (b.retired) continue;
+        for (int k = 0; k < std::min<int>(b.memberCount, BandRecord::kMaxMembers); ++k) {
+            const Integer m = b.memberIds[static_cast<std::size_t>(k)];
+            if (leaving.count({m, b.id})) continue;
+            if (listedBy.count(m))
+                out += "artist " + std::to_string(m) + " in bands " + std::to_string(listedBy[m]) + " and " +
+                       std::to_string(b.id) + "; ";
+            listedBy[m] = b.id;
+        }
+    }
+    return out;
+}
+
+TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
+    if (!fs::exists(kProgram / "Data" / "event.gam") || fs::file_size(kProgram / "Data" / "event.gam") == 0)
+        GTEST_SKIP() << "the shipped world is not built";
+    TempDir dir;
+    auto game = makeHeadlessGame(kProgram, dir.path() / "user");
+    Game& g = *game;
+    // A seed whose two years bring a death whose replacement leaves a band.
+    g.rng.seed(5);
+    startHeadlessGame(g);
+    ASSERT_GE(g.eventRolls, 2);
+    for (auto a : all<ArtistRecord>(g, kArtistFile)) {
+        if (a.id % 2 != 0) continue;
+        a.reputation = {96, 96, 96, 96, 96};
+        g.store.write(kArtistFile, a.id, a);
+    }
+    const Date start = g.gameDate;
+    std::string lineUps;
+    for (int month = 0; month < 24; ++month) {
+        runDays(g, 30);
+        if (lineUps.empty()) {
+            lineUps = doubleListed(g);
+        }
+    }
+    EXPECT_EQ(lineUps, "");
+
+    const auto entries = all<ScheduleEntry>(g, kScheduleFile);
+    const auto events = all<EventRecord>(g, kEventFile);
+    const auto crimes = all<CrimeRecord>(g, kCrimeFile);
+    std::set<Integer> outcomes;
+    for (const auto& c : crimes) outcomes.insert(c.outcomeEventIds.begin(), c.outcomeEventIds.end());
+    auto eventOf = [&](const ScheduleEntry& e) -> const EventRecord& { return events[static_cast<std::size_t>(e.eventId - 1)]; };
+
+    std::size_t stagesRun = 0, chained = 0;
+    bool crimeToOutcome = false;
+    for (const auto& e : entries) {
+        if (e.entryType != 12 || e.eventId < 1 || e.eventId > static_cast<Integer>(events.size())) continue;
+        if (e.date < g.gameDate) ++stagesRun;
+        if (e.chainId == 0) continue;
+        ++chained;
+        const ScheduleEntry& prev = entries[static_cast<std::size_t>(e.chainId - 1)];
+        if (eventOf(prev).action.str() == "verdict" && outcomes.count(e.eventId)) {
+            const ScheduleEntry& charge = entries[static_cast<std::size_t>(prev.chainId - 1)];
+            if (eventOf(charge).isRoot && !eventOf(charge).action.blank()) crimeToOutcome = true;
+        }
+    }
+    EXPECT_GT(stagesRun, 400u);
+    EXPECT_GT(chained, 50u);
+    EXPECT_TRUE(crimeToOutcome);
+
+    // Event news only for stages that ran newsworthy: fewer items than stages.
+    std::size_t eventNews = 0;
+    for (const auto& n : all<NewsItem>(g, kNewsFile))
+        if (n.refValue > 0 && n.refId > 0 && entries[static_cast<std::size_t>(n.refId - 1)].entryType == 12) ++eventNews;
+    EXPECT_GT(eventNews, 0u);
+    EXPECT_LT(eventNews, stagesRun);
+
+    // A death with a replacement from another band: that band's hand-down is
+    // filed for the next day, as the schedule runs a handler's entries for today.
+    bool handDown = false;
+    for (const auto& n : all<NewsItem>(g, kNewsFile)) {
+        if (n.headline.str().find(" announce replacement for ") == std::string::npos) continue;
+        for (const auto& e : entries)
+            if ((e.entryType == 31 || e.entryType == 28) && e.date == addDays(n.date, 1)) handDown = true;
+    }
+    EXPECT_TRUE(handDown);
+
+
+    // No day lists more entries than it can hold.
+    int busiest = 0;
+    for (Date d = start; d < g.gameDate; d = addDays(d, 1)) {
+        readDaySchedule(g, d);
+        busiest = std::max(busiest, dayEntryCount(g.buf.daySchedule));
+    }
+    EXPECT_LT(busiest, DaySchedule::kSlots);
+}
+
+}  // namespace
+}  // namespace vm

@@ -1,0 +1,65 @@
+// An index of a file's records by a field follows every write, a reopen and
+// a long run of writes.
+#include "recordstore/recordindex.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "recordstore/recordstore.h"
+#include "recordstore/records.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+class RecordIndexTest : public ::testing::Test {
+protected:
+    void SetUp() override { open(); }
+    void open() { store.open(ShortlistRecord::kFile, dir.path() / "shortlist.wrk", ShortlistRecord::kLength); }
+    void put(std::int32_t n, Integer band) {
+        ShortlistRecord s;
+        s.id = n;
+        s.bandId = band;
+        s.labelId = 1;
+        store.write(ShortlistRecord::kFile, n, s);
+    }
+    std::vector<std::int32_t> of(Integer band) { return index.records(store, band); }
+
+    TempDir dir;
+    RecordStore store;
+    RecordIndex index{ShortlistRecord::kFile, fieldOffset<ShortlistRecord>("bandId")};
+};
+
+TEST_F(RecordIndexTest, FollowsEveryWrite) {
+    put(1, 7);
+    put(2, 8);
+    put(3, 7);
+    EXPECT_EQ(of(7), (std::vector<std::int32_t>{1, 3}));
+    put(1, 8);  // a record changes hands
+    put(6, 7);  // written beyond the end: records 4 and 5 are empty
+    EXPECT_EQ(of(7), (std::vector<std::int32_t>{3, 6}));
+    EXPECT_EQ(of(8), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(of(0), (std::vector<std::int32_t>{4, 5}));
+    EXPECT_TRUE(of(9).empty());
+}
+
+TEST_F(RecordIndexTest, ALongRunOfWritesOrAReopenReadsTheFileAfresh) {
+    put(1, 7);
+    EXPECT_EQ(of(7), (std::vector<std::int32_t>{1}));
+    for (int i = 0; i < 1000; ++i) put(2 + i % 10, static_cast<Integer>(i % 3));
+    put(1, 5);
+    EXPECT_TRUE(of(7).empty());
+    EXPECT_EQ(of(5), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(of(0).size() + of(1).size() + of(2).size(), 10u);
+
+    store.close(ShortlistRecord::kFile);
+    EXPECT_TRUE(of(5).empty());  // no file open, nothing listed
+    std::filesystem::resize_file(dir.path() / "shortlist.wrk", 8);  // only record 1 is left
+    open();
+    EXPECT_EQ(of(5), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(of(0).empty());
+}
+
+}  // namespace
+}  // namespace vm
