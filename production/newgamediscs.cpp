@@ -235,7 +235,19 @@ void initialiseCharts(Game& g) {
             if (!readBandAndLabel(g, g.buf.disc)) continue;
             const int weeks = sundaysBetween(dateOnly(date), today);
             // On the chart it enters, a disc out for less than a week has its first week.
-            if (t < 4) g.buf.disc.chartWeeks[t] = static_cast<Integer>(std::clamp(weeks, 1, 32767));
+            if (t < 4 && g.buf.disc.discType <= 1) {
+                const auto shown = static_cast<Integer>(std::clamp(weeks, 1, 32767));
+                g.buf.disc.chartWeeks[t] = shown;
+                // The band's and the label's weeks on the chart are their discs'.
+                const std::size_t at = g.buf.disc.discType == 0 ? 2u * t : 2u * t + 1;
+                g.buf.band.chartWeeks[at] = addSaturating<Integer>(g.buf.band.chartWeeks[at], shown);
+                g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.band);
+                const Integer label = g.buf.disc.labelId;
+                if (label >= 1 && label < nextRecord(g, LabelRecord::kFile) && g.buf.label.id == label) {
+                    g.buf.label.chartWeeks[at] = addSaturating<Integer>(g.buf.label.chartWeeks[at], shown);
+                    g.store.write(LabelRecord::kFile, label, g.buf.label);
+                }
+            }
             // The hype has worn down by a fifth every week since the release.
             double hype = getTerritoryHype(g, g.buf.band.reputation[t]);
             for (int w = 0; w < weeks && hype > 0; ++w) hype = roundHalfEven(hype * 0.8);

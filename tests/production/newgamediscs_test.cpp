@@ -316,6 +316,10 @@ TEST_F(ChartFillTest, PastReleasesEnterTheirChartsWithHypeWornDownWeekByWeek) {
     EXPECT_EQ(stored(two).hype[0], 32);
     EXPECT_EQ(stored(split).hype[0], 50);  // no Sunday since
     EXPECT_EQ(stored(split).chartWeeks[0], 1) << "a disc on the chart shows its first week";
+    BandRecord band;
+    g().store.read(kBandFile, b, band);
+    EXPECT_EQ(band.chartWeeks[0], 3 + 1) << "the band's album weeks are its albums'";
+    EXPECT_EQ(band.chartWeeks[1], 2) << "and its singles weeks its singles'";
     // The chart's records start from the chart as filled.
     ChartRecordsRecord records;
     ASSERT_TRUE(g().store.tryRead(kChartRecsFile, 1, records));
