@@ -11,6 +11,7 @@
 #include "production/salesestimates.h"
 #include "recordstore/numbers.h"
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -320,6 +321,31 @@ TEST_F(ReleaseDayTest, ARivalSinglesFollowUp) {
         EXPECT_EQ(e.discId, album);
         EXPECT_EQ(g().buf.disc.id, album);
     }
+}
+
+// The follow-up's planning day full, and the days after it: the planning
+// goes on the first day with room.
+TEST_F(ReleaseDayTest, AFullPlanningDayPutsTheFollowUpOnTheNextDayWithRoom) {
+    addBusiness(kDistributionFirm, 60);
+    const Date monday = dateSerial(2004, 9, 27);
+    g().gameDate = today;
+    const Integer theBand = addBand(rival, "Salt Lanterns");
+    const Integer album = addDisc(0, theBand, 10, "Low Tide");
+    SongRecord s;
+    s.id = nextRecord(g(), kSongFile);
+    s.bandId = theBand;
+    s.discId = album;
+    g().store.write(kSongFile, s.id, s);
+    const Integer single = addDisc(1, theBand, 3, "Paper Moon");
+    DiscRecord d = disc(single);
+    d.songIds[0] = s.id;
+    save(d);
+    dateDisc(single, {monday, monday, monday, monday, monday});
+    fillScheduleDays(g(), addDays(monday, 42), 28);  // every day the planning may fall on, and a week on
+    runSchedule(monday);
+    const auto planned = entriesOfType(kRivalReleasePlanning);
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].date, addDays(monday, 70));
 }
 
 // A disc whose band has been released from the disc's label since it was
