@@ -74,6 +74,9 @@ constexpr std::array kScreens{
     ScreenInfo{ScreenId::frmChooseProvisions, "frmChooseProvisions", "Choose Provisions", "Tour Provisions"},
     ScreenInfo{ScreenId::frmCeremonyBrowse, "frmCeremonyBrowse", "Ceremony Browse", "Awards"},
     ScreenInfo{ScreenId::frmAwardCeremony, "frmAwardCeremony", "Award Ceremony", "Award Ceremony"},
+    ScreenInfo{ScreenId::frmCeremonyDetails, "frmCeremonyDetails", "Ceremony Details", "Ceremony Details"},
+    ScreenInfo{ScreenId::frmhistoricalCeremonyDetails, "frmhistoricalCeremonyDetails", "Historical Ceremony Details",
+               "Historical Ceremony Details"},
 };
 static_assert(kScreens.size() == static_cast<std::size_t>(ScreenId::Count), "one entry per screen");
 constexpr bool inOrder() {

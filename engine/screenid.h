@@ -75,6 +75,8 @@ enum class ScreenId {
     // Rival labels and awards
     frmCeremonyBrowse,
     frmAwardCeremony,
+    frmCeremonyDetails,
+    frmhistoricalCeremonyDetails,
     Count
 };
 

@@ -1,5 +1,6 @@
 #include "game/handlers.h"
 
+#include "industry/ceremonies.h"
 #include "industry/eventactions.h"
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
@@ -38,8 +39,8 @@ Dispatcher standardDispatcher() {
     registerTourHandlers(d);
     registerLiveHandlers(d);
     registerEventHandlers(d);
-    registerIndustryHandlers(d);
     registerRivalRecordingHandlers(d);
+    registerCeremonyHandlers(d);
     return d;
 }
 

@@ -12,7 +12,9 @@
 
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
+#include "game/worldcheck_awards.h"
 #include "game/worldcheck_catalogue.h"
+#include "industry/ceremonies.h"
 #include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
 #include "live/gigday.h"
@@ -462,15 +464,6 @@ Date festivalGigDate(const FestivalRecord& r, int year, int k) {
     return d;
 }
 
-// The date of a ceremony template's edition in a year.
-Date ceremonyDate(const CeremonyRecord& r, int year) {
-    if (r.weekNumber != 0) {
-        const Date d = addDays(dateSerial(year, 1, 1), 7 * r.weekNumber);
-        return addDays(d, r.weekday + 1 - weekday(d));
-    }
-    return addDays(dateSerial(year, 1, 1), r.dayNumber - 1);
-}
-
 // Years over which the yearly calendars are tried: every weekday pattern.
 constexpr int kFirstYear = 2005, kLastYear = 2032;
 
@@ -615,13 +608,23 @@ void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, cons
     // Replacements for members who leave come from the free artists: some of
     // every style a band can be drawn in.
     if (kind != ActFiles::World) return;
-    std::set<long> freeStyles;
+    // Once the artist file reaches its id limit, a new band is formed from
+    // the free artists of its style: every style holds enough for its largest
+    // line-up.
+    std::map<long, long> freeOfStyle;
     for (long n = 1; n <= a.count(); ++n)
-        if (a.at(n).bandId == 0 && !a.at(n).retired) freeStyles.insert(a.at(n).styleId);
-    for (long s = 1; s < w.style.count(); ++s)
-        if (w.style.at(s).name.str() != "Legend" && !freeStyles.count(s))
-            c.bad(a.file, 0, "styleId", "no free artist (in no band, not retired) of style " + w.style.at(s).name.str() +
+        if (a.at(n).bandId == 0 && !a.at(n).retired) ++freeOfStyle[a.at(n).styleId];
+    for (long s = 1; s < w.style.count(); ++s) {
+        const StyleRecord& st = w.style.at(s);
+        if (st.name.str() == "Legend") continue;
+        const long free = freeOfStyle.count(s) ? freeOfStyle[s] : 0;
+        if (free == 0)
+            c.bad(a.file, 0, "styleId", "no free artist (in no band, not retired) of style " + st.name.str() +
                                             ": a member who leaves cannot be replaced");
+        else if (free < memberCountRange(st).second)
+            c.bad(a.file, 0, "styleId", std::to_string(free) + " free artists of style " + st.name.str() + ", fewer than its largest line-up of " +
+                                            std::to_string(memberCountRange(st).second) + ": at the artist id limit no such band could be formed");
+    }
 }
 
 // What an unsigned band asks is what its fame gives (the new game only
@@ -825,7 +828,7 @@ void checkCatalogue(Checker& c, const World& w) {
                 continue;
             }
             if (d.serial < start.serial) {
-                ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];
+                if (r.discType <= 1) ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];  // another type is reported above
                 if (r.totalSales[t] <= 0 || r.weeklySales[t] <= 0)
                     c.bad(f, n, "totalSales", "released" + where + " without total and weekly sales");
                 if (r.yearSales[t] > r.totalSales[t])
@@ -934,7 +937,7 @@ void checkContent(Checker& c, const World& w) {
         c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
         if (r.pendingOffer.labelId != 0) c.bad(f, n, "pendingOffer.labelId", "shipped staff consider no offer");
         c.bareName(f, n, "picture", r.picture.str());
-        if (r.labelId > 0 && lb.valid(r.labelId)) {
+        if (r.labelId > 0 && lb.valid(r.labelId) && r.role < std::tuple_size_v<decltype(LabelRecord::departments)>) {
             const auto& l = lb.at(r.labelId);
             if (l.bossStaffId != n && l.departments[r.role].headStaffId != n)
                 c.bad(f, n, "role", "employed by label " + std::to_string(r.labelId) + " but neither its boss nor the head of department " + std::to_string(r.role));
@@ -1360,6 +1363,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkStyles(c, w);
     checkContent(c, w);
     checkLabelModel(c, w);
+    checkAwardWorld(dataDir, c.out);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));

@@ -46,6 +46,19 @@ void applyMemberPopularityGains(Game& g, Integer uk, Integer us, Integer euro, I
     }
 }
 
+void bestMember(Game& g) {
+    const BandRecord& b = g.buf.band;
+    const int count = std::clamp<int>(b.memberCount, 0, static_cast<int>(b.memberIds.size()));
+    ArtistRecord best, member;
+    bool found = false;
+    for (int i = 0; i < count; ++i) {
+        if (!g.store.tryRead(kArtistFile, b.memberIds[static_cast<std::size_t>(i)], member)) continue;
+        if (!found || member.controversy > best.controversy) best = member;
+        found = true;
+    }
+    if (found) g.buf.artist = best;
+}
+
 Byte artistFameRating(Game& g) { return worldFigure(g.buf.artist.reputation); }
 
 Byte artistMarketPopularity(Game& g, Byte territory) {

@@ -20,6 +20,12 @@ Byte jobProminence(Game& g, Byte jobId);
 // has left the band (its band is no longer this one) is not changed.
 void applyMemberPopularityGains(Game& g, Integer uk, Integer us, Integer euro, Integer oceania, Integer other);
 
+// Reads each member of the band in the band buffer and leaves in the artist
+// buffer the one with the highest controversy, the first of equals (member 0
+// when all are 0). A member that cannot be read is passed over; a band
+// without members leaves the artist buffer as it was.
+void bestMember(Game& g);
+
 // The world fame of the artist in the artist buffer, 0 to 100.
 Byte artistFameRating(Game& g);
 // The artist buffer's popularity in territory 0-4; 0 for any other territory.

@@ -380,6 +380,10 @@ void SideBar::setTurnDelay(int ms) { tmrLoadGame_->setInterval(ms); }
 void SideBar::runTurn() {
     tmrLoadGame_->stop();
     advanceDay(game());
+    // A turn that leaves the current screen in place (an award ceremony in
+    // progress) does not pass through a screen change that would take the
+    // loading screen away.
+    if (Screen* loading = shell().existing(ScreenId::frmLoading); loading && loading->isVisible()) loading->hide();
 }
 
 SideBar* sideBar(Shell& shell) { return qobject_cast<SideBar*>(shell.existing(ScreenId::frmSideBar)); }

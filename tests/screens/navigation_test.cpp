@@ -105,7 +105,7 @@ TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) 
     side()->btnNews()->click();
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(6)->click();  // Awards
-    ASSERT_NE(placeholder(shell()), nullptr);
+    ASSERT_EQ(current(), ScreenId::frmCeremonyBrowse);
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(3)->click();  // Labels: a built screen
     side()->btnFind()->click();

@@ -268,6 +268,47 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
              replaceAll(d, "ceremony", std::vector{c});
          },
          "ceremony.gam", 1, "nominationWeeks"},
+        {"a ceremony whose show has no first award",
+         [](const fs::path& d) { patch<CeremonyRecord>(d, "ceremony", 2, [](CeremonyRecord& r) { r.awardIds[0] = 0; }); },
+         "ceremony.gam", 2, "awardIds"},
+        {"two ceremonies of one name share their editions",
+         [](const fs::path& d) {
+             std::string first;
+             patch<CeremonyRecord>(d, "ceremony", 1, [&](CeremonyRecord& r) { first = r.name.str(); });
+             patch<CeremonyRecord>(d, "ceremony", 3, [&](CeremonyRecord& r) { r.name = first.c_str(); });
+         },
+         "ceremony.gam", 3, "name"},
+        {"two ceremonies on one day",
+         [](const fs::path& d) {
+             CeremonyRecord first;
+             patch<CeremonyRecord>(d, "ceremony", 1, [&](CeremonyRecord& r) { first = r; });
+             patch<CeremonyRecord>(d, "ceremony", 2, [&](CeremonyRecord& r) {
+                 r.weekNumber = first.weekNumber;
+                 r.weekday = first.weekday;
+                 r.dayNumber = first.dayNumber;
+             });
+         },
+         "ceremony.gam", 2, "weekNumber"},
+        {"an album award scored by charisma",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 1, [](AwardRecord& r) { r.awardType = 0; r.criterion = 2; }); },
+         "award.gam", 1, "criterion"},
+        {"an award for the acts of country 0",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 2, [](AwardRecord& r) { r.nationCode = 0; }); },
+         "award.gam", 2, "nationCode"},
+        {"a first thank-you line naming the label",
+         [](const fs::path& d) {
+             patch<ThanksRecord>(d, "thank", 1, [](ThanksRecord& r) { r.text = "Everyone at <bl>."; r.conditions[4] = 0; });
+         },
+         "thank.gam", 1, "text"},
+        {"no sure last thank-you line for an artist award",
+         [](const fs::path& d) {
+             const long lines = countOf<ThanksRecord>(d, "thank");
+             for (long n = 1; n <= lines; ++n)
+                 patch<ThanksRecord>(d, "thank", n, [](ThanksRecord& r) {
+                     if (r.conditions[1] == 1 && r.conditions[4] == 5) r.conditions[0] = 50;
+                 });
+         },
+         "thank.gam", 0, "conditions"},
         {"a news text with a word in brackets the expander does not know",
          [](const fs::path& d) { patch<EventRecord>(d, "event", 1, [](EventRecord& r) { r.headline = "<an1> meets <bogus>"; }); },
          "event.gam", 1, "headline"},
@@ -397,6 +438,16 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheActs) {
                      patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
          },
          "artist.gam", 0, "styleId"},
+        {"a single free artist of the first style, too few for a band of it at the id limit",
+         [&](const fs::path& d) {
+             bool kept = false;
+             for (std::size_t i = 0; i < w.artists.size(); ++i)
+                 if (w.artists[i].bandId == 0 && w.artists[i].styleId == 1 && !w.artists[i].retired) {
+                     if (kept) patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
+                     kept = true;
+                 }
+         },
+         "artist.gam", 0, "styleId"},
         {"a label whose scouts could sign no band of its own style",
          [&](const fs::path& d) {
              patch<LabelRecord>(d, "label", styledLabel, [](LabelRecord& r) { r.controversyMin = r.controversyMax = 100; });
@@ -443,6 +494,7 @@ TEST(WorldCheck, AFestivalAndACeremonyThatFitTheCalendarPass) {
     c.weekNumber = 7;  // mid-February
     c.weekday = 4;
     c.nominationWeeks = 4;
+    c.awardIds[0] = 1;
     replaceAll(tmp.path(), "ceremony", std::vector{c});
     std::vector<WorldViolation> ours;
     for (const auto& v : checkWorld(tmp.path()))
@@ -797,7 +849,20 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
     const long label = discs[static_cast<std::size_t>(single - 1)].labelId;
     const long last = static_cast<long>(discs.size());
 
+    long employed = 0;  // a staff member of a label
+    const auto staff = records<StaffRecord>(kShipped, "staff");
+    for (std::size_t i = 0; i < staff.size() && !employed; ++i)
+        if (staff[i].labelId > 0) employed = static_cast<long>(i + 1);
+    ASSERT_TRUE(employed);
+
     const std::vector<Break> breaks = {
+        // Values the checker must report without using them to pick a slot.
+        {"a disc type far above 1",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.discType = 255; }); },
+         "disc.gam", album, "discType"},
+        {"a staff role far above 5",
+         [&](const fs::path& d) { patch<StaffRecord>(d, "staff", employed, [](StaffRecord& r) { r.role = 250; }); },
+         "staff.gam", employed, "role"},
         {"a blank cover",
          [&](const fs::path& d) { patch<DiscRecord>(d, "disc", last, [](DiscRecord& r) { r.picture = ""; }); },
          "disc.gam", last, "picture"},
