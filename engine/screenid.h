@@ -2,6 +2,7 @@
 // next screen and the public fields to set on it before it is shown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,18 @@ std::string_view screenName(ScreenId id);
 // The code name, e.g. "frmBandBrowse".
 std::string_view screenCodeName(ScreenId id);
 
+// The records a booking screen (a chooser, its details, the distributor
+// choice, a tour's steps) was opened for. Such a screen acts on these ids
+// only, never on whatever the shared buffers hold by the time it is used.
+struct FlowSubject {
+    std::int16_t discId = 0;
+    std::int16_t bandId = 0;
+    std::int32_t entryNo = 0;  // the schedule entry the flow answers
+    std::int32_t tourId = 0;
+    bool empty() const { return discId == 0 && bandId == 0 && entryNo == 0 && tourId == 0; }
+    bool operator==(const FlowSubject&) const = default;
+};
+
 // The next screen a click leads to, with its public fields.
 struct NextScreen {
     ScreenId screen = ScreenId::None;  // None: stay where we are
@@ -101,6 +114,10 @@ struct NextScreen {
     bool hideExtra = false;            // hide the side bar's context button first
     bool reshow = false;               // hide the current screen and show it again
     ScreenId parent = ScreenId::None;  // the next screen's way back, when it keeps one
+    FlowSubject subject;               // set on the next screen when not empty
+    // A booking or confirmation is done: its screens are forgotten and the
+    // next screen becomes the remembered one, the way back of what follows.
+    bool endsFlow = false;
 
     static NextScreen none() { return {}; }
     static NextScreen back() { NextScreen n; n.goBack = true; return n; }

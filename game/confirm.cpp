@@ -18,6 +18,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 
 namespace vm {
 
@@ -235,10 +236,10 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         e.labelId = g.player.labelId;
         r.next = NextScreen::to(ScreenId::frmArtistDetails);
         if (!addScheduleEntry(g, e)) {
-            r.notice = fullDayRefusal("The Marketing Department's work on " + who + "'s image", e.date);
+            r.notice = fullDayRefusal("The Marketing Department's work on " + possessive(who) + " image", e.date);
             break;
         }
-        addNews(g, g.gameDate, "Marketing Department to work on " + who + "'s image",
+        addNews(g, g.gameDate, "Marketing Department to work on " + possessive(who) + " image",
                 "You have instructed your Marketing Department to analyse " + who +
                     "'s image and inform you of any improvements they think can be made, the department indicate "
                     "they anticipate this assignment will be finished within the week.",
@@ -285,6 +286,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             g.buf.disc.songIds[2] = songId;
             g.store.write(kDiscFile, discNo, g.buf.disc);
             r.next = NextScreen::to(ScreenId::frmChooseStudio, 0);
+            r.next.subject = {discNo, g.buf.band.id};
         }
         break;
     }

@@ -12,6 +12,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 #include "talent/artistbrowse.h"
 
 namespace vm {
@@ -72,7 +73,7 @@ NextScreen openRichListArtist(Game& g, const BrowseGrid& grid, int row) {
 
 BirthdayText birthdayText(Game& g) {
     BirthdayText out;
-    out.title = shownText(g.player.forename) + " " + shownText(g.player.surname) + "'s Birthday";
+    out.title = possessive(shownText(g.player.forename) + " " + shownText(g.player.surname)) + " Birthday";
 
     StaffRecord me;
     const bool known = g.store.tryRead(kStaffFile, g.player.staffId, me) && isDateSet(me.birthDate);

@@ -48,7 +48,7 @@ std::string biggest(Game& g, long discId) {
     const std::string who = discAndBand(g, discId);
     double total = 0;
     for (Long s : g.buf.disc.totalSales) total += static_cast<double>(s);
-    return who + " (" + number(total) + " )";
+    return who + " (" + number(total) + ")";
 }
 
 }  // namespace

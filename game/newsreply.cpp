@@ -11,6 +11,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 #include "talent/banddetails.h"
 #include "talent/contracts.h"
 #include "talent/looks.h"
@@ -87,7 +88,7 @@ ReplyResult acceptFestival(Game& g) {
 }  // namespace
 
 std::string newsTitle(const Game& g) {
-    return shownText(g.player.forename) + " " + shownText(g.player.surname) + "'s News";
+    return possessive(shownText(g.player.forename) + " " + shownText(g.player.surname)) + " News";
 }
 
 std::vector<InboxRow> newsInboxRows(Game& g) {
@@ -172,7 +173,9 @@ ReplyResult replyPrimary(Game& g, Long record) {
             markAnswered(g, record);
             g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc);
             g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band);
-            return {NextScreen::to(ScreenId::frmChooseDistributor), {}};
+            NextScreen next = NextScreen::to(ScreenId::frmChooseDistributor);
+            next.subject = {static_cast<Integer>(g.buf.schedule.discId), g.buf.schedule.bandId, it.refId};
+            return {next, {}};
         }
         return {NextScreen::back(), {}};
     }
@@ -258,8 +261,8 @@ ReplyResult replySecondary(Game& g, Long record) {
         std::string bandName = g.buf.band.name.str();
         std::string labelName = g.player.labelName.str();
         if (g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label)) labelName = g.buf.label.name.str();
-        addNews(g, addDays(g.gameDate, 1), bandName + " deal falls through.",
-                bandName + "'s proposed move to " + labelName +
+        addNews(g, g.gameDate, bandName + " deal falls through.",
+                possessive(bandName) + " proposed move to " + labelName +
                     " has fallen through after the label cancelled the deal.",
                 kNewsNotice, 0, 0, false, "");
         cancelBandOffers(g, entry.bandId);

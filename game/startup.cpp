@@ -49,7 +49,7 @@ void postPendingHourlyNews(Game& g, PlayTime& t) {
     auto hours = std::move(t.pendingHours);
     t.pendingHours.clear();
     for (Long h : hours) {
-        addNews(g, addDays(g.gameDate, 1), utf8ToCp1252(hourlyNewsHeadline(h)), utf8ToCp1252(hourlyNewsText(g, h)),
+        addNews(g, g.gameDate, utf8ToCp1252(hourlyNewsHeadline(h)), utf8ToCp1252(hourlyNewsText(g, h)),
                 kNewsNotice, 0, 0, false, "");
     }
 }

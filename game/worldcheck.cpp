@@ -13,6 +13,7 @@
 #include "engine/labelmodel.h"
 #include "game/newgame.h"
 #include "game/worldcheck_awards.h"
+#include "game/worldcheck_catalogue.h"
 #include "industry/ceremonies.h"
 #include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
@@ -1366,6 +1367,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
+    checkCatalogueFigures(dataDir, c.out);
     return c.out;
 }
 

@@ -147,9 +147,11 @@ std::string finaliseAlbumText(Game& g, const std::string& suggestion) {
            actWord(g, kActName, true) + " suggest" + actWord(g, kActVerbEnding, false) + " " + suggestion + ".";
 }
 
-void nameAlbum(Game& g, const std::string& typed) {
+std::string nameAlbum(Game& g, const std::string& typed) {
+    if (std::string refusal = typedNameRefusal("the album", "the album name", typed); !refusal.empty()) return refusal;
     setTypedText(g.buf.disc.title, trimmed(typed));
     g.store.write(kDiscFile, g.buf.disc.id, g.buf.disc);
+    return {};
 }
 
 std::string recordingProgressTitle(const Game& g) {

@@ -73,9 +73,10 @@ bool isAlbumNameFree(const Game& g, const std::set<std::string>& titles);
 std::string generateAlbumName(Game& g);
 // The text of the naming screen around the suggestion (UTF-8).
 std::string finaliseAlbumText(Game& g, const std::string& suggestion);
-// Stores the typed title (UTF-8, trimmed, accepted as it is) on the disc
-// buffer's album and writes it.
-void nameAlbum(Game& g, const std::string& typed);
+// Stores the typed title (UTF-8, trimmed) on the disc buffer's album and
+// writes it. An empty title, or one with a character the records cannot
+// hold, is refused: nothing is written and the message says why.
+std::string nameAlbum(Game& g, const std::string& typed);
 
 // ---- recording progress ----
 // The title and text of the recording progress screen for the disc buffer's

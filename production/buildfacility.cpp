@@ -111,7 +111,9 @@ std::string facilityOrderRefusal(Game& g, const FacilityOrder& order) {
         return "The chosen country has no city to build in: choose another country.";
     if (order.ownerLabelId < 1 || order.ownerLabelId >= nextRecord(g, kLabelFile))
         return "There is no label to build the " + std::string(facilityKindWord(order.type)) + " for.";
-    if (const std::string bad = unstorableTextMessage("the name", order.name); !bad.empty()) return bad;
+    if (const std::string bad = typedNameRefusal("the " + std::string(facilityKindWord(order.type)), "the name", order.name);
+        !bad.empty())
+        return bad;
     if (nextRecord(g, kBusinessFile) > kMostBusinesses) return "The world holds as many businesses as it can.";
     return {};
 }
@@ -121,8 +123,7 @@ BuildOutcome confirmBuildFacility(Game& g, const FacilityOrder& order) {
     out.refusal = facilityOrderRefusal(g, order);
     if (!out.refusal.empty()) return out;
 
-    BusinessRecord& b = g.buf.business;
-    b = BusinessRecord{};
+    BusinessRecord b;
     b.id = static_cast<Integer>(nextRecord(g, kBusinessFile));
     setTypedText(b.name, trimmed(order.name));
     b.businessType = order.type;
@@ -132,20 +133,27 @@ BuildOutcome confirmBuildFacility(Game& g, const FacilityOrder& order) {
     b.openFlag = 0;
     b.unusedValue = 0;
     b.runningCost = toLong(getFacilityFigure(order.quality, order.type).toDouble());
-    g.store.write(kBusinessFile, b.id, b);
 
-    g.store.read(kLabelFile, order.ownerLabelId, g.buf.label);
-    addLabelExpense(g, getFacilityBuildCost(order.quality, order.type), kLedgerOtherExpense);
-
+    // The opening goes on the first day with room; with none, nothing is
+    // built or paid.
     ScheduleEntry opening;
     opening.entryType = kFacilityOpens;
     opening.date = addMonths(g.gameDate, kOpeningMonths);
     opening.labelId = order.ownerLabelId;
     opening.businessId = b.id;
-    addScheduleEntry(g, opening);
+    const Date planned = opening.date;
+    if (!addScheduleEntryFromDate(g, opening)) {
+        out.refusal = fullDayRefusal("The opening of the new " + std::string(facilityKindWord(order.type)), planned);
+        return out;
+    }
+    g.buf.business = b;
+    g.store.write(kBusinessFile, b.id, b);
+
+    g.store.read(kLabelFile, order.ownerLabelId, g.buf.label);
+    addLabelExpense(g, getFacilityBuildCost(order.quality, order.type), kLedgerOtherExpense);
 
     const std::string kind(facilityKindWord(order.type));
-    addNews(g, addDays(g.gameDate, 1), "New " + kind + " plans finalised.",
+    addNews(g, g.gameDate, "New " + kind + " plans finalised.",
             "You have been informed that work will shortly begin on the proposed new " + kind +
                 ". Initial estimates indicate the work is likely to take around 6 months to complete.",
             0, 0, 0, false, "");
@@ -164,7 +172,7 @@ void completeFacility(Game& g) {
     if (b.ownerLabelId != g.player.labelId) return;
     addNews(g, g.gameDate, b.name.str() + " opens for business.",
             "You have been informed that work on your new " + std::string(facilityKindWord(b.businessType)) +
-                " is now complete, as a result you will now be able to use it " +
+                " is now complete, as a result you will now be able to use it" +
                 std::string(facilityPurpose(b.businessType)),
             0, 0, 0, false, "");
 }

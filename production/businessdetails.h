@@ -59,6 +59,30 @@ Long advisedFirmCapacity(Long expected);
 // the cost (111); a firm becomes the disc's distributor in `territory`. The
 // way on: the band details after a studio or plant, the distributor chooser
 // after a firm.
-NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territory);
+// A pressing run that finds no day with room is not booked or paid: the way
+// on is then the band details and `refusal`, when given, says why.
+NextScreen chooseBusiness(Game& g, const BusinessDetailsView& view, Byte territory, std::string* refusal = nullptr);
+
+// Loads what a chooser was opened for into the buffers: the disc into the
+// disc buffer and the band (the subject's, else the disc's) into the band
+// buffer. False when the disc is gone.
+bool loadChooserSubject(Game& g, const FlowSubject& subject);
+
+// Why Choose at `businessType` cannot book the subject's disc; empty when it
+// can. Only a disc of the player's label is booked, a studio only for a disc
+// without one, a plant only for a disc with copies ordered and no pressing
+// run under way, a firm only for a territory of the disc still to be released.
+std::string bookingRefusal(Game& g, const FlowSubject& subject, Byte businessType, Byte territory);
+
+// Choose on the business details screen, acting only on the records the
+// chooser was opened for: the business `businessId` books the subject's disc
+// (see chooseBusiness) unless bookingRefusal refuses, in which case nothing is
+// written or paid and the player is told why. Either way the flow is over:
+// the screen shown next becomes the remembered one.
+struct BookingResult {
+    NextScreen next;
+    std::string notice;
+};
+BookingResult bookBusiness(Game& g, const FlowSubject& subject, Integer businessId, Byte territory);
 
 }  // namespace vm

@@ -1,5 +1,7 @@
 #include "production/chartscreen.h"
 
+#include <algorithm>
+
 #include "production/chartgrid.h"
 #include "production/chartrecords.h"
 #include "production/discgrid.h"
@@ -83,6 +85,8 @@ ChartScreenView chartScreenView(Game& g, Byte chartNo) {
         const ChartRecordsRecord& r = g.buf.chartRecords;
         for (std::size_t s = 0; s < v.records.size(); ++s) {
             const ChartRecordEntry& e = r.entries[s];
+            // A record no one holds yet (no points given before the first Sunday) shows nothing.
+            if (e.text.blank() && e.value == 0) continue;
             v.records[s] = shownText(e.text) + " (" + figureText(kRecordLines[s].figure, e.value) +
                            kRecordLines[s].closing;
         }
@@ -93,6 +97,8 @@ ChartScreenView chartScreenView(Game& g, Byte chartNo) {
             v.shares.push_back({name + " (" + formatNumber(static_cast<double>(r.labelShares[i])) + " sales)",
                                 r.labelShares[i]});
         }
+        std::stable_sort(v.shares.begin(), v.shares.end(),
+                         [](const LabelShare& a, const LabelShare& b) { return a.sales > b.sales; });
     }
 
     // The musical tastes of the chart's market.

@@ -29,7 +29,7 @@ struct ChartScreenView {
     // The value of each record slot: the holder, " (", the figure and the
     // slot's closing text ("Signal Harbour (1,234 sales)").
     std::array<std::string, 20> records;
-    std::vector<LabelShare> shares;  // the labels holding a share, in slot order
+    std::vector<LabelShare> shares;  // the labels holding a share, the largest first (ties in slot order)
     BrowseGrid chart;
     BrowseGrid styles;    // Name and the popularity in the chart's territory
     BrowseGrid upcoming;  // Name, Band, Label, Release Date and the hidden key, earliest first

@@ -9,6 +9,7 @@
 #include "industry/distribution.h"
 #include "industry/services.h"
 #include "live/services.h"
+#include "production/chartrecords.h"
 #include "production/charts.h"
 #include "production/chartrun.h"
 #include "production/releasedates.h"
@@ -233,7 +234,20 @@ void initialiseCharts(Game& g) {
             }
             if (!readBandAndLabel(g, g.buf.disc)) continue;
             const int weeks = sundaysBetween(dateOnly(date), today);
-            if (t < 4) g.buf.disc.chartWeeks[t] = static_cast<Integer>(std::min(weeks, 32767));
+            // On the chart it enters, a disc out for less than a week has its first week.
+            if (t < 4 && g.buf.disc.discType <= 1) {
+                const auto shown = static_cast<Integer>(std::clamp(weeks, 1, 32767));
+                g.buf.disc.chartWeeks[t] = shown;
+                // The band's and the label's weeks on the chart are their discs'.
+                const std::size_t at = g.buf.disc.discType == 0 ? 2u * t : 2u * t + 1;
+                g.buf.band.chartWeeks[at] = addSaturating<Integer>(g.buf.band.chartWeeks[at], shown);
+                g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.band);
+                const Integer label = g.buf.disc.labelId;
+                if (label >= 1 && label < nextRecord(g, LabelRecord::kFile) && g.buf.label.id == label) {
+                    g.buf.label.chartWeeks[at] = addSaturating<Integer>(g.buf.label.chartWeeks[at], shown);
+                    g.store.write(LabelRecord::kFile, label, g.buf.label);
+                }
+            }
             // The hype has worn down by a fifth every week since the release.
             double hype = getTerritoryHype(g, g.buf.band.reputation[t]);
             for (int w = 0; w < weeks && hype > 0; ++w) hype = roundHalfEven(hype * 0.8);
@@ -255,6 +269,8 @@ void initialiseCharts(Game& g) {
         sortChart(g);
         closeChartFile(g);
     }
+    // The charts' statistics and records start from the charts as filled.
+    for (int c = 0; c < 10; ++c) updateChartRecords(g, static_cast<Byte>(c));
 }
 
 void initialiseWorldDiscs(Game& g) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
@@ -15,22 +16,45 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/wording.h"
 #include "talent/bandmoney.h"
 
 namespace vm {
 
-void schedulePressing(Game& g, Integer days) {
+bool schedulePressing(Game& g, Integer days) {
     Integer weeks = toInteger(days / 7.0 + 1.0);
     clampInteger(weeks, 1, kMostPressingWeeks);
-    ScheduleEntry week;
-    week.entryType = kPressingProgress;
-    week.bandId = g.buf.disc.bandId;
-    week.discId = g.buf.disc.id;
-    week.businessId = g.buf.business.id;
+    std::vector<Long> written;
     for (int i = 1; i <= weeks; ++i) {
+        ScheduleEntry week;
+        week.entryType = kPressingProgress;
+        week.bandId = g.buf.disc.bandId;
+        week.discId = g.buf.disc.id;
+        week.businessId = g.buf.business.id;
         week.date = addDays(g.gameDate, 7 * i);
-        addScheduleEntry(g, week);
+        if (addScheduleEntryFromDate(g, week, 6)) {
+            written.push_back(week.ownId);
+            continue;
+        }
+        for (Long n : written) {
+            ScheduleEntry e;
+            if (!g.store.tryRead(kScheduleFile, n, e)) continue;
+            e.entryType = ScheduleEntry::kCancelled;
+            g.store.write(kScheduleFile, n, e);
+        }
+        return false;
     }
+    return true;
+}
+
+bool pressingBooked(Game& g, Integer discId) {
+    const std::int32_t n = nextRecord(g, kScheduleFile);
+    ScheduleEntry e;
+    for (std::int32_t i = n - 1; i >= 1; --i) {
+        if (!g.store.tryRead(kScheduleFile, i, e)) continue;
+        if (e.entryType == kPressingProgress && e.discId == discId && !(e.date < g.gameDate)) return true;
+    }
+    return false;
 }
 
 void reportPressingProgress(Game& g) {
@@ -68,7 +92,7 @@ void reportPressingProgress(Game& g) {
             const std::string plant = g.buf.business.name.str();
             addNews(g, g.gameDate, plant + " complete work on " + disc.title.str(),
                     "You have been informed that " + plant + " have finished pressing copies of " +
-                        g.buf.band.name.str() + "'s " + discKindWord(disc.discType) + ".",
+                        possessive(g.buf.band.name.str()) + " " + discKindWord(disc.discType) + ".",
                     kNewsNotice, entry.ownId, 0, false, "");
         }
     }
@@ -84,7 +108,7 @@ void warnDistributorRequired(Game& g) {
         const std::string n = g.buf.band.name.str();
         const std::string kind = discKindWord(g.buf.disc.discType);
         addNews(g, g.gameDate, "Distributor required for " + n + " " + kind,
-                n + "'s " + kind + " is released in the following territories : " + getTerritoryList(g) +
+                possessive(n) + " " + kind + " is released in the following territories : " + getTerritoryList(g) +
                     " next week, as a result a distributor must be chosen for these territories.",
                 kNewsNotice, g.buf.schedule.ownId, 0, true, "");
         return;

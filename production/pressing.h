@@ -22,8 +22,13 @@ inline constexpr int kMostPressingWeeks = 100;
 // Writes the weekly entries of a pressing run of the disc buffer's disc at
 // the plant in the business buffer: `days`, the estimated length of the run,
 // makes days / 7 + 1 weeks (to the nearest whole number, halves to even),
-// kept within 1 to 100, dated today + 7, + 14, ...
-void schedulePressing(Game& g, Integer days);
+// kept within 1 to 100, dated today + 7, + 14, ...; a week whose day is full
+// goes on the next day with room. False when a week found no day with room:
+// the weeks already written are cancelled, so no run is left half booked.
+bool schedulePressing(Game& g, Integer days);
+
+// True when a pressing run of the disc has weeks still to come.
+bool pressingBooked(Game& g, Integer discId);
 
 // Schedule type 25, the entry in the schedule buffer: one week of the run.
 // The week's output (seven days of the plant's capacity) is split equally

@@ -29,7 +29,7 @@ PressOrder proposePressing(Game& g, const std::array<Byte, 5>& flags) {
         Long doubled = q > kLongMax / 2 ? kLongMax : q * 2;
         q = roundToStep(doubled);
     }
-    o.text = "You must now choose how many records to press, you assitants believe " + shownText(g.buf.band.name) +
+    o.text = "You must now choose how many records to press, your assistants believe " + shownText(g.buf.band.name) +
              " should expect to sell the following quantities :-\n";
     for (std::size_t t = 0; t < 5; ++t)
         if (o.quantities[t] > 0)
@@ -54,7 +54,7 @@ Long confirmPressing(Game& g, const PressOrder& o) {
     Long total = 0;
     for (std::size_t t = 0; t < 5; ++t) {
         const Long q = o.quantities[t];
-        if (q <= 0) continue;
+        if (q <= 0) continue;  // no negative copies are ordered
         g.buf.disc.pressQuantity[t] = q;
         total = total > kLongMax - q ? kLongMax : total + q;
     }

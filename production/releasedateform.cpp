@@ -109,7 +109,14 @@ ReleaseDateForm loadReleaseDateForm(Game& g) {
         r.released = true;
         r.ticked = true;
         r.enabled = false;
-        setCombo(g, f, t, released);
+        // Dated before: the boxes show the stored date itself.
+        r.earliest = released;
+        r.year = yearOf(released);
+        r.month = monthOf(released);
+        r.day = dayOf(released);
+        r.years = {r.year};
+        r.months = {r.month};
+        r.days = {r.day};
     }
     enableCombos(g, f);
     return f;
@@ -164,9 +171,30 @@ bool releaseDateConfirmEnabled(const ReleaseDateForm& f) {
     return any && releaseDateProblem(f).empty();
 }
 
-std::array<Byte, 5> confirmReleaseDates(Game& g, const ReleaseDateForm& f) {
+std::array<Byte, 5> confirmReleaseDates(Game& g, const ReleaseDateForm& f, std::string* refusal) {
     std::array<Byte, 5> press{};
     if (!releaseDateConfirmEnabled(f) || !g.store.tryRead(kDiscFile, f.discId, g.buf.disc)) return press;
+    // Only real days still to come are stored, and only when their release
+    // days can all be filed.
+    std::vector<Date> chosen;
+    for (int t = 0; t < 5; ++t) {
+        const ReleaseTerritory& r = f.t[static_cast<std::size_t>(t)];
+        if (!r.ticked || !r.enabled || r.released) continue;
+        if (r.month < 1 || r.month > 12 || r.day < 1 || r.year < 1900 || r.year > 9999 ||
+            r.day > daysInMonth(r.year, r.month) || !(dateOnly(g.gameDate) < dateSerial(r.year, r.month, r.day))) {
+            if (refusal) *refusal = "Please choose a release date to come from the lists.";
+            return press;
+        }
+        chosen.push_back(dateSerial(r.year, r.month, r.day));
+    }
+    g.scheduledReleaseDates.clear();
+    for (int t = 0; t < 5; ++t)
+        if (f.t[static_cast<std::size_t>(t)].released)
+            g.scheduledReleaseDates.push_back(g.buf.disc.releaseDates[static_cast<std::size_t>(t)]);
+    if (std::string why = releaseDaysRefusal(g, chosen); !why.empty()) {
+        if (refusal) *refusal = why;
+        return press;
+    }
     DiscRecord& d = g.buf.disc;
     const bool single = d.discType != 0;
     const bool haveSong = single && g.store.tryRead(kSongFile, d.songIds[0], g.buf.song);

@@ -64,7 +64,9 @@ std::string releaseDateProblem(const ReleaseDateForm& f);
 // marked as released there), the disc is written and its new dates
 // scheduled. Returns the pressing flags (1 for each territory just dated);
 // all 0 when nothing was dated (act as Cancel). Refused (all 0, nothing
-// written) while releaseDateConfirmEnabled is false.
-std::array<Byte, 5> confirmReleaseDates(Game& g, const ReleaseDateForm& f);
+// written) while releaseDateConfirmEnabled is false, and, with `refusal`
+// saying why, for a day that is not a real day to come or when a release
+// day or its distributor notice finds its day full.
+std::array<Byte, 5> confirmReleaseDates(Game& g, const ReleaseDateForm& f, std::string* refusal = nullptr);
 
 }  // namespace vm

@@ -29,7 +29,7 @@ namespace {
 constexpr std::array<int, 5> kTerritoryDivisor = {3, 1, 2, 6, 1};
 
 // The territories' words of the territory list.
-constexpr std::array<const char*, 5> kTerritoryWords = {"Uk", "US", "Europe", "Oceania", "Other Territories"};
+constexpr std::array<const char*, 5> kTerritoryWords = {"UK", "US", "Europe", "Oceania", "Other Territories"};
 
 // The player's band has been paid the last third of its advance (the band
 // in the buffer).
@@ -38,7 +38,7 @@ void postFinalInstallmentNews(Game& g) {
     const std::string n = b.name.str();
     const std::string their = actWord(g, kActHisHerTheir, false);
     addNews(g, g.gameDate, n + " paid the final installment of " + their + " advance.",
-            "The final installment of " + n + "'s advance (" +
+            "The final installment of " + possessive(n) + " advance (" +
                 formatMoney(g, b.contractAdvance.toDouble() / 3.0) + ") has been paid into " + their +
                 " account today.",
             kNewsNotice, 0, 0, false, "");
@@ -67,7 +67,7 @@ void planRivalFollowUpSingle(Game& g) {
     e.bandId = band.id;
     e.labelId = band.labelId;
     e.discId = static_cast<Integer>(album);
-    addScheduleEntry(g, e);
+    addScheduleEntryFromDate(g, e);  // a full day puts the planning off to the next with room
 }
 
 }  // namespace
@@ -132,14 +132,14 @@ std::string getTerritoryList(Game& g) {
     std::string list;
     for (std::size_t t = 0; t < disc.releaseDates.size(); ++t) {
         if (!(disc.releaseDates[t] == day)) continue;
-        if (!list.empty()) list += ",";
+        if (!list.empty()) list += ", ";
         list += kTerritoryWords[t];
     }
     return list;
 }
 
 std::string getReleaseDescription(Game& g) {
-    return g.buf.disc.title.str() + (g.buf.disc.discType == 0 ? "(album)" : "(single)") + " released (" +
+    return g.buf.disc.title.str() + (g.buf.disc.discType == 0 ? " (album)" : " (single)") + " released (" +
            getTerritoryList(g) + ")";
 }
 

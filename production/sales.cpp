@@ -15,6 +15,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/wording.h"
 #include "talent/bandmoney.h"
 #include "talent/members.h"
 #include "talent/shortlist.h"
@@ -32,11 +33,11 @@ struct Certification {
     const char* closing;
 };
 constexpr std::array<Certification, 5> kCertifications = {{
-    {{60000, 100000, 300000}, "A representative of the Albion Record Trade Council ", "in the United Kingdom."},
-    {{50000000, 500000, 1000000}, "A representative of the Federal Guild of Sound Recording ", "in the United States."},
-    {{50000000, 50000000, 1000000}, "One of your employees ", "in Europe."},
-    {{50000000, 35000, 70000}, "One of your employees ", "in Oceania."},
-    {{60000, 100000, 300000}, "One of your employees ", "worldwide."},
+    {{60000, 100000, 300000}, "A representative of the Albion Record Trade Council", "in the United Kingdom."},
+    {{50000000, 500000, 1000000}, "A representative of the Federal Guild of Sound Recording", "in the United States."},
+    {{50000000, 50000000, 1000000}, "One of your employees", "in Europe."},
+    {{50000000, 35000, 70000}, "One of your employees", "in Oceania."},
+    {{60000, 100000, 300000}, "One of your employees", "worldwide."},
 }};
 
 constexpr Integer kSilverPoints = 100;
@@ -91,9 +92,9 @@ private:
         const DiscRecord& d = g_.buf.disc;
         const std::string name = g_.buf.band.name.str();
         const std::string kind = discKindWord(d.discType);
-        const std::string preamble = std::string(cert_.opener) + " has informed you that " + name + "'s " + kind +
+        const std::string preamble = std::string(cert_.opener) + " has informed you that " + possessive(name) + " " + kind +
                                      " " + d.title.str() + " has qualified for";
-        addNews(g_, g_.gameDate, name + "'s " + kind + " gets" + phrase, preamble + phrase + cert_.closing,
+        addNews(g_, g_.gameDate, possessive(name) + " " + kind + " gets" + phrase, preamble + phrase + cert_.closing,
                 kNewsNotice, 0, 0, false, "");
     }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "recordstore/dates.h"
 #include "recordstore/game.h"
 
 namespace vm {
@@ -22,7 +23,10 @@ std::int32_t fileNews(Game& g, NewsItem item) {
 std::int32_t addNews(Game& g, Date date, std::string_view headline, std::string_view text, Byte category,
                      Long refId, Integer refValue, bool mustAnswer, std::string_view helpText) {
     NewsItem item;
-    item.date = date;
+    // No item is dated after the day the player sees: the game date, or while
+    // the day's schedule runs, the day the turn ends on.
+    const Date latest = g.runningDaySchedule ? addDays(dateOnly(g.gameDate), 1) : g.gameDate;
+    item.date = isDateSet(g.gameDate) && latest < date ? latest : date;
     item.headline = headline;
     item.text = text;
     item.category = category;

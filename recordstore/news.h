@@ -12,7 +12,8 @@ struct Game;
 struct NewsItem;
 
 // Appends a news item to the news file: unread, unanswered, not deleted;
-// texts cut to their widths. The news buffer holds the new item afterwards.
+// texts cut to their widths; a date after the game date becomes the game date
+// (while the day's schedule runs, the next day, which the turn ends on). The news buffer holds the new item afterwards.
 // Returns its record number. When the news file is not open (the start or
 // save screen, between games) the item is held in the game and 0 is
 // returned; flushPendingNews writes it once the file is open again. Items

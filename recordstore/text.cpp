@@ -96,4 +96,9 @@ std::string unstorableTextMessage(std::string_view box, std::string_view utf8) {
            " cannot be stored by the game. Please type it without that character.";
 }
 
+std::string typedNameRefusal(std::string_view what, std::string_view box, std::string_view utf8) {
+    if (trimmedView(utf8).empty()) return "Please enter a name for " + std::string(what) + ".";
+    return unstorableTextMessage(box, utf8);
+}
+
 }  // namespace vm

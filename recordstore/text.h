@@ -25,6 +25,10 @@ std::string firstUnstorableCharacter(std::string_view utf8);
 // What to tell the player when typed text holds such a character, naming it
 // and the box it was typed into ("your forename"); empty when all can be stored.
 std::string unstorableTextMessage(std::string_view box, std::string_view utf8);
+// What to tell the player about a typed name: "Please enter a name for
+// `what`." when it is empty or all spaces, else unstorableTextMessage for the
+// box `box`; empty when the name can be stored.
+std::string typedNameRefusal(std::string_view what, std::string_view box, std::string_view utf8);
 
 // The trimmed text of a record field, ready to show (UTF-8): the one way a
 // record's text reaches a screen or a message.

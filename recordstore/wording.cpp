@@ -81,4 +81,9 @@ std::string personPronoun(Byte code, bool isMale) {
     return isMale ? kPronouns[code].male : kPronouns[code].female;
 }
 
+std::string possessive(std::string_view name) {
+    const bool endsInS = !name.empty() && (name.back() == 's' || name.back() == 'S');
+    return std::string(name) + (endsInS ? "'" : "'s");
+}
+
 }  // namespace vm

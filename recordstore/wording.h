@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "recordstore/codec.h"
 
@@ -42,5 +43,9 @@ std::string actWord(Game& g, Byte code, bool capital);
 // Pronoun codes of personPronoun: 0 he/she, 1 himself/herself, 2 him/her,
 // 3 his/her. Any other code gives "".
 std::string personPronoun(Byte code, bool isMale);
+
+// A name in the possessive: "Night Owls'" for a name ending in s, else
+// "Mara Quill's".
+std::string possessive(std::string_view name);
 
 }  // namespace vm

@@ -71,6 +71,7 @@ ArtistDetailsView artistDetailsView(Game& g) {
     v.royalty = pc(a.royaltyShare);
     v.songwriterRoyalty = a.songwriter != 0 ? "30%" : "N/A";
     const bool inBand = a.bandId != 0 && g.store.tryRead(kBandFile, a.bandId, g.buf.band);
+    v.options = inBand && g.player.labelId != 0 && g.buf.band.labelId == g.player.labelId;
     if (inBand) {
         v.band = shownText(g.buf.band.name);
         v.share = royaltyShareText(a.royaltyShare, g.buf.band.royalty);

@@ -27,6 +27,7 @@ struct ArtistDetailsView {
     std::string share;                  // share of the band's royalty as a share of income: "3.25%", "N/A"
     std::string songwriterRoyalty;      // "30%" for a songwriter, "N/A"
     std::string royalty;                // share of the band's royalty: "25%"
+    bool options = false;               // the artist options menu applies: a member of the player's band
 };
 
 // Every figure of the artist in the artist buffer (left there). The

@@ -160,12 +160,14 @@ BandContractOutcome confirmBandContract(Game& g, const BandContractTerms& t) {
     o.id = pending != 0 ? pending : nextRecord(g, kOfferFile);
     o.date = day;
     o.labelId = player;
-    o.initialAdvance = toLong(fromDisplay(g, static_cast<double>(t.initialAdvance)));
-    o.subsequentAdvance = toLong(fromDisplay(g, static_cast<double>(t.subsequentAdvance)));
-    o.subsequentOptions = t.subsequentOptions;
-    o.optionMonths = t.optionMonths;
+    // Only terms the screen can give are stored.
+    const Long most = largestOfferedAmount(g);
+    o.initialAdvance = toLong(fromDisplay(g, static_cast<double>(std::clamp<Long>(t.initialAdvance, 0, most))));
+    o.subsequentAdvance = toLong(fromDisplay(g, static_cast<double>(std::clamp<Long>(t.subsequentAdvance, 0, most))));
+    o.subsequentOptions = std::clamp<Byte>(t.subsequentOptions, 1, 5);
+    o.optionMonths = t.optionMonths <= 12 ? Byte{12} : Byte{18};
     o.bandId = bandNo;
-    o.royalty = t.royalty;
+    o.royalty = std::clamp<Byte>(t.royalty, 5, 30);
 
     // The band's first offer: its answer is filed first, so that no offer is
     // ever written that the band will not answer.

@@ -67,8 +67,10 @@ struct BandContractOutcome {
 // OK: writes the player's offer (a changed offer keeps its record and its
 // date), files the band's answer when the band had no live offer, and puts
 // the band on the player's shortlist (the band and the player's label are
-// left in their buffers). Refused, writing nothing, when the answer day has
-// come, when the band cannot be found, or when the answer day is full.
+// left in their buffers). The terms are held to what the screen offers:
+// advances 0 to largestOfferedAmount, 1 to 5 options of 12 or 18 months, a
+// royalty of 5 to 30 per cent. Refused, writing nothing, when the answer day
+// has come, when the band cannot be found, or when the answer day is full.
 BandContractOutcome confirmBandContract(Game& g, const BandContractTerms& t);
 // Cancel: back to the band details screen; nothing is written.
 NextScreen cancelBandContract();

@@ -138,7 +138,7 @@ BandChartRecords chartRecords(Game& g, const BandRecord& b) {
         double sold = 0;
         if (g.buf.disc.id == discId)
             for (Long s : g.buf.disc.totalSales) sold += static_cast<double>(s);
-        return title + "(" + count(sold) + " )";
+        return title + " (" + count(sold) + ")";
     };
     r.biggestSingle = biggest(b.biggestSingleId);
     r.biggestAlbum = biggest(b.biggestAlbumId);

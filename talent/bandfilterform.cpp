@@ -1,5 +1,6 @@
 #include "talent/bandfilterform.h"
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
@@ -59,10 +60,13 @@ void BandFilterForm::loadFilter(const Game& g) {
 }
 
 void BandFilterForm::Reset() {
-    // The ceiling is 25,000,000 in the display currency, as the value list's
-    // top item, not the reset criteria's 50,000,000.
+    // The criteria a new game starts with, so that Reset shows what the form
+    // first showed: the advance ceiling 50,000,000 in the display currency.
     *this = BandFilterForm{};
+    advanceMax = Currency::fromDouble(kFilterAdvanceCeiling);
 }
+
+std::string BandFilterForm::nameRefusal() const { return unstorableTextMessage("the band name", name); }
 
 void BandFilterForm::chooseAdvance(Bound b, std::string_view text) {
     end(advanceMin, advanceMax, b) = Currency::fromUnits(digitsOnly(text));

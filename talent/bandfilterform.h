@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -33,7 +34,7 @@ struct BandFilterForm {
     Byte style = 0;           // 0 any
     Integer labelChoice = -1; // -1 any label, 0 unsigned bands only
     Currency advanceMin;      // in the display currency
-    Currency advanceMax = Currency::fromUnits(25000000);
+    Currency advanceMax = Currency::fromDouble(kFilterAdvanceCeiling);
     Byte royaltyMin = 0, royaltyMax = 100;
     Single gigMin = 0.0f, gigMax = 100.0f;
     Byte ageMin = 0, ageMax = 50;
@@ -47,9 +48,13 @@ struct BandFilterForm {
     // The reverse: the shared criteria into the working values, the advances
     // multiplied by the display rate.
     void loadFilter(const Game& g);
-    // The widest ranges: any style and label, advances 0 to 25,000,000 in the
-    // display currency, percentages 0 to 100, ages 0 to 50, no name.
+    // The reset criteria, as a new game first opens the form with: any style
+    // and label, advances 0 to 50,000,000 in the display currency,
+    // percentages 0 to 100, ages 0 to 50, no name.
     void Reset();
+    // Why OK cannot store the typed name (a character the records cannot
+    // hold); empty when it can.
+    std::string nameRefusal() const;
 
     // A value chosen from a list: the digits of its text ("£250,000",
     // "40%"); the age takes the number its text starts with ("20 years").

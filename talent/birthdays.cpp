@@ -84,7 +84,7 @@ void scheduleBirthday(Game& g) {
     e.date = d;
     e.artistId = a.id;
     const ScheduleEntry keep = g.buf.schedule;
-    addScheduleEntry(g, e);
+    addScheduleEntryFromDate(g, e);  // a full day puts the birthday on the next day with room
     g.buf.schedule = keep;
 }
 

@@ -34,7 +34,8 @@ void setArtistAge(Game& g);
 // Schedules the artist buffer's birthday of the game date's year when it is
 // still to come (a 29 February birthday falls on 1 March in other years); an
 // artist made by the day's schedule on 31 December, after the coming year's
-// birthdays were filed, has the coming year's birthday scheduled.
+// birthdays were filed, has the coming year's birthday scheduled. A day
+// already full takes it on the next day with room.
 void scheduleBirthday(Game& g);
 
 }  // namespace vm

@@ -121,8 +121,8 @@ void writeAcceptance(Game& g, Integer bestAspect, Long entry, bool askPlayer) {
     const std::string band = g.buf.band.name.str();
     const std::string label = g.buf.label.name.str();
     const std::string headline = band + " agree" + w(g, kActVerbEnding) + " terms with " + label + ".";
-    std::string text = band + " today announed " + w(g, kActHeSheThey) + " " + w(g, kActIsAre) +
-                       " delighted to have agreed to " + label + "'s contract terms and " + w(g, kActIsAre) +
+    std::string text = band + " today announced " + w(g, kActHeSheThey) + " " + w(g, kActIsAre) +
+                       " delighted to have agreed to " + possessive(label) + " contract terms and " + w(g, kActIsAre) +
                        " due to sign a " + std::to_string(o.subsequentOptions + 1) +
                        " album deal with them tomorrow morning. " + w(g, kActHeSheThey, true) + " added " +
                        clincher(g, bestAspect, o);
@@ -336,7 +336,7 @@ void updateMonthsRemainingOnOption(Game& g) {
         g.store.write(kBandFile, r, b);
         if (b.optionMonthsLeft == kWarningMonths && b.labelId == g.player.labelId) {
             const std::string name = b.name.str();
-            notice(g, "6 months remain on " + name + "'s option",
+            notice(g, "6 months remain on " + possessive(name) + " option",
                    "One of your assistants has informed you that there is now only 6 months left on " + name +
                        "'s initial option - if you do not release an album within this time then you will be in "
                        "breach of your contract agreement.");
@@ -438,7 +438,7 @@ void extendContract(Game& g) {
     const bool first = band.albumsOwed == band.furtherOptions;
     const std::string label = g.buf.label.name.str();
     const std::string name = band.name.str();
-    notice(g, name + "'s contract extended by " + label,
+    notice(g, possessive(name) + " contract extended by " + label,
            label + " announced today that they are extending " + name +
                "'s contract. As a result they are now committed to producing at least " +
                std::to_string(first ? band.furtherOptions : 1) + " more album" + (first ? "s" : "") + " with the " +
@@ -478,7 +478,7 @@ OptionDecisionView optionDecisionView(Game& g, Long entryNo) {
     v.title = name + " Option Decision";
     v.details = "You must choose whether to extend " + name +
                 "'s contract or terminate it. If you choose to extend the contract you will be committed to producing " +
-                std::to_string(n) + " futher album" + ending + ". " + name + " will be paid " + formatMoney(g, pay) +
+                std::to_string(n) + " further album" + ending + ". " + name + " will be paid " + formatMoney(g, pay) +
                 " for " + (n != 1 ? "each of these" : "this") + " album" + ending + ". Do you wish to extend the contract?";
     return v;
 }

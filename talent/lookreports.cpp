@@ -8,6 +8,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/wording.h"
 #include "talent/looks.h"
 #include "talent/scouting.h"
 #include "engine/dispatch.h"
@@ -83,7 +84,7 @@ std::string imageFindings(const ArtistRecord& a, bool change, const std::string&
             return "they are not impressed with the artist's current image and are pleased to inform you they "
                    "believe significant improvements can be made. They suggest you request " +
                    whole + " changes " + his + " image from " + current + " to " + best + ".";
-        return "whilst they do not feel " + first + "'s image is doing " + him +
+        return "whilst they do not feel " + possessive(first) + " image is doing " + him +
                " any favours they fail to see how any improvements can be made.";
     }
     if (m <= 80) {
@@ -94,7 +95,7 @@ std::string imageFindings(const ArtistRecord& a, bool change, const std::string&
         return "although their image may not get them on a lot of magazine covers there is no urgency to change it, "
                "they also indicate they feel rather than an improvement any alteration at this stage is likely to "
                "be detramental to " +
-               whole + "'s image.";
+               possessive(whole) + " image.";
     }
     if (m <= 100) {
         if (change)
@@ -135,10 +136,10 @@ void imageReport(Game& g) {
 
     std::string body = "Your Marketing Department have presented you with a report outlining their findings during "
                        "their analysis of " +
-                       fullName(a) + "'s image. In the report they indicate that " +
+                       possessive(fullName(a)) + " image. In the report they indicate that " +
                        imageFindings(a, change, current, looks.name(best));
     if (change) {
-        body += " Change " + fullName(a) + "'s image?";
+        body += " Change " + possessive(fullName(a)) + " image?";
         entry.lookId = best;
         g.store.write(kScheduleFile, static_cast<std::int32_t>(entry.ownId), entry);
         g.buf.schedule = entry;

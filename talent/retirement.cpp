@@ -47,7 +47,9 @@ int careerStage(Game& g, const BandRecord& b) {
 void writeBand(Game& g) { g.store.write(kBandFile, g.buf.band.id, g.buf.band); }
 void writeArtist(Game& g) { g.store.write(kArtistFile, g.buf.artist.id, g.buf.artist); }
 
-void fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0,
+// Files the entry on its day or, that day being full, on the next day with
+// room; returns the day used, or the not-set date when none had room.
+Date fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0,
                Integer replacementFrom = 0) {
     ScheduleEntry e;
     e.entryType = type;
@@ -56,7 +58,7 @@ void fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId =
     e.artistId = artistId;
     e.replacementArtistId = replacementId;
     e.refId = replacementFrom;
-    addScheduleEntry(g, e);
+    return addScheduleEntryFromDate(g, e) ? e.date : notSetDate();
 }
 
 // The band the artist is in now (0 for none): a replacement is taken from it.
@@ -75,7 +77,7 @@ std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.
 // has one ("Night Owls's Sam Reed"), then its name.
 std::string replacementDescription(Game& g, const ArtistRecord& r) {
     BandRecord from;
-    if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return from.name.str() + "'s " + fullName(r);
+    if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return possessive(from.name.str()) + " " + fullName(r);
     return fullName(r);
 }
 
@@ -136,6 +138,9 @@ void bandPlansRetirement(Game& g, Integer bandLoaded) {
     BandRecord& b = g.buf.band;
     // One announcement per band: a second plan would move the day it stops.
     if (b.retired || isDateSet(b.retirementDate)) return;
+    // The day it stops is the day its retirement could be filed on.
+    const Date stops = fileEntry(g, kBandRetires, addDays(g.gameDate, kRetirementNoticeDays), b.id);
+    if (!isDateSet(stops)) return;
     const std::string name = b.name.str();
     const std::string they = actWord(g, kActHeSheThey, false);
     notice(g, g.gameDate, name + " announce" + actWord(g, kActVerbEnding, false) + " planned retirement.",
@@ -143,9 +148,8 @@ void bandPlansRetirement(Game& g, Integer bandLoaded) {
                " planning to retire from the industry in 12 months time. Although " + they + " confirmed " + they +
                " will continue to honour their commitments up until then all activities after " +
                actWord(g, kActHisHerTheir, false) + " retirement date will be cancelled.");
-    b.retirementDate = addDays(g.gameDate, kRetirementNoticeDays);
+    b.retirementDate = stops;
     writeBand(g);
-    fileEntry(g, kBandRetires, b.retirementDate, b.id);
 }
 
 void bandRetires(Game& g, Integer bandLoaded) {
@@ -255,7 +259,7 @@ void memberPlansRetirement(Game& g) {
     if (inBand && !solo) {
         const std::string who = fullName(a);
         const std::string he = personPronoun(0, a.isMale);
-        notice(g, addDays(g.gameDate, 1), who + " announces forthcoming retirement.",
+        notice(g, g.gameDate, who + " announces forthcoming retirement.",
                who + " has announced " + he + " is planning to retire from the industry in 12 months time. Although " +
                    he + " will continue to be a member of " + band.name.str() +
                    " up until then the band have confirmed they will spend this time looking for a suitable "
@@ -265,12 +269,13 @@ void memberPlansRetirement(Game& g) {
         replacement = findReplacementArtist(g);
     }
 
-    a.retirementDate = addDays(g.gameDate, kRetirementNoticeDays);
+    // The day the artist stops is the day the retirement could be filed on.
+    const Date day = fileEntry(g, kArtistRetires, addDays(g.gameDate, kRetirementNoticeDays),
+                               inBand ? a.bandId : Integer{0}, a.id, replacement, currentBand(g, replacement));
+    if (!isDateSet(day)) return;
+    a.retirementDate = day;
     g.buf.artist = a;
     writeArtist(g);
-    const Date day = a.retirementDate;
-    fileEntry(g, kArtistRetires, day, inBand ? a.bandId : Integer{0}, a.id, replacement,
-              currentBand(g, replacement));
 
     if (solo) {
         g.buf.band = band;

@@ -37,7 +37,7 @@ void postInstallmentNews(Game& g) {
     const std::string name = g.buf.band.name.str();
     const std::string amount = utf8ToCp1252(formatMoney(g, g.buf.band.contractAdvance.toDouble() / 3.0));
     addNews(g, g.gameDate, name + " paid the first installment of " + actWord(g, kActHisHerTheir, false) + " advance.",
-            "The first installment of " + name + "'s advance (" + amount + ") has been paid from your accounts.",
+            "The first installment of " + possessive(name) + " advance (" + amount + ") has been paid from your accounts.",
             kNewsNotice, 0, 0, false, "");
 }
 

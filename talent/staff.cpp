@@ -106,7 +106,7 @@ void staffAnswersOffer(Game& g) {
                 name + " has agreed to your contract terms, finalise the deal? ", kNewsQuestion, e.ownId, 0, false, "");
         return;
     }
-    notice(g, name + " rejects " + label + "'s contract offer", name + " has rejected your contract terms.");
+    notice(g, name + " rejects " + possessive(label) + " contract offer", name + " has rejected your contract terms.");
     clearStaffOffer(g);
 }
 
@@ -127,7 +127,7 @@ void staffStartsRole(Game& g) {
     // department, falls through like a post filled meanwhile.
     if (dept.headStaffId != 0 || s.pendingOffer.labelId != e.labelId || s.labelId != 0) {
         notice(g, name + " deal falls through.",
-               name + "'s proposed move into a new role as " + roleText + " at " + label +
+               possessive(name) + " proposed move into a new role as " + roleText + " at " + label +
                    " has fallen through. A spokesperson for the company has revealed there was no longer a position for " +
                    personPronoun(2, s.isMale) + ".");
         return;
@@ -184,7 +184,7 @@ void staffContractTerminated(Game& g) {
                " boss " + boss + ". The sensational outburst came as news broke that " + his +
                " contract had been terminated after " + period + " in the job.";
     } else if (months >= 4 && months <= 12) {
-        text = name + "'s contract has been terminated a spokesperson for " + playerLabel +
+        text = possessive(name) + " contract has been terminated a spokesperson for " + playerLabel +
                " announced today, adding that " + first + " had done all " + he + " could for the label.";
     } else {
         const std::string period = months >= 13 && months <= 23   ? "over a year"

@@ -10,6 +10,7 @@
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
+#include "recordstore/wording.h"
 
 namespace vm {
 
@@ -48,13 +49,25 @@ StaffContractForm staffContractForm(Game& g) {
     const double wage = s.wage.toDouble();
     const Long weekly = shownOnStep(g, wage);
     const Long yearly = shownOnStep(g, 52.0 * wage);
-    f.demands = name + " is demanding " + staffWageText(g, weekly) + " per week " + " (" + staffWageText(g, yearly) +
+    f.demands = name + " is demanding " + staffWageText(g, weekly) + " per week (" + staffWageText(g, yearly) +
                 " per year) for a period of 3 years.";
     f.terms.staffId = s.id;
     f.terms.wage = weekly;
     f.terms.years = 3;
-    f.terms.role = 0;
+    f.filled = filledStaffPosts(g);
+    for (std::size_t r = 0; r < staffRoleChoices().size(); ++r)
+        f.roles.push_back(staffRoleChoices()[r] + (f.filled[r] ? " (Filled)" : ""));
+    const auto free = std::find(f.filled.begin(), f.filled.end(), false);
+    f.terms.role = free == f.filled.end() ? Byte{0} : static_cast<Byte>(free - f.filled.begin());
     return f;
+}
+
+std::array<bool, 6> filledStaffPosts(Game& g) {
+    std::array<bool, 6> filled{};
+    LabelRecord label;
+    if (!g.store.tryRead(kLabelFile, g.player.labelId, label)) return filled;
+    for (std::size_t r = 0; r < filled.size(); ++r) filled[r] = label.departments[r].headStaffId != 0;
+    return filled;
 }
 
 void stepStaffWage(StaffContractTerms& t, bool up) { stepValue(up, t.wage); }
@@ -75,20 +88,27 @@ StaffContractOutcome confirmStaffContract(Game& g, const StaffContractTerms& t) 
     // One offer at a time, to someone free: a second answer would hire twice.
     if (s.labelId != 0) return {name + " already works for a label, so no offer was made.", {}};
     if (s.pendingOffer.labelId != 0) return {name + " is already considering an offer, so no offer was made.", {}};
+    // Only terms the screen can give: a post of the label without a head, 1
+    // to 5 years, no negative wage.
+    if (t.role >= staffRoleChoices().size()) return {"Please choose a post from the list.", {}};
+    if (filledStaffPosts(g)[t.role])
+        return {"The post of " + staffRoleChoices()[t.role] + " is already filled. Please choose another post.", {}};
+    if (t.years < 1 || t.years > 5) return {"Please choose a contract length of 1 to 5 years.", {}};
+    if (t.wage < 0) return {"The wage cannot be below nothing.", {}};
 
     ScheduleEntry e;
     e.entryType = kStaffAnswersOffer;
     e.date = addDays(g.gameDate, kDaysToAnswer);
     e.staffId = s.id;
     e.labelId = g.player.labelId;
-    e.role = std::min<Byte>(t.role, 5);
+    e.role = t.role;
     if (!addScheduleEntry(g, e))
-        return {name + "'s answer could not be filed for " + shortDate(e.date) +
+        return {possessive(name) + " answer could not be filed for " + shortDate(e.date) +
                     ", a day already full of events, so no offer was made.",
                 {}};
 
     s.pendingOffer.labelId = g.player.labelId;
-    s.pendingOffer.years = std::clamp<Byte>(t.years, 1, 5);
+    s.pendingOffer.years = t.years;
     s.pendingOffer.wage = Currency::fromDouble(fromDisplay(g, static_cast<double>(t.wage)));
     g.store.write(kStaffFile, s.id, s);
     return {{}, NextScreen::to(ScreenId::frmStaffDetails)};

@@ -4,6 +4,7 @@
 // record and the staff member's answer a week on. Texts are UTF-8.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +32,18 @@ struct StaffContractTerms {
 struct StaffContractForm {
     std::string title;    // "Offer <forename> <surname> Contract"
     std::string demands;  // the weekly and yearly wage asked, for three years
+    // The role box's items in department order, a post the player's label
+    // has a head for marked "Head of Security (Filled)".
+    std::vector<std::string> roles;
+    std::array<bool, 6> filled{};
     StaffContractTerms terms;
 };
 // What the screen starts from every time it is shown: the asked wage, three
-// years, "Head of Artist and Repertoire".
+// years, the first post without a head ("Head of Artist and Repertoire" when
+// all are filled).
 StaffContractForm staffContractForm(Game& g);
+// Which posts of the player's label have a head, in department order.
+std::array<bool, 6> filledStaffPosts(Game& g);
 
 // One step of the wage (its money step, never below 0) or of the length (1 to 5).
 void stepStaffWage(StaffContractTerms& t, bool up);
@@ -52,7 +60,9 @@ struct StaffContractOutcome {
 // and the offer (the player's label, the years, the wage in pounds) is
 // stored in the staff record, left in the staff buffer. Refused, writing
 // nothing, when the staff member cannot be found, works for a label or holds
-// an offer already, or when the answer day is full.
+// an offer already, when the post is no department or already has a head,
+// for a length other than 1 to 5 years or a wage below 0, or when the answer
+// day is full.
 StaffContractOutcome confirmStaffContract(Game& g, const StaffContractTerms& t);
 // Cancel: back to the staff details screen; nothing is written.
 NextScreen cancelStaffContract();

@@ -46,6 +46,8 @@ public:
     QPointer<Screen> openedFrom;
     // The screen a details screen returns to, set by the opener that names one.
     ScreenId frmParent = ScreenId::None;
+    // The records a booking screen was opened for (see FlowSubject).
+    FlowSubject subject;
 
     // Run by the shell when the screen is placed: the load step the first
     // time, then the activation step.

@@ -156,7 +156,9 @@ void Shell::go(const NextScreen& n) {
     changeTo(n.screen, n.rememberLast, [&](Screen* s) {
         if (n.setCriteria) s->criteria = n.criteria;
         if (n.parent != ScreenId::None) s->frmParent = n.parent;
+        if (!n.subject.empty()) s->subject = n.subject;
     });
+    if (n.endsFlow) last_ = current_;
 }
 
 void Shell::reset() {
@@ -305,6 +307,8 @@ void Shell::showNewsInbox() {
 void Shell::showCeremonyScreen() { changeTo(ScreenId::frmAwardCeremony); }
 
 void Shell::showNewsReader(Long record) {
+    // The reader returns to the inbox, never into a flow left behind it.
+    last_ = screen(ScreenId::frmNews);
     changeTo(ScreenId::frmNewsFull, false, [record](Screen* s) { s->openRecord(record); });
 }
 

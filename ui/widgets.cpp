@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollArea>
@@ -234,6 +235,18 @@ Grid::Grid(const QStringList& headers, QWidget* parent) : QTableWidget(parent) {
     }
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // Scroll bars whose handle stands out from its track.
+    const QString bars =
+        "QScrollBar:vertical { background: #e4dccb; width: 14px; margin: 0; }"
+        "QScrollBar:horizontal { background: #e4dccb; height: 14px; margin: 0; }"
+        "QScrollBar::handle { background: #6b7f99; border: 1px solid #4a5d75; border-radius: 4px; }"
+        "QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; }"
+        "QScrollBar::handle:hover { background: #3d6a99; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+    verticalScrollBar()->setStyleSheet(bars);
+    horizontalScrollBar()->setStyleSheet(bars);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c >= 0 && c < visibleColumns()) Q_EMIT headerClicked(c);
     });

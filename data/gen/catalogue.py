@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes data/disc.json and data/song.json: the signed bands' back catalogue
-and the releases they have coming, and sets the album-chart counts of
-data/band.json and data/label.json that follow from the discs' chart peaks.
+and the releases they have coming, and sets the album-chart counts, the sales
+totals and the sales records of data/band.json and data/label.json that
+follow from the discs.
 Run it after tools/actmaker has written the bands (it keeps every other field
 of the bands and labels as it finds them).
 
@@ -35,6 +36,9 @@ MIN_ALBUMS = [40, 40, 40, 40, 40]
 MIN_SINGLES = [75, 100, 75, 40, 20]
 MAX_PAST = 300
 CHART_DEPTH = 100
+# The positions each chart shows (chart = disc type x 5 + territory): a peak
+# is a place within them, 0 for a disc never there.
+CHART_TOP = [40, 40, 40, 40, 40, 75, 100, 75, 40, 20]
 
 
 def monday_on_or_after(d):
@@ -220,6 +224,7 @@ class Catalogue:
             dates = ["1900-01-01"] * TERRITORIES
             total, year, weekly = [0] * TERRITORIES, [0] * TERRITORIES, [0] * TERRITORIES
             hype = [0] * TERRITORIES
+            d["_firstWeek"] = [0] * TERRITORIES
             for t, date in d["_dates"].items():
                 dates[t] = date.isoformat()
                 rep = self.rep(band)[t]
@@ -230,6 +235,7 @@ class Catalogue:
                 first = max(200, int(rep * rep * scale * (0.6 + d["quality"] / 100) * self.rng.uniform(0.7, 1.3)))
                 weeks = max(1, sundays_between(date, START))
                 tail = first * 0.004 + 5
+                d["_firstWeek"][t] = int(max(first, tail))
                 for k in range(weeks):
                     sold = int(max(first * 0.8 ** k, tail))
                     total[t] += sold
@@ -251,7 +257,7 @@ class Catalogue:
                 if t < 4 and pos <= CHART_DEPTH:
                     d["chartPosition"][t] = pos
                 peak = min(pos, first_rank[e[0]])
-                d["peakPosition"][t] = peak if peak <= CHART_DEPTH else 0
+                d["peakPosition"][t] = peak if peak <= CHART_TOP[kind * 5 + t] else 0
 
     def chart_counts(self):
         """A band's and a label's count of albums by chart (0 to 3) and class
@@ -272,6 +278,37 @@ class Catalogue:
         for (kind, n), v in counts.items():
             (self.bands if kind == "band" else self.labels)[n - 1]["albumChartCounts"] = v
 
+    def sales_records(self):
+        """A band's and a label's sales by territory (singles 2t, albums
+        2t + 1) are its discs' totals; its biggest single and album are those
+        of the largest total, its best week the largest first week."""
+        for r in self.bands + self.labels:
+            for k in ("sales", "bestWeekSingleId", "bestWeekSingleSales", "bestWeekAlbumId", "bestWeekAlbumSales",
+                      "biggestSingleId", "biggestAlbumId"):
+                r.pop(k, None)
+        held = {}
+        for n, d in enumerate(self.discs, start=1):
+            total = sum(d["totalSales"])
+            week = sum(d["_firstWeek"])
+            kind = "Album" if d["discType"] == 0 else "Single"
+            for owner in (("band", d["bandId"]), ("label", d["labelId"])):
+                h = held.setdefault(owner, {"sales": [0] * 10, "biggest": {}, "best": {}})
+                for t in range(TERRITORIES):
+                    h["sales"][2 * t + d["discType"]] += d["totalSales"][t]
+                if total > 0 and total > h["biggest"].get(kind, (0, 0))[1]:
+                    h["biggest"][kind] = (n, total)
+                if week > 0 and week > h["best"].get(kind, (0, 0))[1]:
+                    h["best"][kind] = (n, week)
+        for (kind, n), h in held.items():
+            r = (self.bands if kind == "band" else self.labels)[n - 1]
+            if any(h["sales"]):
+                r["sales"] = h["sales"]
+            for k in ("Single", "Album"):
+                if k in h["biggest"]:
+                    r[f"biggest{k}Id"] = h["biggest"][k][0]
+                if k in h["best"]:
+                    r[f"bestWeek{k}Id"], r[f"bestWeek{k}Sales"] = h["best"][k]
+
     def run(self):
         for n, band in enumerate(self.bands, start=1):
             if band.get("labelId", 0) > 0 and not band.get("retired"):
@@ -279,8 +316,10 @@ class Catalogue:
         self.balance()
         self.sales()
         self.chart_counts()
+        self.sales_records()
         for d in self.discs:
             del d["_dates"]
+            del d["_firstWeek"]
         write_json("disc", self.discs)
         write_json("song", self.songs)
         write_json("band", self.bands, compact=True)

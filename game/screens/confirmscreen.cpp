@@ -4,10 +4,11 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-
-#include <algorithm>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "production/screens/formpage.h"
 #include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
@@ -17,38 +18,27 @@
 namespace vm::ui {
 
 ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm) {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(32, 24, 32, 24);
-    lay->setSpacing(16);
+    // The shared form page: the heading over the light panel with the
+    // question and its buttons.
     lblTitle_ = titleLabel("Confirm", this);
-    lay->addWidget(lblTitle_);
-    lblText_ = plainLabel({}, this);
-    lblText_->setObjectName("lblText");
-    lblText_->setWordWrap(true);
+    lblTitle_->setObjectName("lblTitle");
+    QFrame* body = nullptr;
+    QVBoxLayout* inner = formPage(this, lblTitle_, body);
+    lblText_ = formText(body, "lblText");
     lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f = lblText_->font();
-    f.setPointSizeF(f.pointSizeF() * 1.1);
-    lblText_->setFont(f);
-    // A long question (a tour of forty gigs) scrolls instead of pushing the
-    // buttons off the screen; a short one takes only its own height.
-    textArea_ = scrollPage(lblText_, this);
+    // A long question (a tour of forty gigs) scrolls within the panel instead
+    // of pushing the buttons off the screen; fitText gives the area the
+    // height of its text.
+    textArea_ = scrollPage(lblText_, body);
     textArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    // The area takes the room its text needs (fitText caps it there); what
-    // is left stays below the buttons.
-    lay->addWidget(textArea_, 100);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
-    cmdConfirm_ = new PictureButton(this);
+    inner->addWidget(textArea_, 100);
+    cmdConfirm_ = new PictureButton(body);
     cmdConfirm_->setObjectName("cmdConfirm");
     cmdConfirm_->setPicture(game().folders, "graphics", "confirm.jpg", "Confirm");
-    cmdCancel_ = new PictureButton(this);
+    cmdCancel_ = new PictureButton(body);
     cmdCancel_->setObjectName("cmdCancel");
     cmdCancel_->setPicture(game().folders, "graphics", "cancel.jpg", "Cancel");
-    row->addWidget(cmdConfirm_);
-    row->addWidget(cmdCancel_);
-    row->addStretch(1);
-    lay->addLayout(row);
-    lay->addStretch(1);
+    inner->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ConfirmScreen::confirm));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&ConfirmScreen::cancel));
     setDefaultButton(cmdConfirm_);

@@ -208,8 +208,16 @@ void FinaliseAlbumScreen::activate() {
 }
 
 void FinaliseAlbumScreen::cmdConfirmClick() {
-    nameAlbum(game(), txtAlbumName_->text().toStdString());
-    shell().changeTo(ScreenId::frmChooseStudio, false, [](Screen* s) { s->criteria = 0; });  // a recording studio
+    if (const std::string refusal = nameAlbum(game(), txtAlbumName_->text().toStdString()); !refusal.empty()) {
+        shell().reportError(qs(refusal));
+        txtAlbumName_->setFocus();
+        return;
+    }
+    const FlowSubject album{game().buf.disc.id, game().buf.disc.bandId};
+    shell().changeTo(ScreenId::frmChooseStudio, false, [album](Screen* s) {
+        s->criteria = 0;  // a recording studio
+        s->subject = album;
+    });
 }
 
 // ---- frmRecordingProgress ----

@@ -71,10 +71,7 @@ BuildFacilityScreen::BuildFacilityScreen(Shell& shell) : Screen(shell, ScreenId:
     cmbCity_ = combo(panel, "cmbCity", 240);
     form->addRow(plainLabel("City :", panel), cmbCity_);
 
-    cmbQuality_ = combo(panel, "cmbQuality", 90);
-    cmbQuality_->setEditable(true);
-    cmbQuality_->setInsertPolicy(QComboBox::NoInsert);
-    cmbQuality_->lineEdit()->setReadOnly(true);
+    cmbQuality_ = combo(panel, "cmbQuality", 90);  // a list the player cannot type into
     cmdQualityDec_ = button(panel, g, "cmdQualityDec", "minus.jpg", "-");
     cmdQualityDec_->setToolTip("One per cent lower");
     cmdQualityInc_ = button(panel, g, "cmdQualityInc", "plus.jpg", "+");
@@ -190,10 +187,16 @@ void BuildFacilityScreen::cmdQualityDecClick() {
 void BuildFacilityScreen::showQuality() {
     {
         const QSignalBlocker block(cmbQuality_);
+        // A stepped value between the list's tens shows as an item of its own after them.
         const QString text = QString::number(quality_) + "%";
-        const int i = cmbQuality_->findText(text);
-        if (i >= 0) cmbQuality_->setCurrentIndex(i);
-        cmbQuality_->setEditText(text);
+        const int listed = static_cast<int>(facilityQualityChoices().size());
+        while (cmbQuality_->count() > listed) cmbQuality_->removeItem(cmbQuality_->count() - 1);
+        int i = cmbQuality_->findText(text);
+        if (i < 0) {
+            cmbQuality_->addItem(text);
+            i = cmbQuality_->count() - 1;
+        }
+        cmbQuality_->setCurrentIndex(i);
     }
     showFacilityCosts();
 }

@@ -69,7 +69,13 @@ void BusinessBrowseScreen::headerClicked(int column) {
     flxBusinesses_->setRows(grid_.rows);
 }
 
-void BusinessBrowseScreen::rowClicked(int row) { shell().go(openBusinessDetails(game(), grid_, row)); }
+void BusinessBrowseScreen::rowClicked(int row) {
+    const NextScreen next = openBusinessDetails(game(), grid_, row);
+    if (next.screen == ScreenId::None) return;
+    // A plain view: the details book nothing.
+    if (auto* details = shell().screen(ScreenId::frmBusinessDetails)) details->subject = FlowSubject{};
+    shell().go(next);
+}
 
 // ---- frmChooseStudio ----
 
@@ -93,6 +99,7 @@ void ChooseStudioScreen::activate() {
     const auto purpose = static_cast<Byte>(criteria);
     ChooserText text;
     try {
+        loadChooserSubject(game(), subject);
         text = chooserText(game(), purpose, total, territory);
     } catch (const DataError& e) {
         shell().reportError(qs(e.what()));
@@ -111,8 +118,10 @@ void ChooseStudioScreen::headerClicked(int column) {
 void ChooseStudioScreen::rowClicked(int row) {
     const NextScreen next = openBusinessDetails(game(), grid_, row);
     if (next.screen == ScreenId::None) return;
-    if (auto* details = qobject_cast<BusinessDetailsScreen*>(shell().screen(ScreenId::frmBusinessDetails)))
+    if (auto* details = qobject_cast<BusinessDetailsScreen*>(shell().screen(ScreenId::frmBusinessDetails))) {
         details->territory = territory;
+        details->subject = subject;
+    }
     shell().go(next);
 }
 
@@ -181,7 +190,13 @@ QLabel* BusinessDetailsScreen::value(const char* name) const { return findChild<
 
 void BusinessDetailsScreen::activate() {
     const Screen* previous = shell().lastForm();
-    const bool chooser = previous && previous->id() == ScreenId::frmChooseStudio;
+    const bool chooser = previous && previous->id() == ScreenId::frmChooseStudio && !subject.empty();
+    businessId_ = game().buf.business.id;
+    if (chooser) {
+        const BusinessRecord business = game().buf.business;
+        loadChooserSubject(game(), subject);
+        game().buf.business = business;
+    }
     view_ = businessDetailsView(game(), chooser, territory);
     const BusinessDetailsView& v = view_;
     lblBusinessName_->setText(qs(v.name));
@@ -207,9 +222,10 @@ void BusinessDetailsScreen::activate() {
 }
 
 void BusinessDetailsScreen::cmdChooseClick() {
-    const NextScreen next = chooseBusiness(game(), view_, territory);
+    const BookingResult r = bookBusiness(game(), subject, businessId_, territory);
     if (auto* sb = sideBar(shell())) sb->enableSidebar(true);
-    shell().go(next);
+    if (!r.notice.empty()) shell().reportError(qs(r.notice));
+    shell().go(r.next);
 }
 
 void BusinessDetailsScreen::back() { shell().go(NextScreen::back()); }

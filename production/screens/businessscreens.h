@@ -71,6 +71,7 @@ protected:
 
 private:
     BusinessDetailsView view_;
+    Integer businessId_ = 0;  // the business shown, booked by Choose
     QLabel* lblBusinessName_;
     QLabel* lblCapacity_;
     QLabel* lblCost_;

@@ -11,10 +11,15 @@
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPen>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ui/sidebar.h"
 #include "production/chartrecords.h"
@@ -22,6 +27,7 @@
 #include "production/screens/gridview.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
+#include "recordstore/numbers.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -329,6 +335,13 @@ QLabel* ChartScreen::value(const char* name) const { return findChild<QLabel*>(n
 
 void ChartScreen::activate() {
     if (SideBar* sb = sideBar(shell())) sb->setExtraVisible(false);
+    // Another chart opens at its top, on its first tabs.
+    const bool another = criteria != shownChart_;
+    shownChart_ = criteria;
+    if (another) {
+        tabChartTab_->setCurrentIndex(0);
+        for (auto* inner : tabChartTab_->findChildren<QTabWidget*>()) inner->setCurrentIndex(0);
+    }
     try {
         view_ = chartScreenView(game(), static_cast<Byte>(criteria));
     } catch (const DataError& e) {
@@ -348,31 +361,64 @@ void ChartScreen::activate() {
     showBrowseGrid(flxEntries_, v.chart);
     showBrowseGrid(flxStyles_, v.styles);
     showBrowseGrid(flxDiscs_, v.upcoming);
+    if (another)
+        for (Grid* g : {flxEntries_, flxStyles_, flxDiscs_}) g->scrollToTop();
     drawLabelSales();
 }
 
 void ChartScreen::drawLabelSales() {
+    // Distinct colours, dark enough for a white figure inside each slice.
+    static const QColor kSliceColours[] = {
+        QColor("#1f4e79"), QColor("#c0392b"), QColor("#2e7d32"), QColor("#8e44ad"), QColor("#d35400"),
+        QColor("#00838f"), QColor("#6d4c41"), QColor("#ad1457"), QColor("#455a64"), QColor("#7c8f00"),
+    };
+    constexpr std::size_t kSlices = std::size(kSliceColours);
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     pie_ = new QPieSeries(chart);
     QFont font("Arial", 8);
     font.setStyleHint(QFont::SansSerif);
-    for (const LabelShare& s : view_.shares) pie_->append(qs(s.caption), static_cast<double>(s.sales));
-    // The slices carry the percentage of the whole inside them; the legend
-    // names each label with its sales.
-    for (QPieSlice* slice : pie_->slices()) {
+    // The largest labels each have a slice; the rest share the last one, so
+    // the legend always fits beside the pie.
+    std::vector<std::pair<QString, double>> slices;
+    double others = 0;
+    std::size_t otherCount = 0;
+    for (std::size_t i = 0; i < view_.shares.size(); ++i) {
+        const LabelShare& s = view_.shares[i];
+        if (i + 1 < kSlices || view_.shares.size() == kSlices)
+            slices.emplace_back(qs(s.caption), static_cast<double>(s.sales));
+        else {
+            others += static_cast<double>(s.sales);
+            ++otherCount;
+        }
+    }
+    if (otherCount > 0)
+        slices.emplace_back(QString("%1 other labels (%2 sales)")
+                                .arg(otherCount)
+                                .arg(qs(formatNumber(others))),
+                            others);
+    for (const auto& [caption, sales] : slices) pie_->append(caption, sales);
+    chart->addSeries(pie_);
+    // A slice carries the percentage of the whole inside it when there is
+    // room; the legend names each label with its sales.
+    const auto all = pie_->slices();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QPieSlice* slice = all[i];
+        slice->setBrush(kSliceColours[static_cast<std::size_t>(i) % kSlices]);
+        slice->setPen(QPen(Qt::white, 1));
         slice->setLabel(QString::number(qRound(slice->percentage() * 100.0)) + "%");
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
         slice->setLabelFont(font);
-        slice->setLabelVisible(true);
+        slice->setLabelColor(Qt::white);
+        slice->setLabelVisible(slice->percentage() >= 0.05);
     }
-    chart->addSeries(pie_);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(font);
     const auto markers = chart->legend()->markers(pie_);
-    for (qsizetype i = 0; i < markers.size() && i < static_cast<qsizetype>(view_.shares.size()); ++i)
-        markers[i]->setLabel(qs(view_.shares[static_cast<std::size_t>(i)].caption));
+    for (qsizetype i = 0; i < markers.size() && i < static_cast<qsizetype>(slices.size()); ++i)
+        markers[i]->setLabel(slices[static_cast<std::size_t>(i)].first);
     QChart* old = chrtLabelSales_->chart();
     chrtLabelSales_->setChart(chart);
     delete old;

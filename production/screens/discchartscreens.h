@@ -64,6 +64,7 @@ private:
     void drawLabelSales();
 
     ChartScreenView view_;
+    int shownChart_ = -1;  // the chart shown last
     QLabel* lblTitle_;
     QTabWidget* tabChartTab_;
     Grid* flxEntries_;

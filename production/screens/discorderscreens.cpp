@@ -137,9 +137,14 @@ void SetReleaseDateScreen::show() {
 }
 
 void SetReleaseDateScreen::cmdConfirmClick() {
-    const std::array<Byte, 5> press = confirmReleaseDates(game(), form_);
+    std::string refusal;
+    const std::array<Byte, 5> press = confirmReleaseDates(game(), form_, &refusal);
     bool any = false;
     for (Byte p : press) any = any || p != 0;
+    if (!refusal.empty()) {
+        shell().reportError(qs(refusal));
+        return;
+    }
     if (!any) {
         if (!releaseDateProblem(form_).empty()) return show();
         return cmdCancelClick();
@@ -149,7 +154,11 @@ void SetReleaseDateScreen::cmdConfirmClick() {
     });
 }
 
-void SetReleaseDateScreen::cmdCancelClick() { shell().go(NextScreen::to(ScreenId::frmBandDetails)); }
+void SetReleaseDateScreen::cmdCancelClick() {
+    // Back where the player came from: the disc's details or the band's.
+    if (openedFrom && openedFrom != this) shell().backTo(openedFrom);
+    else shell().go(NextScreen::to(ScreenId::frmBandDetails));
+}
 
 // ---- frmPressDiscs ----
 
@@ -230,8 +239,10 @@ void PressDiscsScreen::showQuantity(int t) {
 
 void PressDiscsScreen::cmdConfirmClick() {
     const Long total = confirmPressing(game(), order_);
-    shell().changeTo(ScreenId::frmChooseStudio, false, [total](Screen* s) {
+    const FlowSubject disc{game().buf.disc.id, game().buf.disc.bandId};
+    shell().changeTo(ScreenId::frmChooseStudio, false, [total, disc](Screen* s) {
         s->criteria = 1;  // a manufacturing plant
+        s->subject = disc;
         if (auto* c = qobject_cast<ChooseStudioScreen*>(s)) c->total = total;
     });
 }
@@ -276,7 +287,9 @@ void ChooseDistributorScreen::activate() {
     // The notice is answered: the player may leave without confirming (the
     // release day then assigns firms itself and charges no distribution).
     enableSidebar(shell(), true);
-    if (!g.store.tryRead(kDiscFile, g.buf.schedule.discId, g.buf.disc)) g.buf.disc = DiscRecord{};
+    // The notice's entry and disc, as the reply opened the screen for them.
+    if (!g.store.tryRead(kScheduleFile, subject.entryNo, g.buf.schedule)) g.buf.schedule = ScheduleEntry{};
+    if (!g.store.tryRead(kDiscFile, subject.discId, g.buf.disc)) g.buf.disc = DiscRecord{};
     form_ = loadDistributorForm(g);
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<std::size_t>(r);
@@ -293,15 +306,20 @@ void ChooseDistributorScreen::activate() {
 void ChooseDistributorScreen::cmdChangeClick(int r) {
     if (r < 0 || static_cast<std::size_t>(r) >= form_.rows.size()) return;
     const Byte territory = form_.rows[static_cast<std::size_t>(r)].territory;
-    shell().changeTo(ScreenId::frmChooseStudio, false, [territory](Screen* s) {
+    const FlowSubject disc = subject;
+    shell().changeTo(ScreenId::frmChooseStudio, false, [territory, disc](Screen* s) {
         s->criteria = 2;  // a distribution firm
+        s->subject = disc;
         if (auto* c = qobject_cast<ChooseStudioScreen*>(s)) c->territory = territory;
     });
 }
 
 void ChooseDistributorScreen::cmdConfirmClick() {
-    confirmDistributors(game(), form_);
+    Game& g = game();
+    if (g.store.tryRead(kDiscFile, subject.discId, g.buf.disc)) confirmDistributors(g, form_);
+    else shell().reportError("The disc could not be found, so no distributor was assigned.");
     shell().showNewsInbox();
+    shell().setLastForm(shell().currentForm());  // the choice is made: nothing leads back to it
 }
 
 }  // namespace vm::ui

@@ -167,7 +167,7 @@ QWidget* BandDetailsScreen::buildContract() {
         {"Royalty Rate : ", "lblRoyaltyR"},
         {"Initial Advance : ", "lblInitialAdvanceR"},
         {"Additional Advances : ", "lblAdditionalAdvancesR"},
-        {"Months Remaing On Initial Contract : ", "lblMonthsRemainingR"},
+        {"Months Remaining On Initial Contract : ", "lblMonthsRemainingR"},
         {"Options Remaining : ", "lblOptionsRemainingR"},
         {"Gross Income For Label : ", "lblGrossIncomeR"},
         {"Net Income For Label : ", "lblNetIncomeR"},

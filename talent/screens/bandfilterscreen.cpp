@@ -21,20 +21,27 @@ namespace {
 
 const char* boundName(Bound b) { return b == Bound::Min ? "Min" : "Max"; }
 
-// A list box that shows any value (a stepped one too) and offers its list.
+// A list the player picks from and cannot type into; it shows the value in
+// use, a stepped one too.
 QComboBox* valueBox(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
-    c->lineEdit()->setReadOnly(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditable(false);
     c->setMinimumWidth(140);
     return c;
 }
 
-void setBoxText(QComboBox* box, const std::string& text) {
+// Shows the value: its list item, or an item of its own after the list's
+// items (removed again when another value is shown).
+void setBoxText(QComboBox* box, const std::string& text, int listItems) {
     const QSignalBlocker block(box);
-    box->setEditText(qs(text));
+    while (box->count() > listItems) box->removeItem(box->count() - 1);
+    int at = box->findText(qs(text));
+    if (at < 0) {
+        box->addItem(qs(text));
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(at);
 }
 
 // The territory of a "Reputation<k>" range, -1 for any other range.
@@ -158,10 +165,13 @@ BandFilterScreen::BandFilterScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
     connect(cmdReset_, &QPushButton::clicked, this, guarded([this] {
         form_.Reset();
         display();
-        const QSignalBlocker block(chkUnsigned_);
-        chkUnsigned_->setChecked(false);
     }));
     connect(cmdOk_, &QPushButton::clicked, this, guarded([this] {
+        if (const std::string refusal = form_.nameRefusal(); !refusal.empty()) {
+            this->shell().reportError(qs(refusal));
+            txtName_->setFocus();
+            return;
+        }
         form_.updateFilter(game());
         this->shell().showLastWindow();
     }));
@@ -236,21 +246,36 @@ void BandFilterScreen::setUpBoxes() {
 
 void BandFilterScreen::display() {
     const BandFilterTexts t = bandFilterTexts(game(), form_);
-    setBoxText(box("Advance", Bound::Min), t.advanceMin);
-    setBoxText(box("Advance", Bound::Max), t.advanceMax);
-    setBoxText(box("Royalty", Bound::Min), t.royaltyMin);
-    setBoxText(box("Royalty", Bound::Max), t.royaltyMax);
-    setBoxText(box("Gig", Bound::Min), t.gigMin);
-    setBoxText(box("Gig", Bound::Max), t.gigMax);
-    setBoxText(box("Age", Bound::Min), t.ageMin);
-    setBoxText(box("Age", Bound::Max), t.ageMax);
+    const int money = static_cast<int>(filterAdvanceLadder(game()).size());
+    const int percents = static_cast<int>(filterPercentLadder().size());
+    const int ages = static_cast<int>(filterAgeLadder().size());
+    setBoxText(box("Advance", Bound::Min), t.advanceMin, money);
+    setBoxText(box("Advance", Bound::Max), t.advanceMax, money);
+    setBoxText(box("Royalty", Bound::Min), t.royaltyMin, percents);
+    setBoxText(box("Royalty", Bound::Max), t.royaltyMax, percents);
+    setBoxText(box("Gig", Bound::Min), t.gigMin, percents);
+    setBoxText(box("Gig", Bound::Max), t.gigMax, percents);
+    setBoxText(box("Age", Bound::Min), t.ageMin, ages);
+    setBoxText(box("Age", Bound::Max), t.ageMax, ages);
     for (int k = 0; k < 5; ++k) {
-        setBoxText(box(QString("Reputation%1").arg(k), Bound::Min), t.reputationMin[static_cast<std::size_t>(k)]);
-        setBoxText(box(QString("Reputation%1").arg(k), Bound::Max), t.reputationMax[static_cast<std::size_t>(k)]);
+        const auto i = static_cast<std::size_t>(k);
+        setBoxText(box(QString("Reputation%1").arg(k), Bound::Min), t.reputationMin[i], percents);
+        setBoxText(box(QString("Reputation%1").arg(k), Bound::Max), t.reputationMax[i], percents);
     }
+    // The options show the criteria in force: a style or a name chosen, unsigned bands only.
+    const bool anyStyle = form_.style == 0;
+    optStyle_[anyStyle ? 0 : 1]->setChecked(true);
+    cmbStyle_->setEnabled(!anyStyle);
     {
         const QSignalBlocker block(cmbStyle_);
         cmbStyle_->setCurrentIndex(cmbStyle_->findData(static_cast<int>(form_.style)));
+    }
+    const bool anyName = form_.name.empty();
+    optName_[anyName ? 0 : 1]->setChecked(true);
+    txtName_->setEnabled(!anyName);
+    {
+        const QSignalBlocker block(chkUnsigned_);
+        chkUnsigned_->setChecked(form_.labelChoice == 0);
     }
     const QSignalBlocker block(txtName_);
     txtName_->setText(qs(t.name));

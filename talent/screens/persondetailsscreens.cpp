@@ -158,8 +158,9 @@ ArtistDetailsScreen::ArtistDetailsScreen(Shell& shell) : Screen(shell, ScreenId:
 QLabel* ArtistDetailsScreen::value(const char* name) const { return findChild<QLabel*>(name); }
 
 void ArtistDetailsScreen::activate() {
-    showExtra(shell(), "artistoptions.jpg", "Artist Options", true);
     const ArtistDetailsView v = artistDetailsView(game());
+    // Another label's artist has no options: the button goes.
+    showExtra(shell(), "artistoptions.jpg", "Artist Options", v.options);
     achievements_ = fillAchievementGrid(game(), kAchievementArtist);
     if (game().buf.artist.id != shownArtist_) {
         shownArtist_ = game().buf.artist.id;

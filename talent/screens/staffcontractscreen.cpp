@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
@@ -79,7 +81,7 @@ StaffContractScreen::StaffContractScreen(Shell& shell) : Screen(shell, ScreenId:
     grid->addWidget(cmdLengthInc_, 1, 3);
     cmbRole_ = new QComboBox(panel);
     cmbRole_->setObjectName("cmbRole");
-    for (const std::string& r : staffRoleChoices()) cmbRole_->addItem(qs(r));
+    cmbRole_->setMinimumContentsLength(38);
     grid->addWidget(caption(panel, "lblRole", "Role at Label : "), 2, 0);
     grid->addWidget(cmbRole_, 2, 1, 1, 3);
     grid->setColumnStretch(4, 1);
@@ -117,6 +119,8 @@ void StaffContractScreen::activate() {
     terms_ = f.terms;
     lblTitle_->setText(qs(f.title));
     lblDemands_->setText(qs(f.demands));
+    cmbRole_->clear();
+    for (const std::string& r : f.roles) cmbRole_->addItem(qs(r));
     cmbRole_->setCurrentIndex(terms_.role);
     lblMessage_->clear();
     lblMessage_->hide();
@@ -135,7 +139,7 @@ void StaffContractScreen::stepLength(bool up) {
 }
 
 void StaffContractScreen::cmdOkClick() {
-    terms_.role = staffRoleOf(cmbRole_->currentText().toStdString());
+    terms_.role = static_cast<Byte>(std::max(cmbRole_->currentIndex(), 0));  // items in department order
     StaffContractOutcome out;
     out = confirmStaffContract(game(), terms_);
     if (!out.refusal.empty()) {

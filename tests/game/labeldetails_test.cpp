@@ -91,7 +91,7 @@ TEST_F(LabelDetails, RecordsTabTexts) {
     EXPECT_EQ(r.singleSales[4], "50");
     EXPECT_EQ(r.chartHistory[1][2], "3");
     EXPECT_EQ(r.bestSingleWeek, "12,345 (Blue by Trio)");
-    EXPECT_EQ(r.biggestSingle, "Blue by Trio (100,000 )");
+    EXPECT_EQ(r.biggestSingle, "Blue by Trio (100,000)");
     EXPECT_EQ(game.buf.label.id, game.player.labelId);
 }
 

@@ -159,7 +159,7 @@ TEST_F(NewsReplyTest, YesToABandDealCompletesTheSigningInTheNextTurn) {
     EXPECT_EQ(es[1].date, g().gameDate);
 }
 
-TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
+TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsThePlayer) {
     BandRecord band;
     band.id = 1;
     band.name = "The Lantern Drift";
@@ -197,7 +197,7 @@ TEST_F(NewsReplyTest, NoToABandDealVoidsTheOfferAndTellsTheNextDay) {
     EXPECT_EQ(told.headline.str(), "The Lantern Drift deal falls through.");
     EXPECT_EQ(told.text.str(), "The Lantern Drift's proposed move to Quiet Harbour Records has fallen through after the "
                                "label cancelled the deal.");
-    EXPECT_EQ(told.date, addDays(g().gameDate, 1));
+    EXPECT_EQ(told.date, g().gameDate) << "never dated after the game date";
 }
 
 TEST_F(NewsReplyTest, PressResponsesAnswerOnceWithTheChosenText) {

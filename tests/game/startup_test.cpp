@@ -55,7 +55,7 @@ TEST_F(StartupTest, EveryWholeHourOfPlayPostsOneItem) {
         NewsItem it;
         g().store.read(kNewsFile, newsCount(), it);
         EXPECT_EQ(it.headline.str(), std::string("You have been playing the game for ") + c.hours + " hour(s)");
-        EXPECT_EQ(it.date, addDays(g().gameDate, 1));
+        EXPECT_EQ(it.date, g().gameDate);
         EXPECT_EQ(it.category, kNewsNotice);
         EXPECT_FALSE(it.mustAnswer);
         EXPECT_NE(it.text.str().find(std::string("Velmora 3 for over ") + c.hours + " hour(s)"), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(StartupTest, TheHourlyItemWaitsWhileNoNewsFileIsOpen) {
     ASSERT_EQ(newsCount(), before + 1);
     NewsItem it;
     g().store.read(kNewsFile, newsCount(), it);
-    EXPECT_EQ(it.date, dateSerial(2004, 9, 2));
+    EXPECT_EQ(it.date, dateSerial(2004, 9, 1));
 }
 
 TEST_F(StartupTest, StatusBarTexts) {

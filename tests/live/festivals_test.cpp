@@ -387,7 +387,7 @@ TEST_F(Festivals, AnActPushedOffAFullBillLeavesEveryGigAndThePlayerIsTold) {
     EXPECT_EQ(removed[0].text.str(),
               "The organisers of this year's Saltings have informed you that as a result of a change in the lineup "
               "the services of Cinder are no longer required.");
-    EXPECT_EQ(removed[0].date, inDays(1));
+    EXPECT_EQ(removed[0].date, inDays(0)) << "never dated after the game date";
 }
 
 TEST_F(Festivals, AnActOnOneBillCannotJoinAnotherOnTheSameDay) {

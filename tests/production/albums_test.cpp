@@ -215,8 +215,20 @@ TEST_F(AlbumsTest, NamingSuggestsAFreeTitleOfTheBandsStyleAndKeepsWhatIsTyped) {
     g().store.read(kBandFile, 2, g().buf.band);
     EXPECT_TRUE(finaliseAlbumText(g(), "Night Glass").ends_with(" chosen. Maren suggests Night Glass."));
 
-    nameAlbum(g(), "  Taken  ");
+    EXPECT_EQ(nameAlbum(g(), "  Taken  "), "");
     EXPECT_EQ(stored<DiscRecord>(kDiscFile, album).title.str(), "Taken") << "a title in use is accepted";
+
+    // Nothing typed, or a character the records cannot hold: refused, the title kept.
+    struct Case {
+        const char* typed;
+        const char* says;
+    } refused[] = {{"", "Please enter a name for the album."},
+                   {"   ", "Please enter a name for the album."},
+                   {"\xC5\x81ucja", "The character \"\xC5\x81\" in the album name cannot be stored"}};
+    for (const Case& c : refused) {
+        EXPECT_EQ(nameAlbum(g(), c.typed).rfind(c.says, 0), 0u) << c.typed;
+        EXPECT_EQ(stored<DiscRecord>(kDiscFile, album).title.str(), "Taken");
+    }
 }
 
 TEST_F(AlbumsTest, APendingSingleIsRebuiltInPlaceAndAbandonedWithoutItsBand) {

@@ -9,6 +9,7 @@
 #include "production/business.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "support/fulldays.h"
 #include "support/headlessgame.h"
 #include "game/handlers.h"
 
@@ -139,7 +140,7 @@ TEST_F(BuildFacilityTest, AFacilityConfirmedOn31AugustOpensOnTheLastDayOfFebruar
 
     ASSERT_EQ(nextRecord(g(), kNewsFile), firstNews + 1);
     const NewsItem plans = news(firstNews);
-    EXPECT_EQ(plans.date, dateSerial(2004, 9, 1));
+    EXPECT_EQ(plans.date, dateSerial(2004, 8, 31)) << "never dated after the game date";
     EXPECT_EQ(plans.category, 0);
     EXPECT_FALSE(plans.mustAnswer);
     EXPECT_EQ(plans.headline.str(), "New manufacturing plant plans finalised.");
@@ -158,7 +159,7 @@ TEST_F(BuildFacilityTest, AFacilityConfirmedOn31AugustOpensOnTheLastDayOfFebruar
     EXPECT_EQ(opened.headline.str(), "Northern Works opens for business.");
     EXPECT_EQ(opened.text.str(),
               "You have been informed that work on your new manufacturing plant is now complete, as a result "
-              "you will now be able to use it  to press your bands' discs.");
+              "you will now be able to use it to press your bands' discs.");
 }
 
 TEST_F(BuildFacilityTest, ConfirmRefusesWhatCouldNeverWorkAndWritesNothing) {
@@ -171,8 +172,9 @@ TEST_F(BuildFacilityTest, ConfirmRefusesWhatCouldNeverWorkAndWritesNothing) {
         {"a firm of quality 0", order(kDistributionFirm, 0), true},
         {"a country without a city", order(kStudio, 50, "Works", 0), true},
         {"a name the records cannot hold", order(kStudio, 50, "\xC5\x81\xC3\xB3" "d\xC5\xBA Sound"), true},
+        {"an empty name", order(kDistributionFirm, 2, "   "), true},
+        {"no name at all", order(kStudio, 50, ""), true},
         {"a studio of quality 0", order(kStudio, 0), false},
-        {"an empty name", order(kDistributionFirm, 2, "   "), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,10 +192,31 @@ TEST_F(BuildFacilityTest, ConfirmRefusesWhatCouldNeverWorkAndWritesNothing) {
             EXPECT_EQ(label().cash, cash);
         }
     }
-    BusinessRecord blank;
-    g().store.read(kBusinessFile, count(kBusinessFile), blank);
-    EXPECT_TRUE(blank.name.blank());
     EXPECT_EQ(cancelBuildFacility(), NextScreen::to(ScreenId::frmLabelDetails));
+}
+
+// The opening day full: the facility opens on the next day with room; a
+// whole month full: nothing is built or paid and the player is told why.
+TEST_F(BuildFacilityTest, AFullOpeningDayMovesTheOpeningOrRefusesTheWholeOrder) {
+    g().gameDate = dateSerial(2004, 8, 31);
+    fillScheduleDays(g(), dateSerial(2005, 2, 28), 1);
+    const BuildOutcome moved = confirmBuildFacility(g(), order(kStudio, 50, "Moved Rooms"));
+    ASSERT_TRUE(moved.refusal.empty()) << moved.refusal;
+    ScheduleEntry e;
+    g().store.read(kScheduleFile, nextRecord(g(), kScheduleFile) - 1, e);
+    EXPECT_EQ(e.entryType, kFacilityOpens);
+    EXPECT_EQ(e.date, dateSerial(2005, 3, 1));
+
+    fillScheduleDays(g(), dateSerial(2005, 2, 28), 40);
+    const Currency cash = label().cash;
+    const std::int32_t businesses = count(kBusinessFile), entries = count(kScheduleFile), items = count(kNewsFile);
+    const BuildOutcome refused = confirmBuildFacility(g(), order(kStudio, 50, "Never Rooms"));
+    EXPECT_NE(refused.refusal.find("is full"), std::string::npos) << refused.refusal;
+    EXPECT_EQ(refused.next.screen, ScreenId::None);
+    EXPECT_EQ(label().cash, cash);
+    EXPECT_EQ(count(kBusinessFile), businesses);
+    EXPECT_EQ(count(kScheduleFile), entries);
+    EXPECT_EQ(count(kNewsFile), items);
 }
 
 TEST_F(BuildFacilityTest, ARivalsFacilityOpensWithoutNews) {

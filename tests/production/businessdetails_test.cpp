@@ -97,7 +97,7 @@ TEST_F(BusinessDetailsTest, APressingRunShowsItsDaysAndBooksWeeklyEntries) {
         ASSERT_EQ(news().size(), 1u);
         EXPECT_EQ(news()[0].headline.str(), "Rivet to begin pressing Blue Hours");
         EXPECT_EQ(news()[0].text.str(), "A representative from Rivet has informed you that work will commence "
-                                        "pressing The Quiet Ones's album within the week.");
+                                        "pressing The Quiet Ones' album within the week.");
     }
 }
 

@@ -125,9 +125,9 @@ TEST_F(ChartScreenTest, TitlesSizesAndRecordLines) {
     EXPECT_EQ(v.records[kYoungestChartTopper], "Mara Voss (18 years)");
     EXPECT_EQ(v.records[kOldestChartTopper], " (19 years)") << "a slot of zero characters shows an empty holder";
     EXPECT_EQ(v.records[kMostTotalSales], "Blue Hours (1,234,567 sales)");
-    EXPECT_EQ(v.records[kMostNumberOnes], " (0)");
+    EXPECT_EQ(v.records[kMostNumberOnes], "") << "a record no one holds shows nothing";
     EXPECT_EQ(v.records[kMostSalesLabel], " (2,000,000,000 sales)");
-    EXPECT_EQ(v.records[kHighestLabelShare], " (0%)");
+    EXPECT_EQ(v.records[kHighestLabelShare], "");
     EXPECT_TRUE(v.shares.empty());
 }
 
@@ -140,8 +140,8 @@ TEST_F(ChartScreenTest, EveryLabelWithAShareIsInThePie) {
     g().store.write(kChartRecsFile, 2, r);
     ChartScreenView v = chartScreenView(g(), 1);
     ASSERT_EQ(v.shares.size(), 100u);
-    EXPECT_EQ(v.shares[0].caption, "Quiet Harbour Records (1,000 sales)");
-    EXPECT_EQ(v.shares[99].caption, "Northlight Discs (1,099 sales)");
+    EXPECT_EQ(v.shares[0].caption, "Northlight Discs (1,099 sales)") << "the largest first";
+    EXPECT_EQ(v.shares[99].caption, "Quiet Harbour Records (1,000 sales)");
 
     r.labelIds[3] = 0;
     g().store.write(kChartRecsFile, 2, r);

@@ -9,6 +9,7 @@
 #include "production/releasedateform.h"
 #include "recordstore/numbers.h"
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -140,6 +141,46 @@ TEST_F(DiscOrdersTest, AMonthWithoutAFreeMondayIsRefused) {
 // The band's last album came out in the UK on 28 July 2004, so the UK's
 // earliest date is Monday 24 January 2005; January's Mondays are all offered
 // and the 3rd is shown and stored. A single's A-side is marked released.
+// A release day, or the day a week before it that asks for distributors,
+// already full: Confirm stores nothing and says why; a real day to come is
+// the only date stored, and a released territory shows its own stored date.
+TEST_F(DiscOrdersTest, ConfirmRefusesAFullReleaseDayAndADayThatIsNoRealDay) {
+    for (Date full : {dateSerial(2004, 9, 20), dateSerial(2004, 9, 13)}) {
+        SCOPED_TRACE(shortDate(full));
+        SetUp();
+        fillScheduleDays(g(), full, 1);
+        tickReleaseTerritory(g(), form, 0, true);
+        chooseReleaseDay(form, 0, 20);
+        std::string refusal;
+        EXPECT_EQ(confirmReleaseDates(g(), form, &refusal), (std::array<Byte, 5>{}));
+        EXPECT_NE(refusal.find("is full"), std::string::npos) << refusal;
+        EXPECT_FALSE(isDateSet(disc(discId).releaseDates[0]));
+        EXPECT_TRUE(entriesOfType(kReleaseDay).empty());
+        EXPECT_TRUE(entriesOfType(kDistributorRequired).empty());
+    }
+    SetUp();
+    tickReleaseTerritory(g(), form, 0, true);
+    ReleaseDateForm forged = form;
+    forged.t[0].day = 31;  // 31 September
+    std::string refusal;
+    EXPECT_EQ(confirmReleaseDates(g(), forged, &refusal), (std::array<Byte, 5>{}));
+    EXPECT_FALSE(refusal.empty());
+    forged = form;
+    forged.t[0].year = 2003;
+    EXPECT_EQ(confirmReleaseDates(g(), forged, &refusal), (std::array<Byte, 5>{}));
+    EXPECT_FALSE(isDateSet(disc(discId).releaseDates[0]));
+
+    // Released on 29 July 2002: shown as that very day.
+    DiscRecord d = disc(discId);
+    d.releaseDates[1] = dateSerial(2002, 7, 29);
+    save(d);
+    open();
+    EXPECT_EQ(t(1).year, 2002);
+    EXPECT_EQ(t(1).month, 7);
+    EXPECT_EQ(t(1).day, 29);
+    EXPECT_EQ(t(1).days, (std::vector<int>{29}));
+}
+
 TEST_F(DiscOrdersTest, TheFirstMondayOfTheEarliestMonthIsShownAndASingleMarksItsSong) {
     const Integer older = addDisc(0, bandId);
     DiscRecord o = disc(older);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "production/chartrecords.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -301,6 +303,10 @@ TEST_F(ChartFillTest, PastReleasesEnterTheirChartsWithHypeWornDownWeekByWeek) {
     for (Integer d : {three, two, split, none}) {
         DiscRecord r = stored(d);
         r.labelId = 1;
+        if (d == three) {
+            r.totalSales[0] = 9000;
+            r.weeklySales[0] = 2000;
+        }
         g().store.write(kDiscFile, d, r);
     }
     const DiscRecord untouched = stored(none);
@@ -309,6 +315,16 @@ TEST_F(ChartFillTest, PastReleasesEnterTheirChartsWithHypeWornDownWeekByWeek) {
     EXPECT_EQ(stored(three).chartWeeks[0], 3);
     EXPECT_EQ(stored(two).hype[0], 32);
     EXPECT_EQ(stored(split).hype[0], 50);  // no Sunday since
+    EXPECT_EQ(stored(split).chartWeeks[0], 1) << "a disc on the chart shows its first week";
+    BandRecord band;
+    g().store.read(kBandFile, b, band);
+    EXPECT_EQ(band.chartWeeks[0], 3 + 1) << "the band's album weeks are its albums'";
+    EXPECT_EQ(band.chartWeeks[1], 2) << "and its singles weeks its singles'";
+    // The chart's records start from the chart as filled.
+    ChartRecordsRecord records;
+    ASSERT_TRUE(g().store.tryRead(kChartRecsFile, 1, records));
+    EXPECT_EQ(records.entries[kMostTotalSales].value, 9000);
+    EXPECT_GT(records.labelShares[100], 0) << "the week's sales are shared out";
     const auto uk = chart(0);
     ASSERT_EQ(uk.size(), 2u);
     EXPECT_EQ(uk[0].discId, three);

@@ -7,6 +7,7 @@
 #include "game/turn.h"
 #include "production/business.h"
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -55,6 +56,29 @@ TEST_F(PressingTest, ARunTakesOneWeekForEveryWeekOfItsEstimate) {
     }
 }
 
+// A week whose day is full goes on the next day with room; a week with no
+// day of room leaves no run at all.
+TEST_F(PressingTest, AFullDayMovesAWeekOrCancelsTheWholeRun) {
+    const Integer plant = addBusiness(kManufacturingPlant, 17);
+    const Integer b = addBand(player);
+    fillScheduleDays(g(), day(7), 1);
+    const Integer moved = addDisc(0, b);
+    g().buf.disc = disc(moved);
+    g().buf.business = stored<BusinessRecord>(kBusinessFile, plant);
+    ASSERT_TRUE(schedulePressing(g(), 10));
+    std::vector<Date> dates;
+    for (const ScheduleEntry& e : entriesOfType(kPressingProgress)) dates.push_back(e.date);
+    EXPECT_EQ(dates, (std::vector<Date>{day(8), day(14)}));
+    EXPECT_TRUE(pressingBooked(g(), moved));
+
+    fillScheduleDays(g(), day(14), 7);
+    const Integer refused = addDisc(0, b);
+    g().buf.disc = disc(refused);
+    EXPECT_FALSE(schedulePressing(g(), 10));
+    for (const ScheduleEntry& e : entriesOfType(kPressingProgress)) EXPECT_NE(e.discId, refused);
+    EXPECT_FALSE(pressingBooked(g(), refused));
+}
+
 // A plant of 70,000 copies a week (quality 17: 10,000 a day) shares each
 // week's output among the territories still to press; a territory that needs
 // less passes the rest to the territories after it, and what the last one
@@ -92,7 +116,7 @@ TEST_F(PressingTest, WeeklyOutputIsSharedAndPassedOn) {
         const NewsItem n = news().at(0);
         EXPECT_EQ(n.headline.str(), "Rivet Pressing complete work on Blue Hours");
         EXPECT_EQ(n.text.str(),
-                  "You have been informed that Rivet Pressing have finished pressing copies of The Quiet Ones's album.");
+                  "You have been informed that Rivet Pressing have finished pressing copies of The Quiet Ones' album.");
         EXPECT_EQ(n.refId, entriesOfType(kPressingProgress).at(static_cast<std::size_t>(c.newsWeek - 1)).ownId);
         EXPECT_FALSE(n.mustAnswer);
     }
@@ -174,9 +198,9 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
         std::array<int, 5> release;
         const char* list;
     } cases[] = {
-        {"two territories that day", {7, 14, 7, -1, -1}, "Uk,Europe"},
+        {"two territories that day", {7, 14, 7, -1, -1}, "UK, Europe"},
         {"everywhere that day", {7, 7, 7, 7, 7}, "worldwide"},
-        {"the last territories", {0, 0, 0, 7, 7}, "Oceania,Other Territories"},
+        {"the last territories", {0, 0, 0, 7, 7}, "Oceania, Other Territories"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +218,7 @@ TEST_F(PressingTest, TheWeekBeforeARelease) {
         ASSERT_EQ(news().size(), 1u);
         const NewsItem n = news()[0];
         EXPECT_EQ(n.headline.str(), "Distributor required for The Quiet Ones single");
-        EXPECT_EQ(n.text.str(), std::string("The Quiet Ones's single is released in the following territories : ") +
+        EXPECT_EQ(n.text.str(), std::string("The Quiet Ones' single is released in the following territories : ") +
                                     c.list + " next week, as a result a distributor must be chosen for these territories.");
         EXPECT_EQ(n.refId, e.ownId);
         EXPECT_TRUE(n.mustAnswer);

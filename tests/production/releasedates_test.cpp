@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -69,6 +70,19 @@ TEST_F(ReleaseDatesTest, OneReleaseDayAndOneDistributorWeekForEachFutureDate) {
     // A new disc starts a new list.
     scheduleReleaseDays(g(), true);
     EXPECT_EQ(datesOf(kReleaseDay).size(), 6u);
+}
+
+// A release day that cannot be filed is taken off the disc with its
+// distributor week: no territory waits for a day that never comes.
+TEST_F(ReleaseDatesTest, AFullReleaseDayIsTakenOffTheDisc) {
+    fillScheduleDays(g(), monday, 1);
+    date(0, monday);
+    date(1, addDays(monday, 14));
+    EXPECT_FALSE(scheduleReleaseDays(g(), true));
+    EXPECT_EQ(datesOf(kReleaseDay), (std::vector<Date>{addDays(monday, 14)}));
+    EXPECT_EQ(datesOf(kDistributorRequired), (std::vector<Date>{addDays(monday, 7)}));
+    EXPECT_FALSE(isDateSet(disc(g().buf.disc.id).releaseDates[0]));
+    EXPECT_EQ(disc(g().buf.disc.id).releaseDates[1], addDays(monday, 14));
 }
 
 TEST_F(ReleaseDatesTest, DatesOnOrBeforeTodayAreNotScheduled) {

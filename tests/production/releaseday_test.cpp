@@ -11,6 +11,7 @@
 #include "production/salesestimates.h"
 #include "recordstore/numbers.h"
 #include "support/discworld.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(ReleaseDayTest, TerritoryListAndDescription) {
         std::array<int, 5> on;  // 1 released that day, 2 another day, 0 not released
         const char* list;
     } cases[] = {
-        {{1, 1, 1, 1, 1}, "worldwide"},   {{1, 0, 1, 2, 0}, "Uk,Europe"},
-        {{1, 1, 1, 0, 0}, "Uk,US,Europe"}, {{0, 0, 0, 0, 1}, "Other Territories"},
+        {{1, 1, 1, 1, 1}, "worldwide"},   {{1, 0, 1, 2, 0}, "UK, Europe"},
+        {{1, 1, 1, 0, 0}, "UK, US, Europe"}, {{0, 0, 0, 0, 1}, "Other Territories"},
         {{2, 2, 2, 2, 2}, ""},
     };
     for (const Case& c : cases) {
@@ -71,10 +72,10 @@ TEST_F(ReleaseDayTest, TerritoryListAndDescription) {
             g().buf.disc.releaseDates[t] = c.on[t] == 1 ? d : c.on[t] == 2 ? addDays(d, 7) : notSetDate();
         EXPECT_EQ(getTerritoryList(g()), c.list);
         g().buf.disc.discType = 0;
-        EXPECT_EQ(getReleaseDescription(g()), std::string("Blue Hours(album) released (") + c.list + ")");
+        EXPECT_EQ(getReleaseDescription(g()), std::string("Blue Hours (album) released (") + c.list + ")");
     }
     g().buf.disc.discType = 1;
-    EXPECT_EQ(getReleaseDescription(g()), "Blue Hours(single) released ()");
+    EXPECT_EQ(getReleaseDescription(g()), "Blue Hours (single) released ()");
 }
 
 TEST_F(ReleaseDayTest, TerritoryHypeAddsTheMarketingBonus) {
@@ -199,7 +200,7 @@ TEST_F(ReleaseDayTest, AnAlbumsFirstReleaseDayPaysTheLastThird) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].headline.str(), "The Quiet Ones paid the final installment of their advance.");
     EXPECT_EQ(items[0].text.str(),
-              "The final installment of The Quiet Ones's advance (\xC2\xA3" "100,000) has been paid into their account today.");
+              "The final installment of The Quiet Ones' advance (\xC2\xA3" "100,000) has been paid into their account today.");
 
     runSchedule(addDays(monday, 7));
     EXPECT_EQ(chart(0).size(), 1u);
@@ -208,8 +209,8 @@ TEST_F(ReleaseDayTest, AnAlbumsFirstReleaseDayPaysTheLastThird) {
     EXPECT_EQ(disc(discNo).income, Currency::fromUnits(-300000));
     EXPECT_EQ(installmentNews().size(), 1u);
     EXPECT_EQ(entriesOfType(kOptionEnds).size(), 1u);
-    EXPECT_EQ(achievements(), (std::vector<std::string>{"Blue Hours(album) released (Uk,Europe)",
-                                                        "Blue Hours(album) released (US)"}));
+    EXPECT_EQ(achievements(), (std::vector<std::string>{"Blue Hours (album) released (UK, Europe)",
+                                                        "Blue Hours (album) released (US)"}));
 
     // A rival's album pays its band and charges the disc all the same, in silence.
     const Integer rivalBand = addBand(rival, "Salt Lanterns");
@@ -220,7 +221,7 @@ TEST_F(ReleaseDayTest, AnAlbumsFirstReleaseDayPaysTheLastThird) {
     EXPECT_EQ(band(rivalBand).advancesPaid, Currency::fromUnits(100000));
     EXPECT_EQ(disc(rivalDisc).income, Currency::fromUnits(-300000));
     EXPECT_EQ(installmentNews().size(), 1u);
-    EXPECT_EQ(achievements().back(), "Blue Hours(album) released (worldwide)");
+    EXPECT_EQ(achievements().back(), "Blue Hours (album) released (worldwide)");
     EXPECT_EQ(chart(4).size(), 1u);
 }
 
@@ -320,6 +321,31 @@ TEST_F(ReleaseDayTest, ARivalSinglesFollowUp) {
         EXPECT_EQ(e.discId, album);
         EXPECT_EQ(g().buf.disc.id, album);
     }
+}
+
+// The follow-up's planning day full, and the days after it: the planning
+// goes on the first day with room.
+TEST_F(ReleaseDayTest, AFullPlanningDayPutsTheFollowUpOnTheNextDayWithRoom) {
+    addBusiness(kDistributionFirm, 60);
+    const Date monday = dateSerial(2004, 9, 27);
+    g().gameDate = today;
+    const Integer theBand = addBand(rival, "Salt Lanterns");
+    const Integer album = addDisc(0, theBand, 10, "Low Tide");
+    SongRecord s;
+    s.id = nextRecord(g(), kSongFile);
+    s.bandId = theBand;
+    s.discId = album;
+    g().store.write(kSongFile, s.id, s);
+    const Integer single = addDisc(1, theBand, 3, "Paper Moon");
+    DiscRecord d = disc(single);
+    d.songIds[0] = s.id;
+    save(d);
+    dateDisc(single, {monday, monday, monday, monday, monday});
+    fillScheduleDays(g(), addDays(monday, 42), 28);  // every day the planning may fall on, and a week on
+    runSchedule(monday);
+    const auto planned = entriesOfType(kRivalReleasePlanning);
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].date, addDays(monday, 70));
 }
 
 // A disc whose band has been released from the disc's label since it was

@@ -99,34 +99,34 @@ TEST_F(SalesTest, Certifications) {
         std::vector<Award> awards;
     } cases[] = {
         {"UK silver", 0, 59999, 1, 100,
-         {{"The Quiet Ones's album gets silver certification",
-           "A representative of the Albion Record Trade Council  has informed you that The Quiet Ones's album Blue "
+         {{"The Quiet Ones' album gets silver certification",
+           "A representative of the Albion Record Trade Council has informed you that The Quiet Ones' album Blue "
            "Hours has qualified for silver certification in the United Kingdom."}}},
         {"UK silver passed", 0, 60000, 1, 0, {}},
         {"UK gold to platinum 3", 0, 90000, 860000, 250 + 3 * 500,
-         {{"The Quiet Ones's album gets gold certification", nullptr},
-          {"The Quiet Ones's album gets platinum certification", nullptr},
-          {"The Quiet Ones's album gets 2x platinum certification",
-           "A representative of the Albion Record Trade Council  has informed you that The Quiet Ones's album Blue "
+         {{"The Quiet Ones' album gets gold certification", nullptr},
+          {"The Quiet Ones' album gets platinum certification", nullptr},
+          {"The Quiet Ones' album gets 2x platinum certification",
+           "A representative of the Albion Record Trade Council has informed you that The Quiet Ones' album Blue "
            "Hours has qualified for 2x platinum certification in the United Kingdom."},
-          {"The Quiet Ones's album gets 3x platinum certification", nullptr}}},
+          {"The Quiet Ones' album gets 3x platinum certification", nullptr}}},
         {"North America", 1, 0, 1000000, 250 + 500,
-         {{"The Quiet Ones's album gets gold certification",
-           "A representative of the Federal Guild of Sound Recording  has informed you that The Quiet Ones's album "
+         {{"The Quiet Ones' album gets gold certification",
+           "A representative of the Federal Guild of Sound Recording has informed you that The Quiet Ones' album "
            "Blue Hours has qualified for gold certification in the United States."},
-          {"The Quiet Ones's album gets platinum certification", nullptr}}},
+          {"The Quiet Ones' album gets platinum certification", nullptr}}},
         {"Europe", 2, 0, 1000000, 500,
-         {{"The Quiet Ones's album gets platinum certification",
-           "One of your employees  has informed you that The Quiet Ones's album Blue Hours has qualified for "
+         {{"The Quiet Ones' album gets platinum certification",
+           "One of your employees has informed you that The Quiet Ones' album Blue Hours has qualified for "
            "platinum certification in Europe."}}},
         {"Oceania", 3, 34999, 35001, 250 + 500,
-         {{"The Quiet Ones's album gets gold certification", nullptr},
-          {"The Quiet Ones's album gets platinum certification", nullptr}}},
+         {{"The Quiet Ones' album gets gold certification", nullptr},
+          {"The Quiet Ones' album gets platinum certification", nullptr}}},
         {"Oceania level 256", 3, 255 * 70000, 70000, 500,
-         {{"The Quiet Ones's album gets 256x platinum certification", nullptr}}},
+         {{"The Quiet Ones' album gets 256x platinum certification", nullptr}}},
         {"Other Territories", 4, 0, 60000, 100,
-         {{"The Quiet Ones's album gets silver certification",
-           "One of your employees  has informed you that The Quiet Ones's album Blue Hours has qualified for "
+         {{"The Quiet Ones' album gets silver certification",
+           "One of your employees has informed you that The Quiet Ones' album Blue Hours has qualified for "
            "silver certification worldwide."}}},
     };
     const char* const kClosing[] = {"in the United Kingdom.", "in the United States.", "in Europe.", "in Oceania.",
@@ -151,7 +151,7 @@ TEST_F(SalesTest, Certifications) {
             // "Blue Hours (album) achieves  silver certification in the United Kingdom."
             // The headline ends with the phrase's blank, which the stored text drops.
             const std::string phrase =
-                items[i].headline.str().substr(std::string("The Quiet Ones's album gets").size()) + " ";
+                items[i].headline.str().substr(std::string("The Quiet Ones' album gets").size()) + " ";
             EXPECT_EQ(achieved[i].text.str(), "Blue Hours (album) achieves " + phrase + kClosing[t]);
         }
     }
@@ -182,7 +182,7 @@ TEST_F(SalesTest, WhoHearsOfAnAward) {
         sell(rd, 9, 0, 60000);
         EXPECT_EQ(news().size(), shortlisted ? 1u : 0u);
         if (shortlisted) {
-            EXPECT_EQ(news()[0].headline.str(), "Northern Lines's single gets silver certification");
+            EXPECT_EQ(news()[0].headline.str(), "Northern Lines' single gets silver certification");
         }
         ASSERT_EQ(bandAchievements().size(), 1u);
         EXPECT_EQ(bandAchievements()[0].text.str(), "Paper Moon (single) achieves  silver certification worldwide.");

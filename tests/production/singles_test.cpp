@@ -143,8 +143,11 @@ TEST_F(SinglesTest, TheSingleIsBuiltFromAnAlbumTrackAndTwoBSides) {
         << "neither the A-side nor the first B-side is offered again";
     pick(browse, "Fresh Paint");
     const ConfirmResult last = accept(kConfirmBSide);
-    EXPECT_EQ(last.next, NextScreen::to(ScreenId::frmChooseStudio, 0));
     const DiscRecord d = single();
+    EXPECT_EQ(last.next.screen, ScreenId::frmChooseStudio);
+    EXPECT_EQ(last.next.criteria, 0);
+    EXPECT_EQ(last.next.subject.discId, d.id) << "the chooser is told which single it books";
+    EXPECT_EQ(last.next.subject.bandId, g().buf.band.id);
     EXPECT_EQ(d.songIds[0], harbour);
     EXPECT_EQ(d.songIds[1], tidewater);
     EXPECT_EQ(d.songIds[2], fresh);

@@ -54,6 +54,7 @@ TEST_F(BuildFacilityScreenTest, BuildOpensWithTheLabelsNameEnglandAndFifty) {
     EXPECT_GT(s->cmbCity()->count(), 0);
     EXPECT_EQ(s->cmbCity()->currentIndex(), 0);
     EXPECT_EQ(s->cmbQuality()->count(), 11);
+    EXPECT_FALSE(s->cmbQuality()->isEditable()) << "its values come only from its list";
     EXPECT_EQ(s->cmbQuality()->currentText(), "50%");
     EXPECT_EQ(s->lblCostR()->text(), "\u00a3" "12,500,000");
     EXPECT_EQ(s->lblRunningCostR()->text(), "\u00a3" "1,800,000 per month");

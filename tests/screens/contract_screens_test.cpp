@@ -189,7 +189,7 @@ TEST_F(ContractScreensTest, OfferingAStaffMemberAJob) {
     EXPECT_EQ(s->title(), "Staff Contract");
     EXPECT_EQ(s->lblTitle()->text(), "Offer Iris Pell Contract");
     EXPECT_EQ(s->lblDemands()->text(),
-              "Iris Pell is demanding $1,750 per week  ($90,000 per year) for a period of 3 years.");
+              "Iris Pell is demanding $1,750 per week ($90,000 per year) for a period of 3 years.");
     EXPECT_EQ(s->lblWageR()->text(), "$1,750");
     EXPECT_EQ(s->lblLengthR()->text(), "3 years");
     EXPECT_EQ(s->cmbRole()->currentText(), "Head of Artist and Repertoire");
@@ -247,7 +247,7 @@ TEST_F(ContractScreensTest, TheOptionDecisionOpensFromItsNoticeAndHoldsTheGameUn
     EXPECT_EQ(s->lblTitle()->text(), "The Lantern Drift Option Decision");
     EXPECT_EQ(s->lblContractDetails()->text(),
               "You must choose whether to extend The Lantern Drift's contract or terminate it. If you choose to "
-              "extend the contract you will be committed to producing 3 futher albums. The Lantern Drift will be "
+              "extend the contract you will be committed to producing 3 further albums. The Lantern Drift will be "
               "paid $442,500 for each of these albums. Do you wish to extend the contract?");
     EXPECT_FALSE(side()->btnContinueGame()->isEnabled());
     EXPECT_FALSE(side()->btnNews()->isEnabled());
@@ -259,6 +259,46 @@ TEST_F(ContractScreensTest, TheOptionDecisionOpensFromItsNoticeAndHoldsTheGameUn
     EXPECT_EQ(g->buf.band.albumsOwed, 3);
     EXPECT_EQ(g->buf.band.labelId, g->player.labelId);
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The role list marks the posts the label has a head for; OK on one of them
+// shows why it is refused and offers nothing.
+TEST_F(ContractScreensTest, AFilledPostIsMarkedAndRefused) {
+    LabelRecord label;
+    g->store.read(kLabelFile, g->player.labelId, label);
+    label.departments[kArtistAndRepertoire].headStaffId = 1;
+    label.departments[kSecurity].headStaffId = 2;
+    g->store.write(kLabelFile, label.id, label);
+    g->store.read(kStaffFile, staff, g->buf.staff);
+    shell().changeTo(ScreenId::frmStaffDetails);
+    side()->setExtraVisible(true);
+    side()->cmdExtra()->click();
+    side()->menu(MenuId::StaffUnsigned)->item("lblApproach")->click();
+    ASSERT_EQ(current(), ScreenId::frmStaffContract);
+    StaffContractScreen* s = staffScreen();
+    ASSERT_EQ(s->cmbRole()->count(), 6);
+    EXPECT_EQ(s->cmbRole()->itemText(0), "Head of Artist and Repertoire (Filled)");
+    EXPECT_EQ(s->cmbRole()->itemText(5), "Head of Security (Filled)");
+    EXPECT_EQ(s->cmbRole()->currentText(), "Head of Finance and Law");
+    s->cmbRole()->setCurrentIndex(5);
+    s->cmdOk()->click();
+    EXPECT_EQ(current(), ScreenId::frmStaffContract);
+    EXPECT_EQ(s->findChild<QLabel*>("lblMessage")->text(),
+              "The post of Head of Security is already filled. Please choose another post.");
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS")) {
+        s->cmbRole()->showPopup();
+        QCoreApplication::processEvents();
+        w->grab().save(qEnvironmentVariable("VM_SHOTS") + "/staffcontract_roles.png");
+        s->cmbRole()->hidePopup();
+    }
+    EXPECT_TRUE(answers(1).empty());
+    StaffRecord after;
+    g->store.read(kStaffFile, staff, after);
+    EXPECT_EQ(after.pendingOffer.labelId, 0);
 }
 
 }  // namespace

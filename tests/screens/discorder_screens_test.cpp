@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "game/driver.h"
+#include "engine/schedule.h"
 #include "production/screens/discorderscreens.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -97,11 +98,17 @@ TEST_F(DiscOrderScreensTest, TheDistributorRowsOfTheComingReleaseDay) {
     d.releaseDates[0] = d.releaseDates[2] = addDays(g->gameDate, 7);
     d.releaseDates[1] = addDays(g->gameDate, 14);
     g->store.write(kDiscFile, discId, d);
-    g->buf.schedule = ScheduleEntry{};
-    g->buf.schedule.entryType = 26;
-    g->buf.schedule.date = g->gameDate;
-    g->buf.schedule.discId = discId;
-    shell().changeTo(ScreenId::frmChooseDistributor);
+    ScheduleEntry notice;
+    notice.entryType = 26;
+    notice.date = g->gameDate;
+    notice.discId = discId;
+    notice.bandId = d.bandId;
+    ASSERT_TRUE(addScheduleEntry(*g, notice));
+    g->buf.schedule = ScheduleEntry{};  // the screen goes by the ids it is opened for
+    g->buf.disc = DiscRecord{};
+    NextScreen open = NextScreen::to(ScreenId::frmChooseDistributor);
+    open.subject = {discId, d.bandId, notice.ownId};
+    shell().go(open);
     auto* s = shell().screenAs<ChooseDistributorScreen>(ScreenId::frmChooseDistributor);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->lblTerritory(0)->text(), "UK : ");
@@ -112,6 +119,25 @@ TEST_F(DiscOrderScreensTest, TheDistributorRowsOfTheComingReleaseDay) {
     EXPECT_NE(disc().distributorIds[0], 0);
     EXPECT_NE(disc().distributorIds[2], 0);
     EXPECT_EQ(disc().distributorIds[1], 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Cancel on the dates screen goes back where the player came from: the
+// disc's details, or the band's.
+TEST_F(DiscOrderScreensTest, CancelReturnsToTheScreenTheDatesWereOpenedFrom) {
+    for (ScreenId from : {ScreenId::frmDiscDetails, ScreenId::frmBandDetails}) {
+        shell().changeTo(from);
+        ASSERT_EQ(current(), from);
+        shell().go(NextScreen::to(ScreenId::frmSetReleaseDate));
+        ASSERT_EQ(current(), ScreenId::frmSetReleaseDate);
+        shell().screenAs<SetReleaseDateScreen>(ScreenId::frmSetReleaseDate)->cmdCancelClick();
+        EXPECT_EQ(current(), from);
+    }
+    EXPECT_FALSE(isDateSet(disc().releaseDates[0]));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -88,8 +88,14 @@ TEST_F(ProductionScreens, TheChooserByEachPurposeAndBookingThePlayersOwnStudio) 
     } cases[] = {{0, "Choose Studio", "Harbour Rooms", 6},
                  {1, "Choose Plant", "Rivet Pressing", 4},
                  {2, "Choose Firm", "Coast Freight", 4}};
+    // The chooser is opened for the disc in hand.
+    auto forDisc = [this](int criteria) {
+        NextScreen n = NextScreen::to(ScreenId::frmChooseStudio, criteria);
+        n.subject = {g().buf.disc.id, g().buf.disc.bandId};
+        return n;
+    };
     for (const Case& c : cases) {
-        shell().go(NextScreen::to(ScreenId::frmChooseStudio, c.criteria));
+        shell().go(forDisc(c.criteria));
         auto* chooser = screen<ChooseStudioScreen>(ScreenId::frmChooseStudio);
         EXPECT_EQ(chooser->lblTitle()->text(), c.title);
         ASSERT_EQ(chooser->flxBusinesses()->rowCount(), 1);
@@ -99,7 +105,7 @@ TEST_F(ProductionScreens, TheChooserByEachPurposeAndBookingThePlayersOwnStudio) 
     EXPECT_EQ(screen<ChooseStudioScreen>(ScreenId::frmChooseStudio)->lblText()->text().left(48),
               "Please choose a distribution firm to distribute ");
 
-    shell().go(NextScreen::to(ScreenId::frmChooseStudio, 0));
+    shell().go(forDisc(0));
     screen<ChooseStudioScreen>(ScreenId::frmChooseStudio)->rowClicked(0);
     ASSERT_EQ(current(), ScreenId::frmBusinessDetails);
     auto* details = screen<BusinessDetailsScreen>(ScreenId::frmBusinessDetails);

@@ -154,6 +154,8 @@ TEST_F(SingleScreens, BackingOutOfEveryStepReturnsToTheStartWithTheSideBarOn) {
     bs->cmdCancel()->click();
     ASSERT_EQ(current(), ScreenId::frmConfirm);
     EXPECT_EQ(g().buf.song.title.str(), "Slate");
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS"))
+        win->grab().save(qEnvironmentVariable("VM_SHOTS") + "/confirm_release.png");
     confirm()->cmdCancel()->click();
     ASSERT_EQ(current(), ScreenId::frmSongBrowse);
     EXPECT_EQ(browse()->criteria, 4) << "the A-side's list again";

@@ -146,7 +146,8 @@ TEST_F(TalentScreens, BandSearchSortsFiltersAndOpensABand) {
     s->cmdFilter()->click();
     f->cmdReset()->click();
     EXPECT_FALSE(f->chkUnsigned()->isChecked());
-    EXPECT_EQ(f->box("Advance", Bound::Max)->currentText(), QString::fromUtf8("\xC2\xA3" "25,000,000"));
+    EXPECT_EQ(f->box("Advance", Bound::Max)->currentText(), QString::fromUtf8("\xC2\xA3" "50,000,000"))
+        << "as when the form first opened";
     f->cmdOk()->click();
     EXPECT_EQ(grid->rowCount(), 3);
 
@@ -378,6 +379,75 @@ TEST_F(TalentScreens, SupportActChooserBooksAndUnbooksABand) {
     s->cmdCancel()->click();
     EXPECT_EQ(current(), ScreenId::frmChooseProvisions);
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// After a load the form opens on the criteria in force, OK on what it shows
+// keeps them, Reset gives what a new game's form first shows, and a name the
+// records cannot hold is refused.
+TEST_F(TalentScreens, TheFilterFormShowsTheCriteriaInForceAfterALoad) {
+    findItem(0);
+    auto* s = currentAs<BandBrowseScreen>();
+    ASSERT_NE(s, nullptr);
+    s->cmdFilter()->click();
+    auto* f = currentAs<BandFilterScreen>();
+    ASSERT_NE(f, nullptr);
+    const QString firstAdvance = f->box("Advance", Bound::Max)->currentText();
+    f->chkUnsigned()->click();
+    f->optStyle(1)->click();
+    f->cmbStyle()->setCurrentIndex(0);
+    Q_EMIT f->cmbStyle()->activated(0);
+    f->cmdOk()->click();
+    const BandFilterRecord applied = g->bandFilter;
+    ASSERT_EQ(applied.labelId, 0);
+    ASSERT_EQ(applied.styleId, 1);
+
+    saveCurrentGame(*g, 1, "Filtered");
+    loadSavedGame(*g, 1);
+    s->cmdFilter()->click();
+    EXPECT_TRUE(f->chkUnsigned()->isChecked());
+    EXPECT_TRUE(f->optStyle(1)->isChecked());
+    EXPECT_TRUE(f->cmbStyle()->isEnabled());
+    EXPECT_EQ(f->cmbStyle()->currentIndex(), 0);
+    EXPECT_TRUE(f->optName(0)->isChecked());
+    EXPECT_FALSE(f->box("Royalty", Bound::Min)->isEditable()) << "values come only from their lists";
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS"))
+        f->grab().save(qEnvironmentVariable("VM_SHOTS") + "/bandfilter_after_load.png");
+    f->cmdOk()->click();
+    EXPECT_EQ(g->bandFilter.labelId, applied.labelId);
+    EXPECT_EQ(g->bandFilter.styleId, applied.styleId);
+
+    s->cmdFilter()->click();
+    f->cmdReset()->click();
+    EXPECT_FALSE(f->chkUnsigned()->isChecked());
+    EXPECT_TRUE(f->optStyle(0)->isChecked());
+    EXPECT_EQ(f->box("Advance", Bound::Max)->currentText(), firstAdvance);
+
+    f->optName(1)->click();
+    f->txtName()->setText(QString::fromUtf8("\xC5\x81ucja"));
+    f->cmdOk()->click();
+    EXPECT_EQ(current(), ScreenId::frmBandFilter) << "the name is refused";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("cannot be stored")) << errors[0].toStdString();
+    EXPECT_EQ(g->bandFilter.name, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Artist Options shows only where it opens a menu: on a member of the
+// player's band, not on another label's artist.
+TEST_F(TalentScreens, ArtistOptionsShowOnlyForThePlayersArtists) {
+    const Integer other = addMember("Nell", "Ashby", rivalBand);
+    for (auto [artistId, shown] : {std::pair<Integer, bool>{member, true}, {other, false}}) {
+        g->store.read(kArtistFile, artistId, g->buf.artist);
+        shell().changeTo(ScreenId::frmArtistDetails);
+        EXPECT_EQ(sideBar()->extraVisible(), shown) << artistId;
+    }
 }
 
 }  // namespace

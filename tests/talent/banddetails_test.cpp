@@ -184,7 +184,7 @@ TEST_F(BandDetails, BestSellersAndMembers) {
     const BandDetailsView v = view();
     EXPECT_EQ(v.records.mostWeeklySingles, "12,345 (Low Tide)");
     EXPECT_EQ(v.records.mostWeeklyAlbums, "");
-    EXPECT_EQ(v.records.biggestAlbum, "Low Tide(100,001 )");
+    EXPECT_EQ(v.records.biggestAlbum, "Low Tide (100,001)");
 
     const BrowseGrid members = bandMembersGrid(g());
     EXPECT_EQ(members.headers, (std::vector<std::string>{"Name", "Age", "Job", "Nationality"}));

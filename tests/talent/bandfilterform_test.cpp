@@ -140,8 +140,9 @@ TEST_F(FilterForm, UnsignedOnlyResetAndCancel) {
     EXPECT_EQ(f.royaltyMin, 0);
     EXPECT_EQ(listed().size(), 2u);
 
-    // Reset then OK: the advance ceiling is 25,000,000 in the display currency,
-    // not the game start's 50,000,000; the other switches are left alone.
+    // Reset then OK: the criteria a game starts with, the advance ceiling
+    // 50,000,000 in the display currency as when the form first opens; the
+    // other switches are left alone.
     chooseDisplayCurrency(g(), 2);  // euros
     g().bandFilter.excludeBandId = 7;
     f.loadFilter(g());
@@ -151,9 +152,10 @@ TEST_F(FilterForm, UnsignedOnlyResetAndCancel) {
     f.Reset();
     EXPECT_EQ(f.labelChoice, -1);
     EXPECT_EQ(f.name, "");
-    EXPECT_EQ(bandFilterTexts(g(), f).advanceMax, "\xE2\x82\xAC" "25,000,000");
+    EXPECT_EQ(bandFilterTexts(g(), f).advanceMax, "\xE2\x82\xAC" "50,000,000");
     f.updateFilter(g());
-    EXPECT_EQ(g().bandFilter.advanceMax, Currency::fromDouble(25000000.0 / static_cast<double>(1.47f)));
+    EXPECT_EQ(g().bandFilter.advanceMax, Currency::fromDouble(50000000.0 / static_cast<double>(1.47f)));
+    EXPECT_EQ(g().bandFilter.advanceMin, Currency{});
     EXPECT_EQ(g().bandFilter.ageMax, 50);
     EXPECT_EQ(g().bandFilter.excludeBandId, 7);
 }

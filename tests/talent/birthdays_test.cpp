@@ -7,6 +7,7 @@
 
 #include "acts_world.h"
 #include "engine/dispatch.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -44,6 +45,16 @@ TEST_F(BirthdaysTest, TheComingYearsBirthdaysOnTheirDays) {
     handOver(kArtistBirthday, 0, summer);
     artistBirthday(g());
     EXPECT_EQ(artist(summer).age, age + 1);
+}
+
+// A birthday whose day is full goes on the next day with room.
+TEST_F(BirthdaysTest, AFullDayPutsTheBirthdayOnTheNextDayWithRoom) {
+    g().gameDate = dateSerial(2005, 3, 1);
+    fillScheduleDays(g(), dateSerial(2005, 7, 14), 2);
+    const Integer summer = bornOn(dateSerial(1979, 7, 14));
+    g().store.read(kArtistFile, summer, g().buf.artist);
+    scheduleBirthday(g());
+    EXPECT_EQ(birthdayOf(summer), dateSerial(2005, 7, 16));
 }
 
 TEST_F(BirthdaysTest, ArtistsWithoutADateOfBirthAreGivenOneNotFirstJanuary) {

@@ -52,8 +52,8 @@ const std::string kAdvancesClincher =
     "the clincher was the particularly good advances they stand to receive after their initial album is completed.";
 
 std::string agreed(const std::string& band, const std::string& label, const char* deal, const std::string& clincher) {
-    return band + " today announed they are delighted to have agreed to " + label +
-           "'s contract terms and are due to sign a " + deal + " album deal with them tomorrow morning. They added " +
+    return band + " today announced they are delighted to have agreed to " + label +
+           "' contract terms and are due to sign a " + deal + " album deal with them tomorrow morning. They added " +
            clincher;
 }
 
@@ -90,8 +90,8 @@ TEST_F(ContractsTest, TheBandTakesTheBestOfferScoringNinetyOneOrMoreAndTellsTheP
          {{kNewsNotice, kDrift + " agree terms with " + kNorth + ".", ""}}},
         {"a solo singer on the shortlist signs with a rival", true, s91, {{Who::Rival, Terms::Asked}}, true, Who::Rival,
          {{kNewsNotice, "Mara Quill agrees terms with " + kNorth + ".",
-           "Mara Quill today announed she is delighted to have agreed to " + kNorth +
-               "'s contract terms and is due to sign a 4 album deal with them tomorrow morning. She added the "
+           "Mara Quill today announced she is delighted to have agreed to " + kNorth +
+               "' contract terms and is due to sign a 4 album deal with them tomorrow morning. She added the "
                "clincher was the particularly good advances she stands to receive after her initial album is "
                "completed."}}},
         {"a rival's deal the player does not follow", false, s91, {{Who::Rival, Terms::Asked}}, false, Who::Rival, {}},
@@ -507,7 +507,7 @@ TEST_F(ContractEndTest, TheOptionsAreDecidedAfterTheFirstAlbumAndTheContractEnds
     EXPECT_EQ(v.title, kDrift + " Option Decision");
     EXPECT_EQ(v.details, "You must choose whether to extend " + kDrift +
                              "'s contract or terminate it. If you choose to extend the contract you will be committed "
-                             "to producing 3 futher albums. " + kDrift +
+                             "to producing 3 further albums. " + kDrift +
                              " will be paid \u00a3" "250,000 for each of these albums. Do you wish to extend the "
                              "contract?");
     EXPECT_EQ(decideOption(g(), end.ownId, true).screen, ScreenId::frmNews);
@@ -540,7 +540,7 @@ TEST_F(ContractEndTest, OneOptionLeftIsDecidedForThisAlbumAtTheInitialAdvance) {
     g().store.write(kBandFile, solo, g().buf.band);
     extendAndSchedule(g(), g().gameDate);
     const Long entry = entries(18).at(0).ownId;
-    EXPECT_NE(optionDecisionView(g(), entry).details.find("committed to producing 1 futher album. Mara Quill will be "
+    EXPECT_NE(optionDecisionView(g(), entry).details.find("committed to producing 1 further album. Mara Quill will be "
                                                           "paid \u00a3" "400,000 for this album. Do you wish"),
               std::string::npos);
     // No: the band is released at once.

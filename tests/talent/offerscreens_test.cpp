@@ -2,6 +2,10 @@
 // starting terms, the step limits, and what OK writes or why it refuses.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "recordstore/money.h"
+#include "recordstore/numbers.h"
 #include "talent/bandcontract.h"
 #include "talent/contract_world.h"
 #include "talent/staffcontract.h"
@@ -93,6 +97,24 @@ TEST_F(BandContractTest, StepsKeepEveryTermWithinItsLimits) {
     EXPECT_GT(get<ContractOffer>(1).initialAdvance, 1200000000);
 }
 
+// Terms no screen can give are held to what the screen offers when stored.
+TEST_F(BandContractTest, StoredTermsStayWithinWhatTheScreenOffers) {
+    BandContractTerms t = load(band).terms;
+    t.royalty = 200;
+    t.subsequentOptions = 0;
+    t.optionMonths = 7;
+    t.initialAdvance = -500;
+    t.subsequentAdvance = std::numeric_limits<Long>::max();
+    ASSERT_TRUE(confirmBandContract(g(), t).refusal.empty());
+    const ContractOffer o = get<ContractOffer>(1);
+    EXPECT_EQ(o.royalty, 30);
+    EXPECT_EQ(o.subsequentOptions, 1);
+    EXPECT_EQ(o.optionMonths, 12);
+    EXPECT_EQ(o.initialAdvance, 0);
+    EXPECT_LE(o.subsequentAdvance, toLong(fromDisplay(g(), static_cast<double>(largestOfferedAmount(g())))));
+    EXPECT_GT(o.subsequentAdvance, 0);
+}
+
 TEST_F(BandContractTest, TheFirstOfferFilesTheAnswerAndLaterOffersRideOnIt) {
     // A first offer: answered in a week, one answer entry.
     const BandContractOutcome out = confirmBandContract(g(), load(band).terms);
@@ -182,7 +204,7 @@ TEST_F(StaffContractTest, TheScreenStartsFromTheAskedWageForThreeYears) {
     const StaffContractForm f = staffContractForm(g());
     EXPECT_EQ(f.title, "Offer Iris Pell Contract");
     // 1,770 a week on its step of 250; 92,040 a year on its step of 5,000.
-    EXPECT_EQ(f.demands, "Iris Pell is demanding $1,750 per week  ($90,000 per year) for a period of 3 years.");
+    EXPECT_EQ(f.demands, "Iris Pell is demanding $1,750 per week ($90,000 per year) for a period of 3 years.");
     EXPECT_EQ(f.terms.wage, 1750);
     EXPECT_EQ(f.terms.years, 3);
     EXPECT_EQ(staffWageText(g(), f.terms.wage), "$1,750");
@@ -224,6 +246,44 @@ TEST_F(StaffContractTest, OkStoresTheOfferAndFilesTheAnswerAWeekOn) {
     // A second OK for someone already considering an offer writes nothing.
     EXPECT_EQ(confirmStaffContract(g(), t).refusal, "Iris Pell is already considering an offer, so no offer was made.");
     EXPECT_EQ(entries(1).size(), 1u);
+}
+
+// A post with a head is marked in the role list, not offered first, and
+// refused by OK; so are terms the screen cannot give. Nothing is written.
+TEST_F(StaffContractTest, AFilledPostAndTermsOutOfRangeAreRefused) {
+    LabelRecord label = get<LabelRecord>(player);
+    label.departments[kArtistAndRepertoire].headStaffId = 9;
+    label.departments[kMarketing].headStaffId = 8;
+    g().store.write(kLabelFile, player, label);
+    const StaffContractForm f = staffContractForm(g());
+    ASSERT_EQ(f.roles.size(), 6u);
+    EXPECT_EQ(f.roles[0], "Head of Artist and Repertoire (Filled)");
+    EXPECT_EQ(f.roles[1], "Head of Finance and Law");
+    EXPECT_EQ(f.roles[3], "Head of Marketing (Filled)");
+    EXPECT_EQ(f.terms.role, 1) << "the first free post";
+
+    struct Case {
+        const char* what;
+        Byte role, years;
+        Long wage;
+        const char* refusal;
+    } cases[] = {
+        {"a filled post", kMarketing, 3, 1750,
+         "The post of Head of Marketing is already filled. Please choose another post."},
+        {"no such post", 6, 3, 1750, "Please choose a post from the list."},
+        {"no years", 1, 0, 1750, "Please choose a contract length of 1 to 5 years."},
+        {"six years", 1, 6, 1750, "Please choose a contract length of 1 to 5 years."},
+        {"a negative wage", 1, 3, -5, "The wage cannot be below nothing."},
+    };
+    for (const Case& c : cases) {
+        StaffContractTerms t = f.terms;
+        t.role = c.role;
+        t.years = c.years;
+        t.wage = c.wage;
+        EXPECT_EQ(confirmStaffContract(g(), t).refusal, c.refusal) << c.what;
+        EXPECT_EQ(get<StaffRecord>(1).pendingOffer.labelId, 0) << c.what;
+        EXPECT_TRUE(entries(1).empty()) << c.what;
+    }
 }
 
 }  // namespace

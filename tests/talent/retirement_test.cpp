@@ -7,6 +7,7 @@
 #include "acts_world.h"
 #include "engine/dispatch.h"
 #include "game/handlers.h"
+#include "support/fulldays.h"
 
 namespace vm {
 namespace {
@@ -131,6 +132,24 @@ TEST_F(RetirementTest, AnnouncedRetirementComesExactlyAYearLater) {
     // Its retirement entry a second time: nothing more.
     runEntry(kBandRetires, b);
     EXPECT_EQ(bandCount(), bands + 1);
+}
+
+// The retirement day full: the band stops on the next day with room, its
+// record saying so; no day with room: no announcement and no date.
+TEST_F(RetirementTest, AFullRetirementDayMovesTheDayOrKeepsTheBandOn) {
+    g().gameDate = dateSerial(2007, 6, 1);
+    const Integer b = bandOf("Night Owls", 3);
+    fillScheduleDays(g(), dateSerial(2008, 5, 31), 1);
+    runEntry(kBandPlansRetirement, b);
+    EXPECT_EQ(band(b).retirementDate, dateSerial(2008, 6, 1));
+    ASSERT_EQ(entriesOn(dateSerial(2008, 6, 1)).size(), 1u);
+    EXPECT_EQ(entriesOn(dateSerial(2008, 6, 1))[0].entryType, kBandRetires);
+
+    const Integer c = bandOf("Day Larks", 3);
+    fillScheduleDays(g(), dateSerial(2008, 5, 31), 40);
+    runEntry(kBandPlansRetirement, c);
+    EXPECT_FALSE(isDateSet(band(c).retirementDate));
+    for (const std::string& h : headlines()) EXPECT_EQ(h.find("Day Larks"), std::string::npos) << h;
 }
 
 TEST_F(RetirementTest, AMemberWhoHasMovedOnKeepsTheNewBand) {
@@ -351,7 +370,7 @@ TEST_F(MemberChainTest, ReplacementsLeaveTheirActsOnTheSameDay) {
 
     planRetirement(adaId);
     EXPECT_EQ(headlines(), (std::vector<std::string>{"Ada Vale announces forthcoming retirement."}));
-    EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").date, addDays(g().gameDate, 1));
+    EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").date, g().gameDate);
     auto planned = entriesOn(day);
     ASSERT_EQ(planned.size(), 3u);
     EXPECT_EQ(planned[0].entryType, kArtistRetires);

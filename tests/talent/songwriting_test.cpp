@@ -219,7 +219,7 @@ TEST_F(SongwritingTest, FirstSongAfterSigningPaysTheFirstInstallment) {
     writeAs(player, false);  // outside material pays too
     EXPECT_EQ(band(bandId).firstInstallmentDue, 0);
     const NewsItem n = newsHeadlined("Night Owls paid the first installment of their advance.");
-    EXPECT_EQ(n.text.str(), "The first installment of Night Owls's advance (\xa3" "30,000) has been paid from your accounts.");
+    EXPECT_EQ(n.text.str(), "The first installment of Night Owls' advance (\xa3" "30,000) has been paid from your accounts.");
 
     // A simulated song clears the due without paying or telling anyone.
     b = band(bandId);

@@ -124,7 +124,7 @@ TEST_F(StaffTest, OfferIsAnsweredAgainstTheWageTheLabelMustPay) {
             EXPECT_EQ(staff().pendingOffer.labelId, label);  // waits for the player's answer
         } else {
             EXPECT_EQ(n.category, kNewsNotice);
-            EXPECT_EQ(n.headline.str(), "Nell Varga rejects Quiet Harbour Records's contract offer");
+            EXPECT_EQ(n.headline.str(), "Nell Varga rejects Quiet Harbour Records' contract offer");
             EXPECT_EQ(n.text.str(), "Nell Varga has rejected your contract terms.");
             EXPECT_EQ(staff().pendingOffer.labelId, 0);
             EXPECT_EQ(staff().pendingOffer.wage, Currency{});

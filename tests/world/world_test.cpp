@@ -841,8 +841,12 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
                 due = static_cast<long>(i + 1);
                 dueIn = t;
             }
-    ASSERT_TRUE(album && bSide && due);
+    long single = 0;  // a single out in the UK, and its label
+    for (std::size_t i = 0; i < discs.size() && !single; ++i)
+        if (discs[i].discType == 1 && discs[i].totalSales[0] > 0) single = static_cast<long>(i + 1);
+    ASSERT_TRUE(album && bSide && due && single);
     const long band = discs[static_cast<std::size_t>(album - 1)].bandId;
+    const long label = discs[static_cast<std::size_t>(single - 1)].labelId;
     const long last = static_cast<long>(discs.size());
 
     long employed = 0;  // a staff member of a label
@@ -897,6 +901,26 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
         {"a cheat band without professionalism",
          [](const fs::path& d) { patch<BandRecord>(d, "cb", 1, [](BandRecord& r) { r.professionalism = 0; }); },
          "cb.gam", 1, "professionalism"},
+        {"an album peak beyond the top 40",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.peakPosition[1] = 41; }); },
+         "disc.gam", album, "peakPosition"},
+        {"a single's peak beyond the top 75 of the UK",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", single, [](DiscRecord& r) { r.peakPosition[0] = 76; }); },
+         "disc.gam", single, "peakPosition"},
+        {"a band's album sales that are not its discs'",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", band, [](BandRecord& r) { r.sales[1] += 1; }); },
+         "band.gam", band, "sales"},
+        {"a label's singles sales that are not its discs'",
+         [&](const fs::path& d) { patch<LabelRecord>(d, "label", label, [](LabelRecord& r) { r.sales[0] = 0; }); },
+         "label.gam", label, "sales"},
+        {"a band's biggest single that is an album",
+         [&](const fs::path& d) {
+             patch<BandRecord>(d, "band", band, [&](BandRecord& r) { r.biggestSingleId = static_cast<Integer>(album); });
+         },
+         "band.gam", band, "biggestSingleId"},
+        {"a band whose albums sold without a biggest album",
+         [&](const fs::path& d) { patch<BandRecord>(d, "band", band, [](BandRecord& r) { r.biggestAlbumId = 0; }); },
+         "band.gam", band, "biggestAlbumId"},
     };
     expectEachReported(breaks);
 }
