@@ -9,6 +9,4 @@ void scheduleTourInvitation(Game&) {}
 
 void arrangeTour(Game&, Byte) {}
 
-void computerPlanRelease(Game&) {}
-
 }  // namespace vm

@@ -31,11 +31,6 @@ void scheduleTourInvitation(Game& g);  // 19
 // its new album at a new game).
 void arrangeTour(Game& g, Byte mode);
 
-// ---- a rival label's discs ----
-// A rival's recording is complete (the disc and its band in their buffers):
-// its release is planned.
-void computerPlanRelease(Game& g);
-
 // ---- schedule handlers ----
 
 }  // namespace vm
