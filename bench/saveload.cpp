@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "recordstore/dates.h"
@@ -14,6 +16,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/records.h"
 #include "recordstore/saveload.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +25,7 @@ using namespace vm;
 namespace {
 
 int recordsOf(const std::string& name) {
-    if (name == "artist") return 60000;
+    if (name == "artist") return 32000;  // artist ids are 16-bit
     if (name == "band") return 12000;
     if (name == "news") return 12000;
     if (name == "song") return 60000;
@@ -32,6 +35,54 @@ int recordsOf(const std::string& name) {
     if (name == "gig") return 10000;
     if (name.rfind("chart", 0) == 0 && name.size() == 6) return 2000;
     return 500;
+}
+
+struct SetId {
+    long id;
+    template <class T> void operator()(const char* name, T& v) {
+        if constexpr (std::is_integral_v<T>)
+            if (std::string_view(name) == "id") v = static_cast<T>(id);
+    }
+};
+
+// Blank records numbered from 1, each given its id and then `fill`.
+template <class R, class Fill>
+void blankRecords(std::vector<unsigned char>& data, Fill fill) {
+    const std::size_t len = static_cast<std::size_t>(R::kLength);
+    for (std::size_t i = 0; i * len < data.size(); ++i) {
+        R r{};
+        SetId id{static_cast<long>(i + 1)};
+        r.fields(id);
+        fill(r, static_cast<long>(i + 1));
+        encodeRecord(r, data.data() + i * len);
+    }
+}
+
+void soundRecords(const std::string& name, std::vector<unsigned char>& data) {
+    const auto none = [](auto&, long) {};
+    const long bands = recordsOf("band"), artists = recordsOf("artist"), discs = recordsOf("disc");
+    if (name == "artist") blankRecords<ArtistRecord>(data, none);
+    else if (name == "band")
+        blankRecords<BandRecord>(data, [&](BandRecord& b, long n) {
+            b.memberCount = 2;
+            b.memberIds = {static_cast<Integer>(1 + (2 * n) % artists), static_cast<Integer>(1 + (2 * n + 1) % artists)};
+        });
+    else if (name == "label") blankRecords<LabelRecord>(data, none);
+    else if (name == "tour") blankRecords<TourRecord>(data, none);
+    else if (name == "gig") blankRecords<GigRecord>(data, none);
+    else if (name == "staff") blankRecords<StaffRecord>(data, none);
+    else if (name == "disc") blankRecords<DiscRecord>(data, [&](DiscRecord& d, long n) { d.bandId = static_cast<Integer>(1 + n % bands); });
+    else if (name == "song") blankRecords<SongRecord>(data, [&](SongRecord& s, long n) { s.bandId = static_cast<Integer>(1 + n % bands); });
+    else if (name == "offer") blankRecords<ContractOffer>(data, none);
+    else if (name == "shortlist") blankRecords<ShortlistRecord>(data, none);
+    else if (name == "schedule")
+        blankRecords<ScheduleEntry>(data, [&](ScheduleEntry& e, long n) {
+            e.entryType = 16;
+            e.artistId = static_cast<Integer>(1 + n % artists);
+        });
+    else if (name == "news") blankRecords<NewsItem>(data, none);
+    else if (name.rfind("chart", 0) == 0 && name.size() == 6)
+        blankRecords<ChartEntryRecord>(data, [&](ChartEntryRecord& e, long n) { e.discId = static_cast<Integer>(1 + n % discs); });
 }
 
 struct BenchWorld {
@@ -56,6 +107,9 @@ struct BenchWorld {
             const int len = recordLengthOfName(name);
             std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(recordsOf(name)));
             for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 131u + name.size());
+            // The records a load checks are sound: ids their record numbers,
+            // references to records that exist.
+            soundRecords(name, data);
             writeWholeFile(g.folders.world(name, "wrk"), data);
         }
         for (int y = 2004; y <= 2006; ++y)

@@ -142,7 +142,8 @@ void addLabelPoints(Game& g, Byte territory, Integer points) {
     for (const DepartmentRecord& d : l.departments)
         if (d.headStaffId > 0) staff.push_back(d.headStaffId);
     for (Integer id : staff) {
-        g.store.read(StaffRecord::kFile, id, g.buf.staff);
+        // A head or boss who is no record of the staff file (a damaged game) gains nothing.
+        if (!g.store.tryRead(StaffRecord::kFile, id, g.buf.staff)) continue;
         addStaffPoints(g, territory, points);
     }
 }
@@ -227,7 +228,8 @@ std::vector<std::pair<std::string_view, std::string>> LabelInfo::captions() cons
 LabelInfo showLabelInfo(Game& g) {
     const LabelRecord shown = g.buf.label;
     LabelInfo info;
-    info.formed = std::to_string(g.currentYear - shown.age);
+    // A label's age is its age when the game began: nothing makes it older.
+    info.formed = std::to_string(g.startYear - shown.age);
     if (shown.cityId != 0) {
         g.store.read(CityRecord::kFile, shown.cityId, g.buf.city);
         g.store.read(CountryRecord::kFile, g.buf.city.countryId, g.buf.country);

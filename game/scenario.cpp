@@ -22,6 +22,8 @@
 #include "production/distributorform.h"
 #include "recordstore/clock.h"
 #include "recordstore/dates.h"
+#include "recordstore/errors.h"
+#include "recordstore/slotcheck.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
@@ -509,6 +511,13 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         if (settings.checkInvariants && result.violations.empty()) {
             fail(checkScheduleDays(*g, yearStart, addDays(yearEnd, 365), &y.fullestDay));
             fail(checkActs(*g));
+            // Every id and reference of the working files, as a load checks a slot's.
+            g->store.flushAll();
+            try {
+                checkSlotRecords(*g, "wrk");
+            } catch (const DataError& e) {
+                result.violations.push_back(std::string("records: ") + e.what());
+            }
             yearEndFigures(*g, y);
         }
         countBands(*g, y);

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "recordstore/bandfilter.h"
 #include "recordstore/dates.h"
+#include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
 
@@ -76,6 +79,40 @@ std::string randomFact(Game& g) {
     }
     closeFactFile(g);
     return text;
+}
+
+std::vector<std::string> startUpSteps(Game& g) {
+    std::vector<std::string> told;
+    auto step = [&](const char* what, auto&& run) {
+        try {
+            run();
+            return true;
+        } catch (const std::exception& e) {
+            told.push_back(std::string(what) + " (" + e.what() + ").");
+            return false;
+        }
+    };
+    // A save the program did not live to finish is finished or undone before
+    // anything reads the preferences it may have changed.
+    step("A save left unfinished when the game last stopped could not be tidied away",
+         [&] { recoverInterruptedSaves(g); });
+    resetFilterCriteria(g, g.bandFilter);
+    const bool read = step("The preferences could not be read; the first settings are used for now",
+                           [&] { loadPreferences(g); });
+    if (!read) {
+        try {
+            const std::vector<unsigned char> bytes = readWholeFile(g.folders.shipped("prefs.gam"));
+            if (bytes.size() < static_cast<std::size_t>(PreferencesRecord::kLength)) throw DataError(g.folders.shipped("prefs.gam"), "damaged");
+            decodeRecord(g.prefs, bytes.data());
+        } catch (const std::exception&) {
+            g.prefs = PreferencesRecord{};
+        }
+        if (!usableDisplayRate(g.prefs.exchangeRate)) {
+            g.prefs.currencySymbol = "\xa3";
+            g.prefs.exchangeRate = 1.0f;
+        }
+    }
+    return told;
 }
 
 void discardWorkingGame(Game& g) {

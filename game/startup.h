@@ -46,6 +46,15 @@ StatusBarTexts statusBarTexts(const Game& g);
 // file gives an empty text.
 std::string randomFact(Game& g);
 
+// The steps the start screen takes at every start, before any game: a save
+// the program did not live to finish is finished or undone, the band search
+// criteria are reset and the preferences read. A step that fails (a folder
+// where a file belongs, a file that cannot be read or written) does not stop
+// the program: what went wrong is returned in words, one message a step, and
+// preferences that cannot be read at all are taken from the shipped copy, or
+// failing that from the first settings (pounds at 1.0).
+std::vector<std::string> startUpSteps(Game& g);
+
 // Ends the game in progress without saving: closes every file and deletes the
 // working files (*.wrk) from the user's folder; news still held for its news
 // file is dropped with it. The shipped files and the save slots are untouched.

@@ -607,13 +607,23 @@ void checkArtists(Checker& c, const World& w, const Table<ArtistRecord>& a, cons
     // Replacements for members who leave come from the free artists: some of
     // every style a band can be drawn in.
     if (kind != ActFiles::World) return;
-    std::set<long> freeStyles;
+    // Once the artist file reaches its id limit, a new band is formed from
+    // the free artists of its style: every style holds enough for its largest
+    // line-up.
+    std::map<long, long> freeOfStyle;
     for (long n = 1; n <= a.count(); ++n)
-        if (a.at(n).bandId == 0 && !a.at(n).retired) freeStyles.insert(a.at(n).styleId);
-    for (long s = 1; s < w.style.count(); ++s)
-        if (w.style.at(s).name.str() != "Legend" && !freeStyles.count(s))
-            c.bad(a.file, 0, "styleId", "no free artist (in no band, not retired) of style " + w.style.at(s).name.str() +
+        if (a.at(n).bandId == 0 && !a.at(n).retired) ++freeOfStyle[a.at(n).styleId];
+    for (long s = 1; s < w.style.count(); ++s) {
+        const StyleRecord& st = w.style.at(s);
+        if (st.name.str() == "Legend") continue;
+        const long free = freeOfStyle.count(s) ? freeOfStyle[s] : 0;
+        if (free == 0)
+            c.bad(a.file, 0, "styleId", "no free artist (in no band, not retired) of style " + st.name.str() +
                                             ": a member who leaves cannot be replaced");
+        else if (free < memberCountRange(st).second)
+            c.bad(a.file, 0, "styleId", std::to_string(free) + " free artists of style " + st.name.str() + ", fewer than its largest line-up of " +
+                                            std::to_string(memberCountRange(st).second) + ": at the artist id limit no such band could be formed");
+    }
 }
 
 // What an unsigned band asks is what its fame gives (the new game only
@@ -817,7 +827,7 @@ void checkCatalogue(Checker& c, const World& w) {
                 continue;
             }
             if (d.serial < start.serial) {
-                ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];
+                if (r.discType <= 1) ++pastPerChart[static_cast<std::size_t>(r.discType) * 5 + t];  // another type is reported above
                 if (r.totalSales[t] <= 0 || r.weeklySales[t] <= 0)
                     c.bad(f, n, "totalSales", "released" + where + " without total and weekly sales");
                 if (r.yearSales[t] > r.totalSales[t])
@@ -926,7 +936,7 @@ void checkContent(Checker& c, const World& w) {
         c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
         if (r.pendingOffer.labelId != 0) c.bad(f, n, "pendingOffer.labelId", "shipped staff consider no offer");
         c.bareName(f, n, "picture", r.picture.str());
-        if (r.labelId > 0 && lb.valid(r.labelId)) {
+        if (r.labelId > 0 && lb.valid(r.labelId) && r.role < std::tuple_size_v<decltype(LabelRecord::departments)>) {
             const auto& l = lb.at(r.labelId);
             if (l.bossStaffId != n && l.departments[r.role].headStaffId != n)
                 c.bad(f, n, "role", "employed by label " + std::to_string(r.labelId) + " but neither its boss nor the head of department " + std::to_string(r.role));

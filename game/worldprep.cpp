@@ -71,7 +71,8 @@ void startNewGame(Game& g) {
         g.store.write(BusinessRecord::kFile, n, b);
     });
 
-    for (int i = 0; i < kNewGameBands; ++i) createBand(g);
+    // The members' birthdays are filed with every artist's below.
+    for (int i = 0; i < kNewGameBands; ++i) createBand(g, false);
     for (int i = 0; i < kNewGameStaff; ++i) createStaff(g);
 
     forEachRecord(g, BandRecord::kFile, [&](std::int32_t n) {

@@ -163,10 +163,12 @@ Date randomBirthday(Game& g, Byte age) {
     const int thisYear = isDateSet(g.gameDate) ? yearOf(g.gameDate) : g.startYear;
     const int year = thisYear - age;
     Date born = dateSerial(year, month, day);
-    if (dayOfYear(born) > dayOfYear(g.gameDate)) {
-        const Ymd ymd = toYmd(born);
-        born = dateSerial(ymd.year - 1, ymd.month, ymd.day);
-    }
+    // A birthday later in the calendar than today's date has not come yet
+    // this year: born a year earlier. Month and day are compared, not the day
+    // of the year, which differs by one after February between a leap year and
+    // another.
+    const Ymd b = toYmd(born), t = toYmd(g.gameDate);
+    if (b.month > t.month || (b.month == t.month && b.day > t.day)) born = dateSerial(b.year - 1, b.month, b.day);
     return born;
 }
 

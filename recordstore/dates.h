@@ -67,8 +67,8 @@ Date mondayOfWeek(Byte offset, Date& d);
 
 // A birth date for someone of the given age: a random day 1..30 of a random
 // month January..November, in the year of the game date less the age, one year
-// earlier when that day of the year is still to come. Draws from the game's
-// generator.
+// earlier when that month and day are still to come this year (so the person
+// is exactly the age on the game date). Draws from the game's generator.
 Date randomBirthday(Game& g, Byte age);
 
 // English names: month 1..12, weekday 1 (Sunday)..7.

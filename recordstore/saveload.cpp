@@ -18,6 +18,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
+#include "recordstore/slotcheck.h"
 #include "recordstore/text.h"
 
 namespace vm {
@@ -383,11 +384,14 @@ void rebuildPreferences(Game& g) {
     }
     p.gamesStarted = highest;
 
-    renameFile(g.store.fileChanges, prefsPath(g), g.folders.writable("prefs.gam.damaged"));
+    // Kept aside under the first free name: an earlier damaged file stays too.
+    fs::path aside = g.folders.writable("prefs.gam.damaged");
+    for (int k = 2; fs::exists(aside, ec) && k < 1000; ++k) aside = g.folders.writable("prefs.gam.damaged" + std::to_string(k));
+    renameFile(g.store.fileChanges, prefsPath(g), aside);
     g.prefs = p;
     savePreferences(g);
     g.notices.push_back(
-        "The preferences file was damaged. It has been kept aside as prefs.gam.damaged and new preferences "
+        "The preferences file was damaged. It has been kept aside as " + aside.filename().string() + " and new preferences "
         "made: your saved games are all still listed, but the display currency and the details remembered "
         "for a new game are back to their first settings.");
 }
@@ -400,7 +404,8 @@ void loadPreferences(Game& g) {
     if (fs::exists(own, ec)) {
         const auto size = fs::file_size(own, ec);
         const auto len = static_cast<std::uintmax_t>(PreferencesRecord::kLength);
-        if (!ec && (size < len || size % len != 0)) {
+        // A folder under the file's name is as damaged as a file cut short.
+        if (!fs::is_regular_file(own, ec) || size < len || size % len != 0) {
             rebuildPreferences(g);
         } else {
             const PreferencesRecord p = readRecordOne<PreferencesRecord>(own);
@@ -525,6 +530,7 @@ void loadSavedGame(Game& g, int slot) {
     checkSlotVariables(g, slot, vars);
     const std::vector<int> years = scheduleYears(vars.startYear, vars.lastScheduleYear);
     for (int y : years) checkYearFile(g.folders.world(std::to_string(y), ext));
+    checkSlotRecords(g, ext);
 
     const bool wasOpen = workingSetOpen(g);
     closeAllFiles(g);
@@ -541,31 +547,67 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
-    std::size_t renamed = 0;
+    // Each old working file is set aside (<file>.old) before its copy takes
+    // the name: a file renamed over another is forced out to disk first by
+    // some file systems, which a working file need not be. A failure puts the
+    // set-aside files back, so the game in progress stays whole; should even
+    // that fail, the working set is removed (a later save cannot keep a
+    // mixture of two games) and the player is told the game was closed. A
+    // program stopped part-way finds the set-aside files put back by
+    // recoverInterruptedSaves.
+    auto aside = [](const fs::path& p) { return fs::path(p.string() + ".old"); };
+    std::vector<bool> setAside(files.size(), false), inPlace(files.size(), false);
     try {
         for (const auto& [from, to] : files) copyFileDurably(changes, from, stagedName(to), OnDisk::Later);
-        // Each old working file goes before its copy takes the name: a file
-        // renamed over another is forced out to disk first by some file
-        // systems, which a working file need not be.
-        for (; renamed < files.size(); ++renamed) {
-            removeFile(changes, files[renamed].second);
-            renameFile(changes, stagedName(files[renamed].second), files[renamed].second);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const fs::path& to = files[i].second;
+            std::error_code ec;
+            if (fs::exists(to, ec)) {
+                renameFile(changes, to, aside(to));
+                setAside[i] = true;
+            }
+            renameFile(changes, stagedName(to), to);
+            inPlace[i] = true;
         }
-    } catch (...) {
-        for (const auto& f : files) {
+    } catch (const std::exception& e) {
+        bool whole = true;
+        for (std::size_t i = files.size(); i-- > 0;) {
+            const fs::path& to = files[i].second;
             try {
-                removeFile(changes, stagedName(f.second));
+                if (inPlace[i]) removeFile(changes, to);
+                if (setAside[i]) renameFile(changes, aside(to), to);
+            } catch (...) {
+                whole = false;
+            }
+            try {
+                removeFile(changes, stagedName(to));
             } catch (...) {
             }
         }
-        // Before the first working file goes the game in progress is untouched: open it again.
-        if (wasOpen && renamed == 0) {
+        if (whole && wasOpen) {
             try {
                 openAllFiles(g, "wrk");
             } catch (...) {
+                whole = false;
             }
         }
-        throw;
+        if (whole) throw;
+        // What is left of the working set is neither game: it goes.
+        closeAllFiles(g);
+        for (const auto& f : files) {
+            std::error_code ec;
+            fs::remove(f.second, ec);
+            fs::remove(aside(f.second), ec);
+        }
+        fs::path file = files.front().second;
+        if (const auto* d = dynamic_cast<const DataError*>(&e)) file = d->file();
+        throw DataError(file, std::string("The game in progress could not be kept either and has been closed (") +
+                                  e.what() + ")");
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!setAside[i]) continue;
+        std::error_code ec;
+        fs::remove(aside(files[i].second), ec);  // a leftover goes at the next recovery
     }
 
     removeOtherYearFiles(g, years);

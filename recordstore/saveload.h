@@ -95,11 +95,16 @@ public:
 void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 
 // Loads the slot as the game in progress: the slot is checked (every file
-// present, whole records), copied over the working set, the saved game
+// present, whole records, sound variables, and its records' ids, references
+// and ranges: checkSlotRecords), copied over the working set, the saved game
 // variables restored and the working set opened. Working year files of years
 // outside the loaded game's (left by the game that was in progress) are
-// deleted, and so is news still held for that game's news file. A missing or damaged slot raises DataError before the working set
-// or the game variables change.
+// deleted, and so is news still held for that game's news file. A missing or
+// damaged slot raises DataError naming the file before the working set or the
+// game variables change. A failure while the copies take the working names (a
+// full disk) puts the game in progress back whole and open, and raises it;
+// should even that fail, the game in progress is closed and its working files
+// removed, and the DataError says so.
 void loadSavedGame(Game& g, int slot);
 
 // Marks the slot empty, writes the preferences and deletes every file of the slot.

@@ -34,7 +34,9 @@ std::string discTitle(Game& g, Long discId) {
 }
 
 std::string formedText(Game& g, const BandRecord& b) {
-    std::string text = std::to_string(g.currentYear - b.age);
+    // Bands grow a year older on the last day of the year: the year they were
+    // formed counts back from the year that begins the day after.
+    std::string text = std::to_string(yearOf(addDays(g.gameDate, 1)) - b.age);
     if (b.homeId == 0) return text;
     if (b.homeIsCountry) {
         if (g.store.tryRead(kCountryFile, b.homeId, g.buf.country)) text += " in " + shownText(g.buf.country.name);

@@ -69,9 +69,16 @@ void scheduleBirthday(Game& g) {
     const ArtistRecord& a = g.buf.artist;
     if (!isDateSet(a.birthDate)) return;
     const Ymd b = toYmd(a.birthDate);
+    const Ymd today = toYmd(g.gameDate);
     // dateSerial runs 29 February on into 1 March in a common year.
-    const Date d = dateSerial(yearOf(g.gameDate), b.month, b.day);
-    if (daysBetween(g.gameDate, d) <= 0) return;
+    Date d = dateSerial(today.year, b.month, b.day);
+    if (daysBetween(g.gameDate, d) <= 0) {
+        // The coming year's birthdays are filed on 31 December before the
+        // day's schedule runs: an artist the schedule makes that day would
+        // have none.
+        if (!(g.runningDaySchedule && today.month == 12 && today.day == 31)) return;
+        d = dateSerial(today.year + 1, b.month, b.day);
+    }
     ScheduleEntry e;
     e.entryType = kArtistBirthday;
     e.date = d;

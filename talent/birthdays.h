@@ -32,7 +32,9 @@ void setStaffBirthDate(Game& g);
 // scheduled and the record is written.
 void setArtistAge(Game& g);
 // Schedules the artist buffer's birthday of the game date's year when it is
-// still to come (a 29 February birthday falls on 1 March in other years).
+// still to come (a 29 February birthday falls on 1 March in other years); an
+// artist made by the day's schedule on 31 December, after the coming year's
+// birthdays were filed, has the coming year's birthday scheduled.
 void scheduleBirthday(Game& g);
 
 }  // namespace vm

@@ -124,6 +124,50 @@ void drawSurname(Game& g, Integer nationality) {
 void writeArtist(Game& g) { g.store.write(ArtistRecord::kFile, g.buf.artist.id, g.buf.artist); }
 void writeBand(Game& g) { g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.band); }
 
+// The job of line-up position `position` (from 0) of a band of the style in
+// the style buffer: the solo job for a solo act or a position without one.
+Byte lineUpJob(const StyleRecord& s, const BandRecord& b, std::size_t position) {
+    if (b.memberCount != 1 && position < s.jobChances.size() && s.jobChances[position] != 0) return s.jobChances[position];
+    return s.genValue1;
+}
+
+// The members of the band in the band buffer (its id, style and member count
+// set; the style in the style buffer) taken from the free artists of its
+// style, none of whom plans to retire: for each line-up position the first
+// free artist of the position's job, else the first left. A style with fewer
+// free artists gives a smaller band. False when it has none. The band is
+// written; the last member taken stays in the artist buffer.
+bool membersFromFreeArtists(Game& g) {
+    BandRecord& b = g.buf.band;
+    const StyleRecord style = g.buf.style;
+    std::vector<std::int32_t> pool;
+    const RecordFile& artists = g.store.file(ArtistRecord::kFile);
+    ArtistRecord a;
+    for (std::int32_t n = 1; n < artists.nextRecord(); ++n) {
+        artists.read(n, a);
+        if (a.id == n && !a.retired && a.bandId == 0 && a.styleId == b.styleId && !isDateSet(a.retirementDate))
+            pool.push_back(n);
+    }
+    if (pool.empty()) return false;
+    b.memberCount = static_cast<Byte>(std::min<std::size_t>(b.memberCount, pool.size()));
+    b.memberIds = {};
+    for (std::size_t position = 0; position < static_cast<std::size_t>(memberSlots(b)); ++position) {
+        const Byte job = lineUpJob(style, b, position);
+        auto it = std::find_if(pool.begin(), pool.end(), [&](std::int32_t n) {
+            artists.read(n, a);
+            return a.jobId == job;
+        });
+        if (it == pool.end()) it = pool.begin();
+        g.store.read(ArtistRecord::kFile, *it, g.buf.artist);
+        pool.erase(it);
+        g.buf.artist.bandId = b.id;
+        b.memberIds[position] = g.buf.artist.id;
+        writeArtist(g);
+    }
+    writeBand(g);
+    return true;
+}
+
 }  // namespace
 
 // ---- artists ----
@@ -134,7 +178,7 @@ Byte spread(Game& g, int v) {
     return clampByte(v + up - down, 0, 100);
 }
 
-void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte styleId) {
+void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte styleId, bool fileBirthdays) {
     Byte style = 0;
     int potential = 0;
     Byte country = 0;
@@ -178,10 +222,7 @@ void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte s
             BandRecord& b = g.buf.band;
             const std::size_t position = static_cast<std::size_t>(i - 1);
             // A line-up position without a job (or beyond the seven) takes the solo job.
-            Byte job = s.genValue1;
-            if (b.memberCount != 1 && position < s.jobChances.size() && s.jobChances[position] != 0)
-                job = s.jobChances[position];
-            a.jobId = job;
+            a.jobId = lineUpJob(s, b, position);
             a.bandId = b.id;
             a.hiddenStat1 = static_cast<Byte>(potential);
             if (position < b.memberIds.size()) b.memberIds[position] = a.id;
@@ -193,9 +234,11 @@ void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId, Byte s
         if (forBand) {
             // Members get their date of birth at once, like free artists: a
             // birth date left unset would put every such birthday on 1 January.
-            // The date falls on or before today's day of the year, so no
-            // birthday is due before the year's end.
+            // A date later in the year than today is a year earlier, so this
+            // year's birthday is still to come: it is filed now, unless the
+            // world preparation files every artist's birthday itself.
             a.birthDate = randomBirthday(g, a.age);
+            if (fileBirthdays) scheduleBirthday(g);
         } else {
             a.birthDate = notSetDate();
             setArtistAge(g);
@@ -336,7 +379,7 @@ void setMemberPopularityByJob(Game& g, bool applyShares) {
 
 // ---- bands ----
 
-bool createBand(Game& g) {
+bool createBand(Game& g, bool fileBirthdays) {
     const std::int32_t id = nextRecord(g, BandRecord::kFile);
     if (id > kLastActId) return false;
     const Byte style = pickBandStyle(g);  // left in the style buffer
@@ -352,11 +395,15 @@ bool createBand(Game& g) {
     b.homeId = pickHome(g, b.homeIsCountry, style);
     b.memberCount = pickMemberCount(g);
     if (nextRecord(g, ArtistRecord::kFile) + b.memberCount - 1 > kLastActId) {
-        // No room for the members: no band either.
-        g.buf.band = before;
-        return false;
+        // No room for new members: the band is formed from free artists of
+        // its style, or there is no band.
+        if (!membersFromFreeArtists(g)) {
+            g.buf.band = before;
+            return false;
+        }
+    } else {
+        createArtist(g, b.memberCount, true, 0, 0, fileBirthdays);
     }
-    createArtist(g, b.memberCount, true);
     if (b.memberCount == 1) {
         g.store.read(ArtistRecord::kFile, b.memberIds[0], g.buf.artist);
         b.name = g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();

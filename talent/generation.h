@@ -39,8 +39,11 @@ inline constexpr std::int32_t kLastActId = 32767;
 // of), or for the artist's own style when it is 0; the job comes from a
 // weighted line-up position.
 // Nothing is appended past the id limit, nor (free artists) without a style
-// to give. The last artist made stays in the artist buffer.
-void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId = 0, Byte styleId = 0);
+// to give. The last artist made stays in the artist buffer. Every artist's
+// birthday of this year still to come is filed; members' only with
+// fileBirthdays (the world preparation files every artist's itself).
+void createArtist(Game& g, Integer count, bool forBand, Byte homeStyleId = 0, Byte styleId = 0,
+                  bool fileBirthdays = true);
 
 // v plus and minus up to a tenth of itself (two draws, the rise first),
 // within 0-100: how an artist's values and songs scatter around their base.
@@ -86,9 +89,13 @@ void setMemberPopularityByJob(Game& g, bool applyShares);
 // Appends a new band with its members: style, home, line-up, name, picture,
 // values from its members, popularity drawn from its home, the members'
 // popularity by job, and the terms it asks. True when a band was appended;
-// nothing is appended when no style can be drawn or the band or its members
-// would pass the id limit. The new band stays in the band buffer.
-bool createBand(Game& g);
+// nothing is appended when no style can be drawn or the band would pass the
+// id limit. When its members would pass it, the band is formed from free
+// artists of its style (not planning to retire; each line-up position's job
+// where one has it), smaller when the style has fewer, and none when it has
+// none. fileBirthdays as for createArtist. The new band stays in the band
+// buffer.
+bool createBand(Game& g, bool fileBirthdays = true);
 // A style for a new act, drawn among styles 1 to count - 1 (never "Legend"),
 // most readily those whose world popularity lies far from 25. Fallback: the
 // first drawable style in file order; 0 when there is none. Leaves the style

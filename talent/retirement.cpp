@@ -101,6 +101,8 @@ void retireBandInBuffer(Game& g, bool fromSchedule) {
         g.buf.artist.bandId = 0;
         writeArtist(g);
     }
+    // No offer stays live to a band that is gone.
+    cancelBandOffers(g, band.id);
     g.buf.band = band;
     writeBand(g);
     // The label lets a retired band go without a word of its own.
@@ -152,16 +154,29 @@ void bandRetires(Game& g, Integer bandLoaded) {
 }
 
 void updateBandTimeWithoutADeal(Game& g) {
+    // A band with an offer still live (its answer to come, the player's Yes
+    // awaited, or its signing due) waits for the outcome before giving up:
+    // it gives up on a later 20th if it is still unsigned then.
+    std::vector<bool> awaiting(static_cast<std::size_t>(nextRecord(g, kBandFile)), false);
+    {
+        const RecordFile& offers = g.store.file(kOfferFile);
+        const long bandAt = fieldOffset<ContractOffer>("bandId");
+        for (std::int32_t r = 1; r < offers.nextRecord(); ++r) {
+            const Integer band = offers.readField<Integer>(r, bandAt);
+            if (band > 0 && static_cast<std::size_t>(band) < awaiting.size()) awaiting[static_cast<std::size_t>(band)] = true;
+        }
+    }
     // Bands made by today's splits come after the bound and count no month.
     const std::int32_t last = nextRecord(g, kBandFile);
     for (std::int32_t n = 1; n < last; ++n) {
         g.store.read(kBandFile, n, g.buf.band);
         BandRecord& b = g.buf.band;
         if (b.retired || b.labelId != 0) continue;
-        if (b.monthsUnsigned == 255) continue;  // the count stops at its limit
-        b.monthsUnsigned = static_cast<Byte>(b.monthsUnsigned + 1);
-        writeBand(g);
-        if (b.monthsUnsigned == kMonthsWithoutADeal) retireBandInBuffer(g, true);
+        if (b.monthsUnsigned < 255) {  // the count stops at its limit
+            b.monthsUnsigned = static_cast<Byte>(b.monthsUnsigned + 1);
+            g.store.write(kBandFile, n, b);
+        }
+        if (b.monthsUnsigned >= kMonthsWithoutADeal && !awaiting[static_cast<std::size_t>(n)]) retireBandInBuffer(g, true);
     }
 }
 
@@ -171,7 +186,7 @@ void increaseBandAges(Game& g) {
         g.store.read(kBandFile, n, g.buf.band);
         if (g.buf.band.age == 255) continue;
         g.buf.band.age = static_cast<Byte>(g.buf.band.age + 1);
-        writeBand(g);
+        g.store.write(kBandFile, n, g.buf.band);
     }
 }
 

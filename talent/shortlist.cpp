@@ -71,9 +71,15 @@ void tidyShortlist(Game& g) {
     std::vector<ShortlistRecord> live;
     bool changed = false;
     ShortlistRecord s;
+    // A band that has retired (or that no record holds) can never be approached.
+    const RecordFile& bands = g.store.file(kBandFile);
+    const long retiredAt = fieldOffset<BandRecord>("retired");
+    const auto gone = [&](Integer band) {
+        return band < 1 || band >= bands.nextRecord() || bands.readField<std::int16_t>(band, retiredAt) != 0;
+    };
     for (Long r = 1; r < n; ++r) {
         g.store.read(kShortlistFile, r, s);
-        if (s.bandId < 1 || s.labelId < 1) {
+        if (gone(s.bandId) || s.labelId < 1) {
             changed = true;
             continue;
         }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "game/driver.h"
+#include "game/startup.h"
 #include "recordstore/errors.h"
 #include "recordstore/bandfilter.h"
 #include "recordstore/filetable.h"
@@ -152,15 +153,8 @@ void StartScreen::paintEvent(QPaintEvent* e) {
 
 void StartScreen::loadStep() {
     Game& g = game();
-    try {
-        // A save the program did not live to finish is finished or undone
-        // before anything reads the preferences it may have changed.
-        recoverInterruptedSaves(g);
-    } catch (const DataError& e) {
-        shell().reportError(QString::fromStdString(e.what()));
-    }
-    resetFilterCriteria(g, g.bandFilter);
-    loadPreferences(g);
+    // Whatever fails at the start is told in words; the game starts all the same.
+    for (const std::string& message : startUpSteps(g)) shell().reportError(QString::fromStdString(message));
     shell().showNotices();
 }
 

@@ -276,6 +276,17 @@ TEST_F(LabelModel, PointsReachTheLabelItsBossAndEveryHead) {
     addLabelPoints(g, 7, 1000);  // no such territory: nothing added
     EXPECT_EQ(stored(1).points, (std::array<Long, 5>{0, 0, 20, 0, 0}));
     for (Integer id : {3, 4, 8}) EXPECT_EQ(staff(id).points, (std::array<Long, 5>{0, 0, 20, 0, 0})) << id;
+
+    // A head who is no record of the staff file (a damaged game) gains
+    // nothing, and nothing is written in his name.
+    const std::int32_t staffRecords = g.store.nextRecord(StaffRecord::kFile);
+    l = stored(1);
+    l.departments[kMarketing].headStaffId = 900;
+    g.store.write(LabelRecord::kFile, 1, l);
+    g.buf.label = l;
+    EXPECT_NO_THROW(addLabelPoints(g, 2, 5));
+    EXPECT_EQ(g.store.nextRecord(StaffRecord::kFile), staffRecords);
+    for (Integer id : {3, 4, 8}) EXPECT_EQ(staff(id).points[2], 25) << id;
 }
 
 TEST_F(LabelModel, BandCountLogoAndOfferLookup) {
@@ -336,6 +347,10 @@ TEST_F(LabelModel, LabelSummaryCaptions) {
     l.reputation = {40, 20, 15, 10, 5};
     LabelInfo info = showLabelInfo(g);
     EXPECT_EQ(info.formed, "1992");
+    // Years on, and after a load has set the current year, the label was formed in the same year.
+    g.gameDate = dateSerial(2007, 3, 1);
+    g.currentYear = 2007;
+    EXPECT_EQ(showLabelInfo(g).formed, "1992");
     EXPECT_EQ(info.genre, "All");
     EXPECT_EQ(info.independence, "Independent Label");
     EXPECT_EQ(info.bands, "3");

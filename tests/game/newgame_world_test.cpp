@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/records.h"
+#include "recordstore/saveload.h"
 #include "recordstore/text.h"
 #include "support/tempdir.h"
 
@@ -374,18 +376,30 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     c.city = cityChoices(g, c.country).front();
     ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
     const Date start = g.gameDate;
-    runDays(g, 365);
+    // The rival labels' monthly talent searches fill their shortlists: three
+    // months on, several rivals have their eye on bands.
+    const auto rivalsWithAShortlist = [&] {
+        std::set<Integer> rivals;
+        ShortlistRecord s;
+        for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
+            g.store.read(kShortlistFile, r, s);
+            if (s.bandId > 0 && s.labelId > 0 && s.labelId != g.player.labelId) rivals.insert(s.labelId);
+        }
+        return rivals.size();
+    };
+    runDays(g, 90);
+    EXPECT_GE(rivalsWithAShortlist(), 5u);
+    runDays(g, 365 - 90);
     EXPECT_EQ(g.gameDate, addDays(start, 365));
-
-    // The rival labels' monthly talent searches have filled their shortlists,
-    // and the player's A&R department reported every month.
-    std::set<Integer> rivalsWithAShortlist;
+    // A year on, after the month's tidy, no entry names a band that has gone.
     ShortlistRecord s;
+    BandRecord b;
     for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
         g.store.read(kShortlistFile, r, s);
-        if (s.bandId > 0 && s.labelId > 0 && s.labelId != g.player.labelId) rivalsWithAShortlist.insert(s.labelId);
+        ASSERT_TRUE(g.store.tryRead(kBandFile, s.bandId, b)) << r;
+        EXPECT_FALSE(b.retired) << "entry " << r << " names retired band " << s.bandId;
     }
-    EXPECT_GE(rivalsWithAShortlist.size(), 5u);
+    // The player's A&R department reported every month.
     int searchReports = 0;
     NewsItem item;
     for (std::int32_t r = 1; r < nextRecord(g, kNewsFile); ++r) {
@@ -443,6 +457,65 @@ TEST_F(ShippedWorldGame, ThreeYearsKeepTheBandsWhole) {
         fullest = std::max(fullest, dayEntryCount(g.buf.daySchedule));
     }
     EXPECT_LT(fullest, DaySchedule::kSlots);
+}
+
+// Ten years played on the shipped world keep the books: every artist as old
+// as the date of birth says, each birthday filed once a year, no offer live
+// to a retired band, and the game saved and loaded again whole (its records
+// pass the load's checks).
+TEST_F(ShippedWorldGame, TenYearsKeepTheBooks) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");
+    acceptPlayerDetails(g, d);
+    NewLabelChoice c;
+    c.name = "Harbour Lights";
+    c.continent = "Europe";
+    c.country = "England";
+    c.city = cityChoices(g, c.country).front();
+    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    // The world preparation files each birthday once.
+    std::map<Integer, int> birthdays;
+    for (std::int32_t r = 1; r < nextRecord(g, kScheduleFile); ++r) {
+        ScheduleEntry e;
+        g.store.read(kScheduleFile, r, e);
+        if (e.entryType == kArtistBirthday) ++birthdays[e.artistId];
+    }
+    for (const auto& [artist, times] : birthdays) EXPECT_EQ(times, 1) << artist;
+
+    const int firstYear = yearOf(g.gameDate);
+    while (yearOf(g.gameDate) < firstYear + 10) runDays(g, 30);
+    // The game date's turn is still to run: the ages are those of the day before.
+    const Date lastTurn = addDays(g.gameDate, -1);
+    // Whole years from the birth date, the birthday counting from its day
+    // (29 February from 1 March in a common year, as the birthday is filed).
+    const auto exactAge = [](Date born, Date day) {
+        const Ymd b = toYmd(born), d = toYmd(day);
+        const bool had = !(day < dateSerial(d.year, b.month, b.day));
+        return d.year - b.year - (had ? 0 : 1);
+    };
+    ArtistRecord a;
+    int wrongAge = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, kArtistFile); ++n) {
+        g.store.read(kArtistFile, n, a);
+        if (a.age != exactAge(a.birthDate, lastTurn) && ++wrongAge <= 5)
+            ADD_FAILURE() << "artist " << n << " aged " << int(a.age) << " born " << formatDate(a.birthDate, "yyyy-mm-dd")
+                          << " on " << formatDate(lastTurn, "yyyy-mm-dd");
+    }
+    EXPECT_EQ(wrongAge, 0);
+    BandRecord b;
+    ContractOffer o;
+    for (std::int32_t r = 1; r < nextRecord(g, kOfferFile); ++r) {
+        g.store.read(kOfferFile, r, o);
+        if (o.bandId > 0 && g.store.tryRead(kBandFile, o.bandId, b)) {
+            EXPECT_FALSE(b.retired) << "offer " << r;
+        }
+    }
+
+    saveCurrentGame(g, 0, "Ten years");
+    const Date day = g.gameDate;
+    ASSERT_NO_THROW(loadSavedGame(g, 0));
+    EXPECT_EQ(g.gameDate, day);
+    runDays(g, 30);
 }
 
 }  // namespace

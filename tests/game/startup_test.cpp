@@ -142,5 +142,44 @@ TEST_F(StartupTest, DiscardingAGameDeletesOnlyTheWorkingFiles) {
     EXPECT_TRUE(g().pendingNews.empty());
 }
 
+// A folder where the game expects a file is reported as a damaged file and the
+// game starts: the journal of a save, the preferences, and the high scores
+// beside damaged preferences.
+TEST_F(StartupTest, AFolderWhereAFileBelongsIsReportedAndTheGameStarts) {
+    namespace fs = std::filesystem;
+    const fs::path user = g().folders.user;
+    struct Case {
+        const char* what;
+        std::vector<std::string> folders;
+        bool damagedPrefs;
+    };
+    const Case cases[] = {
+        {"a folder named save.journal", {"save.journal"}, false},
+        {"a folder named save.journal holding a file", {"save.journal/inside"}, false},
+        {"a folder named prefs.gam", {"prefs.gam"}, false},
+        {"a folder named prefs.gam holding a file", {"prefs.gam/inside"}, false},
+        {"a folder named highscore.gam beside damaged preferences", {"highscore.gam"}, true},
+        {"all of them", {"save.journal/x", "prefs.gam/y", "highscore.gam/z", "prefs.gam.damaged/w"}, false},
+    };
+    EXPECT_THROW(readWholeFile(user), DataError);
+    for (const Case& c : cases) {
+        closeAllFiles(g());
+        for (const char* name : {"save.journal", "prefs.gam", "highscore.gam", "prefs.gam.damaged"}) fs::remove_all(user / name);
+        setCurrency("$", 2.0f);
+        if (c.damagedPrefs) fs::resize_file(user / "prefs.gam", 3);
+        for (const auto& f : c.folders) {
+            fs::remove_all(user / *fs::path(f).begin());
+            fs::create_directories(user / f);
+        }
+        std::vector<std::string> told;
+        ASSERT_NO_THROW(told = startUpSteps(g())) << c.what;
+        // Usable preferences whatever happened, and a game can be started.
+        EXPECT_EQ(g().prefs.exchangeRate == 2.0f || g().prefs.exchangeRate == 1.0f, true) << c.what;
+        EXPECT_NO_THROW(startHeadlessGame(g())) << c.what;
+        for (const auto& m : told) EXPECT_FALSE(m.empty()) << c.what;
+    }
+    for (const char* name : {"save.journal", "prefs.gam", "highscore.gam", "prefs.gam.damaged"}) fs::remove_all(user / name);
+}
+
 }  // namespace
 }  // namespace vm

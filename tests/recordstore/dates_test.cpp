@@ -134,7 +134,7 @@ TEST_F(Birthday, NeverDecemberNorTheThirtyFirstAndBornBeforeTheGameDay) {
         EXPECT_NE(y.month, 12);
         EXPECT_NE(y.day, 31);
         // Later in the year than 5 August: one year earlier.
-        EXPECT_EQ(y.year, dayOfYear(ymd(1974, y.month, y.day)) > dayOfYear(g.gameDate) ? 1973 : 1974);
+        EXPECT_EQ(y.year, y.month > 8 || (y.month == 8 && y.day > 5) ? 1973 : 1974);
         if (y.month == 10 && y.day == 10) { sawOctober10 = true; EXPECT_EQ(y.year, 1973); }
         if (y.month == 3 && y.day == 1) { sawMarch1 = true; EXPECT_EQ(y.year, 1974); }
     }
@@ -143,9 +143,15 @@ TEST_F(Birthday, NeverDecemberNorTheThirtyFirstAndBornBeforeTheGameDay) {
 }
 
 TEST_F(Birthday, LaterInTheGameTheBirthYearFollowsTheGameDate) {
-    g.gameDate = ymd(2010, 8, 5);
-    for (int i = 0; i < 500; ++i) {
-        const int age = ageOn(randomBirthday(g, 25), g.gameDate);
-        EXPECT_TRUE(age == 25 || age == 24) << age;  // day-of-year compare may be a day out across leap years
+    // Exactly the age on the game date, in a leap year and in a common one
+    // (the day after today's date in a leap year is already a year earlier).
+    for (const Date today : {ymd(2010, 8, 5), ymd(2008, 3, 20), ymd(2007, 3, 20)}) {
+        g.gameDate = today;
+        const Ymd t = toYmd(today);
+        for (int i = 0; i < 500; ++i) {
+            const Ymd b = toYmd(randomBirthday(g, 25));
+            const bool hadBirthday = b.month < t.month || (b.month == t.month && b.day <= t.day);
+            EXPECT_EQ(t.year - b.year - (hadBirthday ? 0 : 1), 25) << b.year << "-" << b.month << "-" << b.day;
+        }
     }
 }

@@ -99,7 +99,10 @@ protected:
         for (const auto& e : fs::directory_iterator(w.user())) {
             if (e.path().extension() != ".wrk") continue;
             auto bytes = readWholeFile(e.path());
-            bytes.insert(bytes.end(), static_cast<std::size_t>(recordLength(e.path())), 0x5a);
+            const int len = recordLength(e.path());
+            auto added = WorldSet::soundRecordBytes(e.path().stem().string(), static_cast<int>(bytes.size()) / len + 1);
+            if (added.empty()) added.assign(static_cast<std::size_t>(len), 0x5a);
+            bytes.insert(bytes.end(), added.begin(), added.end());
             writeWholeFile(e.path(), bytes);
         }
         copyFolder(w.user(), snapshot);

@@ -338,6 +338,140 @@ TEST(SaveLoad, ADamagedSlotIsRefusedBeforeAnythingChanges) {
     EXPECT_NE(t.bandName(1), "Game in progress");
 }
 
+namespace {
+
+// Changes record n of a slot's file in place.
+template <class R>
+void damageRecord(const fs::path& file, int n, const std::function<void(R&)>& change) {
+    auto bytes = readWholeFile(file);
+    const std::size_t at = static_cast<std::size_t>(n - 1) * R::kLength;
+    R r;
+    decodeRecord(r, bytes.data() + at);
+    change(r);
+    encodeRecord(r, bytes.data() + at);
+    writeWholeFile(file, bytes);
+}
+
+}  // namespace
+
+TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 4, "Sound");
+    t.setBandName(1, "Game in progress");
+    g.gameDate = dateSerial(2005, 6, 1);
+
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an id changed", "band.sg4", [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.id = 30000; }); }, "id"},
+        {"a gig's id changed", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 2, [](GigRecord& r) { r.id = 1; }); }, "id"},
+        {"a gig of a missing band", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 1, [](GigRecord& r) { r.bandIds[3] = 44; }); }, "bandIds"},
+        {"a tour of a gig past the file", "tour.sg4",
+         [](const fs::path& p) { damageRecord<TourRecord>(p, 1, [](TourRecord& r) { r.gigCount = 1; r.gigIds[0] = 9; }); }, "gigIds"},
+        {"record 0's id", "artist.sg4", [](const fs::path& p) { damageRecord<ArtistRecord>(p, 3, [](ArtistRecord& a) { a.id = 0; }); }, "id"},
+        {"a member pointing at no artist", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.memberCount = 1; b.memberIds[0] = 40; }); }, "memberIds"},
+        {"more members than a band holds", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.memberCount = 200; }); }, "memberCount"},
+        {"an artist in a missing band", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 1, [](ArtistRecord& a) { a.bandId = 9; }); }, "bandId"},
+        {"a disc of band -1", "disc.sg4", [](const fs::path& p) { damageRecord<DiscRecord>(p, 2, [](DiscRecord& d) { d.bandId = -1; }); }, "bandId"},
+        {"a disc type above 1", "disc.sg4", [](const fs::path& p) { damageRecord<DiscRecord>(p, 1, [](DiscRecord& d) { d.discType = 7; }); }, "discType"},
+        {"a chart entry of a missing disc", "chart3.sg4",
+         [](const fs::path& p) { damageRecord<ChartEntryRecord>(p, 1, [](ChartEntryRecord& e) { e.discId = 99; }); }, "discId"},
+        {"a schedule entry of a missing band", "schedule.sg4",
+         [](const fs::path& p) { damageRecord<ScheduleEntry>(p, 2, [](ScheduleEntry& e) { e.entryType = 4; e.bandId = 12; }); }, "bandId"},
+        {"a staff role above 5", "staff.sg4", [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.role = 9; }); }, "role"},
+        {"a label head who is no staff member", "label.sg4",
+         [](const fs::path& p) { damageRecord<LabelRecord>(p, 1, [](LabelRecord& l) { l.departments[2].headStaffId = 77; }); }, "headStaffId"},
+        {"a song on a missing disc", "song.sg4", [](const fs::path& p) { damageRecord<SongRecord>(p, 1, [](SongRecord& s) { s.discId = 50; }); }, "discId"},
+        {"random bytes in a band", "band.sg4",
+         [](const fs::path& p) {
+             auto bytes = readWholeFile(p);
+             for (std::size_t i = 0; i < BandRecord::kLength; ++i) bytes[BandRecord::kLength + i] = static_cast<unsigned char>(i * 37 + 11);
+             writeWholeFile(p, bytes);
+         },
+         "band.sg4"},
+    };
+    for (const Case& c : cases) {
+        const fs::path p = t.user(c.file);
+        const auto good = readWholeFile(p);
+        c.damage(p);
+        try {
+            loadSavedGame(g, 4);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(t.bandName(1), "Game in progress") << c.what;
+        EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1)) << c.what;
+        writeWholeFile(p, good);
+    }
+    loadSavedGame(g, 4);
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+}
+
+TEST(SaveLoad, ALoadThatFailsPartWayLeavesTheGameInProgressWhole) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 6, "Saved");
+    t.setBandName(1, "Game in progress");
+    g.store.flushAll();
+    // A full disk at any step of the copies or the renames (one failure), and
+    // a disk that fails from a step on (the undoing fails as well).
+    for (bool dead : {false, true}) {
+        for (int failAt : {1, 30, 60, 61, 62, 80, 99, 100, 101, 120}) {
+            int changed = 0;
+            g.store.fileChanges.before = [&](const fs::path& target) {
+                ++changed;
+                if (changed == failAt || (dead && changed > failAt)) throw DataError(target, "The disk is full");
+            };
+            bool loaded = false;
+            std::string message;
+            try {
+                loadSavedGame(g, 6);
+                loaded = true;
+            } catch (const DataError& e) {
+                message = e.what();
+            }
+            g.store.fileChanges.before = {};
+            if (loaded) {
+                // Fewer steps than failAt: the load went through; start again from the game in progress.
+                EXPECT_EQ(t.bandName(1), "") << failAt;
+                t.setBandName(1, "Game in progress");
+                g.store.flushAll();
+                continue;
+            }
+            if (message.find("closed") == std::string::npos) {
+                // The game in progress is whole and open.
+                for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << failAt << " " << no;
+                EXPECT_EQ(t.bandName(1), "Game in progress") << failAt << " " << message;
+            } else {
+                // Closed, with no working file left that a save could keep.
+                EXPECT_TRUE(dead) << failAt << " " << message;
+                for (int no : workingSetFiles()) EXPECT_FALSE(g.store.isOpen(no)) << failAt;
+                EXPECT_FALSE(fs::exists(t.user("band.wrk"))) << failAt;
+                EXPECT_THROW(saveCurrentGame(g, 7, "Mixture"), DataError);
+                loadSavedGame(g, 6);
+                t.setBandName(1, "Game in progress");
+                g.store.flushAll();
+            }
+            // What a working disk leaves beside the files: nothing half-made.
+            if (!dead)
+                for (const auto& e : fs::directory_iterator(t.w.user())) {
+                    const std::string n = e.path().filename().string();
+                    EXPECT_FALSE(n.ends_with(".new") || n.ends_with(".old")) << failAt << " " << n;
+                }
+        }
+    }
+}
+
 TEST(SaveLoad, ASlotWhoseVariablesHoldNonsenseIsRefusedWithWhatIsWrong) {
     GameInProgress t;
     Game& g = t.g;

@@ -2,6 +2,10 @@
 
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/records.h"
+
+#include <string_view>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -13,13 +17,58 @@ std::vector<unsigned char> WorldSet::recordBytes(const std::string& base, int n,
     return rec;
 }
 
+namespace {
+
+// The records a saved game is checked for on loading (ids, references) are
+// written sound: blank but for the id, and the disc and chart entry naming
+// disc and band 1.
+struct SetId {
+    int id;
+    template <class T> void operator()(const char* name, T& v) {
+        if constexpr (std::is_integral_v<T>)
+            if (std::string_view(name) == "id") v = static_cast<T>(id);
+    }
+};
+
+template <class R>
+std::vector<unsigned char> blank(int n, void (*fill)(R&) = nullptr) {
+    R r{};
+    SetId setId{n};
+    r.fields(setId);
+    if (fill) fill(r);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(R::kLength));
+    vm::encodeRecord(r, bytes.data());
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<unsigned char> WorldSet::soundRecordBytes(const std::string& base, int n) {
+    if (base == "artist") return blank<vm::ArtistRecord>(n);
+    if (base == "band") return blank<vm::BandRecord>(n);
+    if (base == "label") return blank<vm::LabelRecord>(n);
+    if (base == "tour") return blank<vm::TourRecord>(n);
+    if (base == "gig") return blank<vm::GigRecord>(n);
+    if (base == "staff") return blank<vm::StaffRecord>(n);
+    if (base == "disc") return blank<vm::DiscRecord>(n, +[](vm::DiscRecord& d) { d.bandId = 1; });
+    if (base == "song") return blank<vm::SongRecord>(n);
+    if (base == "offer") return blank<vm::ContractOffer>(n);
+    if (base == "shortlist") return blank<vm::ShortlistRecord>(n);
+    if (base == "schedule") return blank<vm::ScheduleEntry>(n);
+    if (base == "news") return blank<vm::NewsItem>(n);
+    if (base.starts_with("chart") && base.size() == 6)
+        return blank<vm::ChartEntryRecord>(n, +[](vm::ChartEntryRecord& e) { e.discId = 1; });
+    return {};
+}
+
 WorldSet::WorldSet(int recordsPerFile) {
     fs::create_directories(data());
     fs::create_directories(user());
     auto writeSet = [&](const std::string& base, int length) {
         std::vector<unsigned char> bytes;
         for (int n = 1; n <= recordsPerFile; ++n) {
-            auto rec = recordBytes(base, n, length);
+            auto rec = soundRecordBytes(base, n);
+            if (rec.empty()) rec = recordBytes(base, n, length);
             bytes.insert(bytes.end(), rec.begin(), rec.end());
         }
         vm::writeWholeFile(data() / (base + ".gam"), bytes);

@@ -4,7 +4,9 @@
 #include "game/currency.h"
 #include "talent/banddetails.h"
 #include "talent/bandbrowse.h"
+#include "talent/retirement.h"
 #include "talent/shortlist.h"
+#include "recordstore/dates.h"
 #include "browse_world.h"
 
 using namespace vm;
@@ -67,6 +69,24 @@ TEST_F(BandDetails, AgeAndWhereTheBandWasFormed) {
         EXPECT_EQ(o.style, "Rock");
         EXPECT_EQ(o.label, "Unsigned");
     }
+}
+
+// The year formed stays put as the years pass and the band grows older on
+// each 31 December, with no load to set a current year.
+TEST_F(BandDetails, TheYearFormedStaysPutAsTheGameYearsPass) {
+    edit([](BandRecord& b) { b.age = 13; });
+    g().gameDate = dateSerial(2004, 8, 5);
+    EXPECT_EQ(view().overview.formed, "1991");
+    for (int year = 2004; year < 2007; ++year) {
+        g().gameDate = dateSerial(year, 12, 30);
+        EXPECT_EQ(view().overview.formed, "1991") << year;
+        g().gameDate = dateSerial(year, 12, 31);
+        increaseBandAges(g());
+        EXPECT_EQ(view().overview.formed, "1991") << year;
+    }
+    g().gameDate = dateSerial(2007, 6, 1);
+    EXPECT_EQ(view().overview.age, "16 years");
+    EXPECT_EQ(view().overview.formed, "1991");
 }
 
 TEST_F(BandDetails, AnUnsignedBandsContractAndItsInterestedLabels) {

@@ -8,6 +8,7 @@
 #include "game/newsreply.h"
 #include "game/turn.h"
 #include "talent/bandcontract.h"
+#include "talent/retirement.h"
 #include "talent/contract_world.h"
 
 namespace vm {
@@ -376,6 +377,61 @@ TEST_F(ContractEndTest, AnOfferAnsweredSignedAndBreachedDayByDay) {
     EXPECT_EQ(get<LabelRecord>(player).bandCount, bands);
     EXPECT_EQ(achievements(band).back(), "Released by " + kHarbour);
     EXPECT_EQ(firstUnansweredNews(g()), 0);
+}
+
+// A band reaching ten months unsigned on the 20th waits for the answer to
+// its offers, and for a signing already agreed, before it gives up: the
+// answer due that day is given, and a Yes given the day before completes.
+class TwentiethTest : public ContractEndTest {
+protected:
+    void offerAnsweredOn(int answerDay) {
+        BandRecord b = get<BandRecord>(band);
+        b.monthsUnsigned = 9;
+        g().store.write(kBandFile, band, b);
+        runTo(dateSerial(2004, 8, answerDay - 8));  // the offer is made on the day a week before
+        shortlist(rival, band);
+        g().buf.band = get<BandRecord>(band);
+        BandContractTerms terms = bandContractForm(g()).terms;
+        terms.initialAdvance = 1000000;
+        ASSERT_TRUE(confirmBandContract(g(), terms).refusal.empty());
+        runTo(dateSerial(2004, 8, answerDay));
+        ASSERT_FALSE(news().empty());
+        EXPECT_EQ(news().back().headline.str(), kDrift + " agree terms with " + kHarbour + ".");
+        EXPECT_FALSE(get<BandRecord>(band).retired);
+        replyPrimary(g(), lastNews());
+        runTo(dateSerial(2004, 8, answerDay + 1));  // the signing's turn
+        b = get<BandRecord>(band);
+        EXPECT_FALSE(b.retired);
+        EXPECT_EQ(b.labelId, player);
+        EXPECT_EQ(headlines().back(), kDrift + " sign for " + kHarbour + ".");
+    }
+};
+
+TEST_F(TwentiethTest, AnOfferAnsweredOnTheTwentiethAtNineMonthsIsAnswered) { offerAnsweredOn(20); }
+TEST_F(TwentiethTest, ASigningConfirmedForTheTwentiethCompletes) { offerAnsweredOn(19); }
+
+// A band still unsigned once its offers are answered gives up on a later
+// 20th; a band that goes leaves no offer live.
+TEST_F(ContractEndTest, ARejectedBandGivesUpOnALaterTwentiethAndLeavesNoOfferLive) {
+    BandRecord b = get<BandRecord>(band);
+    b.monthsUnsigned = 9;
+    g().store.write(kBandFile, band, b);
+    runTo(dateSerial(2004, 8, 12));
+    g().buf.band = get<BandRecord>(band);
+    BandContractTerms terms = bandContractForm(g()).terms;
+    terms.initialAdvance = 1;  // refused
+    ASSERT_TRUE(confirmBandContract(g(), terms).refusal.empty());
+    runTo(dateSerial(2004, 8, 20));
+    EXPECT_FALSE(get<BandRecord>(band).retired);
+    EXPECT_EQ(get<ContractOffer>(1).bandId, -1);
+    runTo(dateSerial(2004, 9, 20));
+    EXPECT_TRUE(get<BandRecord>(band).retired);
+
+    // A band that retires with an offer live: the offer goes with it.
+    const Long live = offer(rival, solo);
+    g().store.read(kBandFile, solo, g().buf.band);
+    bandRetires(g(), 1);
+    EXPECT_EQ(get<ContractOffer>(live).bandId, -1);
 }
 
 TEST_F(ContractEndTest, AWithdrawnFirstOfferLeavesTheRivalsOfferToBeAnswered) {

@@ -11,6 +11,7 @@
 #include "engine/schedule.h"
 #include "recordstore/numbers.h"
 #include "talent/looks.h"
+#include "talent/retirement.h"
 #include "talent_world.h"
 
 namespace vm {
@@ -118,8 +119,22 @@ TEST_F(GenerationTest, BandMembersComeWhole) {
     EXPECT_GT(countries[england], 250);
     EXPECT_LT(countries[england], 310);
     EXPECT_GT(songwriters, 0);
-    // No birthday is filed at creation.
-    EXPECT_EQ(nextRecord(g(), ScheduleEntry::kFile), 1);
+    // A member whose birthday of this year is still to come has it filed, once.
+    std::map<Integer, int> filed;
+    for (const ScheduleEntry& e : records<ScheduleEntry>(ScheduleEntry::kFile)) {
+        EXPECT_EQ(e.entryType, kArtistBirthday);
+        const ArtistRecord a = get<ArtistRecord>(e.artistId);
+        const Ymd born = toYmd(a.birthDate);
+        EXPECT_EQ(e.date, dateSerial(2004, born.month, born.day));
+        EXPECT_LT(g().gameDate, e.date);
+        ++filed[e.artistId];
+    }
+    EXPECT_GT(filed.size(), 0u);
+    for (const auto& [artist, times] : filed) EXPECT_EQ(times, 1) << artist;
+    int due = 0;
+    for (const ArtistRecord& a : records<ArtistRecord>(ArtistRecord::kFile))
+        due += g().gameDate < dateSerial(2004, toYmd(a.birthDate).month, toYmd(a.birthDate).day);
+    EXPECT_EQ(static_cast<int>(filed.size()), due);
 }
 
 TEST_F(GenerationTest, SoloActKeepsItsCountryAndTheSoloJob) {
@@ -332,6 +347,30 @@ protected:
     }
 };
 
+// Members made during play are as old as their date of birth says on every
+// later day: a birthday still to come in the year they are made is filed.
+TEST_F(BandGenerationTest, MembersMadeInPlayKeepTheirAgeWithTheirBirthDate) {
+    runDays(g(), 168);  // 5 August 2004 to 20 January 2005
+    ASSERT_EQ(g().gameDate, dateSerial(2005, 1, 20));
+    std::vector<Integer> members;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(createBand(g()));
+        for (const ArtistRecord& a : membersOf(g().buf.band)) members.push_back(a.id);
+    }
+    int laterInTheYear = 0;
+    for (Integer m : members) laterInTheYear += toYmd(get<ArtistRecord>(m).birthDate).month >= 7;
+    ASSERT_GT(laterInTheYear, 0);
+    for (const Date day : {dateSerial(2005, 7, 31), dateSerial(2006, 1, 1), dateSerial(2007, 1, 1)}) {
+        runDays(g(), static_cast<int>(daysBetween(g().gameDate, day)));
+        ASSERT_EQ(g().gameDate, day);
+        for (Integer m : members) {
+            const ArtistRecord a = get<ArtistRecord>(m);
+            EXPECT_EQ(a.age, ageOn(a.birthDate, day)) << m << " born " << formatDate(a.birthDate, "yyyy-mm-dd") << " on "
+                                                      << formatDate(day, "yyyy-mm-dd");
+        }
+    }
+}
+
 TEST_F(BandGenerationTest, NewBandsComeWithMembersValuesPopularityAndTerms) {
     std::map<Byte, int> styles;
     for (int i = 0; i < 60; ++i) {
@@ -470,6 +509,51 @@ TEST_F(BandLimitsTest, IdsStopAtTheSixteenBitLimit) {
     g().store.write(BandRecord::kFile, kLastActId, BandRecord{});
     EXPECT_FALSE(createBand(g()));
     EXPECT_EQ(nextRecord(g(), BandRecord::kFile), kLastActId + 1);
+}
+
+// At the artist id limit the world still renews itself: a band that gives
+// up is replaced by a band of free artists, each member taken once, and no
+// active band is left short of members.
+TEST_F(BandGenerationTest, AtTheIdLimitABandIsFormedFromFreeArtists) {
+    createArtist(g(), 12, false, 0, rock);
+    createArtist(g(), 3, false, 0, ballads);
+    ASSERT_TRUE(createBand(g()));
+    const Integer first = g().buf.band.id;
+    g().store.write(ArtistRecord::kFile, kLastActId, ArtistRecord{});  // the artist file full
+    const std::int32_t artists = nextRecord(g(), ArtistRecord::kFile);
+
+    const auto activeBands = [&] {
+        std::vector<BandRecord> out;
+        for (const BandRecord& b : records<BandRecord>(BandRecord::kFile))
+            if (!b.retired) out.push_back(b);
+        return out;
+    };
+    const auto expectWhole = [&] {
+        std::set<Integer> taken;
+        for (const BandRecord& b : activeBands()) {
+            EXPECT_GE(b.memberCount, 1) << b.id;
+            for (int k = 0; k < b.memberCount; ++k) {
+                const ArtistRecord a = get<ArtistRecord>(b.memberIds[static_cast<std::size_t>(k)]);
+                EXPECT_EQ(a.bandId, b.id) << b.id;
+                EXPECT_EQ(a.styleId, b.styleId) << b.id;
+                EXPECT_TRUE(taken.insert(a.id).second) << a.id << " in two bands";
+            }
+        }
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(createBand(g())) << i;
+    expectWhole();
+    EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), artists);  // no artist written past the limit
+
+    // The first band gives up on the 20th: a band of free artists takes its place.
+    BandRecord b = get<BandRecord>(first);
+    b.monthsUnsigned = 9;
+    g().store.write(BandRecord::kFile, first, b);
+    const std::size_t active = activeBands().size();
+    updateBandTimeWithoutADeal(g());
+    EXPECT_TRUE(get<BandRecord>(first).retired);
+    EXPECT_EQ(activeBands().size(), active);
+    expectWhole();
+    EXPECT_EQ(nextRecord(g(), ArtistRecord::kFile), artists);
 }
 
 // ---- free artists ----

@@ -28,6 +28,12 @@ protected:
             s.parentStyleId = parents[id - 1];
             g().store.write(kStyleFile, id, s);
         }
+        // Bands 1 to 3, none retired.
+        for (Integer id = 1; id <= 3; ++id) {
+            BandRecord b;
+            b.id = id;
+            g().store.write(kBandFile, id, b);
+        }
     }
     Integer label(const char* name) {
         LabelRecord l;
@@ -108,6 +114,25 @@ TEST_F(ShortlistTest, TheMonthlyCompactionKeepsLiveEntriesNumberedFromOne) {
     g().buf.band.id = 3;
     useLabel(rival);
     EXPECT_TRUE(isOnShortlist(g()));
+}
+
+// A band that retires (or that no band record holds) leaves every label's
+// shortlist at the next monthly tidy.
+TEST_F(ShortlistTest, ARetiredBandLeavesEveryShortlistAtTheNextTidy) {
+    pair(1, player);
+    pair(2, player);
+    pair(2, rival);
+    pair(3, other);
+    pair(9, rival);  // no such band
+    BandRecord b;
+    g().store.read(kBandFile, 2, b);
+    b.retired = true;
+    g().store.write(kBandFile, 2, b);
+
+    runDays(g(), 28);  // to the turn of 1 September
+    EXPECT_EQ(pairs(), (std::vector<std::pair<Integer, Integer>>{{1, player}, {3, other}}));
+    g().buf.band.id = 2;
+    EXPECT_EQ(fillInterestedLabelsBox(g()), std::vector<std::string>{"None"});
 }
 
 TEST_F(ShortlistTest, ABandFitsALabelUpToTwiceItsPopularity) {

@@ -438,6 +438,16 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheActs) {
                      patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
          },
          "artist.gam", 0, "styleId"},
+        {"a single free artist of the first style, too few for a band of it at the id limit",
+         [&](const fs::path& d) {
+             bool kept = false;
+             for (std::size_t i = 0; i < w.artists.size(); ++i)
+                 if (w.artists[i].bandId == 0 && w.artists[i].styleId == 1 && !w.artists[i].retired) {
+                     if (kept) patch<ArtistRecord>(d, "artist", static_cast<long>(i + 1), [](ArtistRecord& r) { r.retired = true; });
+                     kept = true;
+                 }
+         },
+         "artist.gam", 0, "styleId"},
         {"a label whose scouts could sign no band of its own style",
          [&](const fs::path& d) {
              patch<LabelRecord>(d, "label", styledLabel, [](LabelRecord& r) { r.controversyMin = r.controversyMax = 100; });
@@ -835,7 +845,20 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
     const long band = discs[static_cast<std::size_t>(album - 1)].bandId;
     const long last = static_cast<long>(discs.size());
 
+    long employed = 0;  // a staff member of a label
+    const auto staff = records<StaffRecord>(kShipped, "staff");
+    for (std::size_t i = 0; i < staff.size() && !employed; ++i)
+        if (staff[i].labelId > 0) employed = static_cast<long>(i + 1);
+    ASSERT_TRUE(employed);
+
     const std::vector<Break> breaks = {
+        // Values the checker must report without using them to pick a slot.
+        {"a disc type far above 1",
+         [&](const fs::path& d) { patch<DiscRecord>(d, "disc", album, [](DiscRecord& r) { r.discType = 255; }); },
+         "disc.gam", album, "discType"},
+        {"a staff role far above 5",
+         [&](const fs::path& d) { patch<StaffRecord>(d, "staff", employed, [](StaffRecord& r) { r.role = 250; }); },
+         "staff.gam", employed, "role"},
         {"a blank cover",
          [&](const fs::path& d) { patch<DiscRecord>(d, "disc", last, [](DiscRecord& r) { r.picture = ""; }); },
          "disc.gam", last, "picture"},

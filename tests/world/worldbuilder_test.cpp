@@ -18,7 +18,7 @@ namespace {
 struct BrokenSource {
     const char* what;
     const char* file;
-    const char* text;
+    std::string text;
     // The start of the one error expected: "data/<file>:<line>: <field>: <message>".
     std::string error;
 };
@@ -70,6 +70,15 @@ TEST(WorldBuilder, RefusesEachBrokenSourceNamingFileLineAndField) {
         {"an emptied business list", "business.json", "[]\n", "data/business.json:1: holds no records"},
         {"a text wider than its field", "city.tsv", "name\tchance\tcountryId\nLlanfairpwllgwyngyllgogerychwyrndrobwll\t10\t1\n",
          "data/city.tsv:2: name: \"Llanfairpwllgwyngyllgogerychwyrndrobwll\" is 39 characters, wider than 20"},
+        {"arrays nested 100,000 deep", "label.json", "[\n" + std::string(100000, '[') + std::string(100000, ']') + "\n]\n",
+         "data/label.json:2: nested more than 32 levels deep"},
+        {"objects nested 40 deep", "label.json",
+         [] {
+             std::string t = "[\n{\"name\": \"A\", \"x\":\n";
+             for (int k = 0; k < 40; ++k) t += "{\"a\": ";
+             return t + "1" + std::string(40, '}') + "}\n]\n";
+         }(),
+         "data/label.json:3: nested more than 32 levels deep"},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);

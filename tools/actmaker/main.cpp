@@ -210,7 +210,7 @@ private:
     // A new band whose name no band kept so far has; it joins the pool.
     Integer drawBand() {
         for (int draw = 0; draw < kMaxDraws; ++draw) {
-            if (!createBand(g_)) fail("no band could be drawn (no style to draw, or the id limit)");
+            if (!createBand(g_, false)) fail("no band could be drawn (no style to draw, or the id limit)");
             if (names_.insert(g_.buf.band.name.str()).second) {
                 pool_.push_back(g_.buf.band.id);
                 return g_.buf.band.id;

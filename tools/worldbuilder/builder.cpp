@@ -283,6 +283,32 @@ struct JsonLines {
     }
 };
 
+// No record nests deeper than a handful of levels (an array in an object in
+// the array of records).
+constexpr int kMaxJsonNesting = 32;
+
+// The line where the text first opens more than `limit` arrays and objects
+// within one another (strings skipped), or 0 when it never does.
+int lineBeyondNesting(const std::string& text, int limit) {
+    int depth = 0, line = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') ++line;
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return line;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 class JsonLineScanner {
 public:
     explicit JsonLineScanner(const std::string& text) : s_(text) {}
@@ -568,6 +594,13 @@ struct Builder {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("cannot be read");
             text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // Reading and following a value goes down one level a nesting:
+            // a source nested deeper than any record is refused unread.
+            if (const int line = lineBeyondNesting(text, kMaxJsonNesting)) {
+                errors.push_back(file + ":" + std::to_string(line) + ": nested more than " +
+                                 std::to_string(kMaxJsonNesting) + " levels deep");
+                return;
+            }
             doc = json::parse(text);
         } catch (const std::exception& e) {
             errors.push_back(file + ": " + e.what());
