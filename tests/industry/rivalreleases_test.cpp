@@ -7,6 +7,7 @@
 
 #include "engine/labelmodel.h"
 #include "production/business.h"
+#include "production/charts.h"
 #include "support/discworld.h"
 #include "talent/shortlist.h"
 
@@ -340,6 +341,28 @@ TEST_F(RivalReleaseTest, PressingEdges) {
     EXPECT_EQ(weeks[0].businessId, dead);
     EXPECT_GT(disc(discNo).pressQuantity[0], 0);
     EXPECT_GT(ledger(rival, kLedgerManufacture).raw, 0);
+}
+
+// A band that leaves its label before the release day (as a retiring band
+// does) keeps its dates, and the release day passes its disc by.
+TEST_F(RivalReleaseTest, ABandGoneBeforeItsReleaseDayIsPassedBy) {
+    addBusiness(kManufacturingPlant, 60);
+    addBusiness(kDistributionFirm, 60);
+    finishedDisc(0, {50, 0, 0, 0, 0});
+    computerPlanRelease(g());
+    const Date monday = dateOf(2004, 9, 20);
+    ASSERT_EQ(disc(discNo).releaseDates[0], monday);
+    BandRecord b = band(bandNo);
+    b.labelId = 0;
+    b.retired = true;
+    save(b);
+    runSchedule(addDays(monday, -7));
+    runSchedule(monday);
+    EXPECT_EQ(disc(discNo).releaseDates[0], monday);
+    EXPECT_EQ(disc(discNo).distributorIds[0], 0);
+    ChartFileUse chart(g(), 0);
+    EXPECT_EQ(chart.entries(), 0);
+    chart.finish();
 }
 
 }  // namespace
