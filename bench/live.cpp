@@ -12,6 +12,7 @@
 #include "game/driver.h"
 #include "engine/schedule.h"
 #include "game/handlers.h"
+#include "live/festivals.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
@@ -134,6 +135,84 @@ void BM_GigDay(benchmark::State& state) {
     g->store.closeAll();
 }
 BENCHMARK(BM_GigDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A festival booking day: a 39-place bill of three gigs chosen from 3,000
+// bands on a world whose schedule holds the new game's year, with another
+// edition booked on the same days. Target: under 10 ms a booking.
+void BM_FestivalBooking(benchmark::State& state) {
+    bool builtWorld = true;
+    TempDir folder;
+    auto g = startGame(folder.path(), builtWorld);
+    const std::int32_t shipped = vm::nextRecord(*g, vm::kBandFile) - 1;
+    if (shipped < 1) {
+        state.SkipWithError("the world has no bands");
+        return;
+    }
+    // Copies of the shipped bands (popularity spread) until there are 3,000.
+    vm::BandRecord b;
+    for (std::int32_t n = shipped + 1; n <= 3000; ++n) {
+        g->store.read(vm::kBandFile, 1 + (n - 1) % shipped, b);
+        b.id = static_cast<vm::Integer>(n);
+        b.labelId = b.labelId == g->player.labelId ? 0 : b.labelId;
+        for (auto& r : b.reputation) r = static_cast<vm::Byte>((r + n) % 100);
+        g->store.write(vm::kBandFile, n, b);
+    }
+    vm::FestivalRecord f;
+    f.name = "Benchmark Fields";
+    f.status = 100;
+    f.festivalValue = 39;
+    f.gigCount = 3;
+    f.fixedVenues = -1;
+    f.venueIds = {};
+    f.venueIds[0] = f.venueIds[1] = f.venueIds[2] = 1;
+    f.id = static_cast<vm::Integer>(vm::nextRecord(*g, vm::kFestivalFile));
+    g->store.write(vm::kFestivalFile, f.id, f);
+    auto edition = [&](vm::Date first) {
+        vm::TourRecord t;
+        t.id = static_cast<vm::Integer>(vm::nextRecord(*g, vm::kTourFile));
+        t.festivalId = f.id;
+        t.gigCount = 3;
+        for (int k = 0; k < 3; ++k) {
+            vm::GigRecord gig;
+            gig.id = vm::nextRecord(*g, vm::kGigFile);
+            gig.venueId = 1;
+            gig.tourId = t.id;
+            gig.date = vm::addDays(first, k);
+            g->store.write(vm::kGigFile, gig.id, gig);
+            t.gigIds[static_cast<std::size_t>(k)] = gig.id;
+            vm::ScheduleEntry e;
+            e.entryType = vm::kGigDay;
+            e.date = gig.date;
+            e.refId = gig.id;
+            vm::addScheduleEntry(*g, e);
+        }
+        g->store.write(vm::kTourFile, t.id, t);
+        vm::ScheduleEntry e;
+        e.entryType = vm::kFestivalBooking;
+        e.refId = t.gigIds[0];
+        e.date = g->gameDate;
+        return e;
+    };
+    vm::Date day = vm::addDays(g->gameDate, 90);
+    long placed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        day = vm::addDays(day, 3);
+        g->buf.schedule = edition(day);
+        vm::runFestivalBooking(*g);  // the other edition of those days
+        const vm::ScheduleEntry booking = edition(day);
+        g->buf.schedule = booking;
+        state.ResumeTiming();
+        vm::runFestivalBooking(*g);
+        state.PauseTiming();
+        placed = g->buf.tour.actCount + 1;
+        state.ResumeTiming();
+    }
+    state.counters["acts_placed"] = static_cast<double>(placed);
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    g->store.closeAll();
+}
+BENCHMARK(BM_FestivalBooking)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "industry/eventactions.h"
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/gigday.h"
 #include "live/services.h"
 #include "live/tours.h"
@@ -37,6 +38,7 @@ Dispatcher standardDispatcher() {
     registerPressingHandlers(d);
     registerGigDayHandlers(d);
     registerTourHandlers(d);
+    registerFestivalHandlers(d);
     registerLiveHandlers(d);
     registerEventHandlers(d);
     registerRivalRecordingHandlers(d);

@@ -4,6 +4,7 @@
 
 #include "engine/schedule.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -7,6 +7,7 @@
 #include "industry/rivalrecording.h"
 #include "industry/rivalscouting.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/chartrun.h"

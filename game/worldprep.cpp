@@ -5,6 +5,7 @@
 #include "game/newgame.h"
 #include "engine/schedule.h"
 #include "industry/services.h"
+#include "live/festivals.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/chartrecords.h"

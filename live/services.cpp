@@ -13,11 +13,8 @@ namespace vm {
 
 void registerLiveHandlers(Dispatcher& d) {
     d.on(17, mediaAppearance);
-    d.on(22, runFestivalBooking);
 }
 
-void changeFestivalLineup(Game&, Byte) {}
-void scheduleFestivals(Game&, Integer) {}
 bool gigBookedBeforeRelease(Game& g) {
     const Date today = dateOnly(g.gameDate);
     const Date last = releaseDateInMarket(g, 100);
@@ -33,21 +30,6 @@ bool gigBookedBeforeRelease(Game& g) {
     return false;
 }
 
-BrowseGrid fillTourGrid(Game&, Byte mode) {
-    BrowseGrid grid;
-    if (mode == 1) {
-        grid.headers = {"Area", "Date", "Role"};
-        grid.widths = {1500, 3000, 4000};
-    } else {
-        grid.headers = {"Name", "Date", ""};
-        grid.widths = {4000, 3000, 0};
-    }
-    return grid;
-}
-
-NextScreen openTourDetails(Game&, const BrowseGrid&, int, Byte) { return NextScreen::none(); }
-
 void mediaAppearance(Game&) {}
-void runFestivalBooking(Game&) {}
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "live/services.h"
+#include "live/tourdetails.h"
 #include "live/tours.h"
 #include "production/discgrid.h"
 #include "talent/bandmoney.h"

@@ -6,6 +6,7 @@
 #include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
 #include "industry/screens/register.h"
+#include "live/screens/register.h"
 #include "production/screens/register.h"
 #include "recordstore/game.h"
 #include "talent/screens/register.h"
@@ -21,6 +22,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     registerGameScreens(*shell_);
     registerNewGameScreens(*shell_);
     registerProductionScreens(*shell_);
+    registerLiveScreens(*shell_);
     registerTalentScreens(*shell_);
     registerIndustryScreens(*shell_);
     resize(1024, 768);

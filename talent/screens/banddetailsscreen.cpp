@@ -13,6 +13,7 @@
 #include "ui/sidebar.h"
 #include "industry/achievements.h"
 #include "live/services.h"
+#include "live/tourdetails.h"
 #include "production/discgrid.h"
 #include "recordstore/dates.h"
 #include "recordstore/game.h"

@@ -93,11 +93,11 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
 
 TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) {
     startGame();
-    // From label details to the festivals.
+    // From label details to the venues.
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(7)->click();  // Festivals
-    ASSERT_EQ(current(), ScreenId::frmFestivalBrowse);
+    side()->menu(MenuId::Find)->item(4)->click();  // Venues
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
 
