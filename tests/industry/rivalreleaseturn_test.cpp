@@ -95,6 +95,19 @@ protected:
         return d.id;
     }
 
+    // The band keeps its deal through the test: its option end due on the day is called off.
+    void keepDeal(Integer bandId, Date day) {
+        readDaySchedule(g(), day);
+        const DaySchedule list = g().buf.daySchedule;
+        for (int i = 0; i < dayEntryCount(list); ++i) {
+            const std::int32_t n = list.entryIds[static_cast<std::size_t>(i)];
+            auto e = get<ScheduleEntry>(kScheduleFile, n);
+            if (e.bandId != bandId || e.entryType != kOptionEnds) continue;
+            e.entryType = 255;
+            g().store.write(kScheduleFile, n, e);
+        }
+    }
+
     TempDir dir;
     std::unique_ptr<Game> game;
 };
@@ -110,8 +123,16 @@ TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
         if (band.id == 0 || b.reputation[0] + b.reputation[1] > band.reputation[0] + band.reputation[1]) band = b;
     }
     ASSERT_GT(band.id, 0);
+    // It keeps its deal for the test: no option end or retirement is due.
     band.professionalism = 100;
+    band.optionMonthsLeft = 100;
     g().store.write(kBandFile, band.id, band);
+    for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+        auto e = get<ScheduleEntry>(kScheduleFile, n);
+        if (e.bandId != band.id || (e.entryType != kOptionEnds && e.entryType < 27)) continue;
+        e.entryType = 255;
+        g().store.write(kScheduleFile, n, e);
+    }
     const Integer album = albumFinishingToday(band);
     const Date today = g().gameDate;
     const std::int32_t discsBefore = nextRecord(g(), kDiscFile);
@@ -149,6 +170,7 @@ TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
     bool firmsAWeekBefore = false;
     while (g().gameDate <= first) {
         const Date now = g().gameDate;
+        keepDeal(band.id, now);
         advanceDay(g());
         if (now == addDays(first, -7)) {
             d = get<DiscRecord>(kDiscFile, album);
