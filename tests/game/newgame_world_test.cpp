@@ -396,6 +396,7 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     BandRecord b;
     for (std::int32_t r = 1; r < nextRecord(g, kShortlistFile); ++r) {
         g.store.read(kShortlistFile, r, s);
+        if (s.bandId == 0 && s.labelId == 0) continue;  // cleared since the tidy: names no band
         ASSERT_TRUE(g.store.tryRead(kBandFile, s.bandId, b)) << r;
         EXPECT_FALSE(b.retired) << "entry " << r << " names retired band " << s.bandId;
     }

@@ -62,7 +62,7 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
     auto game = makeHeadlessGame(kProgram, dir.path() / "user");
     Game& g = *game;
     // A seed whose two years bring a death whose replacement leaves a band.
-    g.rng.seed(3);
+    g.rng.seed(2);
     startHeadlessGame(g);
     ASSERT_GE(g.eventRolls, 2);
     for (auto a : all<ArtistRecord>(g, kArtistFile)) {
