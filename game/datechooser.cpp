@@ -1,5 +1,6 @@
 #include "game/datechooser.h"
 
+#include "live/publication.h"
 #include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
@@ -89,35 +90,12 @@ void underlineDates(Game& g, DateChooser& c) {
         return;
     }
     if (c.criteria != kChoosePromotionDate) return;
-    const MediaRecord& media = g.buf.media;
-    auto oneDay = [&]() {
-        Date p = dateSerial(y, m, media.editionDay);
-        if (media.editionWeekday > 0) {
-            mondayOfWeek(static_cast<Byte>(media.editionWeekday - 1), p);
-            if (!sameMonth(p, c.shownMonth)) p = addDays(p, 7);
-        }
-        const int dn = dayOf(p);
-        if (dn >= 1 && dn <= days) {
-            const Date d = dateSerial(y, m, dn);
-            if (open(g, d)) underline(c, d);
-        }
-    };
-    switch (media.frequency) {
-    case 0:
-    case 1:
-        for (int day = 1; day <= days; ++day) {
-            const Date d = dateSerial(y, m, day);
-            if (!beforeRetirement(g, d)) break;
-            if (d < dateOnly(g.gameDate)) continue;
-            const int monFirst = (weekday(d) + 5) % 7;  // 0 Monday .. 6 Sunday
-            if (media.frequency == 0 || media.weekdays[static_cast<std::size_t>(monFirst)]) underline(c, d);
-        }
-        break;
-    case 2: oneDay(); break;
-    case 3:
-        if (media.editionMonth == m) oneDay();
-        break;
-    default: break;
+    // The outlet's publication days, from the 1st until the band retires.
+    for (int day = 1; day <= days; ++day) {
+        const Date d = dateSerial(y, m, day);
+        if (!beforeRetirement(g, d)) break;
+        if (d < dateOnly(g.gameDate)) continue;
+        if (isPublicationDay(g.buf.media, d)) underline(c, d);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "live/festivals.h"
+#include "live/media.h"
 #include "live/gigday.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "production/buildfacility.h"
 #include "production/pressing.h"
@@ -39,7 +39,7 @@ Dispatcher standardDispatcher() {
     registerGigDayHandlers(d);
     registerTourHandlers(d);
     registerFestivalHandlers(d);
-    registerLiveHandlers(d);
+    registerMediaHandlers(d);
     registerEventHandlers(d);
     registerRivalRecordingHandlers(d);
     registerCeremonyHandlers(d);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/dispatch.h"
 #include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -10,10 +9,6 @@
 #include "talent/discdates.h"
 
 namespace vm {
-
-void registerLiveHandlers(Dispatcher& d) {
-    d.on(17, mediaAppearance);
-}
 
 bool gigBookedBeforeRelease(Game& g) {
     const Date today = dateOnly(g.gameDate);
@@ -30,6 +25,5 @@ bool gigBookedBeforeRelease(Game& g) {
     return false;
 }
 
-void mediaAppearance(Game&) {}
 
 }  // namespace vm

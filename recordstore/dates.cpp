@@ -176,6 +176,14 @@ std::string_view monthName(int month) {
     return month >= 1 && month <= 12 ? kMonths[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }
 
+std::string dayWithSuffix(int day) {
+    const char* suffix = (day == 1 || day == 21 || day == 31) ? "st"
+                         : (day == 2 || day == 22)            ? "nd"
+                         : (day == 3 || day == 23)            ? "rd"
+                                                              : "th";
+    return std::to_string(day) + suffix;
+}
+
 std::string_view monthAbbrev(int month) { return monthName(month).substr(0, 3); }
 
 std::string_view weekdayName(int wd) {

@@ -76,6 +76,8 @@ std::string_view monthName(int month);
 std::string_view monthAbbrev(int month);
 std::string_view weekdayName(int weekday);
 std::string_view weekdayAbbrev(int weekday);
+// A day of the month with its English suffix: "1st", "22nd", "23rd", "24th".
+std::string dayWithSuffix(int day);
 // The month number of a full or three-letter English month name (any case), or 0.
 int monthFromName(std::string_view name);
 

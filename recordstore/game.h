@@ -76,6 +76,12 @@ struct Game {
     std::vector<Date> scheduledReleaseDates;
     ScheduleEntry pendingReleaseEntry;
 
+    // The promotion campaign in progress: the band and the aim (latest album,
+    // latest single or the act itself) every booking of it carries. Its
+    // criteria are in buf.mediaSearch.
+    Integer campaignBandId = 0;
+    Byte campaignAim = 2;
+
     // The sort pair shared by the browse grids and the news inbox (the band
     // grids keep their own): column, and 1 ascending / 2 descending.
     Byte sortColumn = 0;

@@ -62,12 +62,7 @@ MonthCalendar displayMonth(Game& g, Date firstDay) {
         const Date d = addDays(firstDay, i);
         auto& row = cal.rows[static_cast<std::size_t>(i)];
         row.event = scheduleEventText(g, bandEntryOn(g, 1, d));
-        const int n = i + 1;
-        const char* suffix = (n == 1 || n == 21 || n == 31) ? "st"
-                             : (n == 2 || n == 22)          ? "nd"
-                             : (n == 3 || n == 23)          ? "rd"
-                                                            : "th";
-        row.dayLabel = std::string(weekdayAbbrev(weekday(d))) + " " + std::to_string(n) + suffix + " : ";
+        row.dayLabel = std::string(weekdayAbbrev(weekday(d))) + " " + dayWithSuffix(i + 1) + " : ";
     }
     return cal;
 }

@@ -6,6 +6,7 @@
 #include "game/screens/newgameregister.h"
 #include "game/screens/register.h"
 #include "industry/screens/register.h"
+#include "live/screens/mediaregister.h"
 #include "live/screens/register.h"
 #include "production/screens/register.h"
 #include "recordstore/game.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     registerProductionScreens(*shell_);
     registerLiveScreens(*shell_);
     registerTalentScreens(*shell_);
+    registerMediaScreens(*shell_);
     registerIndustryScreens(*shell_);
     resize(1024, 768);
     setMinimumSize(900, 680);
