@@ -7,6 +7,7 @@
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
+#include "industry/rivalpromotion.h"
 #include "industry/rivalrecording.h"
 #include "industry/services.h"
 #include "live/services.h"
@@ -214,6 +215,10 @@ ReleaseFlags computerPlanRelease(Game& g) {
     g.store.read(kDiscFile, discId, g.buf.disc);
     g.store.read(kBandFile, bandId, g.buf.band);
     if (g.buf.disc.discType == 0 && !gigBookedBeforeRelease(g)) arrangeTour(g, 1);
+
+    g.store.read(kDiscFile, discId, g.buf.disc);
+    g.store.read(kBandFile, bandId, g.buf.band);
+    computerPromoteRelease(g, flags);
 
     g.store.read(kDiscFile, discId, g.buf.disc);
     g.store.read(kBandFile, bandId, g.buf.band);

@@ -4,7 +4,6 @@
 
 namespace vm {
 
-void bookPromotionSlot(Game&) {}
 void scheduleTourInvitation(Game&) {}
 
 void arrangeTour(Game&, Byte) {}

@@ -23,7 +23,6 @@ struct Game;
 class Dispatcher;
 
 // ---- writers of schedule entries ----
-void bookPromotionSlot(Game& g);       // 17
 void scheduleTourInvitation(Game& g);  // 19
 
 // ---- rival labels' releases and tours ----

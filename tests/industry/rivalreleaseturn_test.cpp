@@ -155,6 +155,19 @@ TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
     for (Long q : d.pressQuantity) pressed += q;
     EXPECT_GT(pressed, 0);
 
+    // Promotion: appearances of the band around the release (an edition
+    // later in its week, month or year than the eve may fall after it).
+    int appearances = 0;
+    for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+        const auto e = get<ScheduleEntry>(kScheduleFile, n);
+        if (e.entryType != kMediaAppearance || e.bandId != band.id) continue;
+        ++appearances;
+        EXPECT_GT(e.mediaId, 0);
+        EXPECT_GT(e.date, addDays(*days.begin(), -43));
+        EXPECT_LE(e.date, addDays(*days.rbegin(), 42));
+    }
+    EXPECT_GT(appearances, 0);
+
     // The first single is made and booked into a studio.
     Integer single = 0;
     for (std::int32_t n = discsBefore; n < nextRecord(g(), kDiscFile); ++n) {
