@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
@@ -154,10 +155,23 @@ void chooseReleaseDate(Game& g, Byte code) {
     }
     start = mondayOfSundayWeek(start);
 
+    // The band's busy days from today to the last Monday tried, read once:
+    // free days before a Monday are counted from them.
+    const int span = std::max(0, daysBetween(today, addDays(start, 7 * (kMondaysTried - 1))) + 1);
+    std::vector<bool> busy(static_cast<std::size_t>(span));
+    std::vector<Integer> freeBefore(static_cast<std::size_t>(span) + 1, 0);
+    for (int i = 0; i < span; ++i) {
+        busy[static_cast<std::size_t>(i)] = bandEntryOn(g, 1, addDays(today, i)) != 0;
+        freeBefore[static_cast<std::size_t>(i) + 1] =
+            static_cast<Integer>(freeBefore[static_cast<std::size_t>(i)] + (busy[static_cast<std::size_t>(i)] ? 0 : 1));
+    }
     Date chosen = notSetDate();
     for (int k = 0; k < kMondaysTried && !isDateSet(chosen); ++k) {
         const Date d = addDays(start, 7 * k);
-        if (countFreeDays(g, today, d) >= kFreeDaysBefore && bandEntryOn(g, 1, d) == 0 && releaseDateOk(g, code, d))
+        const int i = daysBetween(today, d);
+        if (i < 0 || i >= span) continue;  // a Monday before today has no days before it
+        if (freeBefore[static_cast<std::size_t>(i)] >= kFreeDaysBefore && !busy[static_cast<std::size_t>(i)] &&
+            releaseDateOk(g, code, d))
             chosen = d;
     }
     if (!isDateSet(chosen)) chosen = addDays(start, 77 - static_cast<int>(intPart(g.rng.rnd() * 9.0)) * 7);
