@@ -60,6 +60,37 @@ ReleaseFlags chooseTerritories(Game& g) {
     return flags;
 }
 
+// The band buffer's busy days from a first day on, read from the schedule
+// once and shared by the territories of one release.
+class BusyDays {
+public:
+    explicit BusyDays(Date first) : first_(first) {}
+    // Day i after the first (0: the first day itself).
+    bool busy(Game& g, int i) {
+        extend(g, i + 1);
+        return busy_[static_cast<std::size_t>(i)];
+    }
+    // Free days before day i.
+    Integer freeBefore(Game& g, int i) {
+        extend(g, i);
+        return free_[static_cast<std::size_t>(i)];
+    }
+
+private:
+    void extend(Game& g, int days) {
+        while (static_cast<int>(busy_.size()) < days) {
+            const bool b = bandEntryOn(g, 1, addDays(first_, static_cast<int>(busy_.size()))) != 0;
+            busy_.push_back(b);
+            free_.push_back(static_cast<Integer>(free_.back() + (b ? 0 : 1)));
+        }
+    }
+    Date first_;
+    std::vector<bool> busy_;
+    std::vector<Integer> free_{0};
+};
+
+void chooseReleaseDateFrom(Game& g, Byte code, BusyDays& days);
+
 // The Monday of a date's Sunday-to-Saturday week: a Sunday moves on a day.
 Date mondayOfSundayWeek(Date d) { return addDays(d, 2 - weekday(d)); }
 
@@ -140,6 +171,13 @@ bool releaseDateOk(Game& g, Byte code, Date day) {
 }
 
 void chooseReleaseDate(Game& g, Byte code) {
+    BusyDays days(dateOnly(g.gameDate));
+    chooseReleaseDateFrom(g, code, days);
+}
+
+namespace {
+
+void chooseReleaseDateFrom(Game& g, Byte code, BusyDays& days) {
     const int t = territoryOfCode(code);
     if (t < 0) return;
     const DiscRecord disc = g.buf.disc;
@@ -155,24 +193,12 @@ void chooseReleaseDate(Game& g, Byte code) {
     }
     start = mondayOfSundayWeek(start);
 
-    // The band's busy days from today to the last Monday tried, read once:
-    // free days before a Monday are counted from them.
-    const int span = std::max(0, daysBetween(today, addDays(start, 7 * (kMondaysTried - 1))) + 1);
-    std::vector<bool> busy(static_cast<std::size_t>(span));
-    std::vector<Integer> freeBefore(static_cast<std::size_t>(span) + 1, 0);
-    for (int i = 0; i < span; ++i) {
-        busy[static_cast<std::size_t>(i)] = bandEntryOn(g, 1, addDays(today, i)) != 0;
-        freeBefore[static_cast<std::size_t>(i) + 1] =
-            static_cast<Integer>(freeBefore[static_cast<std::size_t>(i)] + (busy[static_cast<std::size_t>(i)] ? 0 : 1));
-    }
     Date chosen = notSetDate();
     for (int k = 0; k < kMondaysTried && !isDateSet(chosen); ++k) {
         const Date d = addDays(start, 7 * k);
         const int i = daysBetween(today, d);
-        if (i < 0 || i >= span) continue;  // a Monday before today has no days before it
-        if (freeBefore[static_cast<std::size_t>(i)] >= kFreeDaysBefore && !busy[static_cast<std::size_t>(i)] &&
-            releaseDateOk(g, code, d))
-            chosen = d;
+        if (i < 0) continue;  // a Monday before today has no days before it
+        if (days.freeBefore(g, i) >= kFreeDaysBefore && !days.busy(g, i) && releaseDateOk(g, code, d)) chosen = d;
     }
     if (!isDateSet(chosen)) chosen = addDays(start, 77 - static_cast<int>(intPart(g.rng.rnd() * 9.0)) * 7);
 
@@ -180,6 +206,8 @@ void chooseReleaseDate(Game& g, Byte code) {
     g.buf.disc.releaseDates[static_cast<std::size_t>(t)] = chosen;
     g.store.write(kDiscFile, disc.id, g.buf.disc);
 }
+
+}  // namespace
 
 void computerPressDisc(Game& g) {
     const Integer discId = g.buf.disc.id;
@@ -217,8 +245,9 @@ void computerPressDisc(Game& g) {
 ReleaseFlags computerPlanRelease(Game& g) {
     const Integer discId = g.buf.disc.id, bandId = g.buf.band.id;
     const ReleaseFlags flags = chooseTerritories(g);
+    BusyDays days(dateOnly(g.gameDate));
     for (Byte code = 1; code <= 5; ++code)
-        if (flags[code - 1u]) chooseReleaseDate(g, code);
+        if (flags[code - 1u]) chooseReleaseDateFrom(g, code, days);
 
     if (g.buf.disc.discType == 1) markSongReleases(g);
     g.store.read(kDiscFile, discId, g.buf.disc);
