@@ -12,6 +12,7 @@
 #include "game/driver.h"
 #include "engine/schedule.h"
 #include "game/handlers.h"
+#include "industry/tourarrangement.h"
 #include "live/festivals.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
@@ -135,6 +136,66 @@ void BM_GigDay(benchmark::State& state) {
     g->store.closeAll();
 }
 BENCHMARK(BM_GigDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One rival's supporting tour (mode 1) with its support search, on the
+// starting world after a year of busy gig days has filled the schedule: each
+// iteration arranges a tour for the next band of a rival label.
+// Target: under 3 ms for one arrangement.
+void BM_RivalTour(benchmark::State& state) {
+    bool builtWorld = true;
+    TempDir folder;
+    auto g = startGame(folder.path(), builtWorld);
+    const std::vector<vm::Integer> bands = playingBands(*g);
+    if (bands.empty()) {
+        state.SkipWithError("the world has no bands to tour");
+        return;
+    }
+    // A year of schedule: ten gigs every day, with up to three support acts.
+    std::size_t next = 0;
+    const vm::Date start = vm::addDays(g->gameDate, 1);
+    const vm::Integer venues = static_cast<vm::Integer>(vm::nextRecord(*g, vm::kVenueFile) - 1);
+    for (int d = 0; d < 365; ++d) {
+        for (int i = 0; i < 10; ++i) {
+            g->store.read(vm::kBandFile, bands[next++ % bands.size()], g->buf.band);
+            vm::createTour(*g, 1, "");
+            if (venues > 0) g->store.read(vm::kVenueFile, 1 + (d + i) % venues, g->buf.venue);
+            vm::Byte travel = 0;
+            if (!vm::bookGig(*g, vm::addDays(start, d), travel)) continue;
+            const int supports = i % 4;
+            for (int s = 1; s <= supports; ++s)
+                g->buf.gig.bandIds[static_cast<std::size_t>(s)] = bands[next++ % bands.size()];
+            g->store.write(vm::kGigFile, g->buf.gig.id, g->buf.gig);
+            g->buf.tour.actCount = static_cast<vm::Byte>(supports);
+            g->store.write(vm::kTourFile, g->buf.tour.id, g->buf.tour);
+        }
+    }
+    std::vector<vm::Integer> rivals;
+    vm::BandRecord b;
+    for (vm::Integer id : bands) {
+        g->store.read(vm::kBandFile, id, b);
+        if (b.labelId != 0 && b.labelId != g->player.labelId) rivals.push_back(id);
+    }
+    if (rivals.empty()) {
+        state.SkipWithError("the world has no rival bands");
+        return;
+    }
+    std::size_t k = 0;
+    int arranged = 0, gigs = 0, supports = 0;
+    for (auto _ : state) {
+        g->store.read(vm::kBandFile, rivals[k++ % rivals.size()], g->buf.band);
+        if (vm::arrangeTour(*g, 1) == vm::TourOutcome::Arranged) {
+            ++arranged;
+            gigs += g->buf.tour.gigCount;
+            supports += g->buf.tour.actCount;
+        }
+    }
+    state.counters["arranged"] = arranged;
+    state.counters["gigs"] = gigs;
+    state.counters["support_acts"] = supports;
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    g->store.closeAll();
+}
+BENCHMARK(BM_RivalTour)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // A festival booking day: a 39-place bill of three gigs chosen from 3,000
 // bands on a world whose schedule holds the new game's year, with another

@@ -239,6 +239,32 @@ Long bandEntryOn(Game& g, Byte mode, Date date) {
     return 0;
 }
 
+void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {
+    readDaySchedule(g, date);
+    const DaySchedule day = g.buf.daySchedule;
+    const int n = dayEntryCount(day);
+    ScheduleEntry e;
+    for (int i = 0; i < n; ++i) {
+        g.store.read(kScheduleFile, day.entryIds[static_cast<std::size_t>(i)], e);
+        if (e.bandId != 0 && isBusyType(e.entryType)) busy.push_back(e.bandId);
+        if (e.entryType != 8 && e.entryType != 10 && e.entryType != 11) continue;
+        // The same places onBillOfGig looks at.
+        g.store.read(kGigFile, e.refId, g.buf.gig);
+        g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
+        int first = 1, last = g.buf.tour.actCount;
+        if (g.buf.tour.festivalId != 0) {
+            g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
+            first = 0;
+            last = g.buf.festival.festivalValue - 1;
+        }
+        last = std::min(last, GigRecord::kMaxActs - 1);
+        for (int s = first; s <= last; ++s) {
+            const Integer b = g.buf.gig.bandIds[static_cast<std::size_t>(s)];
+            if (b != 0) busy.push_back(b);
+        }
+    }
+}
+
 Integer countFreeDays(Game& g, Date first, Date end) {
     int count = 0;
     for (Date day = first; wholeDays(day) < wholeDays(end); day = addDays(day, 1))

@@ -54,6 +54,10 @@ int dayEntryCount(const DaySchedule& day);
 // mode gives 0. The band buffer and the schedule buffer are left as they
 // were; the gig, tour and festival buffers may hold other records afterwards.
 Long bandEntryOn(Game& g, Byte mode, Date date);
+// Adds to `busy` every band that bandEntryOn (mode 1) finds busy on the date,
+// reading the day's entries once: for searches that ask the question of many
+// bands. The gig, tour and festival buffers may hold other records afterwards.
+void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy);
 // Days from `first` up to, not including, `end` on which the band buffer's band is free.
 Integer countFreeDays(Game& g, Date first, Date end);
 // The first day on or after `date` on which the band buffer's band is free.

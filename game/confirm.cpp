@@ -7,6 +7,7 @@
 #include "live/services.h"
 #include "live/gigday.h"
 #include "live/tours.h"
+#include "live/venuebrowse.h"
 #include "production/albums.h"
 #include "talent/discdates.h"
 #include "recordstore/dates.h"
@@ -56,7 +57,7 @@ std::string tourSummaryText(Game& g) {
     t += ".\nSupport Acts : " + (tour.actCount == 0 ? std::string("None") : std::to_string(tour.actCount));
     t += "\nShow Content : " + std::string(level(kContent, tour.content));
     t += "\nHospitality : " + std::string(level(kHospitality, tour.hospitality));
-    t += "\nAccomodation : " + std::string(level(kAccommodation, tour.accommodation));
+    t += "\nAccommodation : " + std::string(level(kAccommodation, tour.accommodation));
     t += "\n\nFinalise the Tour?";
     return t;
 }
@@ -128,7 +129,19 @@ std::string sponsorText(Game& g, Long pricePerGig) {
            " per gig) for this, finalise?";
 }
 
+namespace {
+
+// The tour steps work on the tour being arranged and its headliner, whatever
+// else was read since.
+bool onArrangedTour(Byte criteria) {
+    return criteria == kConfirmFinaliseTour || criteria == kConfirmSponsor || criteria == kConfirmTourSummary ||
+           criteria == kConfirmSuggestedTour;
+}
+
+}  // namespace
+
 ConfirmView confirmView(Game& g, ConfirmParams& p) {
+    if (onArrangedTour(p.criteria)) readTourBeingArranged(g);
     ConfirmView v;
     v.title = confirmTitle(p.criteria);
     switch (p.criteria) {
@@ -166,6 +179,7 @@ ConfirmView confirmView(Game& g, ConfirmParams& p) {
 
 ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
     if (p.gap > 0) p.gap = static_cast<Byte>(p.gap - 1);
+    if (onArrangedTour(p.criteria)) readTourBeingArranged(g);
     ConfirmResult r;
     switch (p.criteria) {
     case kConfirmGigDate: {
@@ -286,6 +300,7 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
 }
 
 ConfirmResult confirmCancel(Game& g, ConfirmParams& p) {
+    if (onArrangedTour(p.criteria)) readTourBeingArranged(g);
     ConfirmResult r;
     switch (p.criteria) {
     case kConfirmGigDate:

@@ -155,6 +155,11 @@ NextScreen findMenuItem(int index) {
     return n;
 }
 
+NextScreen findMenuItem(Game& g, int index) {
+    if (index == 4) g.venueDefaultOrder = true;
+    return findMenuItem(index);
+}
+
 NextScreen chartMenuItem(int index) {
     // Menu order: UK album, UK single, US album, US single, European album,
     // European single, Oceanic album, Oceanic single. Chart = type x 5 + territory.

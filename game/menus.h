@@ -79,6 +79,8 @@ bool artistChangeImageEnabled(const Game& g);
 
 // Find menu item by index from the top (0 Bands .. 9 Shortlist).
 NextScreen findMenuItem(int index);
+// The same, for the game: "Venues" also starts the venue list in its default order.
+NextScreen findMenuItem(Game& g, int index);
 // Charts menu item by index from the top: the chart screen with the chart number.
 NextScreen chartMenuItem(int index);
 // Game options menu item by index from the top.

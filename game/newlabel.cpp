@@ -59,17 +59,6 @@ std::string playerSur(const Game& g) { return g.player.surname.str(); }
 
 }  // namespace
 
-std::string_view continentCodeOf(std::string_view caption) {
-    const std::string t = trimmed(caption);
-    if (t == "Europe") return "E";
-    if (t == "Asia") return "A";
-    if (t == "Oceania") return "O";
-    if (t == "North America") return "N";
-    if (t == "South America") return "S";
-    if (t == "Africa") return "F";
-    return {};
-}
-
 NewLabelChoice rememberedLabelChoice(Game& g) {
     loadPreferences(g);
     const PreferencesRecord& p = g.prefs;

@@ -12,6 +12,7 @@
 #include "engine/labelmodel.h"
 #include "recordstore/codec.h"
 #include "recordstore/lists.h"
+#include "recordstore/territories.h"
 
 namespace vm {
 
@@ -20,11 +21,6 @@ struct PlayerDetails;
 
 // ---- a new label ----
 
-// The continents the new-label screen offers, as shown.
-inline constexpr std::array<std::string_view, 6> kContinentCaptions = {
-    "Africa", "Asia", "Europe", "North America", "Oceania", "South America"};
-// The one-letter continent code of a caption; empty for any other text.
-std::string_view continentCodeOf(std::string_view caption);
 
 // What the new-label screen asks (UTF-8 texts as shown or typed).
 struct NewLabelChoice {

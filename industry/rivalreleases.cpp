@@ -10,7 +10,7 @@
 #include "engine/schedule.h"
 #include "industry/rivalpromotion.h"
 #include "industry/rivalrecording.h"
-#include "industry/services.h"
+#include "industry/tourarrangement.h"
 #include "live/services.h"
 #include "production/business.h"
 #include "production/newgamediscs.h"

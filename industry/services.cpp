@@ -4,8 +4,4 @@
 
 namespace vm {
 
-void scheduleTourInvitation(Game&) {}
-
-void arrangeTour(Game&, Byte) {}
-
 }  // namespace vm

@@ -1,9 +1,9 @@
 // Rival-label routines that the turn, the dispatcher, the new game and the
 // shell call and whose rules are not written yet: they do nothing until they
 // are completed in their subject files. Achievements, world events, news
-// tokens, the high score, ceremonies and nominations are declared in their
-// own headers, included here for the callers; the rival labels' dealings and
-// records in industry/rival*.h.
+// tokens, the high score, ceremonies, nominations and the tour arranger are
+// declared in their own headers, included here for the callers; the rival
+// labels' dealings and records in industry/rival*.h.
 #pragma once
 
 #include <string>
@@ -15,21 +15,12 @@
 #include "industry/highscore.h"
 #include "industry/newstokens.h"
 #include "industry/nominations.h"
+#include "industry/tourarrangement.h"
 #include "recordstore/codec.h"
 
 namespace vm {
 
 struct Game;
 class Dispatcher;
-
-// ---- writers of schedule entries ----
-void scheduleTourInvitation(Game& g);  // 19
-
-// ---- rival labels' releases and tours ----
-// Arranges a tour for the band buffer's band (mode 3: a rival's band touring
-// its new album at a new game).
-void arrangeTour(Game& g, Byte mode);
-
-// ---- schedule handlers ----
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #include "recordstore/territories.h"
 
 #include "recordstore/numbers.h"
+#include "recordstore/text.h"
 
 namespace vm {
 
@@ -45,6 +46,17 @@ std::optional<std::array<int, 5>> marketsFromHome(std::string_view continent, st
         case OT: return std::array<int, 5>{OT, OC, EU, UK, NA};
         default: return std::nullopt;
     }
+}
+
+std::string_view continentCodeOf(std::string_view caption) {
+    const std::string t = trimmed(caption);
+    if (t == "Europe") return "E";
+    if (t == "Asia") return "A";
+    if (t == "Oceania") return "O";
+    if (t == "North America") return "N";
+    if (t == "South America") return "S";
+    if (t == "Africa") return "F";
+    return {};
 }
 
 }  // namespace vm

@@ -33,6 +33,12 @@ int territoryOfCountry(std::string_view continent, std::string_view name);
 // The name of a continent code: "E" Europe, "N" North America, "S" South
 // America, "O" Oceania, "F" Africa, "A" Asia; empty for any other code.
 std::string_view continentName(std::string_view code);
+// The continents as the continent lists show them, in their order.
+inline constexpr std::array<std::string_view, 6> kContinentCaptions = {
+    "Africa", "Asia", "Europe", "North America", "Oceania", "South America"};
+// The one-letter continent code of a caption (blanks at either end ignored);
+// empty for any other text.
+std::string_view continentCodeOf(std::string_view caption);
 
 // The five territories ordered from a home country outwards (home first);
 // nothing for a continent code that maps to no territory.

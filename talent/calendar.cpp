@@ -53,6 +53,11 @@ void hideUnusedDays(MonthCalendar& cal, Date& day) {
 }
 
 MonthCalendar displayMonth(Game& g, Date firstDay) {
+    // The busy test and the day texts read other acts' gigs and tours: a
+    // screen showing the calendar keeps the tour it is booking.
+    const TourRecord tour = g.buf.tour;
+    const GigRecord gig = g.buf.gig;
+    const VenueRecord venue = g.buf.venue;
     MonthCalendar cal;
     Date last = firstDay;
     hideUnusedDays(cal, last);
@@ -64,6 +69,9 @@ MonthCalendar displayMonth(Game& g, Date firstDay) {
         row.event = scheduleEventText(g, bandEntryOn(g, 1, d));
         row.dayLabel = std::string(weekdayAbbrev(weekday(d))) + " " + dayWithSuffix(i + 1) + " : ";
     }
+    g.buf.tour = tour;
+    g.buf.gig = gig;
+    g.buf.venue = venue;
     return cal;
 }
 

@@ -26,7 +26,8 @@ struct MonthCalendar {
     std::array<Row, 31> rows;
 };
 
-// Fills the month calendar of the band in the band buffer, from the first day of a month.
+// Fills the month calendar of the band in the band buffer, from the first day
+// of a month. The tour, gig and venue buffers are left as they were.
 MonthCalendar displayMonth(Game& g, Date firstDay);
 // Hides the rows after the month's last day; `day` (a first day of a month)
 // is left on that last day.

@@ -311,7 +311,7 @@ void SideBar::onItem(MenuId menuId, int index) {
     Game& g = game();
     PopupMenu* m = menu(menuId);
     switch (menuId) {
-    case MenuId::Find: openScreen(findMenuItem(index)); break;
+    case MenuId::Find: openScreen(findMenuItem(g, index)); break;
     case MenuId::Charts: openScreen(chartMenuItem(index)); break;
     case MenuId::GameOptions: openScreen(gameOptionsItem(index)); break;
     case MenuId::Quit:

@@ -1,4 +1,4 @@
-// The screens of tours, gigs and festivals, registered with the screen manager.
+// The screens of tours, gigs, festivals and venues, registered with the screen manager.
 #pragma once
 
 namespace vm::ui {

@@ -65,7 +65,7 @@ TEST_F(ConfirmTest, TitlesAndQuestions) {
     makeTour(1);
     EXPECT_EQ(confirmView(g(), p).text,
               "Tour Length : 1 gig on 10/09/2004.\nSupport Acts : None\nShow Content : Extravagant\n"
-              "Hospitality : None\nAccomodation : Upmarket\n\nFinalise the Tour?");
+              "Hospitality : None\nAccommodation : Upmarket\n\nFinalise the Tour?");
     makeTour(2, 2);
     EXPECT_NE(confirmView(g(), p).text.find("2 gigs between 10/09/2004 and 17/09/2004.\nSupport Acts : 2\n"),
               std::string::npos);

@@ -93,24 +93,21 @@ TEST_F(NavigationTest, ADecisionScreenFinishesOnTheInboxWithTheSideBarWorking) {
 
 TEST_F(NavigationTest, BackFromAScreenNotBuiltYetReturnsWhereThePlayerCameFrom) {
     startGame();
-    // From label details to the venues.
+    // Every screen of the find menu is built: the disc options stand for a
+    // screen that is not. From label details to it, and back.
     ASSERT_EQ(current(), ScreenId::frmLabelDetails);
-    side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(4)->click();  // Venues
-    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    shell().go(NextScreen::to(ScreenId::frmDiscOptions));
+    ASSERT_NE(placeholder(shell()), nullptr);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
 
-    // From the inbox through the find menu, and back to the inbox.
+    // From the inbox through the find menu, and back to the screen it opened.
     side()->btnNews()->click();
     side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(6)->click();  // Awards
-    ASSERT_EQ(current(), ScreenId::frmCeremonyBrowse);
-    side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(3)->click();  // Labels: a built screen
-    side()->btnFind()->click();
-    side()->menu(MenuId::Find)->item(4)->click();  // Venues
-    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    ASSERT_EQ(current(), ScreenId::frmLabelBrowse);
+    shell().go(NextScreen::to(ScreenId::frmDiscOptions));
+    ASSERT_NE(placeholder(shell()), nullptr);
     placeholder(shell())->back()->click();
     EXPECT_EQ(current(), ScreenId::frmLabelBrowse);
 }

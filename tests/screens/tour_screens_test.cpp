@@ -1,0 +1,153 @@
+// The screens of a player's tour on the shipped world: the assistant's
+// arrangement through provisions to the final confirmation, and a national
+// tour booked by hand through the venue list, a venue's details and the date
+// chooser. With VM_SCREENSHOTS set to a folder, each screen is saved there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "game/screens/confirmscreen.h"
+#include "live/screens/tourscreens.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "shell_fixture.h"
+
+namespace vm::ui {
+namespace {
+
+class TourScreens : public ShippedWorldShellTest {
+protected:
+    Integer band = 0;
+
+    TourScreens() {
+        BandRecord b;
+        b.id = static_cast<Integer>(nextRecord(*g, kBandFile));
+        b.name = "Zed Lanterns";
+        b.styleId = 1;
+        b.labelId = g->player.labelId;
+        b.age = 4;
+        b.reputation = {70, 70, 70, 70, 70};
+        b.fame = 60;
+        b.retirementDate = notSetDate();
+        b.optionMonthsLeft = 100;
+        b.picture = "act001.jpg";
+        g->store.write(kBandFile, b.id, b);
+        band = b.id;
+        openShell();
+        shell().changeTo(ScreenId::frmNews);
+    }
+    void shot(const char* name) {
+        const QByteArray folder = qgetenv("VM_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        QApplication::processEvents();
+        w->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString(name) + ".png"));
+    }
+    ArrangeTourScreen* openArrangeTour() {
+        g->store.read(kBandFile, band, g->buf.band);
+        shell().changeTo(ScreenId::frmArrangeTour);
+        return currentAs<ArrangeTourScreen>();
+    }
+};
+
+TEST_F(TourScreens, AnAutoTourThroughProvisionsToTheFinalConfirmation) {
+    ArrangeTourScreen* a = openArrangeTour();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->lblText()->text(), "Please choose the area you would like Zed Lanterns to tour :-");
+    EXPECT_EQ(a->lblCaption()->text(), "Please choose the nation you would like them to tour :-");
+    EXPECT_EQ(a->cmbNation()->currentText(), "England");
+    shot("arrangetour_national");
+    a->optAreas(1)->click();
+    EXPECT_TRUE(a->cmbNation()->isHidden());
+    a->cmbContinent()->setCurrentText("Asia");
+    Q_EMIT a->cmbContinent()->activated(a->cmbContinent()->currentIndex());
+    EXPECT_FALSE(a->cmdAuto()->isEnabled());
+    a->cmbContinent()->setCurrentText("Europe");
+    Q_EMIT a->cmbContinent()->activated(a->cmbContinent()->currentIndex());
+    ASSERT_TRUE(a->cmdAuto()->isEnabled());
+    shot("arrangetour_continental");
+
+    const std::int32_t tourNo = nextRecord(*g, kTourFile);
+    a->cmdAuto()->click();
+    ASSERT_EQ(current(), ScreenId::frmConfirm) << a->lblNotEnoughVenues()->text().toStdString();
+    auto* c = currentAs<ConfirmScreen>();
+    EXPECT_EQ(c->lblTitle()->text(), "Confirm Tour");
+    shot("confirm_tour");
+    c->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
+    auto* p = currentAs<ChooseProvisionsScreen>();
+    EXPECT_EQ(p->criteria, 1);
+    EXPECT_FALSE(p->cmdConfirm()->isEnabled());
+    ASSERT_GT(p->flxSponsors()->rowCount(), 0);
+    shot("provisions");
+    Q_EMIT p->flxSponsors()->rowClicked(0);
+    ASSERT_EQ(current(), ScreenId::frmConfirm);
+    shot("confirm_sponsor");
+    currentAs<ConfirmScreen>()->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
+    EXPECT_TRUE(p->cmdConfirm()->isEnabled());
+    EXPECT_EQ(p->criteria, 1);
+    p->optSupport(3)->click();
+    p->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmConfirm);
+    EXPECT_EQ(currentAs<ConfirmScreen>()->lblTitle()->text(), "Finalise Tour");
+    shot("confirm_summary");
+    currentAs<ConfirmScreen>()->cmdConfirm()->click();
+    EXPECT_EQ(current(), ScreenId::frmBandDetails);
+    TourRecord t;
+    g->store.read(kTourFile, tourNo, t);
+    EXPECT_EQ(t.headlineBandId, band);
+    EXPECT_GE(t.gigCount, 6);
+    EXPECT_EQ(t.content, 2);
+    EXPECT_EQ(t.hospitality, 2);
+    EXPECT_EQ(t.accommodation, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TourScreens, ANationalTourBookedByHand) {
+    ArrangeTourScreen* a = openArrangeTour();
+    ASSERT_NE(a, nullptr);
+    a->optAreas(0)->click();
+    a->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    auto* v = currentAs<VenueBrowseScreen>();
+    EXPECT_EQ(v->criteria, 2);
+    EXPECT_FALSE(v->cmdFinalise()->isHidden());
+    EXPECT_FALSE(v->cmdFinalise()->isEnabled());
+    ASSERT_GT(v->flxVenues()->rowCount(), 0);
+    EXPECT_EQ(v->flxVenues()->visibleColumns(), 3);
+    shot("venuebrowse_national");
+    Q_EMIT v->flxVenues()->rowClicked(0);
+    ASSERT_EQ(current(), ScreenId::frmVenueDetails);
+    auto* d = currentAs<VenueDetailsScreen>();
+    EXPECT_TRUE(d->btnOk()->isHidden());
+    EXPECT_FALSE(d->cmdBook()->isHidden());
+    EXPECT_EQ(d->value(1)->text(), "England");
+    shot("venuedetails_booking");
+    d->cmdBook()->click();
+    ASSERT_EQ(current(), ScreenId::frmChooseDate);
+    shot("choosedate_gig");
+    shell().go(NextScreen::to(ScreenId::frmVenueBrowse));
+    v->cmdCancel()->click();
+    EXPECT_EQ(current(), ScreenId::frmArrangeTour);
+    TourRecord t;
+    g->store.read(kTourFile, nextRecord(*g, kTourFile) - 1, t);
+    EXPECT_EQ(t.headlineBandId, 0);
+
+    // A plain search from the find menu: details with OK only.
+    g->venueDefaultOrder = true;
+    shell().go(NextScreen::to(ScreenId::frmVenueBrowse, 1));
+    EXPECT_TRUE(v->cmdFinalise()->isHidden());
+    EXPECT_EQ(v->flxVenues()->visibleColumns(), 5);
+    shot("venuebrowse_search");
+    Q_EMIT v->flxVenues()->rowClicked(0);
+    EXPECT_FALSE(d->btnOk()->isHidden());
+    EXPECT_TRUE(d->cmdBook()->isHidden());
+    shot("venuedetails_search");
+    d->btnOk()->click();
+    EXPECT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace vm::ui
