@@ -12,6 +12,7 @@
 #include "engine/schedule.h"
 #include "game/driver.h"
 #include "game/turn.h"
+#include "live/services.h"
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -136,8 +137,25 @@ TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
     const Integer album = albumFinishingToday(band);
     const Date today = g().gameDate;
     const std::int32_t discsBefore = nextRecord(g(), kDiscFile);
+    const std::int32_t toursBefore = nextRecord(g(), kTourFile);
 
     advanceDay(g());
+
+    // The album's supporting tour, unless the band already plays a gig
+    // before its release (a tour of its last album).
+    int tours = 0;
+    for (std::int32_t n = toursBefore; n < nextRecord(g(), kTourFile); ++n) {
+        const auto t = get<TourRecord>(kTourFile, n);
+        if (t.headlineBandId != band.id) continue;
+        ++tours;
+        EXPECT_GT(t.gigCount, 0);
+    }
+    EXPECT_LE(tours, 1);
+    if (tours == 0) {
+        g().store.read(kDiscFile, album, g().buf.disc);
+        g().store.read(kBandFile, band.id, g().buf.band);
+        EXPECT_TRUE(gigBookedBeforeRelease(g()));
+    }
 
     DiscRecord d = get<DiscRecord>(kDiscFile, album);
     std::set<Date> days;
