@@ -1,12 +1,18 @@
 #include "game/screens/confirmscreen.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
+#include "ui/widgets.h"
 
 namespace vm::ui {
 
@@ -23,7 +29,13 @@ ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm)
     QFont f = lblText_->font();
     f.setPointSizeF(f.pointSizeF() * 1.1);
     lblText_->setFont(f);
-    lay->addWidget(lblText_);
+    // A long question (a tour of forty gigs) scrolls instead of pushing the
+    // buttons off the screen; a short one takes only its own height.
+    textArea_ = scrollPage(lblText_, this);
+    textArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The area takes the room its text needs (fitText caps it there); what
+    // is left stays below the buttons.
+    lay->addWidget(textArea_, 100);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     cmdConfirm_ = new PictureButton(this);
@@ -43,6 +55,16 @@ ConfirmScreen::ConfirmScreen(Shell& shell) : Screen(shell, ScreenId::frmConfirm)
     setCancelButton(cmdCancel_);
 }
 
+void ConfirmScreen::fitText() {
+    const int width = std::max(100, textArea_->width() - textArea_->verticalScrollBar()->sizeHint().width());
+    textArea_->setMaximumHeight(lblText_->heightForWidth(width) + 2 * textArea_->frameWidth() + 2);
+}
+
+void ConfirmScreen::resizeEvent(QResizeEvent* e) {
+    Screen::resizeEvent(e);
+    fitText();
+}
+
 void ConfirmScreen::activate() {
     params.criteria = static_cast<Byte>(criteria);
     ConfirmView v;
@@ -54,6 +76,7 @@ void ConfirmScreen::activate() {
     }
     lblTitle_->setText(qs(v.title));
     lblText_->setText(qs(v.text));
+    fitText();
     if (v.okPicture)
         cmdConfirm_->setPicture(game().folders, "graphics", "ok.jpg", "OK");
     else

@@ -5,6 +5,9 @@
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
+class QScrollArea;
+class QResizeEvent;
+
 namespace vm::ui {
 
 class ConfirmScreen : public Screen {
@@ -24,9 +27,14 @@ public:
 
 protected:
     void activate() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void follow(const ConfirmResult& r);
+    // The question's area as tall as its text, no taller: a long question
+    // scrolls within the room the screen has.
+    void fitText();
+    QScrollArea* textArea_ = nullptr;
 
     QLabel* lblTitle_;
     QLabel* lblText_;
