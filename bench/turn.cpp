@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/driver.h"
+#include "game/handlers.h"
 #include "game/scenario.h"
 #include "engine/schedule.h"
 #include "engine/dispatch.h"
@@ -380,3 +381,77 @@ void BM_TenYears(benchmark::State& state) {
     state.SetLabel(worstTurn);
 }
 BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);
+
+// ---- the rival labels' releases ----
+namespace releases {
+
+// Ten bands of rival labels, each with an album whose last track is
+// recorded today: every release is planned (territories, dates, pressing,
+// tour, promotion, first single) inside the day's schedule. Target: under
+// 50 ms for the day.
+void BM_TenRivalAlbumsFinish(benchmark::State& state) {
+    const vm::HeadlessStart start;
+    bool builtWorld = true;
+    std::int32_t entriesAdded = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempDir folder;
+        auto g = startGame(folder.path(), start, builtWorld);
+        vm::Game& game = *g;
+        const std::int32_t before = vm::nextRecord(game, vm::kScheduleFile);
+        int made = 0;
+        for (std::int32_t n = 1; n < vm::nextRecord(game, vm::kBandFile) && made < 10; ++n) {
+            vm::BandRecord b;
+            game.store.read(vm::kBandFile, n, b);
+            if (b.labelId <= 0 || b.labelId == game.player.labelId || b.retired != 0 || b.memberCount == 0) continue;
+            b.professionalism = 100;
+            game.store.write(vm::kBandFile, n, b);
+            vm::DiscRecord d;
+            d.id = static_cast<vm::Integer>(vm::nextRecord(game, vm::kDiscFile));
+            d.title = "Bench Album";
+            d.picture = "none.jpg";
+            d.bandId = b.id;
+            d.labelId = b.labelId;
+            d.quality = d.commerciality = 70;
+            d.trackCount = 10;
+            d.tracksRecorded = 9;
+            d.plannedEndDate = vm::addDays(game.gameDate, 1);
+            for (vm::Date& r : d.releaseDates) r = vm::notSetDate();
+            for (int k = 0; k < 10; ++k) {
+                vm::SongRecord s;
+                s.id = vm::nextRecord(game, vm::kSongFile);
+                s.title = "Bench Song";
+                s.bandId = b.id;
+                s.discId = d.id;
+                s.quality = s.commerciality = static_cast<vm::Byte>(60 + k);
+                game.store.write(vm::kSongFile, static_cast<std::int32_t>(s.id), s);
+                d.songIds[static_cast<std::size_t>(k)] = s.id;
+            }
+            game.store.write(vm::kDiscFile, d.id, d);
+            vm::ScheduleEntry e;
+            e.entryType = vm::kRecordingSession;
+            e.date = game.gameDate;
+            e.bandId = b.id;
+            e.labelId = b.labelId;
+            e.discId = d.id;
+            e.businessId = 1;
+            vm::addScheduleEntry(game, e);
+            ++made;
+        }
+        game.store.flushAll();
+        state.ResumeTiming();
+        vm::checkDaysSchedule(game);
+        state.PauseTiming();
+        entriesAdded = vm::nextRecord(game, vm::kScheduleFile) - before;
+        g->store.closeAll();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entries_written"] = entriesAdded;
+    state.counters["built_world"] = builtWorld ? 1 : 0;
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") +
+                   ", ten rival albums finish recording");
+}
+BENCHMARK(BM_TenRivalAlbumsFinish)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace releases

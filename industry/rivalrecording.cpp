@@ -62,15 +62,6 @@ std::string studioPlace(Game& g) {
     return place;
 }
 
-// The player hears of a band on the player's shortlist, or of world fame above 90.
-bool playerHears(Game& g) {
-    if (bandFameRating(g) > 90) return true;
-    const LabelRecord kept = g.buf.label;
-    const bool followed = g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label) && isOnShortlist(g);
-    g.buf.label = kept;
-    return followed;
-}
-
 void announceRecording(Game& g) {
     const DiscRecord& d = g.buf.disc;
     const std::string name = g.buf.band.name.str(), title = d.title.str(), place = studioPlace(g);
@@ -93,6 +84,14 @@ void announceRecording(Game& g) {
 Integer rating(const Game& g) { return songQuality(g); }
 
 }  // namespace
+
+bool playerHears(Game& g) {
+    if (bandFameRating(g) > 90) return true;
+    const LabelRecord kept = g.buf.label;
+    const bool followed = g.store.tryRead(kLabelFile, g.player.labelId, g.buf.label) && isOnShortlist(g);
+    g.buf.label = kept;
+    return followed;
+}
 
 Integer rivalBandQuality(Game& g) {
     const Integer market = bandMarketPopularity(g, strongestMarket(g));

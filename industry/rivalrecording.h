@@ -14,6 +14,10 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
+// Whether the player hears of the band buffer's dealings: a band on the
+// player's shortlist, or of world fame above 90. The label buffer is kept.
+bool playerHears(Game& g);
+
 // Registers computerPlanSingle for schedule type 20.
 void registerRivalRecordingHandlers(Dispatcher& d);
 

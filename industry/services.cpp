@@ -4,8 +4,4 @@
 
 namespace vm {
 
-void bookPromotionSlot(Game&) {}
-
-void computerPlanRelease(Game&) {}
-
 }  // namespace vm

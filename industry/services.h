@@ -23,12 +23,4 @@ namespace vm {
 struct Game;
 class Dispatcher;
 
-// ---- writers of schedule entries ----
-void bookPromotionSlot(Game& g);       // 17
-
-// ---- a rival label's discs ----
-// A rival's recording is complete (the disc and its band in their buffers):
-// its release is planned.
-void computerPlanRelease(Game& g);
-
 }  // namespace vm

@@ -7,6 +7,7 @@
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
 #include "industry/rivalrecording.h"
+#include "industry/rivalreleases.h"
 #include "industry/services.h"
 #include "production/business.h"
 #include "production/songs.h"

@@ -1,0 +1,258 @@
+// Rival releases through the daily turn on the shipped world: an album whose
+// last track is recorded is dated, scheduled and pressed, gets its first
+// single, its distributors a week before release, and enters the charts on
+// the day; its single follows the same way and plans the next one. Over two
+// years every chart gets rival releases made in play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/dispatch.h"
+#include "engine/schedule.h"
+#include "game/driver.h"
+#include "game/turn.h"
+#include "live/services.h"
+#include "production/charts.h"
+#include "recordstore/dates.h"
+#include "recordstore/filetable.h"
+#include "recordstore/game.h"
+#include "support/tempdir.h"
+
+namespace vm {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool shippedWorld() {
+    const fs::path program = VM_PROGRAM_DIR;
+    return fs::exists(program / "Data" / "label.gam") && fs::file_size(program / "Data" / "label.gam") > 0;
+}
+
+class RivalReleaseTurn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!shippedWorld()) GTEST_SKIP() << "the shipped world is not built";
+        game = makeHeadlessGame(VM_PROGRAM_DIR, dir.path() / "user");
+        startHeadlessGame(*game);
+        game->rng.seed(20040805);
+    }
+    Game& g() { return *game; }
+    template <class R>
+    R get(int file, std::int64_t n) {
+        R r;
+        g().store.read(file, static_cast<std::int32_t>(n), r);
+        return r;
+    }
+    std::vector<ScheduleEntry> entriesOf(Integer disc, Byte type) {
+        std::vector<ScheduleEntry> out;
+        for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+            const auto e = get<ScheduleEntry>(kScheduleFile, n);
+            if (e.discId == disc && e.entryType == type) out.push_back(e);
+        }
+        return out;
+    }
+    bool inChart(Integer disc, int chart) {
+        ChartFileUse use(g(), chart);
+        bool found = false;
+        for (Long r = 1; r <= use.entries() && !found; ++r)
+            found = get<ChartEntryRecord>(kChartFile, r).discId == disc;
+        use.finish();
+        return found;
+    }
+    // A disc of the band whose sessions are done but for the last track,
+    // recorded in today's session.
+    Integer albumFinishingToday(const BandRecord& band) {
+        DiscRecord d;
+        d.id = static_cast<Integer>(nextRecord(g(), kDiscFile));
+        d.title = "Lantern Weather";
+        d.picture = "none.jpg";
+        d.bandId = band.id;
+        d.labelId = band.labelId;
+        d.quality = d.commerciality = 70;
+        d.trackCount = 10;
+        d.tracksRecorded = 9;
+        d.plannedEndDate = addDays(g().gameDate, 1);
+        for (Date& r : d.releaseDates) r = notSetDate();
+        for (int k = 0; k < 10; ++k) {
+            SongRecord s;
+            s.id = nextRecord(g(), kSongFile);
+            s.title = "Tideline";
+            s.bandId = band.id;
+            s.discId = d.id;
+            s.quality = s.commerciality = static_cast<Byte>(60 + k);
+            g().store.write(kSongFile, static_cast<std::int32_t>(s.id), s);
+            d.songIds[static_cast<std::size_t>(k)] = s.id;
+        }
+        g().store.write(kDiscFile, d.id, d);
+        ScheduleEntry e;
+        e.entryType = kRecordingSession;
+        e.date = g().gameDate;
+        e.bandId = band.id;
+        e.labelId = band.labelId;
+        e.discId = d.id;
+        e.businessId = 1;
+        addScheduleEntry(g(), e);
+        return d.id;
+    }
+
+    // The band keeps its deal through the test: its option end due on the day is called off.
+    void keepDeal(Integer bandId, Date day) {
+        readDaySchedule(g(), day);
+        const DaySchedule list = g().buf.daySchedule;
+        for (int i = 0; i < dayEntryCount(list); ++i) {
+            const std::int32_t n = list.entryIds[static_cast<std::size_t>(i)];
+            auto e = get<ScheduleEntry>(kScheduleFile, n);
+            if (e.bandId != bandId || e.entryType != kOptionEnds) continue;
+            e.entryType = 255;
+            g().store.write(kScheduleFile, n, e);
+        }
+    }
+
+    TempDir dir;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
+    // The most popular rival band that is not recording.
+    BandRecord band;
+    for (std::int32_t n = 1; n < nextRecord(g(), kBandFile); ++n) {
+        const auto b = get<BandRecord>(kBandFile, n);
+        if (b.labelId <= 0 || b.labelId == g().player.labelId || b.retired || b.memberCount == 0 ||
+            b.albumState == 2 || isDateSet(b.retirementDate))
+            continue;
+        if (band.id == 0 || b.reputation[0] + b.reputation[1] > band.reputation[0] + band.reputation[1]) band = b;
+    }
+    ASSERT_GT(band.id, 0);
+    // It keeps its deal for the test: no option end or retirement is due.
+    band.professionalism = 100;
+    band.optionMonthsLeft = 100;
+    g().store.write(kBandFile, band.id, band);
+    for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+        auto e = get<ScheduleEntry>(kScheduleFile, n);
+        if (e.bandId != band.id || (e.entryType != kOptionEnds && e.entryType < 27)) continue;
+        e.entryType = 255;
+        g().store.write(kScheduleFile, n, e);
+    }
+    const Integer album = albumFinishingToday(band);
+    const Date today = g().gameDate;
+    const std::int32_t discsBefore = nextRecord(g(), kDiscFile);
+    const std::int32_t toursBefore = nextRecord(g(), kTourFile);
+
+    advanceDay(g());
+
+    // The album's supporting tour, unless the band already plays a gig
+    // before its release (a tour of its last album).
+    int tours = 0;
+    for (std::int32_t n = toursBefore; n < nextRecord(g(), kTourFile); ++n) {
+        const auto t = get<TourRecord>(kTourFile, n);
+        if (t.headlineBandId != band.id) continue;
+        ++tours;
+        EXPECT_GT(t.gigCount, 0);
+    }
+    EXPECT_LE(tours, 1);
+    if (tours == 0) {
+        g().store.read(kDiscFile, album, g().buf.disc);
+        g().store.read(kBandFile, band.id, g().buf.band);
+        EXPECT_TRUE(gigBookedBeforeRelease(g()));
+    }
+
+    DiscRecord d = get<DiscRecord>(kDiscFile, album);
+    std::set<Date> days;
+    for (Date r : d.releaseDates) {
+        if (!isDateSet(r)) continue;
+        EXPECT_EQ(weekday(r), 2) << shortDate(r);
+        EXPECT_GE(daysBetween(today, r), 42);
+        days.insert(r);
+    }
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(entriesOf(album, kReleaseDay).size(), days.size());
+    EXPECT_EQ(entriesOf(album, kDistributorRequired).size(), days.size());
+    EXPECT_FALSE(entriesOf(album, kPressingProgress).empty());
+    Long pressed = 0;
+    for (Long q : d.pressQuantity) pressed += q;
+    EXPECT_GT(pressed, 0);
+
+    // Promotion: appearances of the band around the release (an edition
+    // later in its week, month or year than the eve may fall after it).
+    int appearances = 0;
+    for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+        const auto e = get<ScheduleEntry>(kScheduleFile, n);
+        if (e.entryType != kMediaAppearance || e.bandId != band.id) continue;
+        ++appearances;
+        EXPECT_GT(e.mediaId, 0);
+        EXPECT_GT(e.date, addDays(*days.begin(), -43));
+        EXPECT_LE(e.date, addDays(*days.rbegin(), 42));
+    }
+    EXPECT_GT(appearances, 0);
+
+    // The first single is made and booked into a studio.
+    Integer single = 0;
+    for (std::int32_t n = discsBefore; n < nextRecord(g(), kDiscFile); ++n) {
+        const auto s = get<DiscRecord>(kDiscFile, n);
+        if (s.discType == 1 && s.bandId == band.id) single = s.id;
+    }
+    ASSERT_GT(single, 0);
+    EXPECT_FALSE(entriesOf(single, kRecordingSession).empty());
+
+    // Day by day to the day after the album's first release.
+    const Date first = *days.begin();
+    const Currency before = get<BandRecord>(kBandFile, band.id).advancesPaid;
+    bool firmsAWeekBefore = false;
+    while (g().gameDate <= first) {
+        const Date now = g().gameDate;
+        keepDeal(band.id, now);
+        advanceDay(g());
+        if (now == addDays(first, -7)) {
+            d = get<DiscRecord>(kDiscFile, album);
+            firmsAWeekBefore = true;
+            for (std::size_t t = 0; t < 5; ++t)
+                if (d.releaseDates[t] == first) firmsAWeekBefore = firmsAWeekBefore && d.distributorIds[t] > 0;
+            EXPECT_GT(get<BandRecord>(kBandFile, band.id).advancesPaid.raw, before.raw);  // distribution charged
+        }
+    }
+    EXPECT_TRUE(firmsAWeekBefore);
+    d = get<DiscRecord>(kDiscFile, album);
+    for (std::size_t t = 0; t < 5; ++t)
+        if (d.releaseDates[t] == first) {
+            EXPECT_TRUE(inChart(album, static_cast<int>(t))) << t;
+        }
+
+    // The single was released the same way, its A-side marked in its territories.
+    const auto s = get<DiscRecord>(kDiscFile, single);
+    EXPECT_EQ(s.tracksRecorded, s.trackCount);
+    int dated = 0;
+    for (Date r : s.releaseDates)
+        if (isDateSet(r)) {
+            ++dated;
+            EXPECT_EQ(weekday(r), 2);
+        }
+    EXPECT_GT(dated, 0);
+    EXPECT_FALSE(entriesOf(single, kReleaseDay).empty());
+    const auto aSide = get<SongRecord>(kSongFile, s.songIds[0]);
+    int marked = 0;
+    for (Integer on : aSide.territoryDiscIds) marked += on == single;
+    EXPECT_EQ(marked, dated);
+}
+
+// Two years of the shipped world: rival discs made in play reach all ten charts.
+TEST_F(RivalReleaseTurn, RivalReleasesEnterEveryChart) {
+    const std::int32_t discsBefore = nextRecord(g(), kDiscFile);
+    runDays(g(), 730);
+    const Integer player = g().player.labelId;
+    for (int chart = 0; chart < 10; ++chart) {
+        ChartFileUse use(g(), chart);
+        int rivals = 0;
+        for (Long r = 1; r <= use.entries(); ++r) {
+            const auto e = get<ChartEntryRecord>(kChartFile, r);
+            if (e.discId < discsBefore) continue;
+            const auto d = get<DiscRecord>(kDiscFile, e.discId);
+            rivals += d.labelId != player;
+        }
+        use.finish();
+        EXPECT_GT(rivals, 0) << "chart " << chart;
+    }
+}
+
+}  // namespace
+}  // namespace vm
