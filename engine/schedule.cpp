@@ -49,21 +49,6 @@ double wholeDays(Date d) { return std::floor(d.serial); }
 
 // Whether the gig of an entry for another band (or none) has `bandNo` on its
 // bill: the support acts of an ordinary tour, every act of a festival gig.
-bool onBillOfGig(Game& g, Long gigNo, Integer bandNo) {
-    g.store.read(kGigFile, gigNo, g.buf.gig);
-    g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
-    int first = 1, last = g.buf.tour.actCount;
-    if (g.buf.tour.festivalId != 0) {
-        g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
-        first = 0;
-        last = g.buf.festival.festivalValue - 1;
-    }
-    last = std::min(last, GigRecord::kMaxActs - 1);  // a damaged count never reads past the bill
-    bool found = false;
-    for (int s = first; s <= last; ++s)
-        if (g.buf.gig.bandIds[static_cast<std::size_t>(s)] == bandNo) found = true;
-    return found;
-}
 
 }  // namespace
 
@@ -222,21 +207,93 @@ std::string fullDayRefusal(std::string_view what, Date day) {
            " is full. Nothing was changed; please try again on another day.";
 }
 
+namespace {
+
+// Keeps the busy answers only while what they rest on stands: the day record
+// (compared when a day is asked for), the entries and gigs already written
+// (new ones may be added: a new entry lists on its day record, a new gig only
+// through a new entry), and the tours and festivals as they are.
+void validateBusyDays(Game& g) {
+    Game::BusyCache& c = g.busyDays;
+    const int files[4] = {kScheduleFile, kGigFile, kTourFile, kFestivalFile};
+    bool keep = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint64_t id = g.store.isOpen(files[i]) ? g.store.file(files[i]).identity() : 0;
+        const std::uint64_t changes = id ? g.store.file(files[i]).changes() : 0;
+        if (id != c.identity[i]) {
+            keep = false;
+        } else if (id && changes != c.seen[i]) {
+            if (i >= 2) {
+                keep = false;  // a tour or festival changed: bills may have changed
+            } else {
+                const std::uint64_t before = c.records[i];
+                bool appendsOnly = true;
+                if (!g.store.file(files[i]).forEachWriteSince(c.seen[i], [&](std::int32_t n) {
+                        if (static_cast<std::uint64_t>(n) < before) appendsOnly = false;
+                    }))
+                    appendsOnly = false;
+                keep = keep && appendsOnly;
+            }
+        }
+    }
+    if (!keep) c.days.clear();
+    for (std::size_t i = 0; i < 4; ++i) {
+        c.identity[i] = g.store.isOpen(files[i]) ? g.store.file(files[i]).identity() : 0;
+        c.seen[i] = c.identity[i] ? g.store.file(files[i]).changes() : 0;
+        c.records[i] = c.identity[i] ? static_cast<std::uint64_t>(g.store.file(files[i]).nextRecord()) : 0;
+    }
+}
+
+bool sameDay(const DaySchedule& a, const DaySchedule& b) {
+    if (a.count != b.count) return false;
+    const int n = dayEntryCount(a);
+    return std::equal(a.entryIds.begin(), a.entryIds.begin() + n, b.entryIds.begin());
+}
+
+// For every band, the first entry of the day record (in its order) that makes
+// it busy: an entry of its own of a busy type, or a gig, travel or rest day
+// of a bill it stands on.
+void buildBusyDay(Game& g, const DaySchedule& day, Game::BusyDay& out) {
+    out.day = day;
+    out.firstEntry.clear();
+    const int n = dayEntryCount(day);
+    ScheduleEntry e;
+    GigRecord gig;
+    TourRecord tour;
+    FestivalRecord festival;
+    for (int i = 0; i < n; ++i) {
+        g.store.read(kScheduleFile, day.entryIds[static_cast<std::size_t>(i)], e);
+        if (isBusyType(e.entryType)) out.firstEntry.try_emplace(e.bandId, e.ownId);
+        if (e.entryType != 8 && e.entryType != 10 && e.entryType != 11) continue;
+        // The bill's places (a festival's from its first); the entry's own band was answered above.
+        g.store.read(kGigFile, e.refId, gig);
+        g.store.read(kTourFile, gig.tourId, tour);
+        int first = 1, last = tour.actCount;
+        if (tour.festivalId != 0) {
+            g.store.read(kFestivalFile, tour.festivalId, festival);
+            first = 0;
+            last = festival.festivalValue - 1;
+        }
+        last = std::min(last, GigRecord::kMaxActs - 1);
+        for (int s = first; s <= last; ++s) {
+            const Integer b = gig.bandIds[static_cast<std::size_t>(s)];
+            if (b != e.bandId) out.firstEntry.try_emplace(b, e.ownId);
+        }
+    }
+}
+
+}  // namespace
+
 Long bandEntryOn(Game& g, Byte mode, Date date) {
     readDaySchedule(g, date);
     if (mode != 1) return 0;
-    const Integer bandNo = g.buf.band.id;
-    const int n = dayEntryCount(g.buf.daySchedule);
-    ScheduleEntry e;
-    for (int i = 0; i < n; ++i) {
-        g.store.read(kScheduleFile, g.buf.daySchedule.entryIds[static_cast<std::size_t>(i)], e);
-        if (e.bandId == bandNo) {
-            if (isBusyType(e.entryType)) return e.ownId;
-        } else if (e.entryType == 8 || e.entryType == 10 || e.entryType == 11) {
-            if (onBillOfGig(g, e.refId, bandNo)) return e.ownId;
-        }
-    }
-    return 0;
+    // The answers of a day are made once and kept until a file they rest on
+    // changes: planners ask for many bands and days in a row.
+    validateBusyDays(g);
+    Game::BusyDay& day = g.busyDays.days[static_cast<long>(wholeDays(date))];
+    if (day.firstEntry.empty() || !sameDay(day.day, g.buf.daySchedule)) buildBusyDay(g, g.buf.daySchedule, day);
+    const auto it = day.firstEntry.find(g.buf.band.id);
+    return it == day.firstEntry.end() ? 0 : it->second;
 }
 
 void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {
@@ -248,7 +305,7 @@ void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {
         g.store.read(kScheduleFile, day.entryIds[static_cast<std::size_t>(i)], e);
         if (e.bandId != 0 && isBusyType(e.entryType)) busy.push_back(e.bandId);
         if (e.entryType != 8 && e.entryType != 10 && e.entryType != 11) continue;
-        // The same places onBillOfGig looks at.
+        // The same places buildBusyDay looks at.
         g.store.read(kGigFile, e.refId, g.buf.gig);
         g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
         int first = 1, last = g.buf.tour.actCount;

@@ -2,7 +2,10 @@
 // the random generator and the preferences. Tests hold several side by side.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,20 @@ struct Game {
         RecordIndex offers{ContractOffer::kFile, fieldOffset<ContractOffer>("bandId")};
         RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
     } byBand;
+
+    // Which bands a day's schedule makes busy, by day, kept while the
+    // schedule, gig, tour and festival files are unchanged since it was made
+    // (the schedule store's answer to "is this band busy on that day").
+    struct BusyDay {
+        DaySchedule day;                                  // the day record the answers were made from
+        std::unordered_map<Integer, Long> firstEntry;     // band -> the first entry making it busy
+    };
+    struct BusyCache {
+        // Per file watched: its identity, the writes seen and the records it
+        // held then (entries and gigs may be added; any other write clears).
+        std::array<std::uint64_t, 4> identity{}, seen{}, records{};
+        std::unordered_map<long, BusyDay> days;
+    } busyDays;
 
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
