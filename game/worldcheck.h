@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "recordstore/codec.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/worldfiles.h"
 
@@ -32,5 +34,27 @@ std::string formatViolation(const WorldViolation& v);
 // Loads every file of the world from dataDir and checks it. Never throws on
 // bad data: a missing or damaged file is a violation like any other.
 std::vector<WorldViolation> checkWorld(const std::filesystem::path& dataDir);
+
+// Every record of the world file `base`.gam in dataDir, for the rules that
+// look at one kind beside others; none when the file is missing or not made
+// of whole records (the general pass reports those).
+template <class R>
+std::vector<R> loadWorldRecords(const std::filesystem::path& dataDir, const std::string& base) {
+    std::vector<R> out;
+    std::error_code ec;
+    const std::filesystem::path p = dataDir / (base + ".gam");
+    if (!std::filesystem::exists(p, ec)) return out;
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readWholeFile(p);
+    } catch (const std::exception&) {
+        return out;
+    }
+    const auto len = static_cast<std::size_t>(R::kLength);
+    if (bytes.size() % len != 0) return out;
+    out.resize(bytes.size() / len);
+    for (std::size_t i = 0; i < out.size(); ++i) decodeRecord(out[i], bytes.data() + i * len);
+    return out;
+}
 
 }  // namespace vm

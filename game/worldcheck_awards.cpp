@@ -1,4 +1,5 @@
 #include "game/worldcheck_awards.h"
+#include "game/worldcheck.h"
 
 #include <map>
 #include <set>
@@ -13,25 +14,6 @@ namespace vm {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class R>
-std::vector<R> load(const fs::path& dir, const std::string& base) {
-    std::vector<R> out;
-    std::error_code ec;
-    const fs::path p = dir / (base + ".gam");
-    if (!fs::exists(p, ec)) return out;
-    std::vector<unsigned char> bytes;
-    try {
-        bytes = readWholeFile(p);
-    } catch (const std::exception&) {
-        return out;
-    }
-    const std::size_t len = static_cast<std::size_t>(R::kLength);
-    if (bytes.size() % len != 0) return out;
-    out.resize(bytes.size() / len);
-    for (std::size_t i = 0; i < out.size(); ++i) decodeRecord(out[i], bytes.data() + i * len);
-    return out;
-}
 
 // Whether an award of this type and criterion can get nominees at all.
 bool nominates(Byte type, Byte criterion) {
@@ -64,10 +46,10 @@ constexpr int kFirstYear = 2005, kLastYear = 2032;
 }  // namespace
 
 void checkAwardWorld(const fs::path& dataDir, std::vector<WorldViolation>& out) {
-    const auto ceremonies = load<CeremonyRecord>(dataDir, "ceremony");
-    const auto awards = load<AwardRecord>(dataDir, "award");
-    const auto thanks = load<ThanksRecord>(dataDir, "thank");
-    const auto countries = load<CountryRecord>(dataDir, "country");
+    const auto ceremonies = loadWorldRecords<CeremonyRecord>(dataDir, "ceremony");
+    const auto awards = loadWorldRecords<AwardRecord>(dataDir, "award");
+    const auto thanks = loadWorldRecords<ThanksRecord>(dataDir, "thank");
+    const auto countries = loadWorldRecords<CountryRecord>(dataDir, "country");
     const std::string cf = "ceremony.gam", af = "award.gam", tf = "thank.gam";
     auto bad = [&out](const std::string& file, long rec, std::string field, std::string msg) {
         out.push_back({file, rec, std::move(field), std::move(msg)});

@@ -1,4 +1,5 @@
 #include "game/worldcheck_catalogue.h"
+#include "game/worldcheck.h"
 
 #include <array>
 #include <cstdint>
@@ -14,27 +15,6 @@ namespace vm {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every record of a world file; none when the file is missing or not made of
-// whole records (the generic pass says so).
-template <class R>
-std::vector<R> loadAll(const fs::path& dir, const std::string& base) {
-    std::vector<R> out;
-    std::error_code ec;
-    const fs::path p = dir / (base + ".gam");
-    if (!fs::exists(p, ec)) return out;
-    std::vector<unsigned char> bytes;
-    try {
-        bytes = readWholeFile(p);
-    } catch (const std::exception&) {
-        return out;
-    }
-    const auto len = static_cast<std::size_t>(R::kLength);
-    if (bytes.size() % len != 0) return out;
-    out.resize(bytes.size() / len);
-    for (std::size_t i = 0; i < out.size(); ++i) decodeRecord(out[i], bytes.data() + i * len);
-    return out;
-}
 
 // What a band's or a label's figures should be, from its discs.
 struct Owed {
@@ -103,9 +83,9 @@ void checkOwner(std::vector<WorldViolation>& out, const char* file, long n, cons
 }  // namespace
 
 void checkCatalogueFigures(const fs::path& dataDir, std::vector<WorldViolation>& out) {
-    const auto discs = loadAll<DiscRecord>(dataDir, "disc");
-    const auto bands = loadAll<BandRecord>(dataDir, "band");
-    const auto labels = loadAll<LabelRecord>(dataDir, "label");
+    const auto discs = loadWorldRecords<DiscRecord>(dataDir, "disc");
+    const auto bands = loadWorldRecords<BandRecord>(dataDir, "band");
+    const auto labels = loadWorldRecords<LabelRecord>(dataDir, "label");
 
     std::vector<Owed> bandOwed(bands.size() + 1), labelOwed(labels.size() + 1);
     for (std::size_t i = 0; i < discs.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "game/worldcheck_live.h"
+#include "game/worldcheck.h"
 
 #include <array>
 #include <cmath>
@@ -19,27 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTerritoryNames[5] = {"the UK", "North America", "Europe", "Oceania", "the Other Territories"};
-
-// Every record of a world file; none when the file is missing or not made of
-// whole records (the generic pass says so).
-template <class R>
-std::vector<R> loadAll(const fs::path& dir, const std::string& base) {
-    std::vector<R> out;
-    std::error_code ec;
-    const fs::path p = dir / (base + ".gam");
-    if (!fs::exists(p, ec)) return out;
-    std::vector<unsigned char> bytes;
-    try {
-        bytes = readWholeFile(p);
-    } catch (const std::exception&) {
-        return out;
-    }
-    const auto len = static_cast<std::size_t>(R::kLength);
-    if (bytes.size() % len != 0) return out;
-    out.resize(bytes.size() / len);
-    for (std::size_t i = 0; i < out.size(); ++i) decodeRecord(out[i], bytes.data() + i * len);
-    return out;
-}
 
 struct LiveWorld {
     std::vector<CountryRecord> country;
@@ -370,20 +350,20 @@ void checkTourVenues(Out& o, const LiveWorld& w) {
 void checkLiveWorld(const fs::path& dataDir, std::vector<WorldViolation>& out) {
     Out o{out};
     LiveWorld w;
-    w.country = loadAll<CountryRecord>(dataDir, "country");
-    w.city = loadAll<CityRecord>(dataDir, "city");
-    w.venue = loadAll<VenueRecord>(dataDir, "venue");
-    w.media = loadAll<MediaRecord>(dataDir, "media");
-    w.festival = loadAll<FestivalRecord>(dataDir, "festival");
-    w.product = loadAll<ProductRecord>(dataDir, "product");
+    w.country = loadWorldRecords<CountryRecord>(dataDir, "country");
+    w.city = loadWorldRecords<CityRecord>(dataDir, "city");
+    w.venue = loadWorldRecords<VenueRecord>(dataDir, "venue");
+    w.media = loadWorldRecords<MediaRecord>(dataDir, "media");
+    w.festival = loadWorldRecords<FestivalRecord>(dataDir, "festival");
+    w.product = loadWorldRecords<ProductRecord>(dataDir, "product");
     checkMedia(o, w);
     checkFestivals(o, w);
     checkProducts(o, w);
     checkTourVenues(o, w);
     // A tour needs schedule entries for its gigs, which a new game does not have.
     for (const char* base : {"tour", "gig"}) {
-        const long shipped = base == std::string("tour") ? static_cast<long>(loadAll<TourRecord>(dataDir, base).size())
-                                                         : static_cast<long>(loadAll<GigRecord>(dataDir, base).size());
+        const long shipped = base == std::string("tour") ? static_cast<long>(loadWorldRecords<TourRecord>(dataDir, base).size())
+                                                         : static_cast<long>(loadWorldRecords<GigRecord>(dataDir, base).size());
         if (shipped > 0)
             o.bad(std::string(base) + ".gam", 0, "",
                   "must ship empty (it holds " + std::to_string(shipped) + " records): a new game has no schedule entries for them");
