@@ -15,6 +15,7 @@ ctest --test-dir build/game --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_WITH_QT=OFF -DVM_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
-# The whole-game scenario plays two years here (ten in the plain build).
+# The whole-game scenario and the long books test play two years here (ten in
+# the plain build).
 VM_SCENARIO_YEARS=2 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -L core

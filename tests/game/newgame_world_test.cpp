@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -484,7 +485,10 @@ TEST_F(ShippedWorldGame, TenYearsKeepTheBooks) {
     for (const auto& [artist, times] : birthdays) EXPECT_EQ(times, 1) << artist;
 
     const int firstYear = yearOf(g.gameDate);
-    while (yearOf(g.gameDate) < firstYear + 10) runDays(g, 30);
+    // Ten years; fewer where VM_SCENARIO_YEARS says so (the sanitizer pass).
+    int years = 10;
+    if (const char* y = std::getenv("VM_SCENARIO_YEARS")) years = std::clamp(std::atoi(y), 1, 10);
+    while (yearOf(g.gameDate) < firstYear + years) runDays(g, 30);
     // The game date's turn is still to run: the ages are those of the day before.
     const Date lastTurn = addDays(g.gameDate, -1);
     // Whole years from the birth date, the birthday counting from its day
