@@ -209,77 +209,198 @@ std::string fullDayRefusal(std::string_view what, Date day) {
 
 namespace {
 
-// Keeps the busy answers only while what they rest on stands: the day record
-// (compared when a day is asked for), the entries and gigs already written
-// (new ones may be added: a new entry lists on its day record, a new gig only
-// through a new entry), and the tours and festivals as they are.
-void validateBusyDays(Game& g) {
-    Game::BusyCache& c = g.busyDays;
-    const int files[4] = {kScheduleFile, kGigFile, kTourFile, kFestivalFile};
-    bool keep = true;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::uint64_t id = g.store.isOpen(files[i]) ? g.store.file(files[i]).identity() : 0;
-        const std::uint64_t changes = id ? g.store.file(files[i]).changes() : 0;
-        if (id != c.identity[i]) {
-            keep = false;
-        } else if (id && changes != c.seen[i]) {
-            if (i >= 2) {
-                keep = false;  // a tour or festival changed: bills may have changed
-            } else {
-                const std::uint64_t before = c.records[i];
-                bool appendsOnly = true;
-                if (!g.store.file(files[i]).forEachWriteSince(c.seen[i], [&](std::int32_t n) {
-                        if (static_cast<std::uint64_t>(n) < before) appendsOnly = false;
-                    }))
-                    appendsOnly = false;
-                keep = keep && appendsOnly;
-            }
+constexpr int kBusyFiles[4] = {kScheduleFile, kGigFile, kTourFile, kFestivalFile};
+// Past this many remembered reads the cache starts afresh (days rebuilt for a
+// changed day record leave their old reads behind).
+constexpr std::size_t kMostBusyReaders = 1u << 22;
+
+// The fields the busy answers read, without decoding whole records.
+struct BusyFields {
+    long entryType = fieldOffset<ScheduleEntry>("entryType");
+    long entryBand = fieldOffset<ScheduleEntry>("bandId");
+    long entryRef = fieldOffset<ScheduleEntry>("refId");
+    long entryOwnId = fieldOffset<ScheduleEntry>("ownId");
+    long gigBands = fieldOffset<GigRecord>("bandIds");
+    long gigTour = fieldOffset<GigRecord>("tourId");
+    long tourFestival = fieldOffset<TourRecord>("festivalId");
+    long tourActs = fieldOffset<TourRecord>("actCount");
+    long festivalBill = fieldOffset<FestivalRecord>("festivalValue");
+    // Per watched file, the bytes of a record the answers rest on: a write
+    // that leaves them as they were changes no answer (a gig's results, a
+    // tour's takings). An entry's every write counts.
+    struct Range {
+        long offset;
+        std::size_t length;
+    };
+    std::array<std::vector<Range>, 4> ranges{
+        std::vector<Range>{},
+        std::vector<Range>{{gigBands, sizeof(Integer) * GigRecord::kMaxActs}, {gigTour, sizeof(Integer)}},
+        std::vector<Range>{{tourFestival, sizeof(Integer)}, {tourActs, sizeof(Byte)}},
+        std::vector<Range>{{festivalBill, sizeof(Byte)}}};
+    std::array<std::size_t, 4> width{};
+    BusyFields() {
+        for (std::size_t i = 0; i < 4; ++i)
+            for (const Range& r : ranges[i]) width[i] += r.length;
+    }
+    // The watched bytes of record n into out (width[file] bytes).
+    void read(const RecordFile& f, std::size_t file, std::int32_t n, unsigned char* out) const {
+        for (const Range& r : ranges[file]) {
+            f.readBytes(n, static_cast<std::size_t>(r.offset), out, r.length);
+            out += r.length;
         }
     }
-    if (!keep) c.days.clear();
+};
+
+const BusyFields& busyFields() {
+    static const BusyFields f;
+    return f;
+}
+
+void clearBusyDays(Game::BusyCache& c) {
+    c.days.clear();
+    for (auto& w : c.watched) {
+        for (auto& d : w.days) d.clear();
+    }
+    c.readerCount = 0;
+}
+
+// Drops the answers resting on records written since the last look: those of
+// every day that read a written record, when the bytes it read have changed.
+// A reopened file, or more writes than a file remembers, drops them all.
+void validateBusyDays(Game& g) {
+    Game::BusyCache& c = g.busyDays;
+    const BusyFields& at = busyFields();
+    bool keep = true;
+    for (std::size_t i = 0; i < 4 && keep; ++i) {
+        const bool open = g.store.isOpen(kBusyFiles[i]);
+        const std::uint64_t id = open ? g.store.file(kBusyFiles[i]).identity() : 0;
+        if (id != c.identity[i]) {
+            keep = false;
+        } else if (id) {
+            const RecordFile& f = g.store.file(kBusyFiles[i]);
+            if (f.changes() == c.seen[i]) continue;
+            Game::BusyCache::Watch& w = c.watched[i];
+            const std::size_t width = at.width[i];
+            std::array<unsigned char, 128> now{};
+            keep = f.forEachWriteSince(c.seen[i], [&](std::int32_t n) {
+                const std::size_t r = static_cast<std::size_t>(n);
+                if (r >= w.days.size() || w.days[r].empty()) return;
+                if (width > 0) {
+                    at.read(f, i, n, now.data());
+                    if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
+                        return;
+                }
+                for (const long day : w.days[r]) c.days.erase(day);
+                c.readerCount -= w.days[r].size();
+                w.days[r].clear();
+            });
+        }
+    }
+    if (!keep || c.readerCount > kMostBusyReaders) clearBusyDays(c);
     for (std::size_t i = 0; i < 4; ++i) {
-        c.identity[i] = g.store.isOpen(files[i]) ? g.store.file(files[i]).identity() : 0;
-        c.seen[i] = c.identity[i] ? g.store.file(files[i]).changes() : 0;
-        c.records[i] = c.identity[i] ? static_cast<std::uint64_t>(g.store.file(files[i]).nextRecord()) : 0;
+        const bool open = g.store.isOpen(kBusyFiles[i]);
+        c.identity[i] = open ? g.store.file(kBusyFiles[i]).identity() : 0;
+        c.seen[i] = open ? g.store.file(kBusyFiles[i]).changes() : 0;
     }
 }
 
-bool sameDay(const DaySchedule& a, const DaySchedule& b) {
-    if (a.count != b.count) return false;
-    const int n = dayEntryCount(a);
-    return std::equal(a.entryIds.begin(), a.entryIds.begin() + n, b.entryIds.begin());
+// Notes that the answers of day `key` read record n of a watched file.
+void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
+    if (n < 1) return;  // reads as zeros whatever is written
+    Game::BusyCache::Watch& w = g.busyDays.watched[file];
+    const std::size_t r = static_cast<std::size_t>(n);
+    if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
+    std::vector<long>& days = w.days[r];
+    if (!days.empty() && days.back() == key) return;
+    const BusyFields& at = busyFields();
+    const std::size_t width = at.width[file];
+    if (days.empty() && width > 0) {
+        if (w.bytes.size() < w.days.size() * width) w.bytes.resize(w.days.size() * width);
+        at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes.data() + r * width);
+    }
+    days.push_back(key);
+    ++g.busyDays.readerCount;
 }
 
-// For every band, the first entry of the day record (in its order) that makes
+// Takes the entries of the day record from `from` on into the day's answers:
+// for every band, the first entry of the day record (in its order) that makes
 // it busy: an entry of its own of a busy type, or a gig, travel or rest day
 // of a bill it stands on.
-void buildBusyDay(Game& g, const DaySchedule& day, Game::BusyDay& out) {
-    out.day = day;
-    out.firstEntry.clear();
+void addToBusyDay(Game& g, long key, const DaySchedule& day, int from, Game::BusyDay& out) {
+    const BusyFields& at = busyFields();
     const int n = dayEntryCount(day);
-    ScheduleEntry e;
-    GigRecord gig;
-    TourRecord tour;
-    FestivalRecord festival;
-    for (int i = 0; i < n; ++i) {
-        g.store.read(kScheduleFile, day.entryIds[static_cast<std::size_t>(i)], e);
-        if (isBusyType(e.entryType)) out.firstEntry.try_emplace(e.bandId, e.ownId);
-        if (e.entryType != 8 && e.entryType != 10 && e.entryType != 11) continue;
+    const std::size_t known = out.firstEntry.size();
+    std::vector<std::pair<Integer, Long>> found;
+    const RecordFile& entries = g.store.file(kScheduleFile);
+    for (int i = from; i < n; ++i) {
+        const std::int32_t entryNo = static_cast<std::int32_t>(day.entryIds[static_cast<std::size_t>(i)]);
+        out.ids.push_back(entryNo);
+        noteRead(g, 0, entryNo, key);
+        const Byte type = entries.readField<Byte>(entryNo, at.entryType);
+        const Integer band = entries.readField<Integer>(entryNo, at.entryBand);
+        const Long ownId = entries.readField<Long>(entryNo, at.entryOwnId);
+        if (isBusyType(type)) found.emplace_back(band, ownId);
+        if (type != 8 && type != 10 && type != 11) continue;
         // The bill's places (a festival's from its first); the entry's own band was answered above.
-        g.store.read(kGigFile, e.refId, gig);
-        g.store.read(kTourFile, gig.tourId, tour);
-        int first = 1, last = tour.actCount;
-        if (tour.festivalId != 0) {
-            g.store.read(kFestivalFile, tour.festivalId, festival);
+        const std::int32_t gigNo = entries.readField<Long>(entryNo, at.entryRef);
+        noteRead(g, 1, gigNo, key);
+        out.lastGig = gigNo;
+        out.readGig = true;
+        const RecordFile& gigs = g.store.file(kGigFile);
+        const RecordFile& tours = g.store.file(kTourFile);
+        const Integer tourNo = gigs.readField<Integer>(gigNo, at.gigTour);
+        noteRead(g, 2, tourNo, key);
+        int first = 1, last = tours.readField<Byte>(tourNo, at.tourActs);
+        const Integer festivalNo = tours.readField<Integer>(tourNo, at.tourFestival);
+        if (festivalNo != 0) {
+            noteRead(g, 3, festivalNo, key);
+            out.lastFestival = festivalNo;
+            out.readFestival = true;
             first = 0;
-            last = festival.festivalValue - 1;
+            last = g.store.file(kFestivalFile).readField<Byte>(festivalNo, at.festivalBill) - 1;
         }
         last = std::min(last, GigRecord::kMaxActs - 1);
         for (int s = first; s <= last; ++s) {
-            const Integer b = gig.bandIds[static_cast<std::size_t>(s)];
-            if (b != e.bandId) out.firstEntry.try_emplace(b, e.ownId);
+            const Integer b = gigs.readField<Integer>(gigNo, at.gigBands + s * static_cast<long>(sizeof(Integer)));
+            if (b != band) found.emplace_back(b, ownId);
         }
     }
+    // The first entry found for each band not busy already.
+    auto byBand = [](const std::pair<Integer, Long>& a, const std::pair<Integer, Long>& b) { return a.first < b.first; };
+    std::stable_sort(found.begin(), found.end(), byBand);
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                found.end());
+    for (const auto& p : found)
+        if (!std::binary_search(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), p, byBand))
+            out.firstEntry.push_back(p);
+    std::inplace_merge(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
+}
+
+// Whether the day record lists what the answers were made from and then more.
+bool extendsDay(const std::vector<Long>& ids, const DaySchedule& day) {
+    const int n = dayEntryCount(day);
+    return static_cast<int>(ids.size()) <= n && std::equal(ids.begin(), ids.end(), day.entryIds.begin());
+}
+
+// The busy answers of the day in the day-record buffer (read for `date`).
+const Game::BusyDay& busyDay(Game& g, Date date) {
+    // The answers of a day are made once and kept until a record they rest
+    // on changes: planners ask for many bands and days in a row.
+    validateBusyDays(g);
+    const long key = static_cast<long>(wholeDays(date));
+    Game::BusyDay& day = g.busyDays.days[key];
+    const DaySchedule& list = g.buf.daySchedule;
+    const int n = dayEntryCount(list);
+    if (day.built && static_cast<int>(day.ids.size()) == n && std::equal(day.ids.begin(), day.ids.end(), list.entryIds.begin()))
+        return day;
+    if (!day.built || !extendsDay(day.ids, list)) {
+        // Built afresh.
+        day = Game::BusyDay{};
+        day.built = true;
+    }
+    addToBusyDay(g, key, list, static_cast<int>(day.ids.size()), day);
+    return day;
 }
 
 }  // namespace
@@ -287,39 +408,24 @@ void buildBusyDay(Game& g, const DaySchedule& day, Game::BusyDay& out) {
 Long bandEntryOn(Game& g, Byte mode, Date date) {
     readDaySchedule(g, date);
     if (mode != 1) return 0;
-    // The answers of a day are made once and kept until a file they rest on
-    // changes: planners ask for many bands and days in a row.
-    validateBusyDays(g);
-    Game::BusyDay& day = g.busyDays.days[static_cast<long>(wholeDays(date))];
-    if (day.firstEntry.empty() || !sameDay(day.day, g.buf.daySchedule)) buildBusyDay(g, g.buf.daySchedule, day);
-    const auto it = day.firstEntry.find(g.buf.band.id);
-    return it == day.firstEntry.end() ? 0 : it->second;
+    const auto& bands = busyDay(g, date).firstEntry;
+    const Integer band = g.buf.band.id;
+    const auto it = std::lower_bound(bands.begin(), bands.end(), band,
+                                     [](const std::pair<Integer, Long>& a, Integer b) { return a.first < b; });
+    return it == bands.end() || it->first != band ? 0 : it->second;
 }
 
 void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {
     readDaySchedule(g, date);
-    const DaySchedule day = g.buf.daySchedule;
-    const int n = dayEntryCount(day);
-    ScheduleEntry e;
-    for (int i = 0; i < n; ++i) {
-        g.store.read(kScheduleFile, day.entryIds[static_cast<std::size_t>(i)], e);
-        if (e.bandId != 0 && isBusyType(e.entryType)) busy.push_back(e.bandId);
-        if (e.entryType != 8 && e.entryType != 10 && e.entryType != 11) continue;
-        // The same places buildBusyDay looks at.
-        g.store.read(kGigFile, e.refId, g.buf.gig);
+    const Game::BusyDay& day = busyDay(g, date);
+    for (const auto& [band, entry] : day.firstEntry)
+        if (band != 0) busy.push_back(band);
+    // The gig, tour and festival buffers as a walk of the day's entries leaves them.
+    if (day.readGig) {
+        g.store.read(kGigFile, day.lastGig, g.buf.gig);
         g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
-        int first = 1, last = g.buf.tour.actCount;
-        if (g.buf.tour.festivalId != 0) {
-            g.store.read(kFestivalFile, g.buf.tour.festivalId, g.buf.festival);
-            first = 0;
-            last = g.buf.festival.festivalValue - 1;
-        }
-        last = std::min(last, GigRecord::kMaxActs - 1);
-        for (int s = first; s <= last; ++s) {
-            const Integer b = g.buf.gig.bandIds[static_cast<std::size_t>(s)];
-            if (b != 0) busy.push_back(b);
-        }
     }
+    if (day.readFestival) g.store.read(kFestivalFile, day.lastFestival, g.buf.festival);
 }
 
 Integer countFreeDays(Game& g, Date first, Date end) {

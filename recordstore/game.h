@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -70,17 +71,28 @@ struct Game {
         RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
     } byBand;
 
-    // Which bands a day's schedule makes busy, by day, kept while the
-    // schedule, gig, tour and festival files are unchanged since it was made
-    // (the schedule store's answer to "is this band busy on that day").
+    // Which bands a day's schedule makes busy, by day, kept while the day
+    // record and every entry, gig, tour and festival record its answers were
+    // read from stand (the schedule store's answer to "is this band busy on
+    // that day"). A write to one of those records drops only the days that read it.
     struct BusyDay {
-        DaySchedule day;                                  // the day record the answers were made from
-        std::unordered_map<Integer, Long> firstEntry;     // band -> the first entry making it busy
+        std::vector<Long> ids;                                // the day record's entries the answers were made from
+        std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy, by band
+        Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)
+        Long lastFestival = 0;  // the festival the day read last (when readFestival)
+        bool readGig = false, readFestival = false, built = false;
     };
     struct BusyCache {
-        // Per file watched: its identity, the writes seen and the records it
-        // held then (entries and gigs may be added; any other write clears).
-        std::array<std::uint64_t, 4> identity{}, seen{}, records{};
+        // Per file watched (entries, gigs, tours, festivals): its identity,
+        // the writes seen and, by record number, the days whose answers read
+        // the record and the bytes they read of it.
+        struct Watch {
+            std::vector<std::vector<long>> days;
+            std::vector<unsigned char> bytes;
+        };
+        std::array<std::uint64_t, 4> identity{}, seen{};
+        std::array<Watch, 4> watched;
+        std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
     } busyDays;
 
