@@ -36,11 +36,21 @@ std::filesystem::path yearFilePath(const Game& g, int year) {
 // load, quit).
 // A year without a file is not opened (and not made) unless `create`.
 bool useYearFile(Game& g, int year, bool create) {
+    auto& years = g.busyDays.yearFiles;
+    if (g.store.isOpen(kYearFile)) {
+        // The open file's year is known without making its path.
+        const auto it = years.find(g.store.file(kYearFile).identity());
+        if (it != years.end() && it->second.year == year) return true;
+    }
     const std::filesystem::path path = yearFilePath(g, year);
-    if (g.store.isOpen(kYearFile) && g.store.file(kYearFile).path() == path) return true;
-    std::error_code ec;
-    if (!create && !g.store.holds(kYearFile, path) && !std::filesystem::exists(path, ec)) return false;
-    openYearFile(g, year);
+    if (!(g.store.isOpen(kYearFile) && g.store.file(kYearFile).path() == path)) {
+        std::error_code ec;
+        if (!create && !g.store.holds(kYearFile, path) && !std::filesystem::exists(path, ec)) return false;
+        openYearFile(g, year);
+    }
+    const RecordFile& f = g.store.file(kYearFile);
+    // A file first met here: none of its days' answers have been checked against it.
+    years.try_emplace(f.identity(), Game::BusyCache::YearFileSeen{year, ~std::uint64_t{0}});
     return true;
 }
 
@@ -383,32 +393,59 @@ bool extendsDay(const std::vector<Long>& ids, const DaySchedule& day) {
     return static_cast<int>(ids.size()) <= n && std::equal(ids.begin(), ids.end(), day.entryIds.begin());
 }
 
-// The busy answers of the day in the day-record buffer (read for `date`).
-const Game::BusyDay& busyDay(Game& g, Date date) {
+// Marks for a recheck the days of the open year file whose day records were
+// written since the last look (all its days when that is not known).
+void followYearFile(Game& g) {
+    Game::BusyCache& c = g.busyDays;
+    const RecordFile& f = g.store.file(kYearFile);
+    Game::BusyCache::YearFileSeen& seen = c.yearFiles[f.identity()];
+    if (seen.seen == f.changes()) return;
+    const int year = seen.year;
+    const long jan1 = static_cast<long>(wholeDays(dateSerial(year, 1, 1)));
+    const bool known = seen.seen != ~std::uint64_t{0} && f.forEachWriteSince(seen.seen, [&](std::int32_t n) {
+        const auto it = c.days.find(jan1 + n - 1);
+        if (it != c.days.end()) it->second.recheck = true;
+    });
+    if (!known) {
+        const long dec31 = static_cast<long>(wholeDays(dateSerial(year, 12, 31)));
+        for (auto& [key, day] : c.days)
+            if (key >= jan1 && key <= dec31) day.recheck = true;
+    }
+    seen.seen = f.changes();
+}
+
+// The busy answers of a day; none when its year has no schedule (no band busy).
+const Game::BusyDay* busyDay(Game& g, Date date) {
     // The answers of a day are made once and kept until a record they rest
     // on changes: planners ask for many bands and days in a row.
     validateBusyDays(g);
+    if (!useYearFile(g, yearOf(date), false)) return nullptr;
+    followYearFile(g);
     const long key = static_cast<long>(wholeDays(date));
     Game::BusyDay& day = g.busyDays.days[key];
-    const DaySchedule& list = g.buf.daySchedule;
+    if (day.built && !day.recheck) return &day;
+    DaySchedule list;
+    g.store.read(kYearFile, dayOfYear(date), list);
+    day.recheck = false;
     const int n = dayEntryCount(list);
     if (day.built && static_cast<int>(day.ids.size()) == n && std::equal(day.ids.begin(), day.ids.end(), list.entryIds.begin()))
-        return day;
+        return &day;
     if (!day.built || !extendsDay(day.ids, list)) {
         // Built afresh.
         day = Game::BusyDay{};
         day.built = true;
     }
     addToBusyDay(g, key, list, static_cast<int>(day.ids.size()), day);
-    return day;
+    return &day;
 }
 
 }  // namespace
 
 Long bandEntryOn(Game& g, Byte mode, Date date) {
-    readDaySchedule(g, date);
     if (mode != 1) return 0;
-    const auto& bands = busyDay(g, date).firstEntry;
+    const Game::BusyDay* day = busyDay(g, date);
+    if (!day) return 0;
+    const auto& bands = day->firstEntry;
     const Integer band = g.buf.band.id;
     const auto it = std::lower_bound(bands.begin(), bands.end(), band,
                                      [](const std::pair<Integer, Long>& a, Integer b) { return a.first < b; });
@@ -417,15 +454,16 @@ Long bandEntryOn(Game& g, Byte mode, Date date) {
 
 void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {
     readDaySchedule(g, date);
-    const Game::BusyDay& day = busyDay(g, date);
-    for (const auto& [band, entry] : day.firstEntry)
+    const Game::BusyDay* day = busyDay(g, date);
+    if (!day) return;
+    for (const auto& [band, entry] : day->firstEntry)
         if (band != 0) busy.push_back(band);
     // The gig, tour and festival buffers as a walk of the day's entries leaves them.
-    if (day.readGig) {
-        g.store.read(kGigFile, day.lastGig, g.buf.gig);
+    if (day->readGig) {
+        g.store.read(kGigFile, day->lastGig, g.buf.gig);
         g.store.read(kTourFile, g.buf.gig.tourId, g.buf.tour);
     }
-    if (day.readFestival) g.store.read(kFestivalFile, day.lastFestival, g.buf.festival);
+    if (day->readFestival) g.store.read(kFestivalFile, day->lastFestival, g.buf.festival);
 }
 
 Integer countFreeDays(Game& g, Date first, Date end) {

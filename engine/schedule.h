@@ -51,8 +51,7 @@ int dayEntryCount(const DaySchedule& day);
 
 // The record number of an entry that makes the band in the band buffer busy
 // on the date, 0 when the band is free. Mode 1 is the band test; any other
-// mode gives 0. The band buffer and the schedule buffer are left as they
-// were; the gig, tour and festival buffers may hold other records afterwards.
+// mode gives 0. Every buffer is left as it was (the day record is read aside).
 Long bandEntryOn(Game& g, Byte mode, Date date);
 // Adds to `busy` every band that bandEntryOn (mode 1) finds busy on the date,
 // reading the day's entries once: for searches that ask the question of many

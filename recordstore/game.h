@@ -81,6 +81,7 @@ struct Game {
         Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)
         Long lastFestival = 0;  // the festival the day read last (when readFestival)
         bool readGig = false, readFestival = false, built = false;
+        bool recheck = false;  // the day record may have changed since: compare before answering
     };
     struct BusyCache {
         // Per file watched (entries, gigs, tours, festivals): its identity,
@@ -92,6 +93,12 @@ struct Game {
         };
         std::array<std::uint64_t, 4> identity{}, seen{};
         std::array<Watch, 4> watched;
+        // The year files opened so far, by identity: their year and the writes seen.
+        struct YearFileSeen {
+            int year = 0;
+            std::uint64_t seen = 0;
+        };
+        std::unordered_map<std::uint64_t, YearFileSeen> yearFiles;
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
     } busyDays;
