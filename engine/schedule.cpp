@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -266,12 +267,33 @@ const BusyFields& busyFields() {
     return f;
 }
 
+// An entry read by no day's answers, or by those of several days.
+constexpr long kNoDay = std::numeric_limits<long>::min();
+constexpr long kSeveralDays = kNoDay + 1;
+
 void clearBusyDays(Game::BusyCache& c) {
     c.days.clear();
     for (auto& w : c.watched) {
         for (auto& d : w.days) d.clear();
+        std::fill(w.only.begin(), w.only.end(), kNoDay);
     }
     c.readerCount = 0;
+}
+
+// Drops the answers of the days that read entry n.
+void dropEntryReaders(Game::BusyCache& c, std::size_t r) {
+    std::vector<long>& only = c.watched[0].only;
+    if (r >= only.size() || only[r] == kNoDay) return;
+    if (only[r] == kSeveralDays) {
+        std::vector<long> reading;
+        for (const auto& [key, day] : c.days)
+            if (std::find(day.ids.begin(), day.ids.end(), static_cast<Long>(r)) != day.ids.end()) reading.push_back(key);
+        for (const long key : reading) c.days.erase(key);
+    } else {
+        c.days.erase(only[r]);
+    }
+    only[r] = kNoDay;
+    --c.readerCount;
 }
 
 // Drops the answers resting on records written since the last look: those of
@@ -294,12 +316,14 @@ void validateBusyDays(Game& g) {
             std::array<unsigned char, 128> now{};
             keep = f.forEachWriteSince(c.seen[i], [&](std::int32_t n) {
                 const std::size_t r = static_cast<std::size_t>(n);
-                if (r >= w.days.size() || w.days[r].empty()) return;
-                if (width > 0) {
-                    at.read(f, i, n, now.data());
-                    if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
-                        return;
+                if (i == 0) {
+                    dropEntryReaders(c, r);
+                    return;
                 }
+                if (r >= w.days.size() || w.days[r].empty()) return;
+                at.read(f, i, n, now.data());
+                if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
+                    return;
                 for (const long day : w.days[r]) c.days.erase(day);
                 c.readerCount -= w.days[r].size();
                 w.days[r].clear();
@@ -319,12 +343,23 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     if (n < 1) return;  // reads as zeros whatever is written
     Game::BusyCache::Watch& w = g.busyDays.watched[file];
     const std::size_t r = static_cast<std::size_t>(n);
+    if (file == 0) {
+        if (r >= w.only.size()) w.only.resize(std::max(r + 1, w.only.size() * 2), kNoDay);
+        long& only = w.only[r];
+        if (only == kNoDay) {
+            only = key;
+            ++g.busyDays.readerCount;
+        } else if (only != key) {
+            only = kSeveralDays;
+        }
+        return;
+    }
     if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
     std::vector<long>& days = w.days[r];
     if (!days.empty() && days.back() == key) return;
     const BusyFields& at = busyFields();
     const std::size_t width = at.width[file];
-    if (days.empty() && width > 0) {
+    if (days.empty()) {
         if (w.bytes.size() < w.days.size() * width) w.bytes.resize(w.days.size() * width);
         at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes.data() + r * width);
     }
@@ -376,14 +411,24 @@ void addToBusyDay(Game& g, long key, const DaySchedule& day, int from, Game::Bus
         }
     }
     // The first entry found for each band not busy already.
+    Game::BusyCache& c = g.busyDays;
+    if (c.bandMet.empty()) c.bandMet.assign(std::size_t{1} << 16, 0);
+    if (++c.making == 0) {
+        std::fill(c.bandMet.begin(), c.bandMet.end(), 0);
+        c.making = 1;
+    }
+    auto met = [&](Integer band) -> std::uint32_t& {
+        return c.bandMet[static_cast<std::uint16_t>(band)];
+    };
+    for (std::size_t k = 0; k < known; ++k) met(out.firstEntry[k].first) = c.making;
+    for (const auto& p : found) {
+        std::uint32_t& m = met(p.first);
+        if (m == c.making) continue;
+        m = c.making;
+        out.firstEntry.push_back(p);
+    }
     auto byBand = [](const std::pair<Integer, Long>& a, const std::pair<Integer, Long>& b) { return a.first < b.first; };
-    std::stable_sort(found.begin(), found.end(), byBand);
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const auto& a, const auto& b) { return a.first == b.first; }),
-                found.end());
-    for (const auto& p : found)
-        if (!std::binary_search(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), p, byBand))
-            out.firstEntry.push_back(p);
+    std::sort(out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
     std::inplace_merge(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
 }
 

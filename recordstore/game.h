@@ -89,6 +89,7 @@ struct Game {
         // the record and the bytes they read of it.
         struct Watch {
             std::vector<std::vector<long>> days;
+            std::vector<long> only;  // entries: the one day that read it (or none, or several)
             std::vector<unsigned char> bytes;
         };
         std::array<std::uint64_t, 4> identity{}, seen{};
@@ -99,6 +100,9 @@ struct Game {
             std::uint64_t seen = 0;
         };
         std::unordered_map<std::uint64_t, YearFileSeen> yearFiles;
+        // Scratch of a day's making: by band, the making that last met it.
+        std::vector<std::uint32_t> bandMet;
+        std::uint32_t making = 0;
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
     } busyDays;
