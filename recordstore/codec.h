@@ -123,6 +123,16 @@ template <std::size_t N> struct IsText<Text<N>> : std::true_type {};
 template <class T> struct IsStdArray : std::false_type {};
 template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
 
+// Types whose in-memory bytes are their encoded bytes (on a little-endian
+// host): numbers, the fixed-size wrappers, texts and arrays of these. An
+// array of them is read and written with one copy.
+template <class T>
+inline constexpr bool kFlatField = std::is_arithmetic_v<T> || std::is_same_v<T, Boolean16> ||
+                                   std::is_same_v<T, Currency> || std::is_same_v<T, Date> || IsText<T>::value;
+template <class T, std::size_t N>
+inline constexpr bool kFlatField<std::array<T, N>> = kFlatField<T> && sizeof(std::array<T, N>) == N * sizeof(T);
+static_assert(sizeof(Boolean16) == 2 && sizeof(Currency) == 8 && sizeof(Date) == 8 && sizeof(Text<40>) == 40);
+
 namespace codec {
 
 // Visitors used by the codec. Each handles every field type, recursing into
@@ -133,6 +143,7 @@ struct Sizer {
     template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) n += U::size();
+        else if constexpr (IsStdArray<U>::value && kFlatField<U>) n += sizeof(U);
         else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) n += 2;
         else if constexpr (std::is_same_v<U, Currency>) n += 8;
@@ -148,6 +159,7 @@ struct Writer {
     template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) { std::memcpy(p, v.bytes.data(), U::size()); p += U::size(); }
+        else if constexpr (IsStdArray<U>::value && kFlatField<U>) { std::memcpy(p, static_cast<const void*>(v.data()), sizeof(U)); p += sizeof(U); }
         else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) put(v.raw);
         else if constexpr (std::is_same_v<U, Currency>) put(v.raw);
@@ -168,6 +180,7 @@ struct Reader {
     template <class T> void visit(T& v) {
         using U = std::remove_cv_t<T>;
         if constexpr (IsText<U>::value) { std::memcpy(v.bytes.data(), p, U::size()); p += U::size(); }
+        else if constexpr (IsStdArray<U>::value && kFlatField<U>) { std::memcpy(static_cast<void*>(v.data()), p, sizeof(U)); p += sizeof(U); }
         else if constexpr (IsStdArray<U>::value) { for (auto& e : v) visit(e); }
         else if constexpr (std::is_same_v<U, Boolean16>) get(v.raw);
         else if constexpr (std::is_same_v<U, Currency>) get(v.raw);
