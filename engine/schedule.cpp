@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -371,23 +372,29 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
 // for every band, the first entry of the day record (in its order) that makes
 // it busy: an entry of its own of a busy type, or a gig, travel or rest day
 // of a bill it stands on.
-void addToBusyDay(Game& g, long key, const DaySchedule& day, int from, Game::BusyDay& out) {
+void addToBusyDay(Game& g, long key, const Long* ids, int from, int n, Game::BusyDay& out) {
     const BusyFields& at = busyFields();
-    const int n = dayEntryCount(day);
     const std::size_t known = out.firstEntry.size();
     std::vector<std::pair<Integer, Long>> found;
     const RecordFile& entries = g.store.file(kScheduleFile);
+    std::array<unsigned char, ScheduleEntry::kLength> entry{};
+    auto field = [&](auto v, long offset) {
+        std::memcpy(&v, entry.data() + offset, sizeof v);
+        return v;
+    };
+    std::array<Integer, GigRecord::kMaxActs> bill{};
     for (int i = from; i < n; ++i) {
-        const std::int32_t entryNo = static_cast<std::int32_t>(day.entryIds[static_cast<std::size_t>(i)]);
+        const std::int32_t entryNo = ids[i];
         out.ids.push_back(entryNo);
         noteRead(g, 0, entryNo, key);
-        const Byte type = entries.readField<Byte>(entryNo, at.entryType);
-        const Integer band = entries.readField<Integer>(entryNo, at.entryBand);
-        const Long ownId = entries.readField<Long>(entryNo, at.entryOwnId);
+        entries.readBytes(entryNo, 0, entry.data(), entry.size());
+        const Byte type = field(Byte{}, at.entryType);
+        const Integer band = field(Integer{}, at.entryBand);
+        const Long ownId = field(Long{}, at.entryOwnId);
         if (isBusyType(type)) found.emplace_back(band, ownId);
         if (type != 8 && type != 10 && type != 11) continue;
         // The bill's places (a festival's from its first); the entry's own band was answered above.
-        const std::int32_t gigNo = entries.readField<Long>(entryNo, at.entryRef);
+        const std::int32_t gigNo = field(Long{}, at.entryRef);
         noteRead(g, 1, gigNo, key);
         out.lastGig = gigNo;
         out.readGig = true;
@@ -405,8 +412,10 @@ void addToBusyDay(Game& g, long key, const DaySchedule& day, int from, Game::Bus
             last = g.store.file(kFestivalFile).readField<Byte>(festivalNo, at.festivalBill) - 1;
         }
         last = std::min(last, GigRecord::kMaxActs - 1);
+        if (first > last) continue;
+        gigs.readBytes(gigNo, static_cast<std::size_t>(at.gigBands), bill.data(), sizeof bill);
         for (int s = first; s <= last; ++s) {
-            const Integer b = gigs.readField<Integer>(gigNo, at.gigBands + s * static_cast<long>(sizeof(Integer)));
+            const Integer b = bill[static_cast<std::size_t>(s)];
             if (b != band) found.emplace_back(b, ownId);
         }
     }
@@ -432,10 +441,15 @@ void addToBusyDay(Game& g, long key, const DaySchedule& day, int from, Game::Bus
     std::inplace_merge(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
 }
 
-// Whether the day record lists what the answers were made from and then more.
-bool extendsDay(const std::vector<Long>& ids, const DaySchedule& day) {
-    const int n = dayEntryCount(day);
-    return static_cast<int>(ids.size()) <= n && std::equal(ids.begin(), ids.end(), day.entryIds.begin());
+// The entries a day record lists (at most the slots of a day), read without the rest of the record.
+void readDayEntries(Game& g, Date date, std::vector<Long>& ids) {
+    static const long kCountAt = fieldOffset<DaySchedule>("count");
+    static const long kIdsAt = fieldOffset<DaySchedule>("entryIds");
+    const RecordFile& f = g.store.file(kYearFile);
+    const Integer day = dayOfYear(date);
+    const int n = std::clamp<int>(f.readField<Integer>(day, kCountAt), 0, DaySchedule::kSlots);
+    ids.resize(static_cast<std::size_t>(n));
+    if (n > 0) f.readBytes(day, static_cast<std::size_t>(kIdsAt), ids.data(), ids.size() * sizeof(Long));
 }
 
 // Marks for a recheck the days of the open year file whose day records were
@@ -469,18 +483,16 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     const long key = static_cast<long>(wholeDays(date));
     Game::BusyDay& day = g.busyDays.days[key];
     if (day.built && !day.recheck) return &day;
-    DaySchedule list;
-    g.store.read(kYearFile, dayOfYear(date), list);
+    std::vector<Long>& list = g.busyDays.dayIds;
+    readDayEntries(g, date, list);
     day.recheck = false;
-    const int n = dayEntryCount(list);
-    if (day.built && static_cast<int>(day.ids.size()) == n && std::equal(day.ids.begin(), day.ids.end(), list.entryIds.begin()))
-        return &day;
-    if (!day.built || !extendsDay(day.ids, list)) {
+    if (day.built && day.ids == list) return &day;
+    if (!day.built || day.ids.size() > list.size() || !std::equal(day.ids.begin(), day.ids.end(), list.begin())) {
         // Built afresh.
         day = Game::BusyDay{};
         day.built = true;
     }
-    addToBusyDay(g, key, list, static_cast<int>(day.ids.size()), day);
+    addToBusyDay(g, key, list.data(), static_cast<int>(day.ids.size()), static_cast<int>(list.size()), day);
     return &day;
 }
 

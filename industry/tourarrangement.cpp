@@ -2,6 +2,7 @@
 #include "industry/tourarrangement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -287,7 +288,9 @@ Byte findSupportActs(Game& g) {
 
     // The bands busy on some day of the tour, each day's entries read once.
     std::vector<Integer> busy;
+    std::vector<bool> busyBand;  // by band number (all 16-bit numbers)
     bool busyKnown = false;
+    auto slot = [](Integer bandNo) { return static_cast<std::size_t>(static_cast<std::uint16_t>(bandNo)); };
     auto isBusy = [&](Integer bandNo) {
         if (!busyKnown) {
             busyKnown = true;
@@ -298,9 +301,10 @@ Byte findSupportActs(Game& g) {
                 const int days = daysBetween(start, last.date);
                 for (int i = 0; i <= days; ++i) addBandsBusyOn(g, addDays(start, i), busy);
             }
-            std::sort(busy.begin(), busy.end());
+            busyBand.assign(std::size_t{1} << 16, false);
+            for (const Integer b : busy) busyBand[slot(b)] = true;
         }
-        return std::binary_search(busy.begin(), busy.end(), bandNo);
+        return bool(busyBand[slot(bandNo)]);
     };
 
     struct Candidate {

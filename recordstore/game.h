@@ -103,6 +103,7 @@ struct Game {
         // Scratch of a day's making: by band, the making that last met it.
         std::vector<std::uint32_t> bandMet;
         std::uint32_t making = 0;
+        std::vector<Long> dayIds;  // the day record being compared
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
     } busyDays;
