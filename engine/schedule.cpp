@@ -325,7 +325,11 @@ void validateBusyDays(Game& g) {
                 at.read(f, i, n, now.data());
                 if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
                     return;
-                for (const long day : w.days[r]) c.days.erase(day);
+                // The entries stand: only the bills are read again.
+                for (const long day : w.days[r]) {
+                    const auto it = c.days.find(day);
+                    if (it != c.days.end()) it->second.rebill = true;
+                }
                 c.readerCount -= w.days[r].size();
                 w.days[r].clear();
             });
@@ -357,7 +361,8 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     }
     if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
     std::vector<long>& days = w.days[r];
-    if (!days.empty() && days.back() == key) return;
+    for (std::size_t k = days.size(); k > 0 && k + 4 > days.size(); --k)
+        if (days[k - 1] == key) return;
     const BusyFields& at = busyFields();
     const std::size_t width = at.width[file];
     if (days.empty()) {
@@ -368,33 +373,72 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     ++g.busyDays.readerCount;
 }
 
-// Takes the entries of the day record from `from` on into the day's answers:
-// for every band, the first entry of the day record (in its order) that makes
-// it busy: an entry of its own of a busy type, or a gig, travel or rest day
-// of a bill it stands on.
-void addToBusyDay(Game& g, long key, const Long* ids, int from, int n, Game::BusyDay& out) {
+// The day's answer for a band: its place in the table of first entries, by band.
+std::size_t busySlot(const Game::BusyDay& day, Integer band) {
+    const std::size_t mask = day.slots.size() - 1;
+    std::size_t h = (static_cast<std::uint16_t>(band) * std::size_t{40503}) & mask;
+    while (day.slots[h] != 0 && day.firstEntry[day.slots[h] - 1u].first != band) h = (h + 1) & mask;
+    return h;
+}
+
+const Long* firstEntryOf(const Game::BusyDay& day, Integer band) {
+    if (day.slots.empty()) return nullptr;
+    const std::uint16_t at = day.slots[busySlot(day, band)];
+    return at == 0 ? nullptr : &day.firstEntry[at - 1u].second;
+}
+
+// Notes that the entry makes the band busy, unless an earlier one does.
+void addFirstEntry(Game::BusyDay& day, Integer band, Long entry) {
+    if ((day.firstEntry.size() + 1) * 2 > day.slots.size()) {
+        day.slots.assign(std::max<std::size_t>(16, day.slots.size() * 2), 0);
+        for (std::size_t k = 0; k < day.firstEntry.size(); ++k)
+            day.slots[busySlot(day, day.firstEntry[k].first)] = static_cast<std::uint16_t>(k + 1);
+    }
+    const std::size_t h = busySlot(day, band);
+    if (day.slots[h] != 0) return;
+    day.firstEntry.emplace_back(band, entry);
+    day.slots[h] = static_cast<std::uint16_t>(day.firstEntry.size());
+}
+
+// Takes the entries of the day record from `from` on into the day's items.
+void addBusyItems(Game& g, long key, const Long* ids, int from, int n, Game::BusyDay& out) {
     const BusyFields& at = busyFields();
-    const std::size_t known = out.firstEntry.size();
-    std::vector<std::pair<Integer, Long>> found;
     const RecordFile& entries = g.store.file(kScheduleFile);
     std::array<unsigned char, ScheduleEntry::kLength> entry{};
     auto field = [&](auto v, long offset) {
         std::memcpy(&v, entry.data() + offset, sizeof v);
         return v;
     };
-    std::array<Integer, GigRecord::kMaxActs> bill{};
     for (int i = from; i < n; ++i) {
         const std::int32_t entryNo = ids[i];
         out.ids.push_back(entryNo);
         noteRead(g, 0, entryNo, key);
         entries.readBytes(entryNo, 0, entry.data(), entry.size());
-        const Byte type = field(Byte{}, at.entryType);
-        const Integer band = field(Integer{}, at.entryBand);
-        const Long ownId = field(Long{}, at.entryOwnId);
-        if (isBusyType(type)) found.emplace_back(band, ownId);
+        Game::BusyDay::Item item;
+        item.type = field(Byte{}, at.entryType);
+        item.band = field(Integer{}, at.entryBand);
+        item.ownId = field(Long{}, at.entryOwnId);
+        item.gig = field(Long{}, at.entryRef);
+        out.items.push_back(item);
+    }
+}
+
+// Answers for the day's items from `from` on: for every band, the first
+// entry of the day record (in its order) that makes it busy: an entry of its
+// own of a busy type, or a gig, travel or rest day of a bill it stands on.
+// Bands answered by earlier items keep their answers.
+void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out) {
+    const BusyFields& at = busyFields();
+    std::array<Integer, GigRecord::kMaxActs> bill{};
+    for (std::size_t i = from; i < out.items.size(); ++i) {
+        const Game::BusyDay::Item& item = out.items[i];
+        const Byte type = item.type;
+        const Integer band = item.band;
+        const Long ownId = item.ownId;
+        if (isBusyType(type)) addFirstEntry(out, band, ownId);
         if (type != 8 && type != 10 && type != 11) continue;
         // The bill's places (a festival's from its first); the entry's own band was answered above.
-        const std::int32_t gigNo = field(Long{}, at.entryRef);
+        const std::int32_t gigNo = item.gig;
         noteRead(g, 1, gigNo, key);
         out.lastGig = gigNo;
         out.readGig = true;
@@ -416,29 +460,9 @@ void addToBusyDay(Game& g, long key, const Long* ids, int from, int n, Game::Bus
         gigs.readBytes(gigNo, static_cast<std::size_t>(at.gigBands), bill.data(), sizeof bill);
         for (int s = first; s <= last; ++s) {
             const Integer b = bill[static_cast<std::size_t>(s)];
-            if (b != band) found.emplace_back(b, ownId);
+            if (b != band) addFirstEntry(out, b, ownId);
         }
     }
-    // The first entry found for each band not busy already.
-    Game::BusyCache& c = g.busyDays;
-    if (c.bandMet.empty()) c.bandMet.assign(std::size_t{1} << 16, 0);
-    if (++c.making == 0) {
-        std::fill(c.bandMet.begin(), c.bandMet.end(), 0);
-        c.making = 1;
-    }
-    auto met = [&](Integer band) -> std::uint32_t& {
-        return c.bandMet[static_cast<std::uint16_t>(band)];
-    };
-    for (std::size_t k = 0; k < known; ++k) met(out.firstEntry[k].first) = c.making;
-    for (const auto& p : found) {
-        std::uint32_t& m = met(p.first);
-        if (m == c.making) continue;
-        m = c.making;
-        out.firstEntry.push_back(p);
-    }
-    auto byBand = [](const std::pair<Integer, Long>& a, const std::pair<Integer, Long>& b) { return a.first < b.first; };
-    std::sort(out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
-    std::inplace_merge(out.firstEntry.begin(), out.firstEntry.begin() + static_cast<long>(known), out.firstEntry.end(), byBand);
 }
 
 // The entries a day record lists (at most the slots of a day), read without the rest of the record.
@@ -482,6 +506,14 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     followYearFile(g);
     const long key = static_cast<long>(wholeDays(date));
     Game::BusyDay& day = g.busyDays.days[key];
+    if (day.rebill) {
+        day.rebill = false;
+        day.firstEntry.clear();
+        day.slots.clear();
+        day.lastGig = day.lastFestival = 0;
+        day.readGig = day.readFestival = false;
+        answerBusyItems(g, key, 0, day);
+    }
     if (day.built && !day.recheck) return &day;
     std::vector<Long>& list = g.busyDays.dayIds;
     readDayEntries(g, date, list);
@@ -492,7 +524,9 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
         day = Game::BusyDay{};
         day.built = true;
     }
-    addToBusyDay(g, key, list.data(), static_cast<int>(day.ids.size()), static_cast<int>(list.size()), day);
+    const std::size_t from = day.items.size();
+    addBusyItems(g, key, list.data(), static_cast<int>(day.ids.size()), static_cast<int>(list.size()), day);
+    answerBusyItems(g, key, from, day);
     return &day;
 }
 
@@ -502,11 +536,8 @@ Long bandEntryOn(Game& g, Byte mode, Date date) {
     if (mode != 1) return 0;
     const Game::BusyDay* day = busyDay(g, date);
     if (!day) return 0;
-    const auto& bands = day->firstEntry;
-    const Integer band = g.buf.band.id;
-    const auto it = std::lower_bound(bands.begin(), bands.end(), band,
-                                     [](const std::pair<Integer, Long>& a, Integer b) { return a.first < b; });
-    return it == bands.end() || it->first != band ? 0 : it->second;
+    const Long* entry = firstEntryOf(*day, g.buf.band.id);
+    return entry ? *entry : 0;
 }
 
 void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy) {

@@ -77,7 +77,16 @@ struct Game {
     // that day"). A write to one of those records drops only the days that read it.
     struct BusyDay {
         std::vector<Long> ids;                                // the day record's entries the answers were made from
-        std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy, by band
+        struct Item {                                         // what each of them says, as its record is
+            Byte type = 0;
+            Integer band = 0;
+            Long ownId = 0;
+            Long gig = 0;
+        };
+        std::vector<Item> items;
+        bool rebill = false;  // a bill the answers read has changed: answer again from the items
+        std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy
+        std::vector<std::uint16_t> slots;                     // by hash of band: its place in firstEntry + 1 (0: none)
         Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)
         Long lastFestival = 0;  // the festival the day read last (when readFestival)
         bool readGig = false, readFestival = false, built = false;
@@ -100,9 +109,6 @@ struct Game {
             std::uint64_t seen = 0;
         };
         std::unordered_map<std::uint64_t, YearFileSeen> yearFiles;
-        // Scratch of a day's making: by band, the making that last met it.
-        std::vector<std::uint32_t> bandMet;
-        std::uint32_t making = 0;
         std::vector<Long> dayIds;  // the day record being compared
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
