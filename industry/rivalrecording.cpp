@@ -144,7 +144,6 @@ void computerCheckAlbumProgress(Game& g) {
 
 void computerPlanAlbum(Game& g) {
     if (!worldHasStudio(g)) return;
-    static const long kBandAt = fieldOffset<SongRecord>("bandId");
     static const long kDiscAt = fieldOffset<SongRecord>("discId");
     const Integer bandId = g.buf.band.id;
 
@@ -154,10 +153,10 @@ void computerPlanAlbum(Game& g) {
     };
     std::vector<Candidate> candidates;
     const RecordFile& songs = g.store.file(kSongFile);
-    const std::int32_t next = songs.nextRecord();
-    for (std::int32_t n = 1; n < next && static_cast<int>(candidates.size()) < kMostCandidates; ++n) {
-        if (songs.readField<Integer>(n, kBandAt) != bandId || songs.readField<Integer>(n, kDiscAt) != kSongAvailable)
-            continue;
+    const std::vector<std::int32_t> own = g.byBand.songs.records(g.store, bandId);
+    for (std::size_t k = 0; k < own.size() && static_cast<int>(candidates.size()) < kMostCandidates; ++k) {
+        const std::int32_t n = own[k];
+        if (songs.readField<Integer>(n, kDiscAt) != kSongAvailable) continue;
         g.store.read(kSongFile, n, g.buf.song);
         candidates.push_back({n, rating(g)});
     }

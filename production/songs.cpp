@@ -43,15 +43,14 @@ bool readDiscBand(Game& g) {
 }
 
 void markBandSongsUsed(Game& g) {
-    static const long kBandAt = fieldOffset<SongRecord>("bandId");
     static const long kDiscAt = fieldOffset<SongRecord>("discId");
     const Integer band = g.buf.band.id;
     const RecordFile& songs = g.store.file(kSongFile);
     const std::int32_t next = songs.nextRecord();
     // Only the band's available songs are read whole.
-    for (std::int32_t n = 1; n < next; ++n) {
-        if (songs.readField<Integer>(n, kBandAt) != band || songs.readField<Integer>(n, kDiscAt) != kSongAvailable)
-            continue;
+    const std::vector<std::int32_t> own = g.byBand.songs.records(g.store, band);
+    for (const std::int32_t n : own) {
+        if (songs.readField<Integer>(n, kDiscAt) != kSongAvailable) continue;
         g.store.read(kSongFile, n, g.buf.song);
         g.buf.song.discId = kSongSetAside;
         g.store.write(kSongFile, n, g.buf.song);
@@ -103,15 +102,15 @@ void calculateDiscQuality(Game& g) {
 }
 
 void pickSongsForDisc(Game& g, Byte& count) {
-    static const long kBandAt = fieldOffset<SongRecord>("bandId");
     static const long kDiscAt = fieldOffset<SongRecord>("discId");
     count = 0;
     const Integer band = g.buf.disc.bandId;
     const RecordFile& songs = g.store.file(kSongFile);
-    for (std::int32_t n = songs.nextRecord() - 1; n >= 1 && count < 2; --n) {
-        // Only the band's available songs are read whole.
-        if (songs.readField<Integer>(n, kBandAt) != band || songs.readField<Integer>(n, kDiscAt) != kSongAvailable)
-            continue;
+    // The band's songs, latest first; only its available ones are read whole.
+    const std::vector<std::int32_t> own = g.byBand.songs.records(g.store, band);
+    for (auto it = own.rbegin(); it != own.rend() && count < 2; ++it) {
+        const std::int32_t n = *it;
+        if (songs.readField<Integer>(n, kDiscAt) != kSongAvailable) continue;
         g.store.read(kSongFile, n, g.buf.song);
         ++count;
         if (g.buf.song.title.str() == "Untitled") {

@@ -63,12 +63,13 @@ struct Game {
     // News posted while the news file was closed, written once it is open
     // again (flushPendingNews).
     std::vector<NewsItem> pendingNews;
-    // A band's shortlist entries, contract offers and discs, found without
+    // A band's shortlist entries, contract offers, discs and songs, found without
     // walking their files.
     struct BandIndexes {
         RecordIndex shortlist{ShortlistRecord::kFile, fieldOffset<ShortlistRecord>("bandId")};
         RecordIndex offers{ContractOffer::kFile, fieldOffset<ContractOffer>("bandId")};
         RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
+        RecordIndex songs{SongRecord::kFile, fieldOffset<SongRecord>("bandId")};
     } byBand;
 
     // Which bands a day's schedule makes busy, by day, kept while the day
