@@ -361,8 +361,7 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     }
     if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
     std::vector<long>& days = w.days[r];
-    for (std::size_t k = days.size(); k > 0 && k + 4 > days.size(); --k)
-        if (days[k - 1] == key) return;
+    if (std::find(days.begin(), days.end(), key) != days.end()) return;
     const BusyFields& at = busyFields();
     const std::size_t width = at.width[file];
     if (days.empty()) {
