@@ -57,6 +57,16 @@ public:
     void writeRaw(std::int32_t n, const unsigned char* in);
 
     template <class R> void read(std::int32_t n, R& r) const {
+        // A whole record within the file is decoded where it lies.
+        static const std::size_t need = encodedSize<R>();
+        if (n >= 1 && need <= static_cast<std::size_t>(recLen_)) {
+            const std::size_t len = static_cast<std::size_t>(recLen_);
+            const std::size_t off = static_cast<std::size_t>(n - 1) * len;
+            if (off + len <= data_.size()) {
+                decodeRecord(r, data_.data() + off);
+                return;
+            }
+        }
         RecordBytes tmp(recLen_);
         readRaw(n, tmp.data());
         decodeRecord(r, tmp.data());
@@ -73,6 +83,13 @@ public:
     // of many records.
     template <class T> T readField(std::int32_t n, long offset) const {
         T v{};
+        if (n >= 1 && offset >= 0 && static_cast<std::size_t>(offset) + sizeof v <= static_cast<std::size_t>(recLen_)) {
+            const std::size_t at = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recLen_) + static_cast<std::size_t>(offset);
+            if (at + sizeof v <= data_.size()) {
+                std::memcpy(&v, data_.data() + at, sizeof v);
+                return v;
+            }
+        }
         readBytes(n, static_cast<std::size_t>(offset), &v, sizeof v);
         return v;
     }
