@@ -204,6 +204,107 @@ TEST_F(ScheduleTest, ABandOnAnotherActsBillIsBusy) {
     EXPECT_EQ(g().buf.band.id, 14);  // the band buffer is left alone
 }
 
+// The answers are kept between questions: every change to what they rest on
+// (a bill, a festival's size, an entry rewritten, a day's list, a long run of
+// writes) gives the answers a fresh start would give.
+TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
+    TourRecord tour;
+    tour.id = 1;
+    tour.headlineBandId = 7;
+    tour.actCount = 1;
+    g().store.write(kTourFile, 1, tour);
+    GigRecord gig;
+    gig.id = 1;
+    gig.tourId = 1;
+    gig.bandIds[0] = 7;
+    gig.bandIds[1] = 8;
+    gig.bandIds[2] = 9;
+    g().store.write(kGigFile, 1, gig);
+    FestivalRecord fest;
+    fest.id = 1;
+    fest.festivalValue = 3;
+    g().store.write(kFestivalFile, 1, fest);
+    TourRecord ftour;
+    ftour.id = 2;
+    ftour.festivalId = 1;
+    g().store.write(kTourFile, 2, ftour);
+    GigRecord fgig;
+    fgig.id = 2;
+    fgig.tourId = 2;
+    fgig.bandIds = {11, 12, 13, 14};
+    g().store.write(kGigFile, 2, fgig);
+    const Date aug11 = dateSerial(2004, 8, 11), aug12 = dateSerial(2004, 8, 12);
+    const Long gigDay = add(kGigDay, aug10, 7, 1);
+    add(kTravelDay, aug11, 7, 1);
+    add(kGigDay, aug11, 0, 2);
+    ScheduleEntry media = entry(kMediaAppearance, aug12, 20);
+    ASSERT_TRUE(addScheduleEntry(g(), media));
+
+    const Date days[] = {aug10, aug11, aug12};
+    const Integer bands[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21};
+    auto answers = [&] {
+        std::vector<Long> out;
+        for (const Date d : days)
+            for (const Integer b : bands) {
+                setBand(b);
+                out.push_back(bandEntryOn(g(), 1, d));
+            }
+        return out;
+    };
+    auto afresh = [&] {
+        g().busyDays = Game::BusyCache{};
+        return answers();
+    };
+    auto check = [&](const char* change) {
+        const std::vector<Long> kept = answers();
+        EXPECT_EQ(kept, afresh()) << change;
+    };
+    answers();
+
+    // A support act joins the bill: the gig and the tour are rewritten.
+    gig.bandIds[2] = 10;
+    g().store.write(kGigFile, 1, gig);
+    tour.actCount = 2;
+    g().store.write(kTourFile, 1, tour);
+    check("a support act added");
+    setBand(10);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug10), gigDay);
+    // The gig's results change nothing the answers read.
+    gig.attendance = 500;
+    g().store.write(kGigFile, 1, gig);
+    check("a gig's results");
+    // The festival's bill shrinks.
+    fest.festivalValue = 2;
+    g().store.write(kFestivalFile, 1, fest);
+    check("a smaller festival");
+    // An entry is cancelled in place.
+    ScheduleEntry cancelled;
+    g().store.read(kScheduleFile, gigDay, cancelled);
+    cancelled.entryType = ScheduleEntry::kCancelled;
+    g().store.write(kScheduleFile, gigDay, cancelled);
+    check("an entry cancelled");
+    setBand(8);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug10), 0);
+    // An entry added to a day already answered.
+    add(kRecordingSession, aug10, 10);
+    check("an entry added");
+    // A media appearance keeps its record when filed again on another day:
+    // both days list it, and both follow its rewrite.
+    answers();
+    media.date = aug10;
+    media.bandId = 21;
+    ASSERT_TRUE(addScheduleEntry(g(), media));
+    check("an entry listed on two days");
+    // More writes than a file remembers.
+    answers();
+    for (int i = 0; i < 300; ++i) g().store.write(kGigFile, 1, gig);
+    gig.bandIds[1] = 12;
+    g().store.write(kGigFile, 1, gig);
+    tour.actCount = 1;
+    g().store.write(kTourFile, 1, tour);
+    check("a long run of writes");
+}
+
 TEST_F(ScheduleTest, FreeDaySearches) {
     add(kRecordingSession, dateSerial(2004, 8, 10), 4);
     add(kRecordingSession, dateSerial(2004, 8, 11), 4);
