@@ -257,6 +257,16 @@ std::string ScenarioYear::summary() const {
       << " weeks, least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero; working files " << folderMiB << " MiB";
+    // Where the rivals' money went, in millions, the slots that moved any.
+    static constexpr std::array<const char*, 15> kSlots = {
+        "unshown", "sales", "interest", "businesses", "recouped", "other income", "wages", "advances",
+        "production", "manufacture", "studios", "upkeep", "royalties", "other costs", "slot 14"};
+    std::ostringstream books;
+    books.setf(std::ios::fixed);
+    books.precision(1);
+    for (std::size_t k = 0; k < rivalBooks.size(); ++k)
+        if (rivalBooks[k] != 0) books << (books.tellp() > 0 ? ", " : "") << kSlots[k] << (k < 6 ? " +" : " -") << rivalBooks[k] / 1e6;
+    if (books.tellp() > 0) s << "; rival books (M): " << books.str();
     return s.str();
 }
 
@@ -415,6 +425,16 @@ void yearEndFigures(Game& g, ScenarioYear& y) {
     y.folderMiB = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+// The month the turn closed: each rival label's Last Month ledger.
+void addRivalBooks(Game& g, ScenarioYear& y) {
+    const auto labels = readLabels(g);
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        if (static_cast<Integer>(n) == g.player.labelId) continue;
+        const auto& slots = labels[n].ledgers[kLedgerLastMonth].slots;
+        for (std::size_t k = 0; k < slots.size(); ++k) y.rivalBooks[k] += slots[k].toDouble();
+    }
+}
+
 Long ukWeekSales(Game& g) {
     Long total = 0;
     DiscRecord d;
@@ -491,6 +511,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             dateText(g->gameDate));
             }
             if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (monthRolls) addRivalBooks(*g, y);
             if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
                 result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
                                             " entries refused for a full day and " +

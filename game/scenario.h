@@ -111,6 +111,9 @@ struct ScenarioYear {
     double signedMeanFame = 0;          // signed bands' mean world fame
     int signedFamous = 0;               // signed bands of world fame 90 or more
     double rivalCashMedian = 0;         // in pounds
+    // The rival labels' ledgers summed over the months closed this year, in
+    // pounds by ledger slot (incomes 0-5, expenses 6-13): where their money went.
+    std::array<double, 15> rivalBooks{};
     int rivalsBelowZero = 0;
     int rivalLabels = 0;
     double folderMiB = 0;               // the working files
