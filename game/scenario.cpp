@@ -340,10 +340,15 @@ struct ChartWatch {
             for (std::int32_t n = 1; n <= entries; ++n) {
                 ChartEntryRecord e;
                 g.store.read(kChartFile, n, e);
-                if (e.lastPosition == 0) ++newEntries[static_cast<std::size_t>(c)];
                 DiscRecord d;
                 if (e.discId < 1 || !g.store.tryRead(kDiscFile, e.discId, d)) continue;
                 const int weeks = isDateSet(d.releaseDates[t]) ? daysBetween(d.releaseDates[t], g.gameDate) / 7 : 0;
+                // A new entry is a disc's first week in the chart (the grid's
+                // "NE"), wherever in the chart file it stood the week before.
+                // The Other Territories charts keep no weeks on chart: there
+                // it is a disc come in from outside in its first quarter.
+                const bool cameIn = e.lastPosition == 0 || e.lastPosition > chartSize(c);
+                if (t < 4 ? d.chartWeeks[t] == 1 : cameIn && weeks < 13) ++newEntries[static_cast<std::size_t>(c)];
                 if (n <= 40) y.oldestTop40Weeks = std::max(y.oldestTop40Weeks, weeks);
                 if (n == 1) {
                     y.oldestNumberOneWeeks = std::max(y.oldestNumberOneWeeks, weeks);
