@@ -1,5 +1,8 @@
 #include "industry/screens/ceremonyscreens.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,11 +18,17 @@ namespace {
 
 int twipsToPixels(int twips) { return twips / 15; }
 
+// The grid's widths, but no column narrower than its longest name: an
+// edition's name ends in its year, which must not be cut off.
 void showGrid(Grid* grid, const BrowseGrid& g) {
+    grid->setRows(g.rows);
     std::vector<int> px;
     for (int w : g.widths) px.push_back(twipsToPixels(w));
+    const QFontMetrics fm(grid->font());
+    for (const auto& row : g.rows)
+        for (std::size_t c = 0; c + 1 < px.size() && c < row.size(); ++c)
+            px[c] = std::max(px[c], fm.horizontalAdvance(QString::fromStdString(row[c])) + 16);
     grid->setColumnWidths(px);
-    grid->setRows(g.rows);
 }
 
 Grid* ceremonyGrid(QWidget* parent) {
