@@ -32,11 +32,12 @@ struct Records {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     std::size_t length = 1;
+    bool mapped = false;
     Records() = default;
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
     ~Records() {
-        if (data) ::munmap(const_cast<unsigned char*>(data), size);
+        if (mapped && data) ::munmap(const_cast<unsigned char*>(data), size);
     }
     long count() const { return static_cast<long>(size / length); }
     // The field of record n (from 1) at `offset`.
@@ -69,14 +70,21 @@ void mapFile(Records& t) {
             throw DataError(t.path, "The file could not be read");
         }
         t.data = static_cast<const unsigned char*>(p);
+        t.mapped = true;
     }
     ::close(fd);
 }
 
-void load(Records& t, const Game& g, std::string_view base, std::string_view ext, int length) {
+// The file's bytes as the caller read them, else mapped from disk.
+void load(Records& t, const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int length) {
     t.path = g.folders.world(base, ext);
     t.length = static_cast<std::size_t>(length);
-    mapFile(t);
+    if (const auto it = read.find(base); it != read.end()) {
+        t.data = it->second.data();
+        t.size = it->second.size();
+    } else {
+        mapFile(t);
+    }
     if (t.size % t.length != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
 }
 
@@ -119,31 +127,33 @@ struct Rules {
 
 }  // namespace
 
-void checkSlotRecords(const Game& g, std::string_view ext) {
+void checkSlotRecords(const Game& g, std::string_view ext) { checkSlotRecords(g, ext, SlotBytes{}); }
+
+void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read) {
     static_assert(std::is_same_v<decltype(ArtistRecord::id), Integer> && std::is_same_v<decltype(BandRecord::id), Integer> &&
                   std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
                   std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
                   std::is_same_v<decltype(ContractOffer::id), Long>);
     Records artists;
-    load(artists, g, "artist", ext, ArtistRecord::kLength);
+    load(artists, g, read, "artist", ext, ArtistRecord::kLength);
     Records bands;
-    load(bands, g, "band", ext, BandRecord::kLength);
+    load(bands, g, read, "band", ext, BandRecord::kLength);
     Records labels;
-    load(labels, g, "label", ext, LabelRecord::kLength);
+    load(labels, g, read, "label", ext, LabelRecord::kLength);
     Records staff;
-    load(staff, g, "staff", ext, StaffRecord::kLength);
+    load(staff, g, read, "staff", ext, StaffRecord::kLength);
     Records discs;
-    load(discs, g, "disc", ext, DiscRecord::kLength);
+    load(discs, g, read, "disc", ext, DiscRecord::kLength);
     Records songs;
-    load(songs, g, "song", ext, SongRecord::kLength);
+    load(songs, g, read, "song", ext, SongRecord::kLength);
     Records offers;
-    load(offers, g, "offer", ext, ContractOffer::kLength);
+    load(offers, g, read, "offer", ext, ContractOffer::kLength);
     Records shortlist;
-    load(shortlist, g, "shortlist", ext, ShortlistRecord::kLength);
+    load(shortlist, g, read, "shortlist", ext, ShortlistRecord::kLength);
     Records schedule;
-    load(schedule, g, "schedule", ext, ScheduleEntry::kLength);
+    load(schedule, g, read, "schedule", ext, ScheduleEntry::kLength);
     Records news;
-    load(news, g, "news", ext, NewsItem::kLength);
+    load(news, g, read, "news", ext, NewsItem::kLength);
     const long nArtists = artists.count(), nBands = bands.count(), nLabels = labels.count(), nStaff = staff.count(),
                nDiscs = discs.count(), nSongs = songs.count(), nEntries = schedule.count();
     const long nStyles = countOf(g, "style", ext, StyleRecord::kLength);
@@ -159,9 +169,9 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     ids<Long>(offers);
     static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
     Records tours;
-    load(tours, g, "tour", ext, TourRecord::kLength);
+    load(tours, g, read, "tour", ext, TourRecord::kLength);
     Records gigs;
-    load(gigs, g, "gig", ext, GigRecord::kLength);
+    load(gigs, g, read, "gig", ext, GigRecord::kLength);
     ids<Integer>(tours);
     ids<Long>(gigs);
 
@@ -296,7 +306,7 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
     for (int chart = 0; chart < 10; ++chart) {
         Records entries;
-    load(entries, g, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
+    load(entries, g, read, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
         for (long n = 1; n <= entries.count(); ++n) {
             const Rules c{entries.path, n};
             c.ref("discId", entries.at<Integer>(n, discAt), nDiscs, false, "disc");
