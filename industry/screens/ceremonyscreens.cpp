@@ -1,8 +1,5 @@
 #include "industry/screens/ceremonyscreens.h"
 
-#include <algorithm>
-
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,17 +15,14 @@ namespace {
 
 int twipsToPixels(int twips) { return twips / 15; }
 
-// The grid's widths, but no column narrower than its longest name: an
-// edition's name ends in its year, which must not be cut off.
+// The grid's widths, but no name cut short: an edition's name ends in its
+// year.
 void showGrid(Grid* grid, const BrowseGrid& g) {
-    grid->setRows(g.rows);
     std::vector<int> px;
     for (int w : g.widths) px.push_back(twipsToPixels(w));
-    const QFontMetrics fm(grid->font());
-    for (const auto& row : g.rows)
-        for (std::size_t c = 0; c + 1 < px.size() && c < row.size(); ++c)
-            px[c] = std::max(px[c], fm.horizontalAdvance(QString::fromStdString(row[c])) + 16);
     grid->setColumnWidths(px);
+    grid->setRows(g.rows);
+    grid->widenToCells(0);
 }
 
 Grid* ceremonyGrid(QWidget* parent) {

@@ -251,9 +251,9 @@ QWidget* BandDetailsScreen::buildChartRecords() {
     outer->setSpacing(8);
     outer->addWidget(heading("Sales Totals :-", content, "lblSalesTotals"));
     Pairs pairs(content);
-    const char* singles[5] = {"Total Uk Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
+    const char* singles[5] = {"Total UK Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
                               "Total Oceanic Single Sales : ", "Total Single Sales : "};
-    const char* albums[5] = {"Total Uk Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
+    const char* albums[5] = {"Total UK Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
                              "Total Oceanic Album Sales : ", "Total Album Sales : "};
     for (int i = 0; i < 5; ++i) {
         pairs.add(i, 0, singles[i], QString("lblTotalSingleSalesR%1").arg(i));
@@ -348,7 +348,9 @@ void BandDetailsScreen::activate() {
     value("lblNetIncomeR")->setText(qs(c.netIncome));
 
     flxArtists_->setBrowseGrid(members_);
+    flxArtists_->widenToCells(0);  // no name cut short
     flxDiscs_->setBrowseGrid(discs_);
+    flxDiscs_->widenToCells(0);  // no name cut short
     const BandStats& s = v.stats;
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k)
@@ -373,6 +375,7 @@ void BandDetailsScreen::activate() {
     fillList(lstOffers_, c.offers);
     showCalendar();
     flxTours_->setBrowseGrid(tours_);
+    flxTours_->widenToCells(0);  // no name cut short
     flxAchievements_->setBrowseGrid(achievements_);
 }
 

@@ -48,6 +48,7 @@ void BandBrowseScreen::activate() {
     grid_ = v.grid;
     lblTitle_->setText(qs(v.title));
     flxBands_->setBrowseGrid(grid_);
+    flxBands_->widenToCells(0);  // no name cut short
     // The chooser lists by its own rules: the search criteria play no part.
     cmdFilter_->setVisible(!v.chooser);
     cmdConfirm_->setVisible(v.chooser);
@@ -84,6 +85,7 @@ void ArtistBrowseScreen::activate() {
     grid_ = artistSearchGrid(game());
     filledOn_ = game().gameDate.serial;
     flxArtists_->setBrowseGrid(grid_);
+    flxArtists_->widenToCells(0);  // no name cut short
 }
 
 void ArtistBrowseScreen::headerClicked(int index) {
@@ -115,6 +117,7 @@ void StaffBrowseScreen::activate() {
     hideSidebarExtra(shell());
     grid_ = staffSearchGrid(game());
     flxStaff_->setBrowseGrid(grid_);
+    flxStaff_->widenToCells(0);  // no name cut short
 }
 
 void StaffBrowseScreen::headerClicked(int index) {

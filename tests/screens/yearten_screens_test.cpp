@@ -16,11 +16,14 @@
 #include "game/saveloadscreen.h"
 #include "game/scenario.h"
 #include "game/screens/halloffamescreens.h"
+#include "game/screens/labelbrowsescreen.h"
 #include "game/screens/labeldetailsscreen.h"
 #include "industry/screens/ceremonyscreens.h"
+#include "recordstore/bandfilter.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "talent/screens/banddetailsscreen.h"
+#include "talent/screens/browsescreens.h"
 #include "shell_fixture.h"
 
 using namespace vm;
@@ -57,6 +60,7 @@ protected:
         loadPreferences(*g);
         const SlotActionResult loaded = loadGameFromSlot(*g, 1);
         ASSERT_TRUE(loaded.ok) << loaded.message;
+        resetFilterCriteria(*g, g->bandFilter);  // as the game starts the band search
         w = std::make_unique<MainWindow>(*g);
         w->tmrGameTime()->stop();
         shell().errorSink = [this](const QString& t) { errors.push_back(t); };
@@ -78,14 +82,16 @@ protected:
         QApplication::processEvents();
         w->grab().save(QString(out) + "/" + name + ".png");
     }
-    // Every cell of the grid's columns but the last (which takes the spare
-    // width) fits its column.
+    // Every cell of the grid's shown columns but the last (which takes the
+    // spare width) fits its column.
     static void expectWhole(Grid* grid) {
         const QFontMetrics fm(grid->font());
         for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c + 1 < grid->visibleColumns(); ++c)
+            for (int c = 0; c + 1 < grid->visibleColumns(); ++c) {
+                if (grid->isColumnHidden(c)) continue;
                 EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(grid->cell(r, c))), grid->columnWidth(c))
                     << grid->cell(r, c);
+            }
     }
 
     TempDir dir;
@@ -104,6 +110,40 @@ TEST_F(LongGameScreens, ALoadedLongGameShowsItsYears) {
     snapshot("label_info");
     label->tabs()->setCurrentIndex(4);
     snapshot("label_finances");
+
+    // The rival label with the most bands: its figures and its bands in full.
+    std::map<Integer, int> signedTo;
+    BandRecord b;
+    for (std::int32_t n = 1; n < nextRecord(*g, kBandFile); ++n) {
+        g->store.read(kBandFile, n, b);
+        if (!b.retired && b.labelId > 0 && b.labelId != g->player.labelId) ++signedTo[b.labelId];
+    }
+    ASSERT_FALSE(signedTo.empty());
+    auto biggest = signedTo.begin();
+    for (auto it = signedTo.begin(); it != signedTo.end(); ++it)
+        if (it->second > biggest->second) biggest = it;
+    sideBar(shell())->loadFindOptions();
+    sideBar(shell())->menu(MenuId::Find)->item(3)->click();
+    auto* labels = currentAs<LabelBrowseScreen>();
+    ASSERT_NE(labels, nullptr);
+    int row = -1;
+    for (int r = 0; r < labels->flxLabels()->rowCount(); ++r)
+        if (labels->flxLabels()->recordAt(r) == biggest->first) row = r;
+    ASSERT_GE(row, 0);
+    Q_EMIT labels->flxLabels()->rowClicked(row);
+    auto* rival = currentAs<LabelDetailsScreen>();
+    ASSERT_NE(rival, nullptr);
+    snapshot("rival_label_info");
+    rival->tabs()->setCurrentIndex(1);
+    auto* rivalBands = rival->findChild<Grid*>("flxBands");
+    ASSERT_NE(rivalBands, nullptr);
+    EXPECT_EQ(rivalBands->rowCount(), biggest->second);
+    expectWhole(rivalBands);
+    snapshot("rival_label_bands");
+    rival->tabs()->setCurrentIndex(4);
+    snapshot("rival_label_finances");
+    rival->tabs()->setCurrentIndex(5);
+    snapshot("rival_label_records");
 
     sideBar(shell())->loadChartOptions();
     sideBar(shell())->menu(MenuId::Charts)->item(0)->click();
@@ -128,6 +168,15 @@ TEST_F(LongGameScreens, ALoadedLongGameShowsItsYears) {
     EXPECT_NE(edition->lblWinnerR()->text(), "Not yet announced");
     snapshot("ceremony_edition");
 
+    // Every act's name whole in the band search.
+    sideBar(shell())->loadFindOptions();
+    sideBar(shell())->menu(MenuId::Find)->item(0)->click();
+    auto* bands = currentAs<BandBrowseScreen>();
+    ASSERT_NE(bands, nullptr);
+    ASSERT_GT(bands->flxBands()->rowCount(), 400);
+    expectWhole(bands->flxBands());
+    snapshot("band_search");
+
     // The band with the longest history shows all of it.
     std::map<Integer, int> histories;
     AchievementRecord a;
@@ -149,6 +198,7 @@ TEST_F(LongGameScreens, ALoadedLongGameShowsItsYears) {
     expectWhole(band->flxAchievements());
     snapshot("band_history");
     band->tabBiography()->setCurrentIndex(0);
+    expectWhole(band->flxDiscs());
     snapshot("band_discography");
 
     sideBar(shell())->loadGameOptions();
