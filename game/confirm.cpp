@@ -224,7 +224,11 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band);
         g.store.tryRead(kLabelFile, g.buf.band.labelId, g.buf.label);
         r.enableSidebar = true;
+        // The tour stands: its screens are forgotten, and the headliner's
+        // details lead back to the label, whose act it is.
         r.next = NextScreen::to(ScreenId::frmBandDetails, 1);
+        r.next.parent = ScreenId::frmLabelDetails;
+        r.next.endsFlow = true;
         break;
     }
     case kConfirmImageAnalysis: {
