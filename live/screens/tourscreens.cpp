@@ -103,6 +103,12 @@ void ArrangeTourScreen::activate() {
     areaChosen(areaKind);
     cmbNation_->setCurrentText("England");
     lblNotEnoughVenues_->clear();
+    // The band's options stay at hand here, also when an arrangement given
+    // up on the later screens comes back to this one.
+    if (SideBar* sb = sideBar(shell())) {
+        sb->setExtraPicture("bandoptions.jpg", "Band Options");
+        sb->setExtraVisible(true);
+    }
 }
 
 void ArrangeTourScreen::fillNations() {

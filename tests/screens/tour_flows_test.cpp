@@ -13,7 +13,9 @@
 
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
+#include "engine/schedule.h"
 #include "live/screens/tourscreens.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "shell_fixture.h"
@@ -272,6 +274,106 @@ TEST_F(TourFlows, ANationalTourByHandAndAContinentalOneByAutoPlayThroughTheTurn)
         }
         EXPECT_GT(t.averageRating, 0.0f);
     }
+}
+
+// The side bar is disabled from Confirm or Auto until the flow ends, and
+// every way out gives it back, with the band's options.
+TEST_F(TourFlows, EveryWayOutOfTheFlowGivesTheSideBarBack) {
+    const std::vector<Integer> bands = labelBands();
+    ASSERT_GE(bands.size(), 2u);
+    const auto expectOut = [&](const char* how, std::int32_t tourNo) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(current(), ScreenId::frmArrangeTour);
+        EXPECT_TRUE(sidebarEnabled());
+        EXPECT_TRUE(side()->extraVisible());
+        EXPECT_EQ(tour(tourNo).headlineBandId, 0);
+    };
+    ArrangeTourScreen* a = arrangeTourFor(bands[1]);
+    auto* c = qobject_cast<ConfirmScreen*>(shell().screen(ScreenId::frmConfirm));
+
+    // The venue list's Cancel.
+    a->optAreas(0)->click();
+    std::int32_t n = nextRecord(*g, kTourFile);
+    a->cmdConfirm()->click();
+    EXPECT_FALSE(sidebarEnabled());
+    currentAs<VenueBrowseScreen>()->cmdCancel()->click();
+    expectOut("venue list", n);
+
+    // The suggested tour's Cancel.
+    a->optAreas(1)->click();
+    n = nextRecord(*g, kTourFile);
+    a->cmdAuto()->click();
+    ASSERT_EQ(current(), ScreenId::frmConfirm);
+    EXPECT_FALSE(sidebarEnabled());
+    c->cmdCancel()->click();
+    expectOut("suggested tour", n);
+
+    // The provisions' Cancel after Auto; with a sponsor chosen first, which
+    // the provisions' Cancel after a hand booking merely drops.
+    n = nextRecord(*g, kTourFile);
+    a->cmdAuto()->click();
+    c->cmdConfirm()->click();
+    auto* p = currentAs<ChooseProvisionsScreen>();
+    ASSERT_NE(p, nullptr);
+    Q_EMIT p->flxSponsors()->rowClicked(0);
+    c->cmdConfirm()->click();
+    EXPECT_FALSE(sidebarEnabled());
+    p->cmdCancel()->click();
+    expectOut("provisions", n);
+
+    // An Auto stopped by the band's retirement: the message, and the side
+    // bar back.
+    BandRecord b;
+    g->store.read(kBandFile, bands[1], b);
+    b.retirementDate = addDays(g->gameDate, 60);
+    g->store.write(kBandFile, b.id, b);
+    a = arrangeTourFor(bands[1]);
+    a->optAreas(1)->click();
+    n = nextRecord(*g, kTourFile);
+    a->cmdAuto()->click();
+    EXPECT_EQ(current(), ScreenId::frmArrangeTour);
+    EXPECT_TRUE(a->lblNotEnoughVenues()->text().endsWith("'s retirement to book a tour."))
+        << a->lblNotEnoughVenues()->text().toStdString();
+    shot("arrangetour_retirement");
+    expectOut("retirement", n);
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+}
+
+// Book on a tour of forty gigs answers "Can't Add Gig", whose OK leads back
+// to the venue list with the tour as it was.
+TEST_F(TourFlows, AFortyFirstGigCannotBeAdded) {
+    const std::vector<Integer> bands = labelBands();
+    ArrangeTourScreen* a = arrangeTourFor(bands[0]);
+    a->optAreas(0)->click();
+    const std::int32_t n = nextRecord(*g, kTourFile);
+    a->cmdConfirm()->click();
+    auto* v = currentAs<VenueBrowseScreen>();
+    ASSERT_GT(v->flxVenues()->rowCount(), 0);
+    // Forty gigs, three days apart, at the first venue listed.
+    g->store.read(kTourFile, n, g->buf.tour);
+    g->store.read(kVenueFile, std::stoi(v->flxVenues()->cell(0, v->flxVenues()->visibleColumns())), g->buf.venue);
+    for (int i = 0; i < TourRecord::kMaxGigs; ++i) {
+        Byte travel = 0;
+        ASSERT_TRUE(bookGig(*g, addDays(g->gameDate, 60 + 3 * i), travel)) << i;
+    }
+    ASSERT_EQ(tour(n).gigCount, TourRecord::kMaxGigs);
+    shell().go(NextScreen::to(ScreenId::frmVenueBrowse));
+    Q_EMIT v->flxVenues()->rowClicked(1);
+    ASSERT_EQ(current(), ScreenId::frmVenueDetails);
+    currentAs<VenueDetailsScreen>()->cmdBook()->click();
+    ASSERT_EQ(current(), ScreenId::frmConfirm);
+    auto* c = currentAs<ConfirmScreen>();
+    EXPECT_EQ(c->lblTitle()->text(), "Can't Add Gig");
+    EXPECT_TRUE(c->cmdCancel()->isHidden());
+    shot("confirm_cantaddgig");
+    c->cmdConfirm()->click();
+    EXPECT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_EQ(tour(n).gigCount, TourRecord::kMaxGigs);
+    EXPECT_TRUE(v->cmdFinalise()->isEnabled());
+    EXPECT_FALSE(sidebarEnabled());
+    v->cmdFinalise()->click();
+    EXPECT_EQ(c->lblTitle()->text(), "Finalise Tour");
+    shot("confirm_finalise");
 }
 
 }  // namespace
