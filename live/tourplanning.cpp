@@ -117,9 +117,12 @@ NextScreen confirmProvisions(Game& g, const ProvisionsChoice& choice) {
     tour.accommodation = levelOf(choice.accommodation, 3);
     if (tour.id > 0) g.store.write(kTourFile, tour.id, tour);
     if (choice.support >= 3) return NextScreen::to(ScreenId::frmConfirm, kConfirmTourSummary);
-    // The chooser books on every gig of the tour, the first gig's bill read first.
+    // The chooser books on every gig of this tour, the first gig's bill read first.
     if (tour.gigCount > 0) g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig);
-    return NextScreen::to(ScreenId::frmBandBrowse, 2);
+    NextScreen n = NextScreen::to(ScreenId::frmBandBrowse, 2);
+    n.subject.tourId = tour.id;
+    n.subject.bandId = tour.headlineBandId;
+    return n;
 }
 
 ProvisionsCancel cancelProvisions(Game& g, Byte criteria) {

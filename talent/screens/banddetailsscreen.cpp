@@ -18,6 +18,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "talent/artistbrowse.h"
+#include "talent/bandbrowse.h"
 #include "talent/banddetails.h"
 #include "talent/screens/detailsparts.h"
 #include "ui/shell.h"
@@ -305,6 +306,10 @@ void BandDetailsScreen::activate() {
     cmdBack_->setVisible(booking);
     cmdBook_->setVisible(booking);
     if (booking) {
+        // Book acts on the chooser's tour, whatever the buffers hold.
+        const BandRecord shown = g.buf.band;
+        readChooserTour(g, subject);
+        g.buf.band = shown;
         bookDirection_ = !bandBookedOnTour(g);
         if (bookDirection_) cmdBook_->setPicture(g.folders, "graphics", "book.jpg", "Book");
         else cmdBook_->setPicture(g.folders, "graphics", "unbook.jpg", "Unbook");
@@ -401,7 +406,7 @@ void BandDetailsScreen::btnOkClick() {
 }
 
 void BandDetailsScreen::cmdBookClick() {
-    bookSupportAct(game(), bookDirection_);
+    bookSupportActFor(game(), subject, shownBand_, bookDirection_);
     btnOkClick();
 }
 

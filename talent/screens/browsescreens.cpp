@@ -44,6 +44,8 @@ BandBrowseScreen::BandBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
 }
 
 void BandBrowseScreen::activate() {
+    // The support-act chooser lists for the tour it was opened for.
+    if (criteria == kBandBrowseSupportActs) readChooserTour(game(), subject);
     const BandBrowseView v = bandBrowseView(game(), criteria, supportChoice);
     grid_ = v.grid;
     lblTitle_->setText(qs(v.title));
@@ -60,7 +62,10 @@ void BandBrowseScreen::headerClicked(int index) {
 }
 
 void BandBrowseScreen::rowClicked(int row) {
-    shell().go(openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria));
+    NextScreen next = openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria);
+    // A band's details in tour-booking mode book it on the chooser's tour.
+    if (criteria == kBandBrowseSupportActs) next.subject = subject;
+    shell().go(next);
 }
 
 // ---- artists ---------------------------------------------------------------------

@@ -188,6 +188,10 @@ TEST_F(TourFlows, ANationalTourByHandAndAContinentalOneByAutoPlayThroughTheTurn)
     EXPECT_FALSE(chooser->cmdConfirm()->isHidden());
     ASSERT_GT(chooser->flxBands()->rowCount(), 0);
     shot("support_chooser");
+    // Whatever another tour left in the buffers, Book acts on this tour.
+    const TourRecord other = tour(1);
+    ASSERT_NE(other.id, national);
+    g->buf.tour = other;
     Q_EMIT chooser->flxBands()->rowClicked(0);
     ASSERT_EQ(current(), ScreenId::frmBandDetails);
     auto* details = currentAs<BandDetailsScreen>();
@@ -206,6 +210,7 @@ TEST_F(TourFlows, ANationalTourByHandAndAContinentalOneByAutoPlayThroughTheTurn)
             }
         EXPECT_EQ(added, 1);
     }
+    EXPECT_EQ(tour(1).actCount, other.actCount);
     chooser->cmdConfirm()->click();
     ASSERT_EQ(current(), ScreenId::frmConfirm);
     EXPECT_EQ(c->lblTitle()->text(), "Finalise Tour");
