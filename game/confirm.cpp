@@ -125,8 +125,8 @@ std::string sponsorText(Game& g, Long pricePerGig) {
     const double price = static_cast<double>(pricePerGig);
     const std::string perGig = formatMoney(g, price, MoneyRounding::Step);
     const std::string total = formatMoney(g, price * g.buf.tour.gigCount, MoneyRounding::Step);
-    return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + shownText(g.buf.band.name) +
-           "'s tour, they are willing to pay " + total + " (" + perGig +
+    return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + possessive(shownText(g.buf.band.name)) +
+           " tour, they are willing to pay " + total + " (" + perGig +
            " per gig) for this, finalise?";
 }
 

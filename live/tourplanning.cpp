@@ -79,7 +79,7 @@ std::string insufficientVenuesText(Game& g) {
 std::string retirementText(Game& g) {
     const std::string p = assistantPronoun(g);
     return "Your assistant has informed you " + p + " feels there is insufficient time before " +
-           shownText(g.buf.band.name) + "'s retirement to book a tour.";
+           possessive(shownText(g.buf.band.name)) + " retirement to book a tour.";
 }
 
 TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice) {
