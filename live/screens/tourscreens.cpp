@@ -25,7 +25,11 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
-void showGrid(Grid* grid, const BrowseGrid& content) { grid->setBrowseGrid(content); }
+// The grid shown whole: long names and places widen their columns.
+void showGrid(Grid* grid, const BrowseGrid& content) {
+    grid->setBrowseGrid(content);
+    grid->fitColumnsToContents();
+}
 
 }  // namespace
 

@@ -50,6 +50,8 @@ void BandBrowseScreen::activate() {
     grid_ = v.grid;
     lblTitle_->setText(qs(v.title));
     flxBands_->setBrowseGrid(grid_);
+    // The chooser's names are shown whole.
+    if (v.chooser) flxBands_->fitColumnsToContents();
     // The chooser lists by its own rules: the search criteria play no part.
     cmdFilter_->setVisible(!v.chooser);
     cmdConfirm_->setVisible(v.chooser);
