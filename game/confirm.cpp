@@ -74,7 +74,7 @@ std::string suggestedTourText(Game& g) {
         g.store.tryRead(kVenueFile, g.buf.gig.venueId, g.buf.venue);
         g.store.tryRead(kCityFile, g.buf.venue.cityId, g.buf.city);
         g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);
-        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + shownText(g.buf.venue.name) + " (" +
+        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy") + " - " + shownText(g.buf.venue.name) + " (" +
              shownText(g.buf.city.name) + ", " + shownText(g.buf.country.name) + ")";
     }
     t += "\n\nDo you want to confirm the tour?";
