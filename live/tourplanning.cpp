@@ -70,6 +70,13 @@ NextScreen arrangeTourConfirm(Game& g, const TourAreaChoice& choice) {
     return n;
 }
 
+NextScreen arrangeTourCancel() {
+    NextScreen n = NextScreen::to(ScreenId::frmBandDetails);
+    n.parent = ScreenId::frmLabelDetails;
+    n.endsFlow = true;
+    return n;
+}
+
 std::string insufficientVenuesText(Game& g) {
     const std::string p = assistantPronoun(g);
     return "Your assistant has informed you that " + p + " has been unable to find enough venues in the specified area which " +

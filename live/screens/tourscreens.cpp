@@ -170,7 +170,7 @@ void ArrangeTourScreen::autoArrange() {
     shell().go(r.next);
 }
 
-void ArrangeTourScreen::cancel() { shell().go(NextScreen::to(ScreenId::frmBandDetails)); }
+void ArrangeTourScreen::cancel() { shell().go(arrangeTourCancel()); }
 
 // ---- the venue list ----
 

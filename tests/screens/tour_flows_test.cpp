@@ -326,6 +326,33 @@ TEST_F(TourFlows, EveryWayOutOfTheFlowGivesTheSideBarBack) {
     p->cmdCancel()->click();
     expectOut("provisions", n);
 
+    // Given up after a look at a support act's details: the area screen's
+    // Cancel leads to the headliner's details, and their way back to the
+    // label, not into the abandoned flow.
+    n = nextRecord(*g, kTourFile);
+    a->cmdAuto()->click();
+    c->cmdConfirm()->click();
+    Q_EMIT p->flxSponsors()->rowClicked(0);
+    c->cmdConfirm()->click();
+    p->optSupport(2)->click();
+    p->cmdConfirm()->click();
+    auto* chooser = currentAs<BandBrowseScreen>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_GT(chooser->flxBands()->rowCount(), 0);
+    Q_EMIT chooser->flxBands()->rowClicked(0);
+    currentAs<BandDetailsScreen>()->cmdBack()->click();
+    ASSERT_EQ(current(), ScreenId::frmBandBrowse);
+    chooser->cmdCancel()->click();
+    ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
+    p->cmdCancel()->click();
+    expectOut("support chooser", n);
+    a->cmdCancel()->click();
+    ASSERT_EQ(current(), ScreenId::frmBandDetails);
+    EXPECT_EQ(g->buf.band.id, bands[1]);
+    currentAs<BandDetailsScreen>()->btnOk()->click();
+    EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+    a = arrangeTourFor(bands[1]);
+
     // An Auto stopped by the band's retirement: the message, and the side
     // bar back.
     BandRecord b;
