@@ -250,6 +250,28 @@ TEST_F(TourArranger, ThePlayersAutoTourWaitsAWeekAfterTheBandsLatestGig) {
     }
 }
 
+// The assistant books a player's band only on days it has nothing else on.
+TEST_F(TourArranger, ThePlayersAutoTourKeepsOffTheBandsEngagements) {
+    const Integer band = act("Glass Orchard", 4, player, 50);
+    venues(6, 1, expectedAt(50));
+    for (int day : {42, 43, 46, 47, 48}) {
+        ScheduleEntry e;
+        e.entryType = 7;
+        e.bandId = band;
+        e.date = addDays(dateOnly(g().gameDate), day);
+        ASSERT_TRUE(addScheduleEntry(g(), e));
+    }
+    tour(band, 0, "E");
+    ASSERT_EQ(arrangeTour(g(), 2), TourOutcome::Arranged);
+    const auto gigs = gigsOf(g().buf.tour);
+    ASSERT_GE(gigs.size(), 6u);
+    EXPECT_EQ(dateOnly(gigs[0].date), addDays(dateOnly(g().gameDate), 44));
+    for (const GigRecord& gig : gigs) {
+        const int day = daysBetween(dateOnly(g().gameDate), dateOnly(gig.date));
+        EXPECT_TRUE(day < 46 || day > 48) << day;
+    }
+}
+
 TEST_F(TourArranger, AToursEndOnOrAfterTheRetirementCancelsIt) {
     const Integer band = act("Glass Orchard", 4, rivalLabel(), 50);
     venues(6, 1, expectedAt(50));
