@@ -252,9 +252,9 @@ std::string ScenarioYear::summary() const {
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
       << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay
       << "; most giving up on a 20th " << mostGivingUpOnA20th << "; fewest new chart entries a quarter "
-      << fewestNewChartEntries << ", fewest UK number ones a quarter " << fewestUkNumberOnes
-      << ", oldest number one " << oldestNumberOneWeeks << " weeks, oldest top-40 disc " << oldestTop40Weeks
-      << " weeks, least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
+      << fewestNewChartEntries << " (chart " << fewestNewChart << "), fewest UK number ones a quarter "
+      << fewestUkNumberOnes << ", oldest number one " << oldestNumberOneWeeks << " weeks (chart " << oldestNumberOneChart
+      << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero; working files " << folderMiB << " MiB";
     return s.str();
@@ -340,13 +340,24 @@ struct ChartWatch {
             for (std::int32_t n = 1; n <= entries; ++n) {
                 ChartEntryRecord e;
                 g.store.read(kChartFile, n, e);
-                if (e.lastPosition == 0) ++newEntries[static_cast<std::size_t>(c)];
                 DiscRecord d;
                 if (e.discId < 1 || !g.store.tryRead(kDiscFile, e.discId, d)) continue;
                 const int weeks = isDateSet(d.releaseDates[t]) ? daysBetween(d.releaseDates[t], g.gameDate) / 7 : 0;
-                if (n <= 40) y.oldestTop40Weeks = std::max(y.oldestTop40Weeks, weeks);
+                // A new entry is a disc's first week in the chart (the grid's
+                // "NE"), wherever in the chart file it stood the week before.
+                // The Other Territories charts keep no weeks on chart: there
+                // it is a disc come in from outside in its first quarter.
+                const bool cameIn = e.lastPosition == 0 || e.lastPosition > chartSize(c);
+                if (t < 4 ? d.chartWeeks[t] == 1 : cameIn && weeks < 13) ++newEntries[static_cast<std::size_t>(c)];
+                if (n <= 40 && weeks > y.oldestTop40Weeks) {
+                    y.oldestTop40Weeks = weeks;
+                    y.oldestTop40Chart = c;
+                }
                 if (n == 1) {
-                    y.oldestNumberOneWeeks = std::max(y.oldestNumberOneWeeks, weeks);
+                    if (weeks > y.oldestNumberOneWeeks) {
+                        y.oldestNumberOneWeeks = weeks;
+                        y.oldestNumberOneChart = c;
+                    }
                     if (c == 0) ukNumberOnes[0].insert(e.discId);
                     if (c == 5) ukNumberOnes[1].insert(e.discId);
                 }
@@ -360,7 +371,12 @@ struct ChartWatch {
         if (++sundays == 13) endQuarter(y);
     }
     void endQuarter(ScenarioYear& y) {
-        for (int n : newEntries) y.fewestNewChartEntries = y.fewestNewChartEntries < 0 ? n : std::min(y.fewestNewChartEntries, n);
+        for (int c = 0; c < 10; ++c) {
+            const int n = newEntries[static_cast<std::size_t>(c)];
+            if (y.fewestNewChartEntries >= 0 && n >= y.fewestNewChartEntries) continue;
+            y.fewestNewChartEntries = n;
+            y.fewestNewChart = c;
+        }
         for (const auto& ones : ukNumberOnes) {
             const int n = static_cast<int>(ones.size());
             y.fewestUkNumberOnes = y.fewestUkNumberOnes < 0 ? n : std::min(y.fewestUkNumberOnes, n);

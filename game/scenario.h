@@ -111,6 +111,8 @@ struct ScenarioYear {
     int fewestUkNumberOnes = -1;        // in a UK chart in any quarter
     int oldestNumberOneWeeks = 0;       // weeks since release of a chart's number one
     int oldestTop40Weeks = 0;           // of any disc in a top 40
+    // The charts (0-9) the three figures above come from, -1 for none.
+    int fewestNewChart = -1, oldestNumberOneChart = -1, oldestTop40Chart = -1;
     Long leastUkAlbum40Sales = -1;      // the week's sales at position 40 of the UK album chart
     double signedMeanFame = 0;          // signed bands' mean world fame
     int signedFamous = 0;               // signed bands of world fame 90 or more

@@ -270,15 +270,6 @@ void Grid::setRows(const std::vector<std::vector<std::string>>& rows) {
     }
 }
 
-void Grid::widenToCells(int column) {
-    const QFontMetrics fm(font());
-    int widest = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        if (const QTableWidgetItem* it = item(r, column)) widest = std::max(widest, fm.horizontalAdvance(it->text()));
-    // The cell's own margins either side.
-    if (widest > 0 && widest + 16 > columnWidth(column)) setColumnWidth(column, widest + 16);
-}
-
 void Grid::setBrowseGrid(const BrowseGrid& grid) {
     const int visible = static_cast<int>(grid.headers.size());
     QStringList headers;
@@ -306,6 +297,14 @@ void Grid::setBrowseGrid(const BrowseGrid& grid) {
         }
     }
     setRows(grid.rows);
+}
+
+void Grid::fitColumnsToContents() {
+    for (int c = 0; c < visibleColumns(); ++c) {
+        if (isColumnHidden(c) || horizontalHeader()->sectionResizeMode(c) == QHeaderView::Stretch) continue;
+        const int wanted = sizeHintForColumn(c) + 8;
+        if (wanted > columnWidth(c)) setColumnWidth(c, wanted);
+    }
 }
 
 std::vector<std::vector<std::string>> Grid::rows() const {

@@ -22,7 +22,7 @@ void showGrid(Grid* grid, const BrowseGrid& g) {
     for (int w : g.widths) px.push_back(twipsToPixels(w));
     grid->setColumnWidths(px);
     grid->setRows(g.rows);
-    grid->widenToCells(0);
+    grid->fitColumnsToContents();
 }
 
 Grid* ceremonyGrid(QWidget* parent) {

@@ -18,6 +18,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "talent/artistbrowse.h"
+#include "talent/bandbrowse.h"
 #include "talent/banddetails.h"
 #include "talent/screens/detailsparts.h"
 #include "ui/shell.h"
@@ -305,6 +306,10 @@ void BandDetailsScreen::activate() {
     cmdBack_->setVisible(booking);
     cmdBook_->setVisible(booking);
     if (booking) {
+        // Book acts on the chooser's tour, whatever the buffers hold.
+        const BandRecord shown = g.buf.band;
+        readChooserTour(g, subject);
+        g.buf.band = shown;
         bookDirection_ = !bandBookedOnTour(g);
         if (bookDirection_) cmdBook_->setPicture(g.folders, "graphics", "book.jpg", "Book");
         else cmdBook_->setPicture(g.folders, "graphics", "unbook.jpg", "Unbook");
@@ -348,9 +353,9 @@ void BandDetailsScreen::activate() {
     value("lblNetIncomeR")->setText(qs(c.netIncome));
 
     flxArtists_->setBrowseGrid(members_);
-    flxArtists_->widenToCells(0);  // no name cut short
+    flxArtists_->fitColumnsToContents();  // every name whole
     flxDiscs_->setBrowseGrid(discs_);
-    flxDiscs_->widenToCells(0);  // no name cut short
+    flxDiscs_->fitColumnsToContents();  // every name whole
     const BandStats& s = v.stats;
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k)
@@ -375,7 +380,7 @@ void BandDetailsScreen::activate() {
     fillList(lstOffers_, c.offers);
     showCalendar();
     flxTours_->setBrowseGrid(tours_);
-    flxTours_->widenToCells(0);  // no name cut short
+    flxTours_->fitColumnsToContents();  // every name whole
     flxAchievements_->setBrowseGrid(achievements_);
 }
 
@@ -404,7 +409,7 @@ void BandDetailsScreen::btnOkClick() {
 }
 
 void BandDetailsScreen::cmdBookClick() {
-    bookSupportAct(game(), bookDirection_);
+    bookSupportActFor(game(), subject, shownBand_, bookDirection_);
     btnOkClick();
 }
 
