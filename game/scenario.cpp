@@ -582,6 +582,13 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             money.start(*g);
         }
     }
+    if (settings.saveAtEndIntoSlot >= 0 && result.violations.empty()) {
+        answerAsPassivePlayer(*g);
+        enterSaveScreen(*g, true);
+        const SlotActionResult saved = saveGameIntoSlot(*g, settings.saveAtEndIntoSlot, settings.endSaveName);
+        leaveSaveScreen(*g, true);
+        if (!saved.ok) result.violations.push_back("save: " + saved.message);
+    }
     closeAllFiles(*g);
     return result;
 }

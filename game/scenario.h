@@ -72,6 +72,10 @@ struct ScenarioSettings {
     // At the end of this year (1-based) the game is saved into a slot,
     // loaded again and played on from the loaded game; 0 never.
     int saveAndLoadAfterYear = 5;
+    // At the end of the run the game is saved into this slot (0-9) under
+    // `endSaveName`, for the game or a benchmark to load; -1 never.
+    int saveAtEndIntoSlot = -1;
+    std::string endSaveName = "Scenario";
     std::uint64_t seed = 1;
     // Checks after every turn (cheap) and every Sunday and year's end (costly).
     bool checkInvariants = true;
