@@ -1,9 +1,18 @@
 // Saving and loading a world of realistic size, against copying the same
 // files with std::filesystem::copy_file. The world is made up in a temp folder:
 // about 60 MB of records over the 47 files of the set and three year files.
+// Then the same for the working set of a game played ten years on the shipped
+// world (BM_YearTen*, about 65 MB in 59 files): the setup plays it once with
+// its checks off, about 25 s on one core, unless VM_YEARTEN_USER names a
+// folder holding a save made earlier in slot 1 (tools/longgame,
+// scripts/year-ten-save.sh), whose files are copied in instead. Targets: a
+// load within 1.5 times BM_YearTenCopyFresh; a save, which must put every
+// file on disk, within 1.5 times BM_YearTenCopyFreshSynced.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +27,9 @@
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/saveload.h"
+#include "game/driver.h"
+#include "game/scenario.h"
+#include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 using namespace vm;
@@ -203,8 +215,106 @@ void BM_Load(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
 
+// ---- the working set of a game played ten years ----
+
+struct YearTenWorld {
+    TempDir dir;
+    std::unique_ptr<Game> game;
+    std::vector<std::pair<fs::path, fs::path>> copies;  // working file -> copy target
+    std::uintmax_t bytes = 0;
+    double setupSeconds = 0;
+
+    YearTenWorld() {
+        const auto t0 = std::chrono::steady_clock::now();
+        const fs::path user = dir.path() / "user";
+        const char* made = std::getenv("VM_YEARTEN_USER");
+        if (made && *made) {
+            fs::create_directories(user);
+            for (const auto& e : fs::directory_iterator(made))
+                if (e.is_regular_file()) fs::copy_file(e.path(), user / e.path().filename());
+        } else {
+            ScenarioSettings s;
+            s.checkInvariants = false;
+            s.saveAndLoadAfterYear = 0;
+            s.saveAtEndIntoSlot = 1;
+            const ScenarioResult r = playScenario(VM_PROGRAM_DIR, user, s);
+            if (!r.violations.empty()) {
+                std::fprintf(stderr, "the ten-year game failed: %s\n", r.violations.front().c_str());
+                std::abort();
+            }
+        }
+        game = makeHeadlessGame(VM_PROGRAM_DIR, user);
+        loadPreferences(*game);
+        loadSavedGame(*game, 1);
+        Game& g = *game;
+        for (const auto& name : worldSetNames())
+            copies.emplace_back(g.folders.world(name, "wrk"), g.folders.world(name, "sg9"));
+        for (int y = g.startYear; y <= g.lastScheduleYear; ++y)
+            copies.emplace_back(g.folders.world(std::to_string(y), "wrk"), g.folders.world(std::to_string(y), "sg9"));
+        for (const auto& c : copies) bytes += fs::file_size(c.first);
+        setupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    ~YearTenWorld() { closeAllFiles(*game); }
+};
+
+YearTenWorld& yearTen() {
+    static YearTenWorld w;
+    return w;
+}
+
+void yearTenCounters(benchmark::State& state, const YearTenWorld& w) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
+    state.counters["MiB"] = static_cast<double>(w.bytes) / (1024.0 * 1024.0);
+    state.counters["files"] = static_cast<double>(w.copies.size());
+    state.counters["setup_s"] = w.setupSeconds;
+}
+
+// What a load is measured against: the same files copied to names that do
+// not exist yet.
+void BM_YearTenCopyFresh(benchmark::State& state) {
+    YearTenWorld& w = yearTen();
+    for (auto _ : state) {
+        for (const auto& c : w.copies) {
+            fs::remove(c.second);
+            fs::copy_file(c.first, c.second);
+        }
+    }
+    yearTenCounters(state, w);
+}
+
+// What a save is measured against: the fresh copy put on disk, each file
+// synced, then the folder.
+void BM_YearTenCopyFreshSynced(benchmark::State& state) {
+    YearTenWorld& w = yearTen();
+    for (auto _ : state) {
+        for (const auto& c : w.copies) {
+            fs::remove(c.second);
+            fs::copy_file(c.first, c.second);
+        }
+        for (const auto& c : w.copies) syncFile(FileChanges{}, c.second);
+        syncFolder(FileChanges{}, w.game->folders.user);
+    }
+    yearTenCounters(state, w);
+}
+
+void BM_YearTenSave(benchmark::State& state) {
+    YearTenWorld& w = yearTen();
+    for (auto _ : state) saveCurrentGame(*w.game, 2, "Bench");
+    yearTenCounters(state, w);
+}
+
+void BM_YearTenLoad(benchmark::State& state) {
+    YearTenWorld& w = yearTen();
+    for (auto _ : state) loadSavedGame(*w.game, 1);
+    yearTenCounters(state, w);
+}
+
 }  // namespace
 
+BENCHMARK(BM_YearTenCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YearTenCopyFreshSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YearTenSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YearTenLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyFreshSynced)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -74,7 +74,7 @@ std::string suggestedTourText(Game& g) {
         g.store.tryRead(kVenueFile, g.buf.gig.venueId, g.buf.venue);
         g.store.tryRead(kCityFile, g.buf.venue.cityId, g.buf.city);
         g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);
-        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy ") + " - " + shownText(g.buf.venue.name) + " (" +
+        t += "\n- " + formatDate(g.buf.gig.date, "dd mmm yyyy") + " - " + shownText(g.buf.venue.name) + " (" +
              shownText(g.buf.city.name) + ", " + shownText(g.buf.country.name) + ")";
     }
     t += "\n\nDo you want to confirm the tour?";
@@ -125,8 +125,8 @@ std::string sponsorText(Game& g, Long pricePerGig) {
     const double price = static_cast<double>(pricePerGig);
     const std::string perGig = formatMoney(g, price, MoneyRounding::Step);
     const std::string total = formatMoney(g, price * g.buf.tour.gigCount, MoneyRounding::Step);
-    return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + shownText(g.buf.band.name) +
-           "'s tour, they are willing to pay " + total + " (" + perGig +
+    return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + possessive(shownText(g.buf.band.name)) +
+           " tour, they are willing to pay " + total + " (" + perGig +
            " per gig) for this, finalise?";
 }
 
@@ -224,7 +224,11 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band);
         g.store.tryRead(kLabelFile, g.buf.band.labelId, g.buf.label);
         r.enableSidebar = true;
+        // The tour stands: its screens are forgotten, and the headliner's
+        // details lead back to the label, whose act it is.
         r.next = NextScreen::to(ScreenId::frmBandDetails, 1);
+        r.next.parent = ScreenId::frmLabelDetails;
+        r.next.endsFlow = true;
         break;
     }
     case kConfirmImageAnalysis: {

@@ -34,6 +34,8 @@ NewLabelChoice HeadlessStart::defaultLabel() {
 }
 
 std::string HeadlessStart::describe() const {
+    if (existingLabel != 0)
+        return "label " + std::to_string(existingLabel) + " taken over by " + player.forename + " " + player.surname;
     return "new label " + label.name + " (" + label.city + ", " + label.country + ") run by " + player.forename +
            " " + player.surname;
 }
@@ -51,8 +53,14 @@ void startHeadlessGame(Game& g, const HeadlessStart& start) {
     if (std::string problem = checkPlayerDetails(g, start.player); !problem.empty())
         throw std::invalid_argument(problem);
     acceptPlayerDetails(g, start.player);
-    if (std::string problem = startGameWithNewLabel(g, start.player, start.label); !problem.empty())
+    if (start.existingLabel != 0) {
+        PlayerDetails d = start.player;
+        d.createNewLabel = false;
+        if (std::string problem = startGameWithExistingLabel(g, d, start.existingLabel); !problem.empty())
+            throw std::invalid_argument(problem);
+    } else if (std::string problem = startGameWithNewLabel(g, start.player, start.label); !problem.empty()) {
         throw std::invalid_argument(problem);
+    }
     // The label screen that ends a new game works out the wage bill as it
     // shows its first department; without screens it is done here.
     updateWageBill(g);

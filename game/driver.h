@@ -20,6 +20,9 @@ namespace vm {
 struct HeadlessStart {
     PlayerDetails player = defaultPlayer();
     NewLabelChoice label = defaultLabel();
+    // 0 founds `label`; a label's record number takes that shipped label over
+    // instead.
+    Integer existingLabel = 0;
 
     // Alex Morrow, English, born 20 July 1982.
     static PlayerDetails defaultPlayer();
@@ -42,7 +45,8 @@ std::unique_ptr<Game> makeHeadlessGame(const std::filesystem::path& programDir,
 // and its founding news, and the label's wage bill is worked out as the label
 // screen does when it first shows; the game stands on 5 August 2004. Raises
 // std::invalid_argument with the screens' message when the details or the
-// label's choices are refused (the world lacks the home city, say).
+// label's choices are refused (the world lacks the home city, say, or there
+// is no such label to take over).
 void startHeadlessGame(Game& g, const HeadlessStart& start = {});
 
 // Runs `days` daily turns.

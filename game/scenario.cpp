@@ -252,11 +252,21 @@ std::string ScenarioYear::summary() const {
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
       << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay
       << "; most giving up on a 20th " << mostGivingUpOnA20th << "; fewest new chart entries a quarter "
-      << fewestNewChartEntries << ", fewest UK number ones a quarter " << fewestUkNumberOnes
-      << ", oldest number one " << oldestNumberOneWeeks << " weeks, oldest top-40 disc " << oldestTop40Weeks
-      << " weeks, least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
+      << fewestNewChartEntries << " (chart " << fewestNewChart << "), fewest UK number ones a quarter "
+      << fewestUkNumberOnes << ", oldest number one " << oldestNumberOneWeeks << " weeks (chart " << oldestNumberOneChart
+      << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero; working files " << folderMiB << " MiB";
+    // Where the rivals' money went, in millions, the slots that moved any.
+    static constexpr std::array<const char*, 15> kSlots = {
+        "unshown", "sales", "interest", "businesses", "recouped", "other income", "wages", "advances",
+        "production", "manufacture", "studios", "upkeep", "royalties", "other costs", "slot 14"};
+    std::ostringstream books;
+    books.setf(std::ios::fixed);
+    books.precision(1);
+    for (std::size_t k = 0; k < rivalBooks.size(); ++k)
+        if (rivalBooks[k] != 0) books << (books.tellp() > 0 ? ", " : "") << kSlots[k] << (k < 6 ? " +" : " -") << rivalBooks[k] / 1e6;
+    if (books.tellp() > 0) s << "; rival books (M): " << books.str();
     return s.str();
 }
 
@@ -340,13 +350,24 @@ struct ChartWatch {
             for (std::int32_t n = 1; n <= entries; ++n) {
                 ChartEntryRecord e;
                 g.store.read(kChartFile, n, e);
-                if (e.lastPosition == 0) ++newEntries[static_cast<std::size_t>(c)];
                 DiscRecord d;
                 if (e.discId < 1 || !g.store.tryRead(kDiscFile, e.discId, d)) continue;
                 const int weeks = isDateSet(d.releaseDates[t]) ? daysBetween(d.releaseDates[t], g.gameDate) / 7 : 0;
-                if (n <= 40) y.oldestTop40Weeks = std::max(y.oldestTop40Weeks, weeks);
+                // A new entry is a disc's first week in the chart (the grid's
+                // "NE"), wherever in the chart file it stood the week before.
+                // The Other Territories charts keep no weeks on chart: there
+                // it is a disc come in from outside in its first quarter.
+                const bool cameIn = e.lastPosition == 0 || e.lastPosition > chartSize(c);
+                if (t < 4 ? d.chartWeeks[t] == 1 : cameIn && weeks < 13) ++newEntries[static_cast<std::size_t>(c)];
+                if (n <= 40 && weeks > y.oldestTop40Weeks) {
+                    y.oldestTop40Weeks = weeks;
+                    y.oldestTop40Chart = c;
+                }
                 if (n == 1) {
-                    y.oldestNumberOneWeeks = std::max(y.oldestNumberOneWeeks, weeks);
+                    if (weeks > y.oldestNumberOneWeeks) {
+                        y.oldestNumberOneWeeks = weeks;
+                        y.oldestNumberOneChart = c;
+                    }
                     if (c == 0) ukNumberOnes[0].insert(e.discId);
                     if (c == 5) ukNumberOnes[1].insert(e.discId);
                 }
@@ -360,7 +381,12 @@ struct ChartWatch {
         if (++sundays == 13) endQuarter(y);
     }
     void endQuarter(ScenarioYear& y) {
-        for (int n : newEntries) y.fewestNewChartEntries = y.fewestNewChartEntries < 0 ? n : std::min(y.fewestNewChartEntries, n);
+        for (int c = 0; c < 10; ++c) {
+            const int n = newEntries[static_cast<std::size_t>(c)];
+            if (y.fewestNewChartEntries >= 0 && n >= y.fewestNewChartEntries) continue;
+            y.fewestNewChartEntries = n;
+            y.fewestNewChart = c;
+        }
         for (const auto& ones : ukNumberOnes) {
             const int n = static_cast<int>(ones.size());
             y.fewestUkNumberOnes = y.fewestUkNumberOnes < 0 ? n : std::min(y.fewestUkNumberOnes, n);
@@ -413,6 +439,16 @@ void yearEndFigures(Game& g, ScenarioYear& y) {
     for (const auto& e : std::filesystem::directory_iterator(g.folders.user, ec))
         if (e.is_regular_file(ec) && e.path().extension() == ".wrk") bytes += e.file_size(ec);
     y.folderMiB = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The month the turn closed: each rival label's Last Month ledger.
+void addRivalBooks(Game& g, ScenarioYear& y) {
+    const auto labels = readLabels(g);
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        if (static_cast<Integer>(n) == g.player.labelId) continue;
+        const auto& slots = labels[n].ledgers[kLedgerLastMonth].slots;
+        for (std::size_t k = 0; k < slots.size(); ++k) y.rivalBooks[k] += slots[k].toDouble();
+    }
 }
 
 Long ukWeekSales(Game& g) {
@@ -491,6 +527,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             dateText(g->gameDate));
             }
             if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (monthRolls) addRivalBooks(*g, y);
             if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
                 result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
                                             " entries refused for a full day and " +
@@ -544,6 +581,13 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             }
             money.start(*g);
         }
+    }
+    if (settings.saveAtEndIntoSlot >= 0 && result.violations.empty()) {
+        answerAsPassivePlayer(*g);
+        enterSaveScreen(*g, true);
+        const SlotActionResult saved = saveGameIntoSlot(*g, settings.saveAtEndIntoSlot, settings.endSaveName);
+        leaveSaveScreen(*g, true);
+        if (!saved.ok) result.violations.push_back("save: " + saved.message);
     }
     closeAllFiles(*g);
     return result;

@@ -72,6 +72,10 @@ struct ScenarioSettings {
     // At the end of this year (1-based) the game is saved into a slot,
     // loaded again and played on from the loaded game; 0 never.
     int saveAndLoadAfterYear = 5;
+    // At the end of the run the game is saved into this slot (0-9) under
+    // `endSaveName`, for the game or a benchmark to load; -1 never.
+    int saveAtEndIntoSlot = -1;
+    std::string endSaveName = "Scenario";
     std::uint64_t seed = 1;
     // Checks after every turn (cheap) and every Sunday and year's end (costly).
     bool checkInvariants = true;
@@ -107,10 +111,15 @@ struct ScenarioYear {
     int fewestUkNumberOnes = -1;        // in a UK chart in any quarter
     int oldestNumberOneWeeks = 0;       // weeks since release of a chart's number one
     int oldestTop40Weeks = 0;           // of any disc in a top 40
+    // The charts (0-9) the three figures above come from, -1 for none.
+    int fewestNewChart = -1, oldestNumberOneChart = -1, oldestTop40Chart = -1;
     Long leastUkAlbum40Sales = -1;      // the week's sales at position 40 of the UK album chart
     double signedMeanFame = 0;          // signed bands' mean world fame
     int signedFamous = 0;               // signed bands of world fame 90 or more
     double rivalCashMedian = 0;         // in pounds
+    // The rival labels' ledgers summed over the months closed this year, in
+    // pounds by ledger slot (incomes 0-5, expenses 6-13): where their money went.
+    std::array<double, 15> rivalBooks{};
     int rivalsBelowZero = 0;
     int rivalLabels = 0;
     double folderMiB = 0;               // the working files

@@ -17,6 +17,7 @@
 #include "industry/ceremonies.h"
 #include "game/worldcheck_events.h"
 #include "game/worldcheck_live.h"
+#include "game/worldcheck_stageshow.h"
 #include "live/gigday.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
@@ -1366,6 +1367,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkAwardWorld(dataDir, c.out);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
     checkLiveWorld(dataDir, c.out);
+    checkStageShows(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));
     checkCatalogueFigures(dataDir, c.out);
     return c.out;

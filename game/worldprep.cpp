@@ -15,6 +15,7 @@
 #include "talent/looks.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
+#include "talent/retirement.h"
 #include "talent/staff.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -73,7 +74,14 @@ void startNewGame(Game& g) {
     });
 
     // The members' birthdays are filed with every artist's below.
-    for (int i = 0; i < kNewGameBands; ++i) createBand(g, false);
+    // The new acts start a month apart in turn, as the shipped unsigned acts
+    // do: made on one day at 0 months, the whole crowd would split together
+    // every tenth month for the rest of the game.
+    for (int i = 0; i < kNewGameBands; ++i) {
+        if (!createBand(g, false) || g.buf.band.labelId != 0) continue;
+        g.buf.band.monthsUnsigned = static_cast<Byte>(i % kMonthsWithoutADeal);
+        g.store.write(BandRecord::kFile, g.buf.band.id, g.buf.band);
+    }
     for (int i = 0; i < kNewGameStaff; ++i) createStaff(g);
 
     forEachRecord(g, BandRecord::kFile, [&](std::int32_t n) {

@@ -68,10 +68,28 @@ std::vector<Byte> tourGigCountries(Game& g) {
     return out;
 }
 
+// Whether the tour buffer's headliner already has an engagement on the day;
+// the buffers the booking works on are kept.
+bool headlinerEngaged(Game& g, Date day) {
+    const TourRecord tour = g.buf.tour;
+    const GigRecord gig = g.buf.gig;
+    const VenueRecord venue = g.buf.venue;
+    const BandRecord band = g.buf.band;
+    g.buf.band.id = tour.headlineBandId;
+    const bool engaged = bandEntryOn(g, 1, day) != 0;
+    g.buf.tour = tour;
+    g.buf.gig = gig;
+    g.buf.venue = venue;
+    g.buf.band = band;
+    return engaged;
+}
+
 // Books the venue buffer's venue on `day` or, when that day cannot take it, on
-// one of the next days; the day booked, or no date when none could.
-bool bookFrom(Game& g, Date& day, Byte& travel) {
+// one of the next days; the day booked, or no date when none could. A player's
+// band (`headlinerFree`) is booked only on days it has nothing else on.
+bool bookFrom(Game& g, Date& day, Byte& travel, bool headlinerFree) {
     for (int tries = 0; tries < 14; ++tries, day = addDays(day, 1)) {
+        if (headlinerFree && headlinerEngaged(g, day)) continue;
         Byte t = travel;
         if (bookGig(g, day, t)) {
             travel = t;
@@ -227,7 +245,7 @@ void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
             if (k == 1) travel = 0;
             Date day = k == 0 ? addDays(d, extra) : addDays(booked, 1);
             // A day that cannot take the gig moves it to the next one that can.
-            if (!bookFrom(g, day, travel)) break;
+            if (!bookFrom(g, day, travel, mode == 2)) break;
             booked = day;
             countries.push_back(c.countryId);
         }

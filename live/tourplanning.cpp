@@ -70,6 +70,13 @@ NextScreen arrangeTourConfirm(Game& g, const TourAreaChoice& choice) {
     return n;
 }
 
+NextScreen arrangeTourCancel() {
+    NextScreen n = NextScreen::to(ScreenId::frmBandDetails);
+    n.parent = ScreenId::frmLabelDetails;
+    n.endsFlow = true;
+    return n;
+}
+
 std::string insufficientVenuesText(Game& g) {
     const std::string p = assistantPronoun(g);
     return "Your assistant has informed you that " + p + " has been unable to find enough venues in the specified area which " +
@@ -79,7 +86,7 @@ std::string insufficientVenuesText(Game& g) {
 std::string retirementText(Game& g) {
     const std::string p = assistantPronoun(g);
     return "Your assistant has informed you " + p + " feels there is insufficient time before " +
-           shownText(g.buf.band.name) + "'s retirement to book a tour.";
+           possessive(shownText(g.buf.band.name)) + " retirement to book a tour.";
 }
 
 TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice) {
@@ -117,9 +124,12 @@ NextScreen confirmProvisions(Game& g, const ProvisionsChoice& choice) {
     tour.accommodation = levelOf(choice.accommodation, 3);
     if (tour.id > 0) g.store.write(kTourFile, tour.id, tour);
     if (choice.support >= 3) return NextScreen::to(ScreenId::frmConfirm, kConfirmTourSummary);
-    // The chooser books on every gig of the tour, the first gig's bill read first.
+    // The chooser books on every gig of this tour, the first gig's bill read first.
     if (tour.gigCount > 0) g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig);
-    return NextScreen::to(ScreenId::frmBandBrowse, 2);
+    NextScreen n = NextScreen::to(ScreenId::frmBandBrowse, 2);
+    n.subject.tourId = tour.id;
+    n.subject.bandId = tour.headlineBandId;
+    return n;
 }
 
 ProvisionsCancel cancelProvisions(Game& g, Byte criteria) {

@@ -51,6 +51,10 @@ struct TourAutoResult {
 };
 TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice);
 
+// Cancel on the area screen: back to the band's details, the tour's screens
+// forgotten; their way back leads to the label, whose act it is.
+NextScreen arrangeTourCancel();
+
 // The assistant's messages; each draws the assistant's pronoun.
 std::string insufficientVenuesText(Game& g);
 std::string retirementText(Game& g);

@@ -112,7 +112,11 @@ CertificationLevels certificationLevels(Byte territory) {
 }
 
 Long computeWeeklySales(Game& g, Long previousSales, Byte& hype, Byte& lastHype) {
-    const double base = roundHalfEven(previousSales - previousSales / 10.0);
+    double base = roundHalfEven(previousSales - previousSales / 10.0);
+    // A week keeps fewer copies than the last: below five, nine tenths would
+    // round back to the same figure, and a disc past its hype would sell the
+    // same few copies every week for ever instead of fading out.
+    if (previousSales > 0 && base >= static_cast<double>(previousSales)) base = static_cast<double>(previousSales - 1);
     Integer h = hype, last = lastHype;
     hype = static_cast<Byte>(clampInteger(h, 1, 100));
     lastHype = static_cast<Byte>(clampInteger(last, 1, 100));

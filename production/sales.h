@@ -17,8 +17,9 @@ struct Game;
 
 // Next week's sales from last week's: nine tenths of them, moved in
 // proportion to the change of hype since last week, scattered by less than a
-// tenth either way (two draws, always made). Both hype values are kept
-// within 1 to 100 and written back. Last week's 0 gives 0.
+// tenth either way (two draws, always made). Nine tenths keep at least one
+// copy fewer than last week, so that a steady disc fades to 0. Both hype
+// values are kept within 1 to 100 and written back. Last week's 0 gives 0.
 Long computeWeeklySales(Game& g, Long previousSales, Byte& hype, Byte& lastHype);
 
 // The disc buffer's week in chart chartNo (territory chartNo - 5 x disc

@@ -56,6 +56,12 @@ RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
     }
 }
 
+RecordFile::RecordFile(fs::path path, int recordLength, bool strict, std::vector<unsigned char> bytes)
+    : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1), identity_(newIdentity()), data_(std::move(bytes)) {
+    if (strict && data_.size() % static_cast<std::size_t>(recLen_) != 0)
+        throw DataError(path_, "The file is damaged (it does not hold whole records)");
+}
+
 RecordFile::~RecordFile() {
     // A file still open at destruction is flushed on a best-effort basis; the
     // callers flush explicitly wherever a failure must be reported.

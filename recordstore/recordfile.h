@@ -20,6 +20,10 @@ public:
     // Opens the file, creating it empty when it does not exist. With `strict`,
     // a file whose length is not a whole number of records raises DataError.
     RecordFile(std::filesystem::path path, int recordLength, bool strict = false);
+    // Opens the file at `path` whose whole contents the caller has just read
+    // (or written) as `bytes`, without reading it again. With `strict`, bytes
+    // that are not a whole number of records raise DataError.
+    RecordFile(std::filesystem::path path, int recordLength, bool strict, std::vector<unsigned char> bytes);
     RecordFile(RecordFile&&) = default;
     RecordFile& operator=(RecordFile&&) = default;
     ~RecordFile();

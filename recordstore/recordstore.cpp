@@ -8,8 +8,20 @@ namespace vm {
 RecordFile& RecordStore::open(int fileNo, const std::filesystem::path& path, int recordLength, bool strict) {
     if (fileNo < 0 || fileNo >= kMaxFileNumber) throw std::logic_error("bad file number " + std::to_string(fileNo));
     close(fileNo);
-    files_[static_cast<std::size_t>(fileNo)] = std::make_unique<RecordFile>(path, recordLength, strict);
-    return *files_[static_cast<std::size_t>(fileNo)];
+    auto& slot = files_[static_cast<std::size_t>(fileNo)];
+    for (auto it = preloaded_.begin(); it != preloaded_.end(); ++it) {
+        if (it->first != path) continue;
+        std::vector<unsigned char> bytes = std::move(it->second);
+        preloaded_.erase(it);
+        slot = std::make_unique<RecordFile>(path, recordLength, strict, std::move(bytes));
+        return *slot;
+    }
+    slot = std::make_unique<RecordFile>(path, recordLength, strict);
+    return *slot;
+}
+
+void RecordStore::preload(std::filesystem::path path, std::vector<unsigned char> bytes) {
+    preloaded_.emplace_back(std::move(path), std::move(bytes));
 }
 
 RecordFile& RecordStore::openKeeping(int fileNo, const std::filesystem::path& path, int recordLength, bool strict,

@@ -26,6 +26,12 @@ public:
     // Opens (or reopens) a file under a file number. The previous file under
     // that number is flushed and closed first.
     RecordFile& open(int fileNo, const std::filesystem::path& path, int recordLength, bool strict = false);
+    // The whole contents of the file at `path`, just written there: the
+    // next open() of that path takes them instead of reading the file again.
+    // A load writes the working set from the slot's files it has read and
+    // checked; it drops what was not taken once the set is open.
+    void preload(std::filesystem::path path, std::vector<unsigned char> bytes);
+    void dropPreloaded() { preloaded_.clear(); }
     // Like open(), for a number whose files are used in turns (the schedule's
     // year files): the file it replaces is kept open aside rather than closed,
     // and a file kept aside is taken back as it stands rather than read again.
@@ -62,6 +68,7 @@ private:
     // Files kept aside by openKeeping, with their number; the most recently
     // used last.
     std::vector<std::pair<int, std::unique_ptr<RecordFile>>> kept_;
+    std::vector<std::pair<std::filesystem::path, std::vector<unsigned char>>> preloaded_;
 };
 
 // The name of record `n` of a file as the player sees it (its `name` field,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -530,15 +531,10 @@ void loadSavedGame(Game& g, int slot) {
     checkSlotVariables(g, slot, vars);
     const std::vector<int> years = scheduleYears(vars.startYear, vars.lastScheduleYear);
     for (int y : years) checkYearFile(g.folders.world(std::to_string(y), ext));
-    checkSlotRecords(g, ext);
-
-    const bool wasOpen = workingSetOpen(g);
-    closeAllFiles(g);
-
     // The working set is copied whole under new names first, so that a full
-    // disk leaves the game in progress as it was; the copies then take the
-    // working names. The working files of a game are thrown away when the
-    // program stops, so they need not wait for the disk.
+    // disk or a damaged slot leaves the game in progress as it was; the
+    // copies then take the working names. The working files of a game are
+    // thrown away when the program stops, so they need not wait for the disk.
     const FileChanges& changes = g.store.fileChanges;
     std::vector<std::pair<fs::path, fs::path>> files;  // slot file, working file
     files.reserve(worldSetNames().size() + years.size());
@@ -547,6 +543,32 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
+    // The disk copies while the slot's world set is read and checked; the
+    // working files then open from the bytes read, without reading them again.
+    auto copying = std::async(std::launch::async, [&files, &changes] {
+        for (const auto& [from, to] : files) copyFileDurably(changes, from, stagedName(to), OnDisk::Later);
+    });
+    SlotBytes slotBytes;
+    try {
+        for (const auto& name : worldSetNames()) slotBytes.emplace(name, readWholeFile(g.folders.world(name, ext)));
+        checkSlotRecords(g, ext, slotBytes);
+    } catch (...) {
+        try {
+            copying.get();
+        } catch (...) {
+        }
+        for (const auto& f : files) {
+            try {
+                removeFile(changes, stagedName(f.second));
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+
+    const bool wasOpen = workingSetOpen(g);
+    closeAllFiles(g);
+
     // Each old working file is set aside (<file>.old) before its copy takes
     // the name: a file renamed over another is forced out to disk first by
     // some file systems, which a working file need not be. A failure puts the
@@ -558,7 +580,7 @@ void loadSavedGame(Game& g, int slot) {
     auto aside = [](const fs::path& p) { return fs::path(p.string() + ".old"); };
     std::vector<bool> setAside(files.size(), false), inPlace(files.size(), false);
     try {
-        for (const auto& [from, to] : files) copyFileDurably(changes, from, stagedName(to), OnDisk::Later);
+        copying.get();
         for (std::size_t i = 0; i < files.size(); ++i) {
             const fs::path& to = files[i].second;
             std::error_code ec;
@@ -620,7 +642,15 @@ void loadSavedGame(Game& g, int slot) {
     g.lastScheduleYear = vars.lastScheduleYear;
     g.player = vars.player;
     g.eventRolls = vars.eventRolls;
-    openAllFiles(g, "wrk");
+    // The working files hold what was read of the slot: they open from it.
+    for (auto& [name, bytes] : slotBytes) g.store.preload(g.folders.world(name, "wrk"), std::move(bytes));
+    try {
+        openAllFiles(g, "wrk");
+    } catch (...) {
+        g.store.dropPreloaded();
+        throw;
+    }
+    g.store.dropPreloaded();
     g.currentYear = static_cast<Integer>(yearOf(g.gameDate));
     g.bandSortColumn = 0;
     g.bandSortOrder = 1;

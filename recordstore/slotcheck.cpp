@@ -7,6 +7,11 @@
 #include <type_traits>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
@@ -18,29 +23,69 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of one file of the slot; fields are read where they stand,
-// without decoding whole records (a long game's files hold hundreds of
-// thousands of records).
+// The bytes of one file of the slot, mapped rather than read: a load checks
+// tens of megabytes that it copies straight after, so the check only looks
+// at the page cache. Fields are read where they stand, without decoding
+// whole records (a long game's files hold hundreds of thousands of records).
 struct Records {
     fs::path path;
-    std::vector<unsigned char> bytes;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
     std::size_t length = 1;
-    long count() const { return static_cast<long>(bytes.size() / length); }
+    bool mapped = false;
+    Records() = default;
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    ~Records() {
+        if (mapped && data) ::munmap(const_cast<unsigned char*>(data), size);
+    }
+    long count() const { return static_cast<long>(size / length); }
     // The field of record n (from 1) at `offset`.
     template <class T> T at(long n, long offset) const {
         T v{};
-        std::memcpy(&v, bytes.data() + static_cast<std::size_t>(n - 1) * length + static_cast<std::size_t>(offset), sizeof v);
+        std::memcpy(&v, data + static_cast<std::size_t>(n - 1) * length + static_cast<std::size_t>(offset), sizeof v);
         return v;
     }
 };
 
-Records load(const Game& g, std::string_view base, std::string_view ext, int length) {
-    Records t;
+// Maps the file into `t`; a file that is not a plain file, or cannot be
+// opened or mapped, is reported as readWholeFile reports it.
+void mapFile(Records& t) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(t.path, ec);
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) throw DataError(t.path, "The file is damaged (it is not a file)");
+    const int fd = ::open(t.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DataError(t.path, "The file could not be opened");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        throw DataError(t.path, "The file could not be read");
+    }
+    t.size = static_cast<std::size_t>(info.st_size);
+    if (t.size > 0) {
+        void* p = ::mmap(nullptr, t.size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p == MAP_FAILED) {
+            ::close(fd);
+            t.size = 0;
+            throw DataError(t.path, "The file could not be read");
+        }
+        t.data = static_cast<const unsigned char*>(p);
+        t.mapped = true;
+    }
+    ::close(fd);
+}
+
+// The file's bytes as the caller read them, else mapped from disk.
+void load(Records& t, const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int length) {
     t.path = g.folders.world(base, ext);
-    t.bytes = readWholeFile(t.path);
     t.length = static_cast<std::size_t>(length);
-    if (t.bytes.size() % t.length != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
-    return t;
+    if (const auto it = read.find(base); it != read.end()) {
+        t.data = it->second.data();
+        t.size = it->second.size();
+    } else {
+        mapFile(t);
+    }
+    if (t.size % t.length != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
 }
 
 // The number of whole records of a file, without reading it.
@@ -82,21 +127,33 @@ struct Rules {
 
 }  // namespace
 
-void checkSlotRecords(const Game& g, std::string_view ext) {
+void checkSlotRecords(const Game& g, std::string_view ext) { checkSlotRecords(g, ext, SlotBytes{}); }
+
+void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read) {
     static_assert(std::is_same_v<decltype(ArtistRecord::id), Integer> && std::is_same_v<decltype(BandRecord::id), Integer> &&
                   std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
                   std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
                   std::is_same_v<decltype(ContractOffer::id), Long>);
-    const Records artists = load(g, "artist", ext, ArtistRecord::kLength);
-    const Records bands = load(g, "band", ext, BandRecord::kLength);
-    const Records labels = load(g, "label", ext, LabelRecord::kLength);
-    const Records staff = load(g, "staff", ext, StaffRecord::kLength);
-    const Records discs = load(g, "disc", ext, DiscRecord::kLength);
-    const Records songs = load(g, "song", ext, SongRecord::kLength);
-    const Records offers = load(g, "offer", ext, ContractOffer::kLength);
-    const Records shortlist = load(g, "shortlist", ext, ShortlistRecord::kLength);
-    const Records schedule = load(g, "schedule", ext, ScheduleEntry::kLength);
-    const Records news = load(g, "news", ext, NewsItem::kLength);
+    Records artists;
+    load(artists, g, read, "artist", ext, ArtistRecord::kLength);
+    Records bands;
+    load(bands, g, read, "band", ext, BandRecord::kLength);
+    Records labels;
+    load(labels, g, read, "label", ext, LabelRecord::kLength);
+    Records staff;
+    load(staff, g, read, "staff", ext, StaffRecord::kLength);
+    Records discs;
+    load(discs, g, read, "disc", ext, DiscRecord::kLength);
+    Records songs;
+    load(songs, g, read, "song", ext, SongRecord::kLength);
+    Records offers;
+    load(offers, g, read, "offer", ext, ContractOffer::kLength);
+    Records shortlist;
+    load(shortlist, g, read, "shortlist", ext, ShortlistRecord::kLength);
+    Records schedule;
+    load(schedule, g, read, "schedule", ext, ScheduleEntry::kLength);
+    Records news;
+    load(news, g, read, "news", ext, NewsItem::kLength);
     const long nArtists = artists.count(), nBands = bands.count(), nLabels = labels.count(), nStaff = staff.count(),
                nDiscs = discs.count(), nSongs = songs.count(), nEntries = schedule.count();
     const long nStyles = countOf(g, "style", ext, StyleRecord::kLength);
@@ -111,8 +168,10 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     ids<Long>(songs);
     ids<Long>(offers);
     static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
-    const Records tours = load(g, "tour", ext, TourRecord::kLength);
-    const Records gigs = load(g, "gig", ext, GigRecord::kLength);
+    Records tours;
+    load(tours, g, read, "tour", ext, TourRecord::kLength);
+    Records gigs;
+    load(gigs, g, read, "gig", ext, GigRecord::kLength);
     ids<Integer>(tours);
     ids<Long>(gigs);
 
@@ -246,7 +305,8 @@ void checkSlotRecords(const Game& g, std::string_view ext) {
     }
     const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
     for (int chart = 0; chart < 10; ++chart) {
-        const Records entries = load(g, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
+        Records entries;
+    load(entries, g, read, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
         for (long n = 1; n <= entries.count(); ++n) {
             const Rules c{entries.path, n};
             c.ref("discId", entries.at<Integer>(n, discAt), nDiscs, false, "disc");

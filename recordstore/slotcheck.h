@@ -8,7 +8,11 @@
 // loading it would write records to the wrong places or stop every turn.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm {
 
@@ -18,5 +22,10 @@ struct Game;
 // the field and what is wrong. Reads the files whole; nothing of the game in
 // progress is touched. The files must be whole records (checkWorldSet).
 void checkSlotRecords(const Game& g, std::string_view ext);
+// The same, for a slot some of whose files the caller has read already:
+// `read` holds their whole bytes by base name ("band"); the others are read
+// from disk.
+using SlotBytes = std::map<std::string, std::vector<unsigned char>, std::less<>>;
+void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read);
 
 }  // namespace vm

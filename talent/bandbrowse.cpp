@@ -198,6 +198,15 @@ NextScreen openBandDetails(Game& g, const BrowseGrid& grid, int row, ScreenId fr
     return next;
 }
 
+bool readChooserTour(Game& g, const FlowSubject& subject) {
+    TourRecord tour;
+    if (subject.tourId < 1 || !g.store.tryRead(kTourFile, subject.tourId, tour) || tour.headlineBandId == 0) return false;
+    g.buf.tour = tour;
+    if (tour.gigCount > 0) g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig);
+    g.store.tryRead(kBandFile, tour.headlineBandId, g.buf.band);
+    return true;
+}
+
 // ---- the band browser screen ----
 
 BandBrowseView bandBrowseView(Game& g, int criteria, int supportChoice) {

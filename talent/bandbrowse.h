@@ -68,6 +68,12 @@ void sortBandGrid(Game& g, BrowseGrid& grid, int index);
 // `from`. A row outside the grid, or one naming no band, opens nothing.
 NextScreen openBandDetails(Game& g, const BrowseGrid& grid, int row, ScreenId from, int criteria);
 
+// The support-act chooser works on the tour it was opened for: reads that
+// tour into the tour buffer, its first gig into the gig buffer and its
+// headliner into the band buffer. False (nothing read) when the flow names
+// no tour or the tour has no headliner any more.
+bool readChooserTour(Game& g, const FlowSubject& subject);
+
 // ---- the band browser screen ----
 
 // Jobs of the band browser by its criteria.

@@ -16,6 +16,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "talent/artistbrowse.h"
+#include "talent/bandbrowse.h"
 
 namespace vm {
 
@@ -219,6 +220,11 @@ void bookSupportAct(Game& g, bool add) {
     }
     if (tour.id >= 1) g.store.write(kTourFile, tour.id, tour);
     leaveTourBooking(g);
+}
+
+void bookSupportActFor(Game& g, const FlowSubject& subject, Integer bandId, bool add) {
+    if (!readChooserTour(g, subject) || !g.store.tryRead(kBandFile, bandId, g.buf.band)) return;
+    bookSupportAct(g, add);
 }
 
 void leaveTourBooking(Game& g) { g.store.tryRead(kBandFile, g.buf.tour.headlineBandId, g.buf.band); }

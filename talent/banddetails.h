@@ -95,6 +95,9 @@ bool bandBookedOnTour(Game& g);
 // bill. The tour is written, and its headliner read back into the band
 // buffer: the way back leads to the support-act chooser.
 void bookSupportAct(Game& g, bool add);
+// The same for band `bandId` on the tour the chooser was opened for,
+// whatever the buffers hold by then; nothing when that tour is gone.
+void bookSupportActFor(Game& g, const FlowSubject& subject, Integer bandId, bool add);
 // Back from tour-booking mode without booking: the headliner is read back.
 void leaveTourBooking(Game& g);
 // The way back: the label of the band in the band buffer is read into the

@@ -24,8 +24,6 @@ namespace {
 
 // A band's retirement falls a year after its announcement, whatever the year's length.
 constexpr int kRetirementNoticeDays = 365;
-// An unsigned band splits after this many months without a deal.
-constexpr Byte kMonthsWithoutADeal = 10;
 
 int memberSlots(const BandRecord& b) { return std::min<int>(b.memberCount, BandRecord::kMaxMembers); }
 

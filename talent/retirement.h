@@ -52,6 +52,8 @@ void bandRetires(Game& g, Integer bandLoaded);
 // without a deal and, on reaching 10, splits without a word and is replaced.
 // Bands made today count no month.
 void updateBandTimeWithoutADeal(Game& g);
+// An unsigned band splits after this many months without a deal.
+inline constexpr Byte kMonthsWithoutADeal = 10;
 
 // 31 December: every band, retired or not, is a year older.
 void increaseBandAges(Game& g);

@@ -299,6 +299,14 @@ void Grid::setBrowseGrid(const BrowseGrid& grid) {
     setRows(grid.rows);
 }
 
+void Grid::fitColumnsToContents() {
+    for (int c = 0; c < visibleColumns(); ++c) {
+        if (isColumnHidden(c) || horizontalHeader()->sectionResizeMode(c) == QHeaderView::Stretch) continue;
+        const int wanted = sizeHintForColumn(c) + 8;
+        if (wanted > columnWidth(c)) setColumnWidth(c, wanted);
+    }
+}
+
 std::vector<std::vector<std::string>> Grid::rows() const {
     std::vector<std::vector<std::string>> out;
     for (int r = 0; r < rowCount(); ++r) {

@@ -123,6 +123,9 @@ public:
     // width of 0 hides the column, and no column is narrower than its
     // caption) and its rows. The last titled column takes the spare width.
     void setBrowseGrid(const BrowseGrid& grid);
+    // Widens each visible column but the one taking the spare width to its
+    // longest text, so that no name is cut short; never narrows a column.
+    void fitColumnsToContents();
     std::vector<std::vector<std::string>> rows() const;
     std::string cell(int row, int col) const;
     long recordAt(int row) const;

@@ -295,9 +295,9 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
     };
     const char* points[6] = {"UK VM Points : ", "US Points : ", "European VM Points : ", "Oceanic VM Points : ",
                              "Worldwide VM Points : ", "Total VM Points : "};
-    const char* singles[5] = {"Total Uk Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
+    const char* singles[5] = {"Total UK Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
                               "Total Oceanic Single Sales : ", "Total Single Sales : "};
-    const char* albums[5] = {"Total Uk Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
+    const char* albums[5] = {"Total UK Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
                              "Total Oceanic Album Sales : ", "Total Album Sales : "};
     std::vector<std::pair<const char*, QString>> left, right;
     for (int i = 0; i < 6; ++i) left.push_back({points[i], QString("lblLabelPointsR%1").arg(i)});

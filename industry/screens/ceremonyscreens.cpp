@@ -15,11 +15,14 @@ namespace {
 
 int twipsToPixels(int twips) { return twips / 15; }
 
+// The grid's widths, but no name cut short: an edition's name ends in its
+// year.
 void showGrid(Grid* grid, const BrowseGrid& g) {
     std::vector<int> px;
     for (int w : g.widths) px.push_back(twipsToPixels(w));
     grid->setColumnWidths(px);
     grid->setRows(g.rows);
+    grid->fitColumnsToContents();
 }
 
 Grid* ceremonyGrid(QWidget* parent) {

@@ -25,7 +25,11 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
     return row;
 }
 
-void showGrid(Grid* grid, const BrowseGrid& content) { grid->setBrowseGrid(content); }
+// The grid shown whole: long names and places widen their columns.
+void showGrid(Grid* grid, const BrowseGrid& content) {
+    grid->setBrowseGrid(content);
+    grid->fitColumnsToContents();
+}
 
 }  // namespace
 
@@ -103,6 +107,12 @@ void ArrangeTourScreen::activate() {
     areaChosen(areaKind);
     cmbNation_->setCurrentText("England");
     lblNotEnoughVenues_->clear();
+    // The band's options stay at hand here, also when an arrangement given
+    // up on the later screens comes back to this one.
+    if (SideBar* sb = sideBar(shell())) {
+        sb->setExtraPicture("bandoptions.jpg", "Band Options");
+        sb->setExtraVisible(true);
+    }
 }
 
 void ArrangeTourScreen::fillNations() {
@@ -160,7 +170,7 @@ void ArrangeTourScreen::autoArrange() {
     shell().go(r.next);
 }
 
-void ArrangeTourScreen::cancel() { shell().go(NextScreen::to(ScreenId::frmBandDetails)); }
+void ArrangeTourScreen::cancel() { shell().go(arrangeTourCancel()); }
 
 // ---- the venue list ----
 

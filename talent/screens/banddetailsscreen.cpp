@@ -18,6 +18,7 @@
 #include "recordstore/dates.h"
 #include "recordstore/game.h"
 #include "talent/artistbrowse.h"
+#include "talent/bandbrowse.h"
 #include "talent/banddetails.h"
 #include "talent/screens/detailsparts.h"
 #include "ui/shell.h"
@@ -251,9 +252,9 @@ QWidget* BandDetailsScreen::buildChartRecords() {
     outer->setSpacing(8);
     outer->addWidget(heading("Sales Totals :-", content, "lblSalesTotals"));
     Pairs pairs(content);
-    const char* singles[5] = {"Total Uk Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
+    const char* singles[5] = {"Total UK Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
                               "Total Oceanic Single Sales : ", "Total Single Sales : "};
-    const char* albums[5] = {"Total Uk Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
+    const char* albums[5] = {"Total UK Album Sales : ", "Total US Album Sales : ", "Total European Album Sales : ",
                              "Total Oceanic Album Sales : ", "Total Album Sales : "};
     for (int i = 0; i < 5; ++i) {
         pairs.add(i, 0, singles[i], QString("lblTotalSingleSalesR%1").arg(i));
@@ -305,6 +306,10 @@ void BandDetailsScreen::activate() {
     cmdBack_->setVisible(booking);
     cmdBook_->setVisible(booking);
     if (booking) {
+        // Book acts on the chooser's tour, whatever the buffers hold.
+        const BandRecord shown = g.buf.band;
+        readChooserTour(g, subject);
+        g.buf.band = shown;
         bookDirection_ = !bandBookedOnTour(g);
         if (bookDirection_) cmdBook_->setPicture(g.folders, "graphics", "book.jpg", "Book");
         else cmdBook_->setPicture(g.folders, "graphics", "unbook.jpg", "Unbook");
@@ -348,7 +353,9 @@ void BandDetailsScreen::activate() {
     value("lblNetIncomeR")->setText(qs(c.netIncome));
 
     flxArtists_->setBrowseGrid(members_);
+    flxArtists_->fitColumnsToContents();  // every name whole
     flxDiscs_->setBrowseGrid(discs_);
+    flxDiscs_->fitColumnsToContents();  // every name whole
     const BandStats& s = v.stats;
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k)
@@ -373,6 +380,7 @@ void BandDetailsScreen::activate() {
     fillList(lstOffers_, c.offers);
     showCalendar();
     flxTours_->setBrowseGrid(tours_);
+    flxTours_->fitColumnsToContents();  // every name whole
     flxAchievements_->setBrowseGrid(achievements_);
 }
 
@@ -401,7 +409,7 @@ void BandDetailsScreen::btnOkClick() {
 }
 
 void BandDetailsScreen::cmdBookClick() {
-    bookSupportAct(game(), bookDirection_);
+    bookSupportActFor(game(), subject, shownBand_, bookDirection_);
     btnOkClick();
 }
 

@@ -44,10 +44,13 @@ BandBrowseScreen::BandBrowseScreen(Shell& shell) : Screen(shell, ScreenId::frmBa
 }
 
 void BandBrowseScreen::activate() {
+    // The support-act chooser lists for the tour it was opened for.
+    if (criteria == kBandBrowseSupportActs) readChooserTour(game(), subject);
     const BandBrowseView v = bandBrowseView(game(), criteria, supportChoice);
     grid_ = v.grid;
     lblTitle_->setText(qs(v.title));
     flxBands_->setBrowseGrid(grid_);
+    flxBands_->fitColumnsToContents();  // every name whole
     // The chooser lists by its own rules: the search criteria play no part.
     cmdFilter_->setVisible(!v.chooser);
     cmdConfirm_->setVisible(v.chooser);
@@ -60,7 +63,10 @@ void BandBrowseScreen::headerClicked(int index) {
 }
 
 void BandBrowseScreen::rowClicked(int row) {
-    shell().go(openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria));
+    NextScreen next = openBandDetails(game(), grid_, row, ScreenId::frmBandBrowse, criteria);
+    // A band's details in tour-booking mode book it on the chooser's tour.
+    if (criteria == kBandBrowseSupportActs) next.subject = subject;
+    shell().go(next);
 }
 
 // ---- artists ---------------------------------------------------------------------
@@ -84,6 +90,7 @@ void ArtistBrowseScreen::activate() {
     grid_ = artistSearchGrid(game());
     filledOn_ = game().gameDate.serial;
     flxArtists_->setBrowseGrid(grid_);
+    flxArtists_->fitColumnsToContents();  // every name whole
 }
 
 void ArtistBrowseScreen::headerClicked(int index) {
@@ -115,6 +122,7 @@ void StaffBrowseScreen::activate() {
     hideSidebarExtra(shell());
     grid_ = staffSearchGrid(game());
     flxStaff_->setBrowseGrid(grid_);
+    flxStaff_->fitColumnsToContents();  // every name whole
 }
 
 void StaffBrowseScreen::headerClicked(int index) {

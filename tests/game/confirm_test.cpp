@@ -97,6 +97,17 @@ TEST_F(ConfirmTest, ATourWithoutGigsIsDescribedWithoutReadingAGig) {
     EXPECT_NE(confirmView(g(), p).text.find("following 0 gigs"), std::string::npos);
 }
 
+TEST_F(ConfirmTest, TheSuggestedTourListsEachGigOnALine) {
+    makeTour(2);
+    g().buf.venue.cityId = 1;
+    ConfirmParams p;
+    p.criteria = kConfirmSuggestedTour;
+    const std::string text = confirmView(g(), p).text;
+    EXPECT_EQ(text.substr(text.find(":-\n")),
+              ":-\n\n- 10 Sep 2004 - The Alder Rooms (London, England)\n- 17 Sep 2004 - The Alder Rooms (London, England)"
+              "\n\nDo you want to confirm the tour?");
+}
+
 TEST_F(ConfirmTest, AGigDateThatCannotBeBookedIsNotTakenAsBooked) {
     makeTour(1);
     // The day already lists the most entries a day can hold.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -281,6 +282,25 @@ TEST(NewGame, NewLabelPreparesTheWorld) {
     showDepartment(g, 0);
     g.store.read(LabelRecord::kFile, 3, l);
     EXPECT_EQ(l.wageBill, Currency::fromUnits(78900));
+}
+
+TEST(NewGame, TheNewActsStartAMonthApartSoTheyNeverSplitTogether) {
+    SmallWorld w;
+    Game& g = w.game();
+    openNewGame(g);
+    PlayerDetails d = player();
+    acceptPlayerDetails(g, d);
+    ASSERT_EQ(startGameWithNewLabel(g, d, labelIn("Europe", "Scotland", "Glasgow")), "");
+    // Bands 1 and 2 are shipped; the new game's 200 follow.
+    std::array<int, 10> byMonth{};
+    for (Integer id = 3; id < 3 + kNewGameBands; ++id) {
+        BandRecord b;
+        g.store.read(BandRecord::kFile, id, b);
+        ASSERT_EQ(b.labelId, 0);
+        ASSERT_LT(b.monthsUnsigned, 10);
+        ++byMonth[b.monthsUnsigned];
+    }
+    EXPECT_EQ(byMonth, (std::array<int, 10>{20, 20, 20, 20, 20, 20, 20, 20, 20, 20}));
 }
 
 TEST(NewGame, ExistingLabelIsTakenOverWithEverythingItHad) {

@@ -523,5 +523,58 @@ TEST_F(ShippedWorldGame, TenYearsKeepTheBooks) {
     runDays(g, 30);
 }
 
+// The rival acts with a recent album open the game on tour, arranged by the
+// assistant's rules for a new game: their gig days come round in the daily
+// turn and are played, the bill kept and the takings and crowd written.
+TEST_F(ShippedWorldGame, ANewGameOpensWithRivalToursWhoseGigsArePlayed) {
+    Game& g = *game;
+    const PlayerDetails d = player("Alex", "Morrow");
+    acceptPlayerDetails(g, d);
+    NewLabelChoice c;
+    c.name = "Harbour Lights";
+    c.continent = "Europe";
+    c.country = "England";
+    c.city = cityChoices(g, c.country).front();
+    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+
+    std::vector<TourRecord> tours;
+    Date firstGig;
+    TourRecord t;
+    GigRecord gig;
+    BandRecord b;
+    for (std::int32_t n = 1; n < nextRecord(g, kTourFile); ++n) {
+        g.store.read(kTourFile, n, t);
+        if (t.festivalId != 0 || t.headlineBandId == 0 || t.gigCount == 0) continue;
+        g.store.read(kBandFile, t.headlineBandId, b);
+        EXPECT_NE(b.labelId, g.player.labelId) << n;
+        // An assistant's tour: six gigs at least, in the band's area, with
+        // its provisions and sponsor chosen.
+        EXPECT_GE(t.gigCount, 6) << n;
+        EXPECT_LE(t.content, 4) << n;
+        g.store.read(kGigFile, static_cast<std::int32_t>(t.gigIds[0]), gig);
+        EXPECT_LT(g.gameDate, gig.date) << n;
+        if (tours.empty() || gig.date < firstGig) firstGig = gig.date;
+        tours.push_back(t);
+    }
+    ASSERT_FALSE(tours.empty());
+
+    // A week past the first gig of all.
+    runDays(g, daysBetween(g.gameDate, firstGig) + 7);
+    int played = 0;
+    for (const TourRecord& tour : tours) {
+        for (int i = 0; i < tour.gigCount; ++i) {
+            g.store.read(kGigFile, static_cast<std::int32_t>(tour.gigIds[static_cast<std::size_t>(i)]), gig);
+            EXPECT_EQ(gig.bandIds[0], tour.headlineBandId);
+            if (!(dateOnly(gig.date) < dateOnly(g.gameDate))) continue;
+            SCOPED_TRACE(gig.id);
+            EXPECT_GT(gig.attendance, 0);
+            EXPECT_GT(gig.rating, 0);
+            EXPECT_NE(gig.profit, 0);
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 0);
+}
+
 }  // namespace
 }  // namespace vm

@@ -5,13 +5,17 @@
 // years every chart gets rival releases made in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
 #include "game/driver.h"
+#include "game/handlers.h"
 #include "game/turn.h"
+#include "industry/rivalrecording.h"
+#include "live/media.h"
 #include "live/services.h"
 #include "production/charts.h"
 #include "recordstore/dates.h"
@@ -96,6 +100,32 @@ protected:
         return d.id;
     }
 
+    // The most popular rival band that is not recording, kept on its label
+    // through the test: no option end or retirement is due.
+    BandRecord rivalBandKeepingItsDeal() {
+        // The most popular rival band that is not recording.
+        BandRecord band;
+        for (std::int32_t n = 1; n < nextRecord(g(), kBandFile); ++n) {
+            const auto b = get<BandRecord>(kBandFile, n);
+            if (b.labelId <= 0 || b.labelId == g().player.labelId || b.retired || b.memberCount == 0 ||
+                b.albumState == 2 || isDateSet(b.retirementDate))
+                continue;
+            if (band.id == 0 || b.reputation[0] + b.reputation[1] > band.reputation[0] + band.reputation[1]) band = b;
+        }
+        EXPECT_GT(band.id, 0);
+        // It keeps its deal for the test: no option end or retirement is due.
+        band.professionalism = 100;
+        band.optionMonthsLeft = 100;
+        g().store.write(kBandFile, band.id, band);
+        for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+            auto e = get<ScheduleEntry>(kScheduleFile, n);
+            if (e.bandId != band.id || (e.entryType != kOptionEnds && e.entryType < 27)) continue;
+            e.entryType = 255;
+            g().store.write(kScheduleFile, n, e);
+        }
+        return band;
+    }
+
     // The band keeps its deal through the test: its option end due on the day is called off.
     void keepDeal(Integer bandId, Date day) {
         readDaySchedule(g(), day);
@@ -114,26 +144,8 @@ protected:
 };
 
 TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
-    // The most popular rival band that is not recording.
-    BandRecord band;
-    for (std::int32_t n = 1; n < nextRecord(g(), kBandFile); ++n) {
-        const auto b = get<BandRecord>(kBandFile, n);
-        if (b.labelId <= 0 || b.labelId == g().player.labelId || b.retired || b.memberCount == 0 ||
-            b.albumState == 2 || isDateSet(b.retirementDate))
-            continue;
-        if (band.id == 0 || b.reputation[0] + b.reputation[1] > band.reputation[0] + band.reputation[1]) band = b;
-    }
+    const BandRecord band = rivalBandKeepingItsDeal();
     ASSERT_GT(band.id, 0);
-    // It keeps its deal for the test: no option end or retirement is due.
-    band.professionalism = 100;
-    band.optionMonthsLeft = 100;
-    g().store.write(kBandFile, band.id, band);
-    for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
-        auto e = get<ScheduleEntry>(kScheduleFile, n);
-        if (e.bandId != band.id || (e.entryType != kOptionEnds && e.entryType < 27)) continue;
-        e.entryType = 255;
-        g().store.write(kScheduleFile, n, e);
-    }
     const Integer album = albumFinishingToday(band);
     const Date today = g().gameDate;
     const std::int32_t discsBefore = nextRecord(g(), kDiscFile);
@@ -233,6 +245,115 @@ TEST_F(RivalReleaseTurn, AnAlbumFinishedInATurnIsReleasedAndCharts) {
     int marked = 0;
     for (Integer on : aSide.territoryDiscIds) marked += on == single;
     EXPECT_EQ(marked, dated);
+}
+
+// The promotion booked for the album is held on its days by the media
+// handler, each appearance moving the band's popularity and the album's
+// potential where the outlet reaches; the first single, released
+// everywhere, plans the next through a type-20 entry, whose day makes that
+// single from the album and books its studio.
+TEST_F(RivalReleaseTurn, PromotionIsHeldOnItsDaysAndLaterSinglesArePlannedThroughTheSchedule) {
+    BandRecord band = rivalBandKeepingItsDeal();
+    ASSERT_GT(band.id, 0);
+    band.reputation = {60, 60, 60, 60, 60};  // released everywhere, singles too
+    g().store.write(kBandFile, band.id, band);
+    const Integer album = albumFinishingToday(band);
+
+    // The standard handlers, watched for this band's appearances and planning.
+    struct Held {
+        ScheduleEntry entry;
+        Date day;
+        int territory = 0;  // -1 international
+        std::array<Byte, 5> potential{}, reputation{};
+    };
+    std::vector<Held> held;
+    std::vector<Integer> singlesPlanned;  // the single each type-20 day made (0 none)
+    Dispatcher watched = standardDispatcher();
+    watched.on(kMediaAppearance, [&](Game& gm) {
+        if (gm.buf.schedule.bandId != band.id) return mediaAppearance(gm);
+        Held h;
+        h.entry = gm.buf.schedule;
+        h.day = gm.gameDate;
+        const auto potential = get<DiscRecord>(kDiscFile, album).potential;
+        const auto reputation = get<BandRecord>(kBandFile, band.id).reputation;
+        mediaAppearance(gm);
+        h.territory = outletTerritory(gm);
+        const auto potentialAfter = get<DiscRecord>(kDiscFile, album).potential;
+        const auto reputationAfter = get<BandRecord>(kBandFile, band.id).reputation;
+        for (std::size_t t = 0; t < 5; ++t) {
+            h.potential[t] = static_cast<Byte>(potentialAfter[t] - potential[t]);
+            h.reputation[t] = static_cast<Byte>(reputationAfter[t] - reputation[t]);
+        }
+        held.push_back(h);
+    });
+    watched.on(kRivalReleasePlanning, [&](Game& gm) {
+        if (gm.buf.schedule.bandId != band.id) return computerPlanSingle(gm);
+        EXPECT_EQ(gm.buf.schedule.discId, album);
+        const std::int32_t discsBefore = nextRecord(gm, kDiscFile);
+        computerPlanSingle(gm);
+        singlesPlanned.push_back(nextRecord(gm, kDiscFile) > discsBefore ? static_cast<Integer>(discsBefore) : 0);
+    });
+    TurnSteps steps;
+    steps.checkDaysSchedule = [&](Game& gm) { checkDaysSchedule(gm, watched); };
+
+    advanceDay(g(), steps);
+    const DiscRecord planned = get<DiscRecord>(kDiscFile, album);
+    for (Date r : planned.releaseDates) ASSERT_TRUE(isDateSet(r));
+    const std::vector<ScheduleEntry> booked = [&] {
+        std::vector<ScheduleEntry> out;
+        for (std::int32_t n = 1; n < nextRecord(g(), kScheduleFile); ++n) {
+            const auto e = get<ScheduleEntry>(kScheduleFile, n);
+            if (e.entryType == kMediaAppearance && e.bandId == band.id) out.push_back(e);
+        }
+        return out;
+    }();
+    ASSERT_FALSE(booked.empty());
+    Date lastAppearance = booked.front().date;
+    for (const auto& e : booked) lastAppearance = std::max(lastAppearance, e.date);
+
+    // Day by day until the appearances are held and a single came of a type-20 entry.
+    for (int day = 0; day < 500 && (g().gameDate <= lastAppearance || singlesPlanned.empty()); ++day) {
+        keepDeal(band.id, g().gameDate);
+        advanceDay(g(), steps);
+    }
+
+    // Every booking for the album was held, each appearance (the singles'
+    // too) on its own day.
+    for (const ScheduleEntry& e : booked) {
+        const bool wasHeld = std::any_of(held.begin(), held.end(), [&](const Held& h) {
+            return h.entry.date == e.date && h.entry.mediaId == e.mediaId && h.entry.appearanceKind == e.appearanceKind;
+        });
+        EXPECT_TRUE(wasHeld) << "outlet " << e.mediaId << " on " << shortDate(e.date);
+    }
+    for (const Held& h : held) {
+        EXPECT_EQ(h.day, h.entry.date);
+        EXPECT_EQ(h.entry.appearanceKind2, kPromoteAlbum);
+    }
+    // Its effect lands where the outlet reaches, the same way on the band and the album.
+    int moved = 0;
+    for (const Held& h : held) {
+        for (int t = 0; t < 5; ++t) {
+            const auto dp = static_cast<std::int8_t>(h.potential[static_cast<std::size_t>(t)]);
+            const auto dr = static_cast<std::int8_t>(h.reputation[static_cast<std::size_t>(t)]);
+            if (h.territory != -1 && h.territory != t) {
+                EXPECT_EQ(dp, 0) << "territory " << t << " outside the outlet's " << h.territory;
+                EXPECT_EQ(dr, 0) << "territory " << t << " outside the outlet's " << h.territory;
+            }
+            EXPECT_GE(dp * dr, 0) << "the album and the band moved apart";
+            moved += dp != 0;
+        }
+    }
+    EXPECT_GT(moved, 0) << "no appearance changed the album's potential";
+
+    // The later single: made from the album on the type-20 day and booked into a studio.
+    ASSERT_FALSE(singlesPlanned.empty()) << "no type-20 entry for the album ran";
+    const Integer later = singlesPlanned.front();
+    ASSERT_GT(later, 0);
+    const auto single = get<DiscRecord>(kDiscFile, later);
+    EXPECT_EQ(single.discType, 1);
+    EXPECT_EQ(single.bandId, band.id);
+    EXPECT_EQ(get<SongRecord>(kSongFile, single.songIds[0]).discId, album);
+    EXPECT_FALSE(entriesOf(later, kRecordingSession).empty());
 }
 
 // Two years of the shipped world: rival discs made in play reach all ten charts.

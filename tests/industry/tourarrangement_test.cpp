@@ -250,6 +250,28 @@ TEST_F(TourArranger, ThePlayersAutoTourWaitsAWeekAfterTheBandsLatestGig) {
     }
 }
 
+// The assistant books a player's band only on days it has nothing else on.
+TEST_F(TourArranger, ThePlayersAutoTourKeepsOffTheBandsEngagements) {
+    const Integer band = act("Glass Orchard", 4, player, 50);
+    venues(6, 1, expectedAt(50));
+    for (int day : {42, 43, 46, 47, 48}) {
+        ScheduleEntry e;
+        e.entryType = 7;
+        e.bandId = band;
+        e.date = addDays(dateOnly(g().gameDate), day);
+        ASSERT_TRUE(addScheduleEntry(g(), e));
+    }
+    tour(band, 0, "E");
+    ASSERT_EQ(arrangeTour(g(), 2), TourOutcome::Arranged);
+    const auto gigs = gigsOf(g().buf.tour);
+    ASSERT_GE(gigs.size(), 6u);
+    EXPECT_EQ(dateOnly(gigs[0].date), addDays(dateOnly(g().gameDate), 44));
+    for (const GigRecord& gig : gigs) {
+        const int day = daysBetween(dateOnly(g().gameDate), dateOnly(gig.date));
+        EXPECT_TRUE(day < 46 || day > 48) << day;
+    }
+}
+
 TEST_F(TourArranger, AToursEndOnOrAfterTheRetirementCancelsIt) {
     const Integer band = act("Glass Orchard", 4, rivalLabel(), 50);
     venues(6, 1, expectedAt(50));
@@ -350,6 +372,50 @@ TEST_F(TourArranger, BusyBandsOfADayAgreeWithTheBandTest) {
             const bool one = bandEntryOn(g(), 1, d) != 0;
             EXPECT_EQ(std::find(busy.begin(), busy.end(), b) != busy.end(), one) << "day " << day << " band " << b;
         }
+    }
+}
+
+// A band of 80 in the UK and 45 in North America tours the whole world: its
+// tour's region is "X" and every continent's venues are weighed, each against
+// the crowd of its own market. A weak band of the Other Territories gets no
+// tour at all.
+TEST_F(TourArranger, AGlobalTourWeighsEveryContinentAndAWeakOtherBandGetsNone) {
+    const Integer japan = country("Japan", "A");
+    const Integer tokyo = city("Tokyo", japan);
+    const Integer band = act("Mira Solenne", 1, rivalLabel(), 50);
+    edit(band, [](BandRecord& b) { b.reputation = {80, 45, 0, 0, 30}; });
+    g().buf.band = get<BandRecord>(band);
+    const Long uk = expectedAt(80), europe = expectedAt(40), america = expectedAt(45), other = expectedAt(30);
+    const Integer paris1 = venues(1, paris, europe)[0];
+    const Integer toronto1 = venues(1, toronto, america)[0];
+    const Integer tokyo1 = venues(1, tokyo, other)[0];
+    const Integer tokyoTooSmall = venues(1, tokyo, other - 1)[0];
+    venues(3, 1, uk);
+
+    TourAreas areas{};
+    chooseTourArea(g(), areas);
+    ASSERT_EQ(areas, (TourAreas{true, true, false, true}));
+    std::vector<Integer> listed;
+    for (const TourCandidate& c : listTourVenues(g(), 3, areas)) listed.push_back(c.venueId);
+    for (Integer v : {paris1, toronto1, tokyo1}) EXPECT_NE(std::find(listed.begin(), listed.end(), v), listed.end()) << v;
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), tokyoTooSmall), listed.end());
+
+    const std::int32_t tourNo = nextRecord(g(), kTourFile);
+    g().buf.band = get<BandRecord>(band);
+    ASSERT_EQ(arrangeTour(g(), 3), TourOutcome::Arranged);
+    EXPECT_EQ(get<TourRecord>(tourNo).region.str(), "X");
+
+    // Strongest in the Other Territories at 50: no area, no tour, in modes 1 and 3.
+    const Integer weak = act("Pale Harbour", 3, rivalLabel(), 50);
+    edit(weak, [](BandRecord& b) { b.reputation = {10, 10, 10, 10, 50}; });
+    for (Byte mode : {Byte{1}, Byte{3}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::int32_t tours = nextRecord(g(), kTourFile);
+        const std::int32_t gigs = nextRecord(g(), kGigFile);
+        g().buf.band = get<BandRecord>(weak);
+        EXPECT_EQ(arrangeTour(g(), mode), TourOutcome::TooFewVenues);
+        EXPECT_EQ(nextRecord(g(), kTourFile), tours);
+        EXPECT_EQ(nextRecord(g(), kGigFile), gigs);
     }
 }
 

@@ -247,7 +247,11 @@ TEST_F(TourPlanning, ProvisionsAndTheirWaysOut) {
         Byte content, hospitality, accommodation;
         NextScreen next;
     };
-    for (const Case& c : {Case{{}, 2, 2, 3, NextScreen::to(ScreenId::frmBandBrowse, 2)},
+    // The support-act chooser is opened for this tour and its headliner.
+    NextScreen chooser = NextScreen::to(ScreenId::frmBandBrowse, 2);
+    chooser.subject.tourId = t;
+    chooser.subject.bandId = band;
+    for (const Case& c : {Case{{}, 2, 2, 3, chooser},
                           Case{{0, 4, 1, 3}, 0, 4, 1, NextScreen::to(ScreenId::frmConfirm, kConfirmTourSummary)}}) {
         EXPECT_EQ(confirmProvisions(g(), c.choice), c.next);
         const TourRecord r = get<TourRecord>(t);

@@ -66,6 +66,25 @@ TEST_F(SalesTest, NextWeeksSalesFollowTheHype) {
     EXPECT_EQ(last, 100);
 }
 
+// With the hype steady a disc loses at least a copy a week and fades to 0,
+// though nine tenths of 4 round back to 4; from ten copies on it keeps its
+// nine tenths.
+TEST_F(SalesTest, ASteadyDiscFadesToNothing) {
+    const struct {
+        Long last, next;
+    } cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {9, 8}, {10, 9}};
+    for (const auto& c : cases) {
+        Byte hype = 1, last = 1;
+        EXPECT_EQ(computeWeeklySales(g(), c.last, hype, last), c.next) << c.last;
+    }
+    Long s = 4;
+    for (int week = 0; week < 4; ++week) {
+        Byte hype = 2, last = 2;
+        s = computeWeeklySales(g(), s, hype, last);
+    }
+    EXPECT_EQ(s, 0);
+}
+
 // A week sells at most seven days of the firm's capacity and at most the
 // stock; a disc no firm carries sells nothing.
 TEST_F(SalesTest, AWeekIsCappedByTheFirmAndTheStock) {

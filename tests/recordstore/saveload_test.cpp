@@ -411,6 +411,9 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         }
         EXPECT_EQ(t.bandName(1), "Game in progress") << c.what;
         EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1)) << c.what;
+        // The copies made while the slot was checked are gone with it.
+        for (const auto& e : fs::directory_iterator(g.folders.user))
+            EXPECT_FALSE(e.path().filename().string().ends_with(".new")) << c.what << ": " << e.path().filename();
         writeWholeFile(p, good);
     }
     loadSavedGame(g, 4);

@@ -68,10 +68,10 @@ protected:
 // its screens need, before or after `openShell` builds the shell over it.
 class ShippedWorldShellTest : public ::testing::Test {
 protected:
-    ShippedWorldShellTest() {
+    explicit ShippedWorldShellTest(const HeadlessStart& start = {}) {
         g = makeHeadlessGame(VM_PROGRAM_DIR, dir.path());
         loadPreferences(*g);
-        startHeadlessGame(*g);
+        startHeadlessGame(*g, start);
     }
     ~ShippedWorldShellTest() override {
         w.reset();

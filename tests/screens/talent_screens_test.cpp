@@ -342,7 +342,12 @@ TEST_F(TalentScreens, SupportActChooserBooksAndUnbooksABand) {
     g->store.read(kBandFile, signedBand, g->buf.band);
     auto* s = qobject_cast<BandBrowseScreen*>(shell().screen(ScreenId::frmBandBrowse));
     s->supportChoice = 2;
-    shell().changeTo(ScreenId::frmBandBrowse, false, [](Screen* sc) { sc->criteria = 2; });
+    // Opened, as the provisions open it, for this tour.
+    shell().changeTo(ScreenId::frmBandBrowse, false, [&](Screen* sc) {
+        sc->criteria = 2;
+        sc->subject.tourId = t.id;
+        sc->subject.bandId = signedBand;
+    });
     ASSERT_EQ(current(), ScreenId::frmBandBrowse);
     EXPECT_EQ(s->lblTitle()->text(), "Choose Support Acts");
     EXPECT_FALSE(s->cmdConfirm()->isHidden());

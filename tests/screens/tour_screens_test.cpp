@@ -83,6 +83,7 @@ TEST_F(TourScreens, AnAutoTourThroughProvisionsToTheFinalConfirmation) {
     Q_EMIT p->flxSponsors()->rowClicked(0);
     ASSERT_EQ(current(), ScreenId::frmConfirm);
     shot("confirm_sponsor");
+    EXPECT_TRUE(currentAs<ConfirmScreen>()->lblText()->text().contains(" to sponsor Zed Lanterns' tour, "));
     currentAs<ConfirmScreen>()->cmdConfirm()->click();
     ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
     EXPECT_TRUE(p->cmdConfirm()->isEnabled());

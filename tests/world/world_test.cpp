@@ -708,6 +708,10 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheLiveWorld) {
              });
          },
          "venue.gam", 0, "capacity", "an automatic tour of Oceania by an act of popularity"},
+        // Styles.
+        {"every style with the most lavish stage show",
+         [](const fs::path& d) { patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = 65; }); },
+         "style.gam", 0, "gigValue", "styles take the most lavish stage show"},
         {"a shipped tour",
          [](const fs::path& d) {
              TourRecord t;

@@ -1,0 +1,34 @@
+// longgame <programDir> <userDir> [years] [slot]: a new game on the world in
+// <programDir>/Data played for `years` (default 10) by a passive player with
+// a fixed seed, then saved into `slot` (default 1) of <userDir> as
+// "Year <years>". The game started with that folder as its data folder lists
+// the save on its load screen. Prints the yearly summary.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "game/scenario.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 5) {
+        std::cerr << "usage: longgame <programDir> <userDir> [years] [slot]\n";
+        return 2;
+    }
+    vm::ScenarioSettings s;
+    s.years = argc > 3 ? std::atoi(argv[3]) : 10;
+    s.saveAtEndIntoSlot = argc > 4 ? std::atoi(argv[4]) : 1;
+    if (s.years < 1 || s.saveAtEndIntoSlot < 0 || s.saveAtEndIntoSlot > 9) {
+        std::cerr << "years must be 1 or more and the slot 0 to 9\n";
+        return 2;
+    }
+    s.saveAndLoadAfterYear = 0;
+    s.checkInvariants = false;
+    s.endSaveName = "Year " + std::to_string(s.years);
+    s.report = [](const std::string& line) { std::cout << line << "\n" << std::flush; };
+    const vm::ScenarioResult r = vm::playScenario(argv[1], argv[2], s);
+    for (const auto& v : r.violations) std::cerr << v << "\n";
+    if (!r.violations.empty()) return 1;
+    std::cout << "saved into slot " << s.saveAtEndIntoSlot << " of " << argv[2] << "\n";
+    return 0;
+}
