@@ -134,9 +134,14 @@ std::string generateAlbumName(Game& g) {
     const std::int32_t count = nextRecord(g, kNewAlbumFile) - 1;
     if (count < 1) return {};
     AlbumNameRecord& t = g.buf.albumName;
+    // The first title is looked for among the discs; from the second on, in their titles gathered once.
+    int looked = 0;
+    std::set<std::string> titles;
     for (int draw = 0; draw < kAlbumNameDraws; ++draw) {
         if (!g.store.tryRead(kNewAlbumFile, g.rng.below(count) + 1, t)) continue;
-        if (t.styleId == g.buf.band.styleId && isAlbumNameFree(g)) break;
+        if (t.styleId != g.buf.band.styleId) continue;
+        if (++looked == 2) titles = discTitles(g);
+        if (looked < 2 ? isAlbumNameFree(g) : isAlbumNameFree(g, titles)) break;
     }
     return t.title.str();
 }
