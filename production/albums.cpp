@@ -1,6 +1,10 @@
 #include "production/albums.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/gridsort.h"
 #include "production/songs.h"
@@ -134,14 +138,28 @@ std::string generateAlbumName(Game& g) {
     const std::int32_t count = nextRecord(g, kNewAlbumFile) - 1;
     if (count < 1) return {};
     AlbumNameRecord& t = g.buf.albumName;
-    // The first title is looked for among the discs; from the second on, in their titles gathered once.
+    // The first title is looked for among the discs; from the second on, in
+    // their titles gathered once (each trimmed, as isAlbumNameFree compares them).
     int looked = 0;
-    std::set<std::string> titles;
+    std::vector<char> titleBytes;
+    std::unordered_set<std::string_view> titles;
+    auto gatherTitles = [&] {
+        static const long kTitleAt = fieldOffset<DiscRecord>("title");
+        const RecordFile& discs = g.store.file(kDiscFile);
+        const std::size_t width = Text<50>::size(), n = static_cast<std::size_t>(discs.nextRecord() - 1);
+        titleBytes.resize(n * width);
+        titles.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            char* at = titleBytes.data() + k * width;
+            discs.readBytes(static_cast<std::int32_t>(k + 1), static_cast<std::size_t>(kTitleAt), at, width);
+            titles.insert(trimmedView(std::string_view(at, width)));
+        }
+    };
     for (int draw = 0; draw < kAlbumNameDraws; ++draw) {
         if (!g.store.tryRead(kNewAlbumFile, g.rng.below(count) + 1, t)) continue;
         if (t.styleId != g.buf.band.styleId) continue;
-        if (++looked == 2) titles = discTitles(g);
-        if (looked < 2 ? isAlbumNameFree(g) : isAlbumNameFree(g, titles)) break;
+        if (++looked == 2) gatherTitles();
+        if (looked < 2 ? isAlbumNameFree(g) : titles.count(t.title.str()) == 0) break;
     }
     return t.title.str();
 }
