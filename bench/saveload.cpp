@@ -227,21 +227,10 @@ struct YearTenWorld {
     YearTenWorld() {
         const auto t0 = std::chrono::steady_clock::now();
         const fs::path user = dir.path() / "user";
-        const char* made = std::getenv("VM_YEARTEN_USER");
-        if (made && *made) {
-            fs::create_directories(user);
-            for (const auto& e : fs::directory_iterator(made))
-                if (e.is_regular_file()) fs::copy_file(e.path(), user / e.path().filename());
-        } else {
-            ScenarioSettings s;
-            s.checkInvariants = false;
-            s.saveAndLoadAfterYear = 0;
-            s.saveAtEndIntoSlot = 1;
-            const ScenarioResult r = playScenario(VM_PROGRAM_DIR, user, s);
-            if (!r.violations.empty()) {
-                std::fprintf(stderr, "the ten-year game failed: %s\n", r.violations.front().c_str());
-                std::abort();
-            }
+        const std::string failed = makeLongGameSave(VM_PROGRAM_DIR, user, 10, std::getenv("VM_YEARTEN_USER"));
+        if (!failed.empty()) {
+            std::fprintf(stderr, "the ten-year game failed: %s\n", failed.c_str());
+            std::abort();
         }
         game = makeHeadlessGame(VM_PROGRAM_DIR, user);
         loadPreferences(*game);

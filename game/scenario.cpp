@@ -593,4 +593,23 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
     return result;
 }
 
+std::string makeLongGameSave(const std::filesystem::path& programDir, const std::filesystem::path& userDir, int years,
+                             const char* madeEarlier) {
+    namespace fs = std::filesystem;
+    if (madeEarlier && *madeEarlier) {
+        std::error_code ec;
+        fs::create_directories(userDir, ec);
+        for (const auto& e : fs::directory_iterator(madeEarlier, ec))
+            if (e.is_regular_file()) fs::copy_file(e.path(), userDir / e.path().filename(), ec);
+        return ec ? "copying " + std::string(madeEarlier) + ": " + ec.message() : "";
+    }
+    ScenarioSettings s;
+    s.years = years;
+    s.saveAndLoadAfterYear = 0;
+    s.checkInvariants = false;
+    s.saveAtEndIntoSlot = 1;
+    const ScenarioResult r = playScenario(programDir, userDir, s);
+    return r.violations.empty() ? "" : r.violations.front();
+}
+
 }  // namespace vm

@@ -137,4 +137,12 @@ struct ScenarioResult {
 ScenarioResult playScenario(const std::filesystem::path& programDir, const std::filesystem::path& userDir,
                             const ScenarioSettings& settings);
 
+
+// A data folder holding a long game saved into slot 1: the files of
+// `madeEarlier` copied in when it names a folder, otherwise a game played
+// `years` without the checks and saved at its end. Returns "" or what went
+// wrong.
+std::string makeLongGameSave(const std::filesystem::path& programDir, const std::filesystem::path& userDir, int years,
+                             const char* madeEarlier);
+
 }  // namespace vm

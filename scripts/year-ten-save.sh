@@ -7,10 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 years=${1:-10}
-export CCACHE_BASEDIR=/work CCACHE_DIR=/work/.ccache CCACHE_NOHASHDIR=1
-cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/dev --target longgame velmora >/dev/null
+scripts/build-game.sh --target longgame velmora >/dev/null
 data=${XDG_DATA_HOME:-$(mktemp -d)}
-build/dev/toolbin/longgame build/dev/bin "$data/velmora" "$years" 1
-echo "start the game on it:  XDG_DATA_HOME=$data build/dev/bin/velmora   (Load Game, Slot 2)"
-echo "screens of it:         VM_YEARTEN_USER=$data/velmora VM_SCREENSHOTS=<dir> QT_QPA_PLATFORM=offscreen build/dev/tests/test_screens --gtest_filter='LongGame*'"
+build/game/toolbin/longgame build/game/bin "$data/velmora" "$years" 1
+echo "start the game on it:  XDG_DATA_HOME=$data build/game/bin/velmora   (Load Game, Slot 2)"
+echo "screens of it:         VM_YEARTEN_USER=$data/velmora VM_SCREENSHOTS=<dir> QT_QPA_PLATFORM=offscreen build/game/tests/test_screens --gtest_filter='LongGame*'"

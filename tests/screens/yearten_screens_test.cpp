@@ -42,20 +42,8 @@ class LongGameScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         const fs::path user = dir.path() / "user";
-        const char* made = std::getenv("VM_YEARTEN_USER");
-        if (made && *made) {
-            fs::create_directories(user);
-            for (const auto& e : fs::directory_iterator(made))
-                if (e.is_regular_file()) fs::copy_file(e.path(), user / e.path().filename());
-        } else {
-            ScenarioSettings s;
-            s.years = yearsToPlay();
-            s.saveAndLoadAfterYear = 0;
-            s.checkInvariants = false;
-            s.saveAtEndIntoSlot = 1;
-            const ScenarioResult r = playScenario(VM_PROGRAM_DIR, user, s);
-            ASSERT_TRUE(r.violations.empty()) << r.violations.front();
-        }
+        const std::string failed = makeLongGameSave(VM_PROGRAM_DIR, user, yearsToPlay(), std::getenv("VM_YEARTEN_USER"));
+        ASSERT_EQ(failed, "");
         g = makeHeadlessGame(VM_PROGRAM_DIR, user);
         loadPreferences(*g);
         const SlotActionResult loaded = loadGameFromSlot(*g, 1);
