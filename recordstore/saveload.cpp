@@ -543,18 +543,27 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
-    // The disk copies while the slot's world set is read and checked; the
-    // working files then open from the bytes read, without reading them again.
-    auto copying = std::async(std::launch::async, [&files, &changes] {
-        for (const auto& [from, to] : files) copyFileDurably(changes, from, stagedName(to), OnDisk::Later);
-    });
+    // The slot's world set is read once: its working files are written from
+    // the bytes read (with the year files copied) while those bytes are
+    // checked, and then open from them.
+    const std::size_t worldFiles = worldSetNames().size();
     SlotBytes slotBytes;
+    std::future<void> copying;
     try {
         for (const auto& name : worldSetNames()) slotBytes.emplace(name, readWholeFile(g.folders.world(name, ext)));
+        copying = std::async(std::launch::async, [&files, &changes, &slotBytes, worldFiles] {
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                const fs::path staged = stagedName(files[i].second);
+                if (i < worldFiles)
+                    writeFileDurably(changes, staged, slotBytes.find(worldSetNames()[i])->second, OnDisk::Later);
+                else
+                    copyFileDurably(changes, files[i].first, staged, OnDisk::Later);
+            }
+        });
         checkSlotRecords(g, ext, slotBytes);
     } catch (...) {
         try {
-            copying.get();
+            if (copying.valid()) copying.get();
         } catch (...) {
         }
         for (const auto& f : files) {
