@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -543,23 +545,48 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
-    // The slot's world set is read once: its working files are written from
-    // the bytes read (with the year files copied) while those bytes are
-    // checked, and then open from them.
+    // The slot's world set is read once: each working file is written from
+    // the bytes read as soon as they are in (the year files are copied after
+    // them) while the rest are read and the whole set is checked; the working
+    // files then open from those bytes.
     const std::size_t worldFiles = worldSetNames().size();
     SlotBytes slotBytes;
+    std::vector<std::vector<unsigned char>*> inOrder;
+    for (const auto& name : worldSetNames()) inOrder.push_back(&slotBytes[name]);
+    std::mutex readMutex;
+    std::condition_variable readMore;
+    std::size_t filesRead = 0;
+    bool readingStopped = false;
     std::future<void> copying;
     try {
-        for (const auto& name : worldSetNames()) slotBytes.emplace(name, readWholeFile(g.folders.world(name, ext)));
-        copying = std::async(std::launch::async, [&files, &changes, &slotBytes, worldFiles] {
+        copying = std::async(std::launch::async, [&] {
             for (std::size_t i = 0; i < files.size(); ++i) {
                 const fs::path staged = stagedName(files[i].second);
-                if (i < worldFiles)
-                    writeFileDurably(changes, staged, slotBytes.find(worldSetNames()[i])->second, OnDisk::Later);
-                else
+                if (i >= worldFiles) {
                     copyFileDurably(changes, files[i].first, staged, OnDisk::Later);
+                    continue;
+                }
+                {
+                    std::unique_lock lock(readMutex);
+                    readMore.wait(lock, [&] { return filesRead > i || readingStopped; });
+                    if (filesRead <= i) return;
+                }
+                writeFileDurably(changes, staged, *inOrder[i], OnDisk::Later);
             }
         });
+        try {
+            for (std::size_t i = 0; i < worldFiles; ++i) {
+                *inOrder[i] = readWholeFile(g.folders.world(worldSetNames()[i], ext));
+                const std::lock_guard lock(readMutex);
+                ++filesRead;
+                readMore.notify_one();
+            }
+        } catch (...) {
+            const std::lock_guard lock(readMutex);
+            readingStopped = true;
+            readMore.notify_one();
+            throw;
+        }
         checkSlotRecords(g, ext, slotBytes);
     } catch (...) {
         try {
