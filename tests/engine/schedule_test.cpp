@@ -39,6 +39,23 @@ protected:
         readDaySchedule(g(), d);
         return g().buf.daySchedule;
     }
+    // Festival 1 of three acts (bands 11, 12, 13; band 14 stands past its
+    // size) on tour 2 and gig 2.
+    void writeFestival() {
+        FestivalRecord fest;
+        fest.id = 1;
+        fest.festivalValue = 3;
+        g().store.write(kFestivalFile, 1, fest);
+        TourRecord ftour;
+        ftour.id = 2;
+        ftour.festivalId = 1;
+        g().store.write(kTourFile, 2, ftour);
+        GigRecord fgig;
+        fgig.id = 2;
+        fgig.tourId = 2;
+        fgig.bandIds = {11, 12, 13, 14};
+        g().store.write(kGigFile, 2, fgig);
+    }
     void setBand(Integer id) {
         g().buf.band = BandRecord{};
         g().buf.band.id = id;
@@ -175,19 +192,7 @@ TEST_F(ScheduleTest, ABandOnAnotherActsBillIsBusy) {
     const Long travel = add(kTravelDay, dateSerial(2004, 8, 11), 7, 1);
 
     // Festival 1 with a bill of three acts, on its own tour and gig.
-    FestivalRecord fest;
-    fest.id = 1;
-    fest.festivalValue = 3;
-    g().store.write(kFestivalFile, 1, fest);
-    TourRecord ftour;
-    ftour.id = 2;
-    ftour.festivalId = 1;
-    g().store.write(kTourFile, 2, ftour);
-    GigRecord fgig;
-    fgig.id = 2;
-    fgig.tourId = 2;
-    fgig.bandIds = {11, 12, 13, 14};
-    g().store.write(kGigFile, 2, fgig);
+    writeFestival();
     const Long festDay = add(kGigDay, dateSerial(2004, 8, 20), 0, 2);
 
     setBand(8);
@@ -220,19 +225,7 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     gig.bandIds[1] = 8;
     gig.bandIds[2] = 9;
     g().store.write(kGigFile, 1, gig);
-    FestivalRecord fest;
-    fest.id = 1;
-    fest.festivalValue = 3;
-    g().store.write(kFestivalFile, 1, fest);
-    TourRecord ftour;
-    ftour.id = 2;
-    ftour.festivalId = 1;
-    g().store.write(kTourFile, 2, ftour);
-    GigRecord fgig;
-    fgig.id = 2;
-    fgig.tourId = 2;
-    fgig.bandIds = {11, 12, 13, 14};
-    g().store.write(kGigFile, 2, fgig);
+    writeFestival();
     const Date aug11 = dateSerial(2004, 8, 11), aug12 = dateSerial(2004, 8, 12);
     const Long gigDay = add(kGigDay, aug10, 7, 1);
     add(kTravelDay, aug11, 7, 1);
@@ -274,6 +267,8 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     g().store.write(kGigFile, 1, gig);
     check("a gig's results");
     // The festival's bill shrinks.
+    FestivalRecord fest;
+    g().store.read(kFestivalFile, 1, fest);
     fest.festivalValue = 2;
     g().store.write(kFestivalFile, 1, fest);
     check("a smaller festival");
