@@ -160,6 +160,20 @@ void BM_PlainCopy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
 
+// A fresh copy of each file: the target removed, then the file copied.
+void copyFresh(const std::vector<std::pair<fs::path, fs::path>>& copies) {
+    for (const auto& c : copies) {
+        fs::remove(c.second);
+        fs::copy_file(c.first, c.second);
+    }
+}
+
+// The copies put on disk as a save must be: each file synced, then the folder.
+void putCopiesOnDisk(const std::vector<std::pair<fs::path, fs::path>>& copies, const fs::path& folder) {
+    for (const auto& c : copies) syncFile(FileChanges{}, c.second);
+    syncFolder(FileChanges{}, folder);
+}
+
 // The same copy into names that do not exist yet (the old copies removed
 // first, inside the timing). On ext4, copying over an existing file forces its
 // data out to disk at close (the replace-by-truncate safeguard), so the plain
@@ -167,10 +181,7 @@ void BM_PlainCopy(benchmark::State& state) {
 void BM_PlainCopyFresh(benchmark::State& state) {
     BenchWorld& w = world();
     for (auto _ : state) {
-        for (const auto& c : w.copies) {
-            fs::remove(c.second);
-            fs::copy_file(c.first, c.second);
-        }
+        copyFresh(w.copies);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
@@ -180,12 +191,8 @@ void BM_PlainCopyFresh(benchmark::State& state) {
 void BM_PlainCopyFreshSynced(benchmark::State& state) {
     BenchWorld& w = world();
     for (auto _ : state) {
-        for (const auto& c : w.copies) {
-            fs::remove(c.second);
-            fs::copy_file(c.first, c.second);
-        }
-        for (const auto& c : w.copies) syncFile(FileChanges{}, c.second);
-        syncFolder(FileChanges{}, w.game->folders.user);
+        copyFresh(w.copies);
+        putCopiesOnDisk(w.copies, w.game->folders.user);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(w.bytes));
 }
@@ -263,10 +270,7 @@ void yearTenCounters(benchmark::State& state, const YearTenWorld& w) {
 void BM_YearTenCopyFresh(benchmark::State& state) {
     YearTenWorld& w = yearTen();
     for (auto _ : state) {
-        for (const auto& c : w.copies) {
-            fs::remove(c.second);
-            fs::copy_file(c.first, c.second);
-        }
+        copyFresh(w.copies);
     }
     yearTenCounters(state, w);
 }
@@ -276,12 +280,8 @@ void BM_YearTenCopyFresh(benchmark::State& state) {
 void BM_YearTenCopyFreshSynced(benchmark::State& state) {
     YearTenWorld& w = yearTen();
     for (auto _ : state) {
-        for (const auto& c : w.copies) {
-            fs::remove(c.second);
-            fs::copy_file(c.first, c.second);
-        }
-        for (const auto& c : w.copies) syncFile(FileChanges{}, c.second);
-        syncFolder(FileChanges{}, w.game->folders.user);
+        copyFresh(w.copies);
+        putCopiesOnDisk(w.copies, w.game->folders.user);
     }
     yearTenCounters(state, w);
 }
