@@ -417,6 +417,7 @@ void LabelDetailsScreen::cmdHireFireClick() {
 void LabelDetailsScreen::showBands() {
     bands_ = labelBandGrid(game());
     flxBands_->setBrowseGrid(bands_);
+    flxBands_->fitColumnsToContents();  // every name whole
 }
 
 void LabelDetailsScreen::showFacilities() {
