@@ -68,8 +68,9 @@ public:
         if (pointsFirst) addDiscPoints(g_, static_cast<Byte>(t_), points);
         if (reported()) postNews(phrase);
         const DiscRecord& d = g_.buf.disc;
+        // The phrase brings its own leading blank.
         addAchievement(g_, kAchievementBand,
-                       d.title.str() + " (" + discKindWord(d.discType) + ") achieves " + phrase + cert_.closing);
+                       d.title.str() + " (" + discKindWord(d.discType) + ") achieves" + phrase + cert_.closing);
         if (!pointsFirst) addDiscPoints(g_, static_cast<Byte>(t_), points);
     }
 

@@ -167,11 +167,11 @@ TEST_F(SalesTest, Certifications) {
             if (c.awards[i].text) {
                 EXPECT_EQ(items[i].text.str(), c.awards[i].text);
             }
-            // "Blue Hours (album) achieves  silver certification in the United Kingdom."
+            // "Blue Hours (album) achieves silver certification in the United Kingdom."
             // The headline ends with the phrase's blank, which the stored text drops.
             const std::string phrase =
                 items[i].headline.str().substr(std::string("The Quiet Ones' album gets").size()) + " ";
-            EXPECT_EQ(achieved[i].text.str(), "Blue Hours (album) achieves " + phrase + kClosing[t]);
+            EXPECT_EQ(achieved[i].text.str(), "Blue Hours (album) achieves" + phrase + kClosing[t]);
         }
     }
 }
@@ -182,7 +182,7 @@ TEST_F(SalesTest, Certifications) {
 TEST_F(SalesTest, WhoHearsOfAnAward) {
     sell(discNo, 0, 59999, 1);
     ASSERT_EQ(bandAchievements().size(), 1u);
-    EXPECT_EQ(bandAchievements()[0].text.str(), "Blue Hours (album) achieves  silver certification in the United Kingdom.");
+    EXPECT_EQ(bandAchievements()[0].text.str(), "Blue Hours (album) achieves silver certification in the United Kingdom.");
 
     for (bool shortlisted : {true, false}) {
         SCOPED_TRACE(shortlisted ? "shortlisted" : "not shortlisted");
@@ -204,7 +204,7 @@ TEST_F(SalesTest, WhoHearsOfAnAward) {
             EXPECT_EQ(news()[0].headline.str(), "Northern Lines' single gets silver certification");
         }
         ASSERT_EQ(bandAchievements().size(), 1u);
-        EXPECT_EQ(bandAchievements()[0].text.str(), "Paper Moon (single) achieves  silver certification worldwide.");
+        EXPECT_EQ(bandAchievements()[0].text.str(), "Paper Moon (single) achieves silver certification worldwide.");
         EXPECT_EQ(disc(rd).points[4], 100);
     }
 }
