@@ -2,7 +2,7 @@
 // files with std::filesystem::copy_file. The world is made up in a temp folder:
 // about 60 MB of records over the 47 files of the set and three year files.
 // Then the same for the working set of a game played ten years on the shipped
-// world (BM_YearTen*, about 65 MB in 59 files): the setup plays it once with
+// world (BM_YearTen*, about 80 MB in 59 files): the setup plays it once with
 // its checks off, about 25 s on one core, unless VM_YEARTEN_USER names a
 // folder holding a save made earlier in slot 1 (tools/longgame,
 // scripts/year-ten-save.sh), whose files are copied in instead. Targets: a
