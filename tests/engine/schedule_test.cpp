@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/dispatch.h"
 #include "game/driver.h"
@@ -38,6 +41,21 @@ protected:
     DaySchedule day(Date d) {
         readDaySchedule(g(), d);
         return g().buf.daySchedule;
+    }
+    // Tour 1 headlined by band 7 with actCount support acts, and its gig 1
+    // whose bill lists `bill` from the first place.
+    std::pair<TourRecord, GigRecord> writeTour(int actCount, std::initializer_list<Integer> bill) {
+        TourRecord tour;
+        tour.id = 1;
+        tour.headlineBandId = 7;
+        tour.actCount = static_cast<decltype(tour.actCount)>(actCount);
+        g().store.write(kTourFile, 1, tour);
+        GigRecord gig;
+        gig.id = 1;
+        gig.tourId = 1;
+        std::copy(bill.begin(), bill.end(), gig.bandIds.begin());
+        g().store.write(kGigFile, 1, gig);
+        return {tour, gig};
     }
     // Festival 1 of three acts (bands 11, 12, 13; band 14 stands past its
     // size) on tour 2 and gig 2.
@@ -174,20 +192,9 @@ TEST_F(ScheduleTest, BusyTypesMakeTheBandBusy) {
 }
 
 TEST_F(ScheduleTest, ABandOnAnotherActsBillIsBusy) {
-    // Tour 1: headliner 7 with support acts 8 and 9 (two support acts).
-    TourRecord tour;
-    tour.id = 1;
-    tour.headlineBandId = 7;
-    tour.actCount = 2;
-    g().store.write(kTourFile, 1, tour);
-    GigRecord gig;
-    gig.id = 1;
-    gig.tourId = 1;
-    gig.bandIds[0] = 7;
-    gig.bandIds[1] = 8;
-    gig.bandIds[2] = 9;
-    gig.bandIds[3] = 10;  // past the act count: not on the bill
-    g().store.write(kGigFile, 1, gig);
+    // Tour 1: headliner 7 with support acts 8 and 9 (two support acts); 10
+    // stands past the act count, not on the bill.
+    writeTour(2, {7, 8, 9, 10});
     const Long gigDay = add(kGigDay, aug10, 7, 1);
     const Long travel = add(kTravelDay, dateSerial(2004, 8, 11), 7, 1);
 
@@ -213,18 +220,7 @@ TEST_F(ScheduleTest, ABandOnAnotherActsBillIsBusy) {
 // (a bill, a festival's size, an entry rewritten, a day's list, a long run of
 // writes) gives the answers a fresh start would give.
 TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
-    TourRecord tour;
-    tour.id = 1;
-    tour.headlineBandId = 7;
-    tour.actCount = 1;
-    g().store.write(kTourFile, 1, tour);
-    GigRecord gig;
-    gig.id = 1;
-    gig.tourId = 1;
-    gig.bandIds[0] = 7;
-    gig.bandIds[1] = 8;
-    gig.bandIds[2] = 9;
-    g().store.write(kGigFile, 1, gig);
+    auto [tour, gig] = writeTour(1, {7, 8, 9});
     writeFestival();
     const Date aug11 = dateSerial(2004, 8, 11), aug12 = dateSerial(2004, 8, 12);
     const Long gigDay = add(kGigDay, aug10, 7, 1);

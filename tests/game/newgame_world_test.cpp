@@ -102,6 +102,18 @@ protected:
         game = makeHeadlessGame(kProgram, dir.path() / "user");
         openNewGame(*game);
     }
+    // A new label in England, the start most of these games play from.
+    std::string startNewLabel() {
+        Game& g = *game;
+        const PlayerDetails d = player("Alex", "Morrow");
+        acceptPlayerDetails(g, d);
+        NewLabelChoice c;
+        c.name = "Harbour Lights";
+        c.continent = "Europe";
+        c.country = "England";
+        c.city = cityChoices(g, c.country).front();
+        return startGameWithNewLabel(g, d, c);
+    }
     TempDir dir;
     std::unique_ptr<Game> game;
 };
@@ -368,14 +380,7 @@ TEST_F(ShippedWorldGame, ANewGameOpensWithTheCatalogueInPlay) {
 
 TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
     Game& g = *game;
-    const PlayerDetails d = player("Alex", "Morrow");
-    acceptPlayerDetails(g, d);
-    NewLabelChoice c;
-    c.name = "Harbour Lights";
-    c.continent = "Europe";
-    c.country = "England";
-    c.city = cityChoices(g, c.country).front();
-    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    ASSERT_EQ(startNewLabel(), "");
     const Date start = g.gameDate;
     // The rival labels' monthly talent searches fill their shortlists: three
     // months on, several rivals have their eye on bands.
@@ -417,14 +422,7 @@ TEST_F(ShippedWorldGame, APreparedWorldPlaysAYear) {
 // of the schedule.
 TEST_F(ShippedWorldGame, ThreeYearsKeepTheBandsWhole) {
     Game& g = *game;
-    const PlayerDetails d = player("Alex", "Morrow");
-    acceptPlayerDetails(g, d);
-    NewLabelChoice c;
-    c.name = "Harbour Lights";
-    c.continent = "Europe";
-    c.country = "England";
-    c.city = cityChoices(g, c.country).front();
-    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    ASSERT_EQ(startNewLabel(), "");
     const auto activeBands = [&] {
         std::vector<BandRecord> out;
         BandRecord b;
@@ -467,14 +465,7 @@ TEST_F(ShippedWorldGame, ThreeYearsKeepTheBandsWhole) {
 // pass the load's checks).
 TEST_F(ShippedWorldGame, TenYearsKeepTheBooks) {
     Game& g = *game;
-    const PlayerDetails d = player("Alex", "Morrow");
-    acceptPlayerDetails(g, d);
-    NewLabelChoice c;
-    c.name = "Harbour Lights";
-    c.continent = "Europe";
-    c.country = "England";
-    c.city = cityChoices(g, c.country).front();
-    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    ASSERT_EQ(startNewLabel(), "");
     // The world preparation files each birthday once.
     std::map<Integer, int> birthdays;
     for (std::int32_t r = 1; r < nextRecord(g, kScheduleFile); ++r) {
@@ -528,14 +519,7 @@ TEST_F(ShippedWorldGame, TenYearsKeepTheBooks) {
 // turn and are played, the bill kept and the takings and crowd written.
 TEST_F(ShippedWorldGame, ANewGameOpensWithRivalToursWhoseGigsArePlayed) {
     Game& g = *game;
-    const PlayerDetails d = player("Alex", "Morrow");
-    acceptPlayerDetails(g, d);
-    NewLabelChoice c;
-    c.name = "Harbour Lights";
-    c.continent = "Europe";
-    c.country = "England";
-    c.city = cityChoices(g, c.country).front();
-    ASSERT_EQ(startGameWithNewLabel(g, d, c), "");
+    ASSERT_EQ(startNewLabel(), "");
 
     std::vector<TourRecord> tours;
     Date firstGig;
