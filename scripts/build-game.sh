@@ -5,7 +5,7 @@
 # Targets to build may be given (default: the program alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if [ $# -eq 0 ]; then
     cmake --build build/game --target velmora
 else
