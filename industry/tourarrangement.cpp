@@ -68,19 +68,14 @@ std::vector<Byte> tourGigCountries(Game& g) {
     return out;
 }
 
-// Whether the tour buffer's headliner already has an engagement on the day;
-// the buffers the booking works on are kept.
+// Whether the tour buffer's headliner already has an engagement on the day.
+// The busy test leaves every buffer as it was; only the band id it asks about
+// is put back.
 bool headlinerEngaged(Game& g, Date day) {
-    const TourRecord tour = g.buf.tour;
-    const GigRecord gig = g.buf.gig;
-    const VenueRecord venue = g.buf.venue;
-    const BandRecord band = g.buf.band;
-    g.buf.band.id = tour.headlineBandId;
+    const Integer bandId = g.buf.band.id;
+    g.buf.band.id = g.buf.tour.headlineBandId;
     const bool engaged = bandEntryOn(g, 1, day) != 0;
-    g.buf.tour = tour;
-    g.buf.gig = gig;
-    g.buf.venue = venue;
-    g.buf.band = band;
+    g.buf.band.id = bandId;
     return engaged;
 }
 

@@ -14,13 +14,17 @@ namespace vm {
 
 namespace fs = std::filesystem;
 
-std::vector<unsigned char> readWholeFile(const fs::path& path) {
+void refuseIfNotAPlainFile(const fs::path& path) {
     // A folder (or any other thing that is not a plain file) under a file's
     // name opens as a stream of no known length: it is a damaged file.
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (!ec && fs::exists(st) && !fs::is_regular_file(st))
         throw DataError(path, "The file is damaged (it is not a file)");
+}
+
+std::vector<unsigned char> readWholeFile(const fs::path& path) {
+    refuseIfNotAPlainFile(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path, "The file could not be opened");
     in.seekg(0, std::ios::end);

@@ -138,6 +138,9 @@ private:
 
 // Writes bytes to a file, raising DataError on any failure (full disk, no permission).
 void writeWholeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+// Raises DataError when something other than a plain file (a folder, say)
+// stands under the name; a missing file passes.
+void refuseIfNotAPlainFile(const std::filesystem::path& path);
 std::vector<unsigned char> readWholeFile(const std::filesystem::path& path);
 
 }  // namespace vm

@@ -33,11 +33,14 @@ struct Records {
     std::size_t size = 0;
     std::size_t length = 1;
     bool mapped = false;
-    Records() = default;
+    // The file's bytes as the caller read them, else mapped from disk.
+    Records(const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int recordLength);
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;
-    ~Records() {
+    ~Records() { unmap(); }
+    void unmap() {
         if (mapped && data) ::munmap(const_cast<unsigned char*>(data), size);
+        mapped = false;
     }
     long count() const { return static_cast<long>(size / length); }
     // The field of record n (from 1) at `offset`.
@@ -51,9 +54,7 @@ struct Records {
 // Maps the file into `t`; a file that is not a plain file, or cannot be
 // opened or mapped, is reported as readWholeFile reports it.
 void mapFile(Records& t) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(t.path, ec);
-    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) throw DataError(t.path, "The file is damaged (it is not a file)");
+    refuseIfNotAPlainFile(t.path);
     const int fd = ::open(t.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw DataError(t.path, "The file could not be opened");
     struct stat info {};
@@ -75,17 +76,18 @@ void mapFile(Records& t) {
     ::close(fd);
 }
 
-// The file's bytes as the caller read them, else mapped from disk.
-void load(Records& t, const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int length) {
-    t.path = g.folders.world(base, ext);
-    t.length = static_cast<std::size_t>(length);
+Records::Records(const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int recordLength)
+    : path(g.folders.world(base, ext)), length(static_cast<std::size_t>(recordLength)) {
     if (const auto it = read.find(base); it != read.end()) {
-        t.data = it->second.data();
-        t.size = it->second.size();
+        data = it->second.data();
+        size = it->second.size();
     } else {
-        mapFile(t);
+        mapFile(*this);
     }
-    if (t.size % t.length != 0) throw DataError(t.path, "A game file is damaged (it does not hold whole records)");
+    if (size % length != 0) {
+        unmap();  // no destructor runs for a constructor that throws
+        throw DataError(path, "A game file is damaged (it does not hold whole records)");
+    }
 }
 
 // The number of whole records of a file, without reading it.
@@ -134,26 +136,16 @@ void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read
                   std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
                   std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
                   std::is_same_v<decltype(ContractOffer::id), Long>);
-    Records artists;
-    load(artists, g, read, "artist", ext, ArtistRecord::kLength);
-    Records bands;
-    load(bands, g, read, "band", ext, BandRecord::kLength);
-    Records labels;
-    load(labels, g, read, "label", ext, LabelRecord::kLength);
-    Records staff;
-    load(staff, g, read, "staff", ext, StaffRecord::kLength);
-    Records discs;
-    load(discs, g, read, "disc", ext, DiscRecord::kLength);
-    Records songs;
-    load(songs, g, read, "song", ext, SongRecord::kLength);
-    Records offers;
-    load(offers, g, read, "offer", ext, ContractOffer::kLength);
-    Records shortlist;
-    load(shortlist, g, read, "shortlist", ext, ShortlistRecord::kLength);
-    Records schedule;
-    load(schedule, g, read, "schedule", ext, ScheduleEntry::kLength);
-    Records news;
-    load(news, g, read, "news", ext, NewsItem::kLength);
+    const Records artists(g, read, "artist", ext, ArtistRecord::kLength);
+    const Records bands(g, read, "band", ext, BandRecord::kLength);
+    const Records labels(g, read, "label", ext, LabelRecord::kLength);
+    const Records staff(g, read, "staff", ext, StaffRecord::kLength);
+    const Records discs(g, read, "disc", ext, DiscRecord::kLength);
+    const Records songs(g, read, "song", ext, SongRecord::kLength);
+    const Records offers(g, read, "offer", ext, ContractOffer::kLength);
+    const Records shortlist(g, read, "shortlist", ext, ShortlistRecord::kLength);
+    const Records schedule(g, read, "schedule", ext, ScheduleEntry::kLength);
+    const Records news(g, read, "news", ext, NewsItem::kLength);
     const long nArtists = artists.count(), nBands = bands.count(), nLabels = labels.count(), nStaff = staff.count(),
                nDiscs = discs.count(), nSongs = songs.count(), nEntries = schedule.count();
     const long nStyles = countOf(g, "style", ext, StyleRecord::kLength);
@@ -168,10 +160,8 @@ void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read
     ids<Long>(songs);
     ids<Long>(offers);
     static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
-    Records tours;
-    load(tours, g, read, "tour", ext, TourRecord::kLength);
-    Records gigs;
-    load(gigs, g, read, "gig", ext, GigRecord::kLength);
+    const Records tours(g, read, "tour", ext, TourRecord::kLength);
+    const Records gigs(g, read, "gig", ext, GigRecord::kLength);
     ids<Integer>(tours);
     ids<Long>(gigs);
 
@@ -305,8 +295,7 @@ void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read
     }
     const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
     for (int chart = 0; chart < 10; ++chart) {
-        Records entries;
-    load(entries, g, read, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
+        const Records entries(g, read, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
         for (long n = 1; n <= entries.count(); ++n) {
             const Rules c{entries.path, n};
             c.ref("discId", entries.at<Integer>(n, discAt), nDiscs, false, "disc");
