@@ -21,7 +21,6 @@ namespace vm {
 
 namespace {
 
-constexpr int kChartCount = 10;
 // From this position on an entry has no last position.
 constexpr Long kLastPositionKept = 200;
 // Positions that earn points and popularity, and album positions that count
@@ -223,7 +222,7 @@ void postProcessChart(Game& g, Byte chartNo) {
 void calculateWeeklySales(Game& g) {
     const int callerChart = openChartNumber(g);
     if (callerChart >= 0) closeChartFile(g);
-    for (int c = 0; c < kChartCount; ++c) {
+    for (int c = 0; c < kChartFileCount; ++c) {
         openChartFile(g, c);
         const Long n = nextRecord(g, kChartFile) - 1;
         for (Long i = 1; i <= n; ++i) sellEntry(g, c, i);

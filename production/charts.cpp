@@ -17,22 +17,24 @@ namespace vm {
 
 namespace {
 
-constexpr int kChartCount = 10;
 // Positions a trim always keeps; from the next one on only unsold discs stay.
 constexpr Long kTrimKeeps = 199;
 // Positions searched for a disc's place.
 constexpr Long kPositionsShown = 100;
 
-bool validChart(int chartNo) { return chartNo >= 0 && chartNo < kChartCount; }
+bool validChart(int chartNo) { return chartNo >= 0 && chartNo < kChartFileCount; }
 
 }  // namespace
 
 int openChartNumber(Game& g) {
     if (!g.store.isOpen(kChartFile)) return -1;
+    // chart<n>.wrk in the game's folder.
     const auto& path = g.store.file(kChartFile).path();
-    for (int n = 0; n < kChartCount; ++n)
-        if (path == g.folders.world("chart" + std::to_string(n), "wrk")) return n;
-    return -1;
+    const std::string name = path.filename().string();
+    if (name.size() != 10 || !name.starts_with("chart") || !name.ends_with(".wrk")) return -1;
+    const int n = name[5] - '0';
+    if (n < 0 || n >= kChartFileCount || path != chartFilePath(g, n)) return -1;
+    return n;
 }
 
 ChartFileUse::ChartFileUse(Game& g, int chartNo) : g_(g) {
@@ -113,17 +115,23 @@ void boostChartedDiscs(Game& g, Byte mode, Byte chartNo, Integer amount, [[maybe
     const ChartEntryRecord callersEntry = g.buf.chartEntry;
     // Whether the caller has this chart open is found out here, so the walk
     // is over chart chartNo whatever the caller passed or has open. Only the
-    // discs change: a chart that is not open is read from its file (current,
-    // as a chart goes to disk when it is closed) and the caller's chart stays
-    // open, so that a Sunday's many boosts do not rewrite and reread charts.
+    // discs change: a chart that is not open is read where it is kept aside
+    // (or from its file when it has not been opened yet) and the caller's
+    // chart stays open, so that a Sunday's many boosts do not switch charts.
     std::optional<RecordFile> closedChart;
-    if (openChartNumber(g) != chartNo) {
-        const auto path = g.folders.world("chart" + std::to_string(chartNo), "wrk");
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
-        closedChart.emplace(path, recordLengthOf(kChartFile), true);
+    const RecordFile* chartFile = nullptr;
+    if (openChartNumber(g) == chartNo) {
+        chartFile = &g.store.file(kChartFile);
+    } else {
+        const auto path = chartFilePath(g, chartNo);
+        chartFile = g.store.keptAside(kChartFile, path);
+        if (!chartFile) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
+            chartFile = &closedChart.emplace(path, recordLengthOf(kChartFile), true);
+        }
     }
-    const RecordFile& chart = closedChart ? *closedChart : g.store.file(kChartFile);
+    const RecordFile& chart = *chartFile;
     const RecordFile& discs = g.store.file(kDiscFile);
     const Long n = chart.nextRecord() - 1;
     Integer lastDisc = 0;
@@ -179,7 +187,7 @@ void tidyCharts(Game& g) {
     const int callerChart = openChartNumber(g);
     if (callerChart >= 0) closeChartFile(g);
     try {
-        for (int c = 0; c < kChartCount; ++c) {
+        for (int c = 0; c < kChartFileCount; ++c) {
             openChartFile(g, c);
             trimChart(g, c);
             closeChartFile(g);

@@ -225,15 +225,23 @@ void openYearFile(Game& g, int year) {
                         kYearFilesKept);
 }
 
+fs::path chartFilePath(const Game& g, int n) {
+    if (n < 0 || n >= kChartFileCount) throw std::logic_error("chart number " + std::to_string(n) + " out of range");
+    return g.folders.world("chart" + std::to_string(n), "wrk");
+}
+
 void openChartFile(Game& g, int n) {
-    if (n < 0 || n > 9) throw std::logic_error("chart number " + std::to_string(n) + " out of range");
-    openExisting(g, kChartFile, g.folders.world("chart" + std::to_string(n), "wrk"), recordLengthOf(kChartFile));
+    const fs::path path = chartFilePath(g, n);
+    std::error_code ec;
+    if (!g.store.holds(kChartFile, path) && !fs::is_regular_file(path, ec))
+        throw DataError(path, "A game file is missing");
+    g.store.openKeeping(kChartFile, path, recordLengthOf(kChartFile), true, kChartFileCount);
 }
 
 // ---- closers -----------------------------------------------------------------------
 
 void closeYearFile(Game& g) { g.store.close(kYearFile); }
-void closeChartFile(Game& g) { g.store.close(kChartFile); }
+void closeChartFile(Game& g) { g.store.setAside(kChartFile); }
 void closeShortlistFile(Game& g) { g.store.close(kShortlistFile); }
 void closeFactFile(Game& g) { g.store.close(kFactFile); }
 void closeHighScoreFile(Game& g) { g.store.close(kHighScoreFile); }

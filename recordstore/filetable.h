@@ -152,12 +152,18 @@ void openCaFile(Game& g);
 // when one more year is used.
 inline constexpr int kYearFilesKept = 3;
 void openYearFile(Game& g, int year);
-// chart<n>.wrk as file 36, n = disc type x 5 + territory (0 to 9).
+// chart<n>.wrk as file 36, n = disc type x 5 + territory (0 to 9). The ten
+// charts stay in memory once read: closeChartFile puts the open one aside
+// (see RecordStore::setAside), and they go to disk on flush and when every
+// file is closed.
+inline constexpr int kChartFileCount = 10;
 void openChartFile(Game& g, int n);
+std::filesystem::path chartFilePath(const Game& g, int n);
 
 // ---- closers (each flushes the file first) ------------------------------------
 // Closes every year file held in memory.
 void closeYearFile(Game& g);
+// Puts the chart file aside in memory; it is not written here.
 void closeChartFile(Game& g);
 void closeShortlistFile(Game& g);
 void closeFactFile(Game& g);

@@ -56,6 +56,17 @@ RecordFile& RecordStore::openKeeping(int fileNo, const std::filesystem::path& pa
     return *slot;
 }
 
+void RecordStore::setAside(int fileNo) {
+    if (!isOpen(fileNo)) return;
+    kept_.emplace_back(fileNo, std::move(files_[static_cast<std::size_t>(fileNo)]));
+}
+
+const RecordFile* RecordStore::keptAside(int fileNo, const std::filesystem::path& path) const {
+    for (const auto& k : kept_)
+        if (k.first == fileNo && k.second->path() == path) return k.second.get();
+    return nullptr;
+}
+
 void RecordStore::close(int fileNo) {
     if (fileNo < 0 || fileNo >= kMaxFileNumber) return;
     for (auto it = kept_.begin(); it != kept_.end();) {

@@ -38,6 +38,13 @@ public:
     // At most `keep` files stay open under the number, the current one
     // included; the one used longest ago is flushed and closed first.
     RecordFile& openKeeping(int fileNo, const std::filesystem::path& path, int recordLength, bool strict, int keep);
+    // Puts the file open under a number aside, as openKeeping does with the
+    // file it replaces: the number is then free (isOpen is false) and the
+    // file stays in memory as it stands, for openKeeping to take back. It
+    // goes to disk on flushAll and when its number is closed.
+    void setAside(int fileNo);
+    // The file at `path` kept aside under a number; null when it is not.
+    const RecordFile* keptAside(int fileNo, const std::filesystem::path& path) const;
     // Flushes and closes one file, and the files kept aside under its number;
     // closing a file number that is not open does nothing.
     void close(int fileNo);

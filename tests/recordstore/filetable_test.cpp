@@ -351,3 +351,35 @@ TEST(FileTable, YearFilesInUseStayInMemoryAndReachTheDiskOnFlushAndSwitch) {
     EXPECT_FALSE(g.store.isOpen(kYearFile));
     EXPECT_EQ(firstByte(2005), 60);
 }
+
+TEST(FileTable, ClosedChartsStayInMemoryUntilFlushedOrClosedWithTheSet) {
+    WorldSet w;
+    Game& g = w.game();
+    copyDataFiles(g, "gam", "wrk");
+    openAllFiles(g, "wrk");
+    const int len = recordLengthOf(kChartFile);
+    const auto onDisk = [&](int c) { return readWholeFile(w.user() / ("chart" + std::to_string(c) + ".wrk")).size(); };
+    const std::size_t before = onDisk(2);
+    openChartFile(g, 2);
+    const std::int32_t n = nextRecord(g, kChartFile);
+    g.store.file(kChartFile).writeRaw(n, std::vector<unsigned char>(static_cast<std::size_t>(len), 7).data());
+    closeChartFile(g);
+    EXPECT_FALSE(g.store.isOpen(kChartFile));
+    for (int c = 0; c < kChartFileCount; ++c) {  // every chart in turn: none pushes another out
+        openChartFile(g, c);
+        closeChartFile(g);
+    }
+    EXPECT_EQ(onDisk(2), before);
+    ASSERT_NE(g.store.keptAside(kChartFile, w.user() / "chart2.wrk"), nullptr);
+    EXPECT_EQ(g.store.keptAside(kChartFile, w.user() / "chart2.wrk")->nextRecord(), n + 1);
+    openChartFile(g, 2);
+    EXPECT_EQ(readRecord(g, kChartFile, n)[0], 7);
+    g.store.flushAll();
+    EXPECT_EQ(onDisk(2), before + static_cast<std::size_t>(len));
+
+    g.store.file(kChartFile).writeRaw(n, std::vector<unsigned char>(static_cast<std::size_t>(len), 9).data());
+    closeChartFile(g);
+    closeAllFiles(g);
+    EXPECT_EQ(g.store.keptAside(kChartFile, w.user() / "chart2.wrk"), nullptr);
+    EXPECT_EQ(readWholeFile(w.user() / "chart2.wrk")[static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(len)], 9);
+}
