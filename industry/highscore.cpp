@@ -34,6 +34,8 @@ void updateHighScoreTable(Game& g) {
     entry.labelName = g.player.labelName.str();
     entry.playerName = g.player.forename.str() + " " + g.player.surname.str();
 
+    if (g.highScoreOnFile && sameEntry(*g.highScoreOnFile, entry)) return;
+    g.highScoreOnFile.reset();
     openHighScoreFile(g);
     const std::int32_t next = nextRecord(g, kHighScoreFile);
     std::int32_t own = 0;
@@ -49,6 +51,7 @@ void updateHighScoreTable(Game& g) {
         g.store.write(kHighScoreFile, own > 0 ? own : next, entry);
     }
     closeHighScoreFile(g);
+    g.highScoreOnFile = entry;
 }
 
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <string>
@@ -114,6 +115,10 @@ struct Game {
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;
     } busyDays;
+
+    // The player's hall-of-fame entry as this program last found or wrote it
+    // in the table: a day that leaves it unchanged need not open the table.
+    std::optional<HighScoreRecord> highScoreOnFile;
 
     // The band search criteria in force for the band browser.
     BandFilterRecord bandFilter;
