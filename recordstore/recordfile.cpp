@@ -23,7 +23,11 @@ void refuseIfNotAPlainFile(const fs::path& path) {
         throw DataError(path, "The file is damaged (it is not a file)");
 }
 
-std::vector<unsigned char> readWholeFile(const fs::path& path) {
+namespace {
+
+// The whole file, in a block made by `make` for its length.
+template <class Bytes, class Make>
+Bytes readWhole(const fs::path& path, Make make) {
     refuseIfNotAPlainFile(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path, "The file could not be opened");
@@ -31,10 +35,20 @@ std::vector<unsigned char> readWholeFile(const fs::path& path) {
     const auto len = in.tellg();
     if (len < 0) throw DataError(path, "The file could not be read");
     in.seekg(0, std::ios::beg);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(len));
+    Bytes bytes = make(static_cast<std::size_t>(len));
     if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), len))
         throw DataError(path, "The file could not be read");
     return bytes;
+}
+
+}  // namespace
+
+std::vector<unsigned char> readWholeFile(const fs::path& path) {
+    return readWhole<std::vector<unsigned char>>(path, [](std::size_t n) { return std::vector<unsigned char>(n); });
+}
+
+FileBytes readFileBytes(const fs::path& path) {
+    return readWhole<FileBytes>(path, [](std::size_t n) { return FileBytes::uninitialised(n); });
 }
 
 void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) { overwriteFile(path, bytes); }
@@ -52,7 +66,7 @@ RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
     : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1), identity_(newIdentity()) {
     std::error_code ec;
     if (fs::exists(path_, ec)) {
-        data_ = readWholeFile(path_);
+        data_ = readFileBytes(path_);
         if (strict && data_.size() % static_cast<std::size_t>(recLen_) != 0)
             throw DataError(path_, "The file is damaged (it does not hold whole records)");
     } else {
@@ -60,7 +74,7 @@ RecordFile::RecordFile(fs::path path, int recordLength, bool strict)
     }
 }
 
-RecordFile::RecordFile(fs::path path, int recordLength, bool strict, std::vector<unsigned char> bytes)
+RecordFile::RecordFile(fs::path path, int recordLength, bool strict, FileBytes bytes)
     : path_(std::move(path)), recLen_(recordLength > 0 ? recordLength : 1), identity_(newIdentity()), data_(std::move(bytes)) {
     if (strict && data_.size() % static_cast<std::size_t>(recLen_) != 0)
         throw DataError(path_, "The file is damaged (it does not hold whole records)");
@@ -117,7 +131,7 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
 void RecordFile::flush() {
     if (!dirty_) return;
     if (keepWhole_) replaceFileWhole(*keepWhole_, path_, data_);
-    else writeWholeFile(path_, data_);
+    else overwriteFile(path_, data_);
     dirty_ = false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "recordstore/codec.h"
 #include "recordstore/durable.h"
+#include "recordstore/filebytes.h"
 
 namespace vm {
 
@@ -23,7 +24,7 @@ public:
     // Opens the file at `path` whose whole contents the caller has just read
     // (or written) as `bytes`, without reading it again. With `strict`, bytes
     // that are not a whole number of records raise DataError.
-    RecordFile(std::filesystem::path path, int recordLength, bool strict, std::vector<unsigned char> bytes);
+    RecordFile(std::filesystem::path path, int recordLength, bool strict, FileBytes bytes);
     RecordFile(RecordFile&&) = default;
     RecordFile& operator=(RecordFile&&) = default;
     ~RecordFile();
@@ -130,7 +131,7 @@ private:
     std::uint64_t identity_ = 0;
     std::uint64_t changes_ = 0;
     std::array<std::int32_t, kChangeLog> changeLog_{};
-    std::vector<unsigned char> data_;
+    FileBytes data_;
     bool dirty_ = false;
     bool readOnly_ = false;
     const FileChanges* keepWhole_ = nullptr;
@@ -142,5 +143,7 @@ void writeWholeFile(const std::filesystem::path& path, const std::vector<unsigne
 // stands under the name; a missing file passes.
 void refuseIfNotAPlainFile(const std::filesystem::path& path);
 std::vector<unsigned char> readWholeFile(const std::filesystem::path& path);
+// The same, as the bytes of a record file (see FileBytes).
+FileBytes readFileBytes(const std::filesystem::path& path);
 
 }  // namespace vm

@@ -11,7 +11,7 @@ RecordFile& RecordStore::open(int fileNo, const std::filesystem::path& path, int
     auto& slot = files_[static_cast<std::size_t>(fileNo)];
     for (auto it = preloaded_.begin(); it != preloaded_.end(); ++it) {
         if (it->first != path) continue;
-        std::vector<unsigned char> bytes = std::move(it->second);
+        FileBytes bytes = std::move(it->second);
         preloaded_.erase(it);
         slot = std::make_unique<RecordFile>(path, recordLength, strict, std::move(bytes));
         return *slot;
@@ -20,7 +20,7 @@ RecordFile& RecordStore::open(int fileNo, const std::filesystem::path& path, int
     return *slot;
 }
 
-void RecordStore::preload(std::filesystem::path path, std::vector<unsigned char> bytes) {
+void RecordStore::preload(std::filesystem::path path, FileBytes bytes) {
     preloaded_.emplace_back(std::move(path), std::move(bytes));
 }
 

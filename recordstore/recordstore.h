@@ -30,7 +30,7 @@ public:
     // next open() of that path takes them instead of reading the file again.
     // A load writes the working set from the slot's files it has read and
     // checked; it drops what was not taken once the set is open.
-    void preload(std::filesystem::path path, std::vector<unsigned char> bytes);
+    void preload(std::filesystem::path path, FileBytes bytes);
     void dropPreloaded() { preloaded_.clear(); }
     // Like open(), for a number whose files are used in turns (the schedule's
     // year files): the file it replaces is kept open aside rather than closed,
@@ -75,7 +75,7 @@ private:
     // Files kept aside by openKeeping, with their number; the most recently
     // used last.
     std::vector<std::pair<int, std::unique_ptr<RecordFile>>> kept_;
-    std::vector<std::pair<std::filesystem::path, std::vector<unsigned char>>> preloaded_;
+    std::vector<std::pair<std::filesystem::path, FileBytes>> preloaded_;
 };
 
 // The name of record `n` of a file as the player sees it (its `name` field,

@@ -548,10 +548,11 @@ void loadSavedGame(Game& g, int slot) {
     // The slot's world set is read once: each working file is written from
     // the bytes read as soon as they are in (the year files are copied after
     // them) while the rest are read and the whole set is checked; the working
-    // files then open from those bytes.
+    // files then open from those bytes. Until every copy is written and the
+    // set has passed, a failure leaves the game in progress untouched.
     const std::size_t worldFiles = worldSetNames().size();
     SlotBytes slotBytes;
-    std::vector<std::vector<unsigned char>*> inOrder;
+    std::vector<FileBytes*> inOrder;
     for (const auto& name : worldSetNames()) inOrder.push_back(&slotBytes[name]);
     std::mutex readMutex;
     std::condition_variable readMore;
@@ -576,7 +577,7 @@ void loadSavedGame(Game& g, int slot) {
         });
         try {
             for (std::size_t i = 0; i < worldFiles; ++i) {
-                *inOrder[i] = readWholeFile(g.folders.world(worldSetNames()[i], ext));
+                *inOrder[i] = readFileBytes(g.folders.world(worldSetNames()[i], ext));
                 const std::lock_guard lock(readMutex);
                 ++filesRead;
                 readMore.notify_one();
@@ -588,6 +589,7 @@ void loadSavedGame(Game& g, int slot) {
             throw;
         }
         checkSlotRecords(g, ext, slotBytes);
+        copying.get();
     } catch (...) {
         try {
             if (copying.valid()) copying.get();
@@ -616,7 +618,6 @@ void loadSavedGame(Game& g, int slot) {
     auto aside = [](const fs::path& p) { return fs::path(p.string() + ".old"); };
     std::vector<bool> setAside(files.size(), false), inPlace(files.size(), false);
     try {
-        copying.get();
         for (std::size_t i = 0; i < files.size(); ++i) {
             const fs::path& to = files[i].second;
             std::error_code ec;

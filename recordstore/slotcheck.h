@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "recordstore/filebytes.h"
+
 namespace vm {
 
 struct Game;
@@ -25,7 +27,7 @@ void checkSlotRecords(const Game& g, std::string_view ext);
 // The same, for a slot some of whose files the caller has read already:
 // `read` holds their whole bytes by base name ("band"); the others are read
 // from disk.
-using SlotBytes = std::map<std::string, std::vector<unsigned char>, std::less<>>;
+using SlotBytes = std::map<std::string, FileBytes, std::less<>>;
 void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read);
 
 }  // namespace vm
