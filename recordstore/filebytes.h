@@ -36,7 +36,6 @@ public:
 
     // Grows to (or cuts back to) n bytes; bytes added are set to `fill`.
     void resize(std::size_t n, unsigned char fill = 0);
-    void clear() { size_ = 0; }
 
 private:
     void reserveFor(std::size_t n);
