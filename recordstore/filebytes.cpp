@@ -8,50 +8,48 @@
 #include <utility>
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace vm {
 
 namespace {
 
-// From this size on a block is mapped from the system; from kLargePage on,
-// it is placed on large-page boundaries and asks for large pages.
+// From this size on a block is mapped from the system, in whole large pages
+// on large-page boundaries, and asks for large pages: on some systems each
+// first touch and each page-table walk of ordinary pages costs microseconds,
+// and a file's tail left in ordinary pages costs more than the room given to
+// round it up.
 constexpr std::size_t kMapped = std::size_t{1} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
-std::size_t pageRounded(std::size_t n) {
-    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return (n + page - 1) / page * page;
+// The room a block for n bytes takes.
+std::size_t blockCapacity(std::size_t n) {
+    if (n < kMapped) return n;
+    return (n + kLargePage - 1) / kLargePage * kLargePage;
 }
 
-// A block of `capacity` bytes, of which the first `used` are made present now.
+// A block of `capacity` bytes (a blockCapacity), of which the first `used`
+// are made present now.
 unsigned char* allocateBlock(std::size_t capacity, std::size_t used) {
     if (capacity < kMapped) {
         void* p = std::malloc(capacity);
         if (!p) throw std::bad_alloc();
         return static_cast<unsigned char*>(p);
     }
-    const std::size_t len = pageRounded(capacity);
-    const bool large = len >= kLargePage;
-    const std::size_t extra = large ? kLargePage : 0;
-    void* raw = ::mmap(nullptr, len + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* raw = ::mmap(nullptr, capacity + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
+    // Trim the mapping to a large-page boundary at both ends.
     auto* start = static_cast<unsigned char*>(raw);
-    unsigned char* block = start;
-    if (large) {
-        // Trim the mapping to a large-page boundary at both ends.
-        const auto at = reinterpret_cast<std::uintptr_t>(start);
-        block = start + ((kLargePage - at % kLargePage) % kLargePage);
-        if (block > start) ::munmap(start, static_cast<std::size_t>(block - start));
-        const std::size_t tail = static_cast<std::size_t>((start + len + extra) - (block + len));
-        if (tail > 0) ::munmap(block + len, tail);
+    const auto at = reinterpret_cast<std::uintptr_t>(start);
+    unsigned char* block = start + ((kLargePage - at % kLargePage) % kLargePage);
+    if (block > start) ::munmap(start, static_cast<std::size_t>(block - start));
+    const std::size_t tail = static_cast<std::size_t>((start + capacity + kLargePage) - (block + capacity));
+    if (tail > 0) ::munmap(block + capacity, tail);
 #ifdef MADV_HUGEPAGE
-        ::madvise(block, len, MADV_HUGEPAGE);
+    ::madvise(block, capacity, MADV_HUGEPAGE);
 #endif
-    }
 #ifdef MADV_POPULATE_WRITE
     // Refused by older systems: the pages then come as they are touched.
-    if (used > 0) ::madvise(block, pageRounded(std::min(used, len)), MADV_POPULATE_WRITE);
+    if (used > 0) ::madvise(block, std::min(capacity, (used + kLargePage - 1) / kLargePage * kLargePage), MADV_POPULATE_WRITE);
 #else
     (void)used;
 #endif
@@ -61,7 +59,7 @@ unsigned char* allocateBlock(std::size_t capacity, std::size_t used) {
 void releaseBlock(unsigned char* block, std::size_t capacity) {
     if (!block) return;
     if (capacity < kMapped) std::free(block);
-    else ::munmap(block, pageRounded(capacity));
+    else ::munmap(block, capacity);
 }
 
 }  // namespace
@@ -69,8 +67,8 @@ void releaseBlock(unsigned char* block, std::size_t capacity) {
 FileBytes FileBytes::uninitialised(std::size_t n) {
     FileBytes b;
     if (n > 0) {
-        b.data_ = allocateBlock(n, n);
-        b.capacity_ = n;
+        b.capacity_ = blockCapacity(n);
+        b.data_ = allocateBlock(b.capacity_, n);
         b.size_ = n;
     }
     return b;
@@ -105,7 +103,7 @@ FileBytes::~FileBytes() { releaseBlock(data_, capacity_); }
 void FileBytes::reserveFor(std::size_t n) {
     if (n <= capacity_) return;
     // Files grow a record at a time: the room grows by half again each time.
-    const std::size_t capacity = std::max(n, capacity_ + capacity_ / 2);
+    const std::size_t capacity = blockCapacity(std::max(n, capacity_ + capacity_ / 2));
     unsigned char* block = allocateBlock(capacity, n);
     if (size_ > 0) std::memcpy(block, data_, size_);
     releaseBlock(data_, capacity_);
