@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "recordstore/durable.h"
 #include "recordstore/errors.h"
@@ -49,6 +54,32 @@ std::vector<unsigned char> readWholeFile(const fs::path& path) {
 
 FileBytes readFileBytes(const fs::path& path) {
     return readWhole<FileBytes>(path, [](std::size_t n) { return FileBytes::uninitialised(n); });
+}
+
+FileBytes readFileBytes(const fs::path& path, const std::function<void(std::span<const unsigned char>)>& readSoFar) {
+    // Small enough to stay in the processor's nearest caches.
+    constexpr std::size_t kStretch = 256 * 1024;
+    refuseIfNotAPlainFile(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DataError(path, "The file could not be opened");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size < 0) throw DataError(path, "The file could not be read");
+    FileBytes bytes = FileBytes::uninitialised(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const std::size_t want = std::min(kStretch, bytes.size() - got);
+        const ssize_t n = ::read(fd, bytes.data() + got, want);
+        if (n < 0 && errno == EINTR) continue;
+        // A file cut short while it is read is as unreadable as a failed read.
+        if (n <= 0) throw DataError(path, "The file could not be read");
+        got += static_cast<std::size_t>(n);
+        readSoFar(std::span<const unsigned char>(bytes.data(), got));
+    }
+    return bytes;
 }
 
 void writeWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) { overwriteFile(path, bytes); }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "recordstore/codec.h"
@@ -145,5 +147,10 @@ void refuseIfNotAPlainFile(const std::filesystem::path& path);
 std::vector<unsigned char> readWholeFile(const std::filesystem::path& path);
 // The same, as the bytes of a record file (see FileBytes).
 FileBytes readFileBytes(const std::filesystem::path& path);
+// The same, read a stretch at a time: after each stretch `readSoFar` is
+// given the bytes in so far, while the last stretch is still in the
+// processor's cache.
+FileBytes readFileBytes(const std::filesystem::path& path,
+                        const std::function<void(std::span<const unsigned char>)>& readSoFar);
 
 }  // namespace vm

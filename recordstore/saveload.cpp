@@ -1,9 +1,10 @@
 #include "recordstore/saveload.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -545,54 +546,80 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
-    // The slot's world set is read once: each working file is written from
-    // the bytes read as soon as they are in (the year files are copied after
-    // them) while the rest are read and the whole set is checked; the working
-    // files then open from those bytes. Until every copy is written and the
-    // set has passed, a failure leaves the game in progress untouched.
-    const std::size_t worldFiles = worldSetNames().size();
-    SlotBytes slotBytes;
-    std::vector<FileBytes*> inOrder;
-    for (const auto& name : worldSetNames()) inOrder.push_back(&slotBytes[name]);
-    std::mutex readMutex;
-    std::condition_variable readMore;
-    std::size_t filesRead = 0;
-    bool readingStopped = false;
-    std::future<void> copying;
-    try {
-        copying = std::async(std::launch::async, [&] {
-            for (std::size_t i = 0; i < files.size(); ++i) {
-                const fs::path staged = stagedName(files[i].second);
-                if (i >= worldFiles) {
-                    copyFileDurably(changes, files[i].first, staged, OnDisk::Later);
+    // The slot's files are read once and copied under new names by two
+    // workers, this thread and one more, each taking the largest file left: a
+    // world file is read a stretch at a time, its records checked while the
+    // stretch is still in the cache, and its copy written from the bytes read;
+    // a year file is copied by the system. The working files then open from
+    // those bytes. Until every copy is written and every record has passed, a
+    // failure leaves the game in progress untouched.
+    const SlotCheck check(g, ext);
+    struct Task {
+        std::size_t file;  // in `files`
+        std::uintmax_t size;
+        FileBytes* bytes;  // a world file's, else none
+    };
+    std::map<std::string, FileBytes, std::less<>> slotBytes;
+    std::vector<Task> tasks;
+    tasks.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i < worldSetNames().size()) {
+            const std::string& name = worldSetNames()[i];
+            tasks.push_back({i, check.sizeOf(name), &slotBytes[name]});
+        } else {
+            std::error_code ec;
+            tasks.push_back({i, fs::file_size(files[i].first, ec), nullptr});
+        }
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.size > b.size; });
+    // A hook watching the changes (a test's) sees them one at a time.
+    std::mutex hookMutex;
+    FileChanges workerChanges = changes;
+    if (changes.before)
+        workerChanges.before = [&](const fs::path& file) {
+            const std::lock_guard lock(hookMutex);
+            changes.before(file);
+        };
+    std::atomic<std::size_t> nextTask{0};
+    std::atomic<bool> stopped{false};
+    auto work = [&] {
+        try {
+            for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
+                const Task& t = tasks[k];
+                const auto& [from, to] = files[t.file];
+                if (!t.bytes) {
+                    copyFileDurably(workerChanges, from, stagedName(to), OnDisk::Later);
                     continue;
                 }
-                {
-                    std::unique_lock lock(readMutex);
-                    readMore.wait(lock, [&] { return filesRead > i || readingStopped; });
-                    if (filesRead <= i) return;
-                }
-                writeFileDurably(changes, staged, *inOrder[i], OnDisk::Later);
-            }
-        });
-        try {
-            for (std::size_t i = 0; i < worldFiles; ++i) {
-                *inOrder[i] = readFileBytes(g.folders.world(worldSetNames()[i], ext));
-                const std::lock_guard lock(readMutex);
-                ++filesRead;
-                readMore.notify_one();
+                const std::string& name = worldSetNames()[t.file];
+                const long length = recordLengthOfName(name);
+                long checked = 0;
+                *t.bytes = readFileBytes(from, [&](std::span<const unsigned char> soFar) {
+                    const long whole = static_cast<long>(soFar.size()) / length;
+                    check.checkRecords(name, soFar, checked + 1, whole);
+                    checked = whole;
+                });
+                check.checkWholeFile(name, t.bytes->size());
+                writeFileDurably(workerChanges, stagedName(to), *t.bytes, OnDisk::Later);
             }
         } catch (...) {
-            const std::lock_guard lock(readMutex);
-            readingStopped = true;
-            readMore.notify_one();
+            stopped = true;
             throw;
         }
-        checkSlotRecords(g, ext, slotBytes);
-        copying.get();
-    } catch (...) {
+    };
+    std::future<void> helper;
+    try {
         try {
-            if (copying.valid()) copying.get();
+            helper = std::async(std::launch::async, work);
+        } catch (const std::system_error&) {
+            // No second thread to be had: this one does it all.
+        }
+        work();
+        if (helper.valid()) helper.get();
+    } catch (...) {
+        stopped = true;
+        try {
+            if (helper.valid()) helper.get();
         } catch (...) {
         }
         for (const auto& f : files) {
@@ -663,10 +690,24 @@ void loadSavedGame(Game& g, int slot) {
         throw DataError(file, std::string("The game in progress could not be kept either and has been closed (") +
                                   e.what() + ")");
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!setAside[i]) continue;
-        std::error_code ec;
-        fs::remove(aside(files[i].second), ec);  // a leftover goes at the next recovery
+    // The set-aside files go, half of them on a second thread: removing a
+    // file lets go of its pages, which for a long game's working set takes
+    // a good part of the load. A leftover goes at the next recovery.
+    auto removeAside = [&](std::size_t from) {
+        for (std::size_t i = from; i < files.size(); i += 2) {
+            if (!setAside[i]) continue;
+            std::error_code ec;
+            fs::remove(aside(files[i].second), ec);
+        }
+    };
+    {
+        std::future<void> other;
+        try {
+            other = std::async(std::launch::async, removeAside, 1);
+        } catch (const std::system_error&) {
+            removeAside(1);  // no second thread to be had
+        }
+        removeAside(0);
     }
 
     removeOtherYearFiles(g, years);

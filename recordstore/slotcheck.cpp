@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "recordstore/errors.h"
+#include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
@@ -23,284 +26,293 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of one file of the slot, mapped rather than read: a load checks
-// tens of megabytes that it copies straight after, so the check only looks
-// at the page cache. Fields are read where they stand, without decoding
-// whole records (a long game's files hold hundreds of thousands of records).
-struct Records {
-    fs::path path;
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-    std::size_t length = 1;
-    bool mapped = false;
-    // The file's bytes as the caller read them, else mapped from disk.
-    Records(const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int recordLength);
-    Records(const Records&) = delete;
-    Records& operator=(const Records&) = delete;
-    ~Records() { unmap(); }
-    void unmap() {
-        if (mapped && data) ::munmap(const_cast<unsigned char*>(data), size);
-        mapped = false;
+// One file's bytes mapped rather than read, for a check of a slot on disk:
+// the check only looks at the page cache.
+class Mapped {
+public:
+    explicit Mapped(const fs::path& path);
+    Mapped(const Mapped&) = delete;
+    Mapped& operator=(const Mapped&) = delete;
+    ~Mapped() {
+        if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
     }
-    long count() const { return static_cast<long>(size / length); }
-    // The field of record n (from 1) at `offset`.
-    template <class T> T at(long n, long offset) const {
-        T v{};
-        std::memcpy(&v, data + static_cast<std::size_t>(n - 1) * length + static_cast<std::size_t>(offset), sizeof v);
-        return v;
-    }
+    std::span<const unsigned char> bytes() const { return {data_, size_}; }
+
+private:
+    const unsigned char* data_ = nullptr;
+    std::size_t size_ = 0;
 };
 
-// Maps the file into `t`; a file that is not a plain file, or cannot be
-// opened or mapped, is reported as readWholeFile reports it.
-void mapFile(Records& t) {
-    refuseIfNotAPlainFile(t.path);
-    const int fd = ::open(t.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw DataError(t.path, "The file could not be opened");
+// A file that is not a plain file, or cannot be opened or mapped, is
+// reported as readWholeFile reports it.
+Mapped::Mapped(const fs::path& path) {
+    refuseIfNotAPlainFile(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DataError(path, "The file could not be opened");
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
-        throw DataError(t.path, "The file could not be read");
+        throw DataError(path, "The file could not be read");
     }
-    t.size = static_cast<std::size_t>(info.st_size);
-    if (t.size > 0) {
-        void* p = ::mmap(nullptr, t.size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > 0) {
+        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (p == MAP_FAILED) {
             ::close(fd);
-            t.size = 0;
-            throw DataError(t.path, "The file could not be read");
+            throw DataError(path, "The file could not be read");
         }
-        t.data = static_cast<const unsigned char*>(p);
-        t.mapped = true;
+        data_ = static_cast<const unsigned char*>(p);
+        size_ = size;
     }
     ::close(fd);
 }
 
-Records::Records(const Game& g, const SlotBytes& read, std::string_view base, std::string_view ext, int recordLength)
-    : path(g.folders.world(base, ext)), length(static_cast<std::size_t>(recordLength)) {
-    if (const auto it = read.find(base); it != read.end()) {
-        data = it->second.data();
-        size = it->second.size();
-    } else {
-        mapFile(*this);
-    }
-    if (size % length != 0) {
-        unmap();  // no destructor runs for a constructor that throws
-        throw DataError(path, "A game file is damaged (it does not hold whole records)");
-    }
-}
-
-// The number of whole records of a file, without reading it.
-long countOf(const Game& g, std::string_view base, std::string_view ext, int length) {
-    const fs::path p = g.folders.world(base, ext);
-    std::error_code ec;
-    const auto size = fs::file_size(p, ec);
-    if (ec) throw DataError(p, "A game file is missing");
-    return static_cast<long>(size / static_cast<std::uintmax_t>(length));
-}
-
-[[noreturn]] void damaged(const fs::path& file, long rec, const std::string& what) {
+[[noreturn, gnu::cold, gnu::noinline]] void damaged(const fs::path& file, long rec, const std::string& what) {
     throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + what + ")");
 }
 
-// Every record holds its record number as its id (the first field).
-template <class Id>
-void ids(const Records& t) {
-    for (long n = 1; n <= t.count(); ++n) {
-        const Id id = t.at<Id>(n, 0);
-        if (id != n) damaged(t.path, n, "its id " + std::to_string(id) + " is not its record number");
-    }
+[[noreturn, gnu::cold, gnu::noinline]] void badId(const fs::path& file, long rec, long id) {
+    damaged(file, rec, "its id " + std::to_string(id) + " is not its record number");
 }
 
-struct Rules {
+[[noreturn, gnu::cold, gnu::noinline]] void badRef(const fs::path& file, long rec, const char* field, long id, const char* target) {
+    damaged(file, rec, std::string(field) + " " + std::to_string(id) + " names no " + target);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void badRange(const fs::path& file, long rec, const char* field, long v, long lo, long hi) {
+    damaged(file, rec, std::string(field) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+// The fields of one record, read where they stand without decoding the whole
+// record (a long game's files hold hundreds of thousands of records). The
+// checks are inline, their reports out of the way: a load runs them on
+// millions of fields.
+struct Record {
     const fs::path& file;
-    long n = 0;
+    const unsigned char* bytes;
+    long n;
+    template <class T> T at(long offset) const {
+        T v{};
+        std::memcpy(&v, bytes + offset, sizeof v);
+        return v;
+    }
+    // Every record is written back where its id says: an id must be its record number.
+    template <class Id> void id() const {
+        const Id v = at<Id>(0);
+        if (v != n) [[unlikely]] badId(file, n, v);
+    }
     // A reference that must name a record of a file holding `count` (0 allowed when optional).
     void ref(const char* field, long id, long count, bool optional, const char* target) const {
         if (optional && id == 0) return;
-        if (id < 1 || id > count) damaged(file, n, std::string(field) + " " + std::to_string(id) + " names no " + target);
+        if (id < 1 || id > count) [[unlikely]] badRef(file, n, field, id, target);
     }
     void range(const char* field, long v, long lo, long hi) const {
-        if (v < lo || v > hi)
-            damaged(file, n, std::string(field) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + " to " +
-                                 std::to_string(hi));
+        if (v < lo || v > hi) [[unlikely]] badRange(file, n, field, v, lo, hi);
     }
 };
 
+// Calls check(record) for records first..last of a file of records of type R.
+template <class R, class Check>
+void eachRecord(const fs::path& file, std::span<const unsigned char> bytes, long first, long last, Check check) {
+    const std::size_t len = static_cast<std::size_t>(R::kLength);
+    for (long n = first; n <= last; ++n) check(Record{file, bytes.data() + static_cast<std::size_t>(n - 1) * len, n});
+}
+
+bool isChartFile(std::string_view base) { return base.size() == 6 && base.starts_with("chart"); }
+
+// The files whose records refer to others or must hold their ids; the rest
+// (names, places, businesses and the like) refer to no record of the game.
+bool hasRules(std::string_view base) {
+    for (std::string_view name : {"artist", "band", "label", "staff", "disc", "song", "offer", "shortlist", "schedule", "news",
+                                  "tour", "gig"})
+        if (base == name) return true;
+    return isChartFile(base);
+}
+
 }  // namespace
 
-void checkSlotRecords(const Game& g, std::string_view ext) { checkSlotRecords(g, ext, SlotBytes{}); }
+SlotCheck::SlotCheck(const Game& g, std::string_view ext) : g_(g), ext_(ext) {
+    for (const auto& name : worldSetNames()) {
+        const fs::path p = g.folders.world(name, ext);
+        std::error_code ec;
+        const auto size = fs::file_size(p, ec);
+        if (ec) throw DataError(p, "A game file is missing");
+        if (size % static_cast<std::uintmax_t>(recordLengthOfName(name)) != 0)
+            throw DataError(p, "A game file is damaged (it does not hold whole records)");
+        sizes_.emplace(name, static_cast<std::size_t>(size));
+    }
+    auto count = [&](std::string_view base) {
+        return static_cast<long>(sizeOf(base) / static_cast<std::size_t>(recordLengthOfName(base)));
+    };
+    artists_ = count("artist");
+    bands_ = count("band");
+    labels_ = count("label");
+    staff_ = count("staff");
+    discs_ = count("disc");
+    songs_ = count("song");
+    entries_ = count("schedule");
+    styles_ = count("style");
+    businesses_ = count("business");
+    tours_ = count("tour");
+    gigs_ = count("gig");
+}
 
-void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read) {
+std::size_t SlotCheck::sizeOf(std::string_view base) const {
+    const auto it = sizes_.find(base);
+    if (it == sizes_.end()) throw std::logic_error("no world file " + std::string(base));
+    return it->second;
+}
+
+fs::path SlotCheck::pathOf(std::string_view base) const { return g_.folders.world(base, ext_); }
+
+void SlotCheck::checkWholeFile(std::string_view base, std::size_t size) const {
+    if (size != sizeOf(base)) throw DataError(pathOf(base), "A game file changed while the saved game was being read");
+}
+
+void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const {
     static_assert(std::is_same_v<decltype(ArtistRecord::id), Integer> && std::is_same_v<decltype(BandRecord::id), Integer> &&
                   std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
                   std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
-                  std::is_same_v<decltype(ContractOffer::id), Long>);
-    const Records artists(g, read, "artist", ext, ArtistRecord::kLength);
-    const Records bands(g, read, "band", ext, BandRecord::kLength);
-    const Records labels(g, read, "label", ext, LabelRecord::kLength);
-    const Records staff(g, read, "staff", ext, StaffRecord::kLength);
-    const Records discs(g, read, "disc", ext, DiscRecord::kLength);
-    const Records songs(g, read, "song", ext, SongRecord::kLength);
-    const Records offers(g, read, "offer", ext, ContractOffer::kLength);
-    const Records shortlist(g, read, "shortlist", ext, ShortlistRecord::kLength);
-    const Records schedule(g, read, "schedule", ext, ScheduleEntry::kLength);
-    const Records news(g, read, "news", ext, NewsItem::kLength);
-    const long nArtists = artists.count(), nBands = bands.count(), nLabels = labels.count(), nStaff = staff.count(),
-               nDiscs = discs.count(), nSongs = songs.count(), nEntries = schedule.count();
-    const long nStyles = countOf(g, "style", ext, StyleRecord::kLength);
-    const long nBusinesses = countOf(g, "business", ext, BusinessRecord::kLength);
+                  std::is_same_v<decltype(ContractOffer::id), Long> && std::is_same_v<decltype(TourRecord::id), Integer> &&
+                  std::is_same_v<decltype(GigRecord::id), Long>);
+    if (first > last) return;
+    const std::size_t len = static_cast<std::size_t>(recordLengthOfName(base));
+    if (first < 1 || static_cast<std::size_t>(last) * len > bytes.size())
+        throw std::logic_error("records outside the bytes given of " + std::string(base));
+    const fs::path file = pathOf(base);
 
-    // Every record is written back where its id says: an id must be its record number.
-    ids<Integer>(artists);
-    ids<Integer>(bands);
-    ids<Integer>(labels);
-    ids<Integer>(staff);
-    ids<Integer>(discs);
-    ids<Long>(songs);
-    ids<Long>(offers);
-    static_assert(std::is_same_v<decltype(TourRecord::id), Integer> && std::is_same_v<decltype(GigRecord::id), Long>);
-    const Records tours(g, read, "tour", ext, TourRecord::kLength);
-    const Records gigs(g, read, "gig", ext, GigRecord::kLength);
-    ids<Integer>(tours);
-    ids<Long>(gigs);
-
-    {
-        const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");
-        for (long n = 1; n <= nArtists; ++n) {
-            const Rules c{artists.path, n};
-            c.ref("bandId", artists.at<Integer>(n, bandAt), nBands, true, "band");
-            c.ref("styleId", artists.at<Byte>(n, styleAt), nStyles, true, "style");
-        }
-    }
-    {
-        const long labelAt = fieldOffset<BandRecord>("labelId"), styleAt = fieldOffset<BandRecord>("styleId"),
-                   countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds");
-        for (long n = 1; n <= nBands; ++n) {
-            const Rules c{bands.path, n};
-            c.ref("labelId", bands.at<Integer>(n, labelAt), nLabels, true, "label");
-            c.ref("styleId", bands.at<Byte>(n, styleAt), nStyles, true, "style");
-            const Byte members = bands.at<Byte>(n, countAt);
+    if (base == "artist") {
+        static const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");
+        eachRecord<ArtistRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+        });
+    } else if (base == "band") {
+        static const long labelAt = fieldOffset<BandRecord>("labelId"), styleAt = fieldOffset<BandRecord>("styleId"),
+                          countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds");
+        eachRecord<BandRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            const Byte members = c.at<Byte>(countAt);
             c.range("memberCount", members, 0, BandRecord::kMaxMembers);
-            for (long k = 0; k < members; ++k)
-                c.ref("memberIds", bands.at<Integer>(n, membersAt + k * 2), nArtists, false, "artist");
-        }
-    }
-    {
-        const long bossAt = fieldOffset<LabelRecord>("bossStaffId"), parentAt = fieldOffset<LabelRecord>("parentLabelId"),
-                   styleAt = fieldOffset<LabelRecord>("styleId"), departmentsAt = fieldOffset<LabelRecord>("departments"),
-                   headAt = fieldOffset<DepartmentRecord>("headStaffId");
-        for (long n = 1; n <= nLabels; ++n) {
-            const Rules c{labels.path, n};
-            c.ref("bossStaffId", labels.at<Integer>(n, bossAt), nStaff, true, "staff member");
+            for (long k = 0; k < members; ++k) c.ref("memberIds", c.at<Integer>(membersAt + k * 2), artists_, false, "artist");
+        });
+    } else if (base == "label") {
+        static const long bossAt = fieldOffset<LabelRecord>("bossStaffId"), parentAt = fieldOffset<LabelRecord>("parentLabelId"),
+                          styleAt = fieldOffset<LabelRecord>("styleId"), departmentsAt = fieldOffset<LabelRecord>("departments"),
+                          headAt = fieldOffset<DepartmentRecord>("headStaffId");
+        eachRecord<LabelRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            c.ref("bossStaffId", c.at<Integer>(bossAt), staff_, true, "staff member");
             for (long d = 0; d < 6; ++d)
-                c.ref("headStaffId", labels.at<Integer>(n, departmentsAt + d * DepartmentRecord::kLength + headAt), nStaff, true,
+                c.ref("headStaffId", c.at<Integer>(departmentsAt + d * DepartmentRecord::kLength + headAt), staff_, true,
                       "staff member");
-            c.ref("parentLabelId", labels.at<Integer>(n, parentAt), nLabels, true, "label");
-            c.ref("styleId", labels.at<Byte>(n, styleAt), nStyles, true, "style");
-        }
-    }
-    {
-        const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
-                   offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId");
-        for (long n = 1; n <= nStaff; ++n) {
-            const Rules c{staff.path, n};
-            c.ref("labelId", staff.at<Integer>(n, labelAt), nLabels, true, "label");
-            c.ref("pendingOffer", staff.at<Integer>(n, offerAt), nLabels, true, "label");
-            c.range("role", staff.at<Byte>(n, roleAt), 0, 5);
-        }
-    }
-    {
-        const long bandAt = fieldOffset<DiscRecord>("bandId"), labelAt = fieldOffset<DiscRecord>("labelId"),
-                   typeAt = fieldOffset<DiscRecord>("discType"), tracksAt = fieldOffset<DiscRecord>("trackCount"),
-                   songsAt = fieldOffset<DiscRecord>("songIds"), studioAt = fieldOffset<DiscRecord>("studioId"),
-                   distributorsAt = fieldOffset<DiscRecord>("distributorIds");
-        for (long n = 1; n <= nDiscs; ++n) {
-            const Rules c{discs.path, n};
-            c.ref("bandId", discs.at<Integer>(n, bandAt), nBands, false, "band");
-            c.ref("labelId", discs.at<Integer>(n, labelAt), nLabels, true, "label");
-            c.range("discType", discs.at<Byte>(n, typeAt), 0, 1);
-            const Byte tracks = discs.at<Byte>(n, tracksAt);
+            c.ref("parentLabelId", c.at<Integer>(parentAt), labels_, true, "label");
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+        });
+    } else if (base == "staff") {
+        static const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
+                          offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId");
+        eachRecord<StaffRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            c.ref("pendingOffer", c.at<Integer>(offerAt), labels_, true, "label");
+            c.range("role", c.at<Byte>(roleAt), 0, 5);
+        });
+    } else if (base == "disc") {
+        static const long bandAt = fieldOffset<DiscRecord>("bandId"), labelAt = fieldOffset<DiscRecord>("labelId"),
+                          typeAt = fieldOffset<DiscRecord>("discType"), tracksAt = fieldOffset<DiscRecord>("trackCount"),
+                          songsAt = fieldOffset<DiscRecord>("songIds"), studioAt = fieldOffset<DiscRecord>("studioId"),
+                          distributorsAt = fieldOffset<DiscRecord>("distributorIds");
+        eachRecord<DiscRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            c.ref("bandId", c.at<Integer>(bandAt), bands_, false, "band");
+            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            c.range("discType", c.at<Byte>(typeAt), 0, 1);
+            const Byte tracks = c.at<Byte>(tracksAt);
             c.range("trackCount", tracks, 0, DiscRecord::kMaxTracks);
-            for (long k = 0; k < tracks; ++k) c.ref("songIds", discs.at<Long>(n, songsAt + k * 4), nSongs, true, "song");
-            c.ref("studioId", discs.at<Integer>(n, studioAt), nBusinesses, true, "business");
+            for (long k = 0; k < tracks; ++k) c.ref("songIds", c.at<Long>(songsAt + k * 4), songs_, true, "song");
+            c.ref("studioId", c.at<Integer>(studioAt), businesses_, true, "business");
             for (long t = 0; t < 5; ++t)
-                c.ref("distributorIds", discs.at<Integer>(n, distributorsAt + t * 2), nBusinesses, true, "business");
-        }
-    }
-    {
-        const long bandAt = fieldOffset<SongRecord>("bandId"), writerAt = fieldOffset<SongRecord>("writerId"),
-                   discAt = fieldOffset<SongRecord>("discId");
-        for (long n = 1; n <= nSongs; ++n) {
-            const Rules c{songs.path, n};
-            c.ref("bandId", songs.at<Integer>(n, bandAt), nBands, true, "band");
-            c.ref("writerId", songs.at<Integer>(n, writerAt), nArtists, true, "artist");
-            const Integer disc = songs.at<Integer>(n, discAt);
-            if (disc > 0) c.ref("discId", disc, nDiscs, false, "disc");
+                c.ref("distributorIds", c.at<Integer>(distributorsAt + t * 2), businesses_, true, "business");
+        });
+    } else if (base == "song") {
+        static const long bandAt = fieldOffset<SongRecord>("bandId"), writerAt = fieldOffset<SongRecord>("writerId"),
+                          discAt = fieldOffset<SongRecord>("discId");
+        eachRecord<SongRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Long>();
+            c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
+            c.ref("writerId", c.at<Integer>(writerAt), artists_, true, "artist");
+            const Integer disc = c.at<Integer>(discAt);
+            if (disc > 0) c.ref("discId", disc, discs_, false, "disc");
             else c.range("discId", disc, -2, 0);
-        }
-    }
-    {
-        const long labelAt = fieldOffset<ContractOffer>("labelId"), bandAt = fieldOffset<ContractOffer>("bandId");
-        for (long n = 1; n <= offers.count(); ++n) {
-            const Rules c{offers.path, n};
-            c.ref("labelId", offers.at<Integer>(n, labelAt), nLabels, true, "label");
-            const Integer band = offers.at<Integer>(n, bandAt);
-            if (band != -1) c.ref("bandId", band, nBands, true, "band");
-        }
-    }
-    {
-        const long bandAt = fieldOffset<ShortlistRecord>("bandId"), labelAt = fieldOffset<ShortlistRecord>("labelId");
-        for (long n = 1; n <= shortlist.count(); ++n) {
-            const Rules c{shortlist.path, n};
-            c.ref("bandId", shortlist.at<Integer>(n, bandAt), nBands, true, "band");
-            c.ref("labelId", shortlist.at<Integer>(n, labelAt), nLabels, true, "label");
-        }
-    }
-    {
-        const long typeAt = fieldOffset<ScheduleEntry>("entryType"), bandAt = fieldOffset<ScheduleEntry>("bandId"),
-                   artistAt = fieldOffset<ScheduleEntry>("artistId"),
-                   replacementAt = fieldOffset<ScheduleEntry>("replacementArtistId"),
-                   staffAt = fieldOffset<ScheduleEntry>("staffId"), discAt = fieldOffset<ScheduleEntry>("discId");
-        for (long n = 1; n <= nEntries; ++n) {
-            if (schedule.at<Byte>(n, typeAt) == ScheduleEntry::kCancelled) continue;
-            const Rules c{schedule.path, n};
-            c.ref("bandId", schedule.at<Integer>(n, bandAt), nBands, true, "band");
-            c.ref("artistId", schedule.at<Integer>(n, artistAt), nArtists, true, "artist");
-            c.ref("replacementArtistId", schedule.at<Integer>(n, replacementAt), nArtists, true, "artist");
-            c.ref("staffId", schedule.at<Integer>(n, staffAt), nStaff, true, "staff member");
-            c.ref("discId", schedule.at<Long>(n, discAt), nDiscs, true, "disc");
-        }
-    }
-    {
-        const long refAt = fieldOffset<NewsItem>("refId");
-        for (long n = 1; n <= news.count(); ++n) Rules{news.path, n}.ref("refId", news.at<Long>(n, refAt), nEntries, true, "schedule entry");
-    }
-    {
-        const long countAt = fieldOffset<TourRecord>("gigCount"), gigsAt = fieldOffset<TourRecord>("gigIds"),
-                   headlinerAt = fieldOffset<TourRecord>("headlineBandId");
-        for (long n = 1; n <= tours.count(); ++n) {
-            const Rules c{tours.path, n};
-            const Byte count = tours.at<Byte>(n, countAt);
+        });
+    } else if (base == "offer") {
+        static const long labelAt = fieldOffset<ContractOffer>("labelId"), bandAt = fieldOffset<ContractOffer>("bandId");
+        eachRecord<ContractOffer>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Long>();
+            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            const Integer band = c.at<Integer>(bandAt);
+            if (band != -1) c.ref("bandId", band, bands_, true, "band");
+        });
+    } else if (base == "shortlist") {
+        static const long bandAt = fieldOffset<ShortlistRecord>("bandId"), labelAt = fieldOffset<ShortlistRecord>("labelId");
+        eachRecord<ShortlistRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
+            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+        });
+    } else if (base == "schedule") {
+        static const long typeAt = fieldOffset<ScheduleEntry>("entryType"), bandAt = fieldOffset<ScheduleEntry>("bandId"),
+                          artistAt = fieldOffset<ScheduleEntry>("artistId"),
+                          replacementAt = fieldOffset<ScheduleEntry>("replacementArtistId"),
+                          staffAt = fieldOffset<ScheduleEntry>("staffId"), discAt = fieldOffset<ScheduleEntry>("discId");
+        eachRecord<ScheduleEntry>(file, bytes, first, last, [&](const Record& c) {
+            if (c.at<Byte>(typeAt) == ScheduleEntry::kCancelled) return;
+            c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
+            c.ref("artistId", c.at<Integer>(artistAt), artists_, true, "artist");
+            c.ref("replacementArtistId", c.at<Integer>(replacementAt), artists_, true, "artist");
+            c.ref("staffId", c.at<Integer>(staffAt), staff_, true, "staff member");
+            c.ref("discId", c.at<Long>(discAt), discs_, true, "disc");
+        });
+    } else if (base == "news") {
+        static const long refAt = fieldOffset<NewsItem>("refId");
+        eachRecord<NewsItem>(file, bytes, first, last,
+                             [&](const Record& c) { c.ref("refId", c.at<Long>(refAt), entries_, true, "schedule entry"); });
+    } else if (base == "tour") {
+        static const long countAt = fieldOffset<TourRecord>("gigCount"), gigsAt = fieldOffset<TourRecord>("gigIds"),
+                          headlinerAt = fieldOffset<TourRecord>("headlineBandId");
+        eachRecord<TourRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Integer>();
+            const Byte count = c.at<Byte>(countAt);
             c.range("gigCount", count, 0, TourRecord::kMaxGigs);
-            for (long k = 0; k < count; ++k) c.ref("gigIds", tours.at<Long>(n, gigsAt + k * 4), gigs.count(), false, "gig");
-            c.ref("headlineBandId", tours.at<Integer>(n, headlinerAt), nBands, true, "band");
-        }
-        const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId");
-        for (long n = 1; n <= gigs.count(); ++n) {
-            const Rules c{gigs.path, n};
-            for (long k = 0; k < GigRecord::kMaxActs; ++k) c.ref("bandIds", gigs.at<Integer>(n, actsAt + k * 2), nBands, true, "band");
-            c.ref("tourId", gigs.at<Integer>(n, tourAt), tours.count(), true, "tour");
-        }
+            for (long k = 0; k < count; ++k) c.ref("gigIds", c.at<Long>(gigsAt + k * 4), gigs_, false, "gig");
+            c.ref("headlineBandId", c.at<Integer>(headlinerAt), bands_, true, "band");
+        });
+    } else if (base == "gig") {
+        static const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId");
+        eachRecord<GigRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.id<Long>();
+            for (long k = 0; k < GigRecord::kMaxActs; ++k) c.ref("bandIds", c.at<Integer>(actsAt + k * 2), bands_, true, "band");
+            c.ref("tourId", c.at<Integer>(tourAt), tours_, true, "tour");
+        });
+    } else if (isChartFile(base)) {
+        static const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
+        eachRecord<ChartEntryRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.ref("discId", c.at<Integer>(discAt), discs_, false, "disc");
+            c.range("territory", c.at<Byte>(territoryAt), 0, 4);
+        });
     }
-    const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
-    for (int chart = 0; chart < 10; ++chart) {
-        const Records entries(g, read, "chart" + std::to_string(chart), ext, ChartEntryRecord::kLength);
-        for (long n = 1; n <= entries.count(); ++n) {
-            const Rules c{entries.path, n};
-            c.ref("discId", entries.at<Integer>(n, discAt), nDiscs, false, "disc");
-            c.range("territory", entries.at<Byte>(n, territoryAt), 0, 4);
-        }
+}
+
+void checkSlotRecords(const Game& g, std::string_view ext) {
+    const SlotCheck check(g, ext);
+    for (const auto& name : worldSetNames()) {
+        if (!hasRules(name)) continue;
+        const Mapped file(check.pathOf(name));
+        check.checkWholeFile(name, file.bytes().size());
+        check.checkRecords(name, file.bytes(), 1, static_cast<long>(file.bytes().size()) / recordLengthOfName(name));
     }
 }
 

@@ -8,26 +8,48 @@
 // loading it would write records to the wrong places or stop every turn.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "recordstore/filebytes.h"
 
 namespace vm {
 
 struct Game;
 
-// Raises DataError naming the slot's file (e.g. "band.sg3") with the record,
-// the field and what is wrong. Reads the files whole; nothing of the game in
-// progress is touched. The files must be whole records (checkWorldSet).
+// The rules for one slot's files. A reference is checked against the number
+// of records the file it names holds, taken from the files' sizes when the
+// check is made, so each file can be checked on its own, a stretch of
+// records at a time, while its bytes are read. Nothing of the game in
+// progress is touched; the files must hold whole records (checkWorldSet).
+class SlotCheck {
+public:
+    SlotCheck(const Game& g, std::string_view ext);
+
+    // The size in bytes of the file `base` ("band", "chart3") when counted.
+    std::size_t sizeOf(std::string_view base) const;
+    // Checks records first..last (numbered from 1) of the file `base`, whose
+    // bytes from record 1 on are `bytes`. Raises DataError naming the slot's
+    // file (e.g. "band.sg3") with the record, the field and what is wrong.
+    // Thread-safe: it reads only what the constructor counted.
+    void checkRecords(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const;
+    // Raises DataError when the whole file read is not the size counted (it
+    // changed while the slot was being read).
+    void checkWholeFile(std::string_view base, std::size_t size) const;
+    // The slot's file of that base name.
+    std::filesystem::path pathOf(std::string_view base) const;
+
+private:
+    const Game& g_;
+    std::string ext_;
+    std::map<std::string, std::size_t, std::less<>> sizes_;
+    long artists_ = 0, bands_ = 0, labels_ = 0, staff_ = 0, discs_ = 0, songs_ = 0, entries_ = 0, styles_ = 0,
+         businesses_ = 0, tours_ = 0, gigs_ = 0;
+};
+
+// Checks every record of the slot's files, read from disk.
 void checkSlotRecords(const Game& g, std::string_view ext);
-// The same, for a slot some of whose files the caller has read already:
-// `read` holds their whole bytes by base name ("band"); the others are read
-// from disk.
-using SlotBytes = std::map<std::string, FileBytes, std::less<>>;
-void checkSlotRecords(const Game& g, std::string_view ext, const SlotBytes& read);
 
 }  // namespace vm

@@ -390,6 +390,24 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         {"a label head who is no staff member", "label.sg4",
          [](const fs::path& p) { damageRecord<LabelRecord>(p, 1, [](LabelRecord& l) { l.departments[2].headStaffId = 77; }); }, "headStaffId"},
         {"a song on a missing disc", "song.sg4", [](const fs::path& p) { damageRecord<SongRecord>(p, 1, [](SongRecord& s) { s.discId = 50; }); }, "discId"},
+        {"a song of a long file, across two stretches read", "song.sg4",
+         [](const fs::path& p) {
+             // Sound songs up to well past the first stretch a load reads
+             // (256 KiB); the record across its end names a missing disc.
+             auto bytes = readWholeFile(p);
+             const std::size_t len = SongRecord::kLength, straddling = (256 * 1024) / len + 1;
+             for (std::size_t n = bytes.size() / len + 1; n <= 2 * straddling; ++n) {
+                 SongRecord s{};
+                 s.id = static_cast<Long>(n);
+                 bytes.resize(n * len);
+                 encodeRecord(s, bytes.data() + (n - 1) * len);
+             }
+             writeWholeFile(p, bytes);
+             ASSERT_GT(straddling * len, std::size_t{256 * 1024});
+             ASSERT_LT((straddling - 1) * len, std::size_t{256 * 1024});
+             damageRecord<SongRecord>(p, static_cast<int>(straddling), [](SongRecord& s) { s.discId = 5000; });
+         },
+         "record 1808: discId"},
         {"random bytes in a band", "band.sg4",
          [](const fs::path& p) {
              auto bytes = readWholeFile(p);
