@@ -26,6 +26,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/recordfile.h"
 
 namespace vm {
 
@@ -130,11 +131,19 @@ void advanceDay(Game& g, const TurnSteps& s) {
 }
 
 Long firstUnansweredNews(Game& g) {
+    // Only the two flags of each item are read; the news buffer is left as a
+    // walk reading every item would leave it: on the item found, else on the last.
+    static const long kMustAnswerAt = fieldOffset<NewsItem>("mustAnswer");
+    static const long kAnsweredAt = fieldOffset<NewsItem>("answered");
     const Long n = nextRecord(g, kNewsFile);
+    const RecordFile& news = g.store.file(kNewsFile);
     for (Long i = 1; i < n; ++i) {
-        readNews(g, i);
-        if (g.buf.news.mustAnswer && !g.buf.news.answered) return i;
+        if (news.readField<Boolean16>(i, kMustAnswerAt) && !news.readField<Boolean16>(i, kAnsweredAt)) {
+            readNews(g, i);
+            return i;
+        }
     }
+    if (n > 1) readNews(g, n - 1);
     return 0;
 }
 
