@@ -8,6 +8,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/territories.h"
 
 namespace vm {
@@ -83,19 +84,35 @@ void splitDiscIncome(Game& g, Currency amount) {
     const int tracks = std::min<int>(disc.trackCount, DiscRecord::kMaxTracks);
     std::array<int, BandRecord::kMaxMembers> written{};
 
+    // The writer of each track, read once (0 for a track whose song cannot be read).
+    static const long kWriterAt = fieldOffset<SongRecord>("writerId");
+    std::array<Integer, DiscRecord::kMaxTracks> writers{};
+    Long lastSong = 0;  // the last track's song that can be read
+    if (g.store.isOpen(kSongFile)) {
+        const RecordFile& songs = g.store.file(kSongFile);
+        for (int i = 0; i < tracks; ++i) {
+            const Long song = disc.songIds[static_cast<std::size_t>(i)];
+            if (song < 1 || song >= songs.nextRecord()) continue;
+            writers[static_cast<std::size_t>(i)] = songs.readField<Integer>(song, kWriterAt);
+            lastSong = song;
+        }
+    }
+
     // Royalty shares first, counting each member's songs on the disc.
+    bool paidOne = false;
     for (int k = 0; k < memberSlots(band); ++k) {
         const Integer id = band.memberIds[static_cast<std::size_t>(k)];
         if (!g.store.tryRead(kArtistFile, id, g.buf.artist)) continue;
         const float share = static_cast<float>(value * g.buf.artist.royaltyShare / 100.0);
         g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, share);
         g.store.write(kArtistFile, id, g.buf.artist);
-        for (int i = 0; i < tracks; ++i) {
-            const Long song = disc.songIds[static_cast<std::size_t>(i)];
-            if (song > 0 && g.store.tryRead(kSongFile, song, g.buf.song) && g.buf.song.writerId == id)
-                ++written[static_cast<std::size_t>(k)];
-        }
+        paidOne = true;
+        // A member read has an id of 1 or more: a track without a song counts for no one.
+        for (int i = 0; i < tracks; ++i)
+            if (writers[static_cast<std::size_t>(i)] == id) ++written[static_cast<std::size_t>(k)];
     }
+    // The song buffer as reading every track's song for each member paid leaves it.
+    if (paidOne && lastSong != 0) g.store.read(kSongFile, lastSong, g.buf.song);
     // A disc without tracks has no writers to pay.
     if (disc.trackCount == 0) return;
     for (int k = 0; k < memberSlots(band); ++k) {
