@@ -10,6 +10,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 
 namespace vm {
 
@@ -144,14 +145,23 @@ void updateChartRecords(Game& g, Byte chartNo) {
 
     const std::int64_t weekTotal = rec.labelShares[kShareTotal] == 0 ? 1 : rec.labelShares[kShareTotal];
 
-    const Long bands = nextRecord(g, kBandFile);
+    // Only a band that beats a holder is read whole; the band buffer is left
+    // on the last band, as reading every band would leave it.
+    static const long kBandPointsAt = fieldOffset<BandRecord>("points");
+    static const long kBandWeeksAt = fieldOffset<BandRecord>("chartWeeks");
+    const RecordFile& bandFile = g.store.file(kBandFile);
+    const Long bands = bandFile.nextRecord();
     for (Long r = 1; r < bands; ++r) {
+        const Long points = bandFile.readField<Long>(r, kBandPointsAt + static_cast<long>(t * sizeof(Long)));
+        const Integer weeks = bandFile.readField<Integer>(r, kBandWeeksAt + static_cast<long>(weeksIndex * sizeof(Integer)));
+        if (points <= slot[kMostPointsBand].value && weeks <= slot[kMostWeeksBand].value) continue;
         g.store.read(kBandFile, r, g.buf.band);
         const BandRecord& b = g.buf.band;
         if (b.points[t] > slot[kMostPointsBand].value) take(slot[kMostPointsBand], b.points[t], b.id, b.name.str());
         if (b.chartWeeks[weeksIndex] > slot[kMostWeeksBand].value)
             take(slot[kMostWeeksBand], b.chartWeeks[weeksIndex], b.id, b.name.str());
     }
+    if (bands > 1) g.store.read(kBandFile, bands - 1, g.buf.band);
 
     const std::size_t topBand = largestShare(bandShares, bandShares.size());
     if (topBand < bandShares.size()) {
