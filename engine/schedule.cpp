@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -328,7 +330,9 @@ void validateBusyDays(Game& g) {
                 // The entries stand: only the bills are read again.
                 for (const long day : w.days[r]) {
                     const auto it = c.days.find(day);
-                    if (it != c.days.end()) it->second.rebill = true;
+                    if (it == c.days.end()) continue;
+                    it->second.rebill = true;
+                    it->second.unnoted.emplace_back(static_cast<std::uint8_t>(i), static_cast<Long>(n));
                 }
                 c.readerCount -= w.days[r].size();
                 w.days[r].clear();
@@ -425,8 +429,11 @@ void addBusyItems(Game& g, long key, const Long* ids, int from, int n, Game::Bus
 // Answers for the day's items from `from` on: for every band, the first
 // entry of the day record (in its order) that makes it busy: an entry of its
 // own of a busy type, or a gig, travel or rest day of a bill it stands on.
-// Bands answered by earlier items keep their answers.
-void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out) {
+// Bands answered by earlier items keep their answers. Answering the items
+// again (`again`), the records read before are noted already but for those
+// listed in out.unnoted: a gig, tour or festival is noted afresh when it is
+// one of them or is read through one (a changed gig may name another tour).
+void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out, bool again = false) {
     const BusyFields& at = busyFields();
     std::array<Integer, GigRecord::kMaxActs> bill{};
     for (std::size_t i = from; i < out.items.size(); ++i) {
@@ -436,19 +443,27 @@ void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out) {
         const Long ownId = item.ownId;
         if (isBusyType(type)) addFirstEntry(out, band, ownId);
         if (type != 8 && type != 10 && type != 11) continue;
+        bool noteAll = !again;
+        auto note = [&](std::size_t file, std::int64_t n) {
+            if (!noteAll) {
+                const std::pair<std::uint8_t, Long> read(static_cast<std::uint8_t>(file), static_cast<Long>(n));
+                noteAll = std::find(out.unnoted.begin(), out.unnoted.end(), read) != out.unnoted.end();
+            }
+            if (noteAll) noteRead(g, file, n, key);
+        };
         // The bill's places (a festival's from its first); the entry's own band was answered above.
         const std::int32_t gigNo = item.gig;
-        noteRead(g, 1, gigNo, key);
+        note(1, gigNo);
         out.lastGig = gigNo;
         out.readGig = true;
         const RecordFile& gigs = g.store.file(kGigFile);
         const RecordFile& tours = g.store.file(kTourFile);
         const Integer tourNo = gigs.readField<Integer>(gigNo, at.gigTour);
-        noteRead(g, 2, tourNo, key);
+        note(2, tourNo);
         int first = 1, last = tours.readField<Byte>(tourNo, at.tourActs);
         const Integer festivalNo = tours.readField<Integer>(tourNo, at.tourFestival);
         if (festivalNo != 0) {
-            noteRead(g, 3, festivalNo, key);
+            note(3, festivalNo);
             out.lastFestival = festivalNo;
             out.readFestival = true;
             first = 0;
@@ -508,10 +523,11 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     if (day.rebill) {
         day.rebill = false;
         day.firstEntry.clear();
-        day.slots.clear();
+        std::fill(day.slots.begin(), day.slots.end(), std::uint16_t{0});  // the table keeps its size
         day.lastGig = day.lastFestival = 0;
         day.readGig = day.readFestival = false;
-        answerBusyItems(g, key, 0, day);
+        answerBusyItems(g, key, 0, day, true);
+        day.unnoted.clear();
     }
     if (day.built && !day.recheck) return &day;
     std::vector<Long>& list = g.busyDays.dayIds;

@@ -87,6 +87,10 @@ struct Game {
         };
         std::vector<Item> items;
         bool rebill = false;  // a bill the answers read has changed: answer again from the items
+        // The gig, tour and festival records (watched file, record) whose
+        // notes of this day went with their change: answering again notes
+        // only these (and what is read through them) afresh.
+        std::vector<std::pair<std::uint8_t, Long>> unnoted;
         std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy
         std::vector<std::uint16_t> slots;                     // by hash of band: its place in firstEntry + 1 (0: none)
         Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)

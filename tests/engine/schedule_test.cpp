@@ -286,6 +286,27 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     media.bandId = 21;
     ASSERT_TRUE(addScheduleEntry(g(), media));
     check("an entry listed on two days");
+    // Answered again after a change, the answers follow what they read
+    // through the changed record (the tour a gig moves to) and what they
+    // read before it (another gig's festival).
+    answers();
+    TourRecord other;
+    other.id = 3;
+    other.headlineBandId = 7;
+    g().store.write(kTourFile, 3, other);
+    gig.tourId = 3;
+    g().store.write(kGigFile, 1, gig);
+    answers();
+    other.actCount = 2;
+    g().store.write(kTourFile, 3, other);
+    check("the support acts of the tour a gig moved to");
+    answers();
+    gig.bandIds[2] = 13;
+    g().store.write(kGigFile, 1, gig);
+    answers();
+    fest.festivalValue = 4;
+    g().store.write(kFestivalFile, 1, fest);
+    check("a festival's bill read before another gig's change");
     // More writes than a file remembers.
     answers();
     for (int i = 0; i < 300; ++i) g().store.write(kGigFile, 1, gig);
