@@ -93,6 +93,10 @@ constexpr std::string_view trimmedView(std::string_view s) {
     constexpr auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
     std::size_t b = 0, e = s.size();
     while (b < e && blank(s[b])) ++b;
+    // The padding is mostly spaces: eight at a time while they last.
+    constexpr std::string_view kEightSpaces = "        ";
+    constexpr std::size_t kStep = kEightSpaces.size();
+    while (e - b >= kStep && std::string_view(s.data() + e - kStep, kStep) == kEightSpaces) e -= kStep;
     while (e > b && blank(s[e - 1])) --e;
     return s.substr(b, e - b);
 }

@@ -71,6 +71,12 @@ TEST(Text, TrimmingDropsBlanksAtBothEndsOnly) {
         {"Quiet  Harbour", "Quiet  Harbour"},         // inner blanks stay
         {"   ", ""},
         {"", ""},
+        // Long padding, of spaces and of other blanks among them.
+        {"Alex                                          ", "Alex"},
+        {"        ", ""},
+        {"         ", ""},
+        {std::string_view("  Morrow \0       \t                ", 34), "Morrow"},
+        {"Quiet Harbour        x        ", "Quiet Harbour        x"},
     };
     for (const Case& c : cases) EXPECT_EQ(trimmed(c.in), c.out) << c.in;
     Text<8> t;
