@@ -1,6 +1,7 @@
 #include "production/albums.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -142,7 +143,8 @@ std::string generateAlbumName(Game& g) {
     // their titles gathered once (each trimmed, as isAlbumNameFree compares them).
     int looked = 0;
     std::vector<char> titleBytes;
-    std::unordered_set<std::string_view> titles;
+    std::pmr::monotonic_buffer_resource titleNodes;  // the set's nodes, freed at once
+    std::pmr::unordered_set<std::string_view> titles(&titleNodes);
     auto gatherTitles = [&] {
         static const long kTitleAt = fieldOffset<DiscRecord>("title");
         const RecordFile& discs = g.store.file(kDiscFile);
@@ -155,12 +157,19 @@ std::string generateAlbumName(Game& g) {
             titles.insert(trimmedView(std::string_view(at, width)));
         }
     };
+    // A draw of another style is told by its style alone; the buffer ends on
+    // the title taken or, when none is, on the last title drawn.
+    static const long kStyleAt = fieldOffset<AlbumNameRecord>("styleId");
+    const RecordFile& pool = g.store.file(kNewAlbumFile);
+    std::int32_t drawn = 0;
     for (int draw = 0; draw < kAlbumNameDraws; ++draw) {
-        if (!g.store.tryRead(kNewAlbumFile, g.rng.below(count) + 1, t)) continue;
-        if (t.styleId != g.buf.band.styleId) continue;
+        drawn = g.rng.below(count) + 1;
+        if (pool.readField<Byte>(drawn, kStyleAt) != g.buf.band.styleId) continue;
+        g.store.read(kNewAlbumFile, drawn, t);
         if (++looked == 2) gatherTitles();
-        if (looked < 2 ? isAlbumNameFree(g) : titles.count(t.title.str()) == 0) break;
+        if (looked < 2 ? isAlbumNameFree(g) : titles.count(t.title.str()) == 0) return t.title.str();
     }
+    g.store.read(kNewAlbumFile, drawn, t);
     return t.title.str();
 }
 
