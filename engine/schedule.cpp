@@ -426,57 +426,92 @@ void addBusyItems(Game& g, long key, const Long* ids, int from, int n, Game::Bus
     }
 }
 
+bool isGigItem(Byte type) { return type == 8 || type == 10 || type == 11; }
+
+// Reads the bill of a gig, travel or rest day into the item and onto the end
+// of `bills`: the bands of its places (a festival's from its first, an
+// ordinary tour's support acts) but the entry's own. Each record read is
+// noted for day `key`; reading a bill again (`again`), the records read
+// before are noted already but for those listed in `unnoted`: a gig, tour or
+// festival is noted afresh when it is one of them or is read through one (a
+// changed gig may name another tour).
+void readBill(Game& g, long key, Game::BusyDay::Item& item, const std::vector<std::pair<std::uint8_t, Long>>& unnoted,
+              bool again, std::vector<Integer>& bills) {
+    const BusyFields& at = busyFields();
+    bool noteAll = !again;
+    auto note = [&](std::size_t file, std::int64_t n) {
+        if (!noteAll) {
+            const std::pair<std::uint8_t, Long> read(static_cast<std::uint8_t>(file), static_cast<Long>(n));
+            noteAll = std::find(unnoted.begin(), unnoted.end(), read) != unnoted.end();
+        }
+        if (noteAll) noteRead(g, file, n, key);
+    };
+    const std::int32_t gigNo = item.gig;
+    note(1, gigNo);
+    const RecordFile& gigs = g.store.file(kGigFile);
+    const RecordFile& tours = g.store.file(kTourFile);
+    const Integer tourNo = gigs.readField<Integer>(gigNo, at.gigTour);
+    note(2, tourNo);
+    int first = 1, last = tours.readField<Byte>(tourNo, at.tourActs);
+    const Integer festivalNo = tours.readField<Integer>(tourNo, at.tourFestival);
+    if (festivalNo != 0) {
+        note(3, festivalNo);
+        first = 0;
+        last = g.store.file(kFestivalFile).readField<Byte>(festivalNo, at.festivalBill) - 1;
+    }
+    item.tour = tourNo;
+    item.festival = festivalNo;
+    item.billAt = static_cast<std::uint32_t>(bills.size());
+    item.billSize = 0;
+    last = std::min(last, GigRecord::kMaxActs - 1);
+    if (first > last) return;
+    std::array<Integer, GigRecord::kMaxActs> bill{};
+    gigs.readBytes(gigNo, static_cast<std::size_t>(at.gigBands), bill.data(), sizeof bill);
+    for (int s = first; s <= last; ++s) {
+        const Integer b = bill[static_cast<std::size_t>(s)];
+        if (b == item.band) continue;
+        bills.push_back(b);
+        ++item.billSize;
+    }
+}
+
+// Whether a record the item's bill was read from has changed since.
+bool billChanged(const Game::BusyDay::Item& item, const std::vector<std::pair<std::uint8_t, Long>>& unnoted) {
+    for (const auto& [file, n] : unnoted)
+        if ((file == 1 && n == item.gig) || (file == 2 && n == item.tour) || (file == 3 && n == item.festival)) return true;
+    return false;
+}
+
 // Answers for the day's items from `from` on: for every band, the first
 // entry of the day record (in its order) that makes it busy: an entry of its
 // own of a busy type, or a gig, travel or rest day of a bill it stands on.
 // Bands answered by earlier items keep their answers. Answering the items
-// again (`again`), the records read before are noted already but for those
-// listed in out.unnoted: a gig, tour or festival is noted afresh when it is
-// one of them or is read through one (a changed gig may name another tour).
+// again (`again`) after bills they read have changed, only the bills read
+// from a changed record are read again.
 void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out, bool again = false) {
-    const BusyFields& at = busyFields();
-    std::array<Integer, GigRecord::kMaxActs> bill{};
+    std::vector<Integer> kept;  // answering again: the bills anew
+    if (again) kept.reserve(out.bills.size());
+    std::vector<Integer>& bills = again ? kept : out.bills;
     for (std::size_t i = from; i < out.items.size(); ++i) {
-        const Game::BusyDay::Item& item = out.items[i];
-        const Byte type = item.type;
-        const Integer band = item.band;
-        const Long ownId = item.ownId;
-        if (isBusyType(type)) addFirstEntry(out, band, ownId);
-        if (type != 8 && type != 10 && type != 11) continue;
-        bool noteAll = !again;
-        auto note = [&](std::size_t file, std::int64_t n) {
-            if (!noteAll) {
-                const std::pair<std::uint8_t, Long> read(static_cast<std::uint8_t>(file), static_cast<Long>(n));
-                noteAll = std::find(out.unnoted.begin(), out.unnoted.end(), read) != out.unnoted.end();
-            }
-            if (noteAll) noteRead(g, file, n, key);
-        };
-        // The bill's places (a festival's from its first); the entry's own band was answered above.
-        const std::int32_t gigNo = item.gig;
-        note(1, gigNo);
-        out.lastGig = gigNo;
+        Game::BusyDay::Item& item = out.items[i];
+        if (isBusyType(item.type)) addFirstEntry(out, item.band, item.ownId);
+        if (!isGigItem(item.type)) continue;
+        out.lastGig = item.gig;
         out.readGig = true;
-        const RecordFile& gigs = g.store.file(kGigFile);
-        const RecordFile& tours = g.store.file(kTourFile);
-        const Integer tourNo = gigs.readField<Integer>(gigNo, at.gigTour);
-        note(2, tourNo);
-        int first = 1, last = tours.readField<Byte>(tourNo, at.tourActs);
-        const Integer festivalNo = tours.readField<Integer>(tourNo, at.tourFestival);
-        if (festivalNo != 0) {
-            note(3, festivalNo);
-            out.lastFestival = festivalNo;
+        if (!again || billChanged(item, out.unnoted)) {
+            readBill(g, key, item, out.unnoted, again, bills);
+        } else {
+            const auto read = out.bills.begin() + item.billAt;
+            item.billAt = static_cast<std::uint32_t>(bills.size());
+            bills.insert(bills.end(), read, read + item.billSize);
+        }
+        if (item.festival != 0) {
+            out.lastFestival = item.festival;
             out.readFestival = true;
-            first = 0;
-            last = g.store.file(kFestivalFile).readField<Byte>(festivalNo, at.festivalBill) - 1;
         }
-        last = std::min(last, GigRecord::kMaxActs - 1);
-        if (first > last) continue;
-        gigs.readBytes(gigNo, static_cast<std::size_t>(at.gigBands), bill.data(), sizeof bill);
-        for (int s = first; s <= last; ++s) {
-            const Integer b = bill[static_cast<std::size_t>(s)];
-            if (b != band) addFirstEntry(out, b, ownId);
-        }
+        for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(out, bills[k], item.ownId);
     }
+    if (again) out.bills.swap(kept);
 }
 
 // The entries a day record lists (at most the slots of a day), read without the rest of the record.

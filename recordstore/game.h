@@ -84,8 +84,16 @@ struct Game {
             Integer band = 0;
             Long ownId = 0;
             Long gig = 0;
+            // A gig, travel or rest day's bill as read: the tour and festival
+            // read through its gig, and where its bands (but the entry's own)
+            // stand in `bills`.
+            Integer tour = 0;
+            Integer festival = 0;
+            std::uint32_t billAt = 0;
+            std::uint8_t billSize = 0;
         };
         std::vector<Item> items;
+        std::vector<Integer> bills;
         bool rebill = false;  // a bill the answers read has changed: answer again from the items
         // The gig, tour and festival records (watched file, record) whose
         // notes of this day went with their change: answering again notes
