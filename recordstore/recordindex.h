@@ -1,8 +1,10 @@
 // The records of a file grouped by the value of one 16-bit field (a band's
 // shortlist entries, offers or discs), so that a question about one band
 // reads only that band's records. The index follows the file by itself: it
-// catches up on the writes made since it last looked, whoever made them, and
-// reads the file afresh after a reopen or a long run of writes.
+// catches up on the writes made since it last looked, whoever made them;
+// after a longer run of writes than the file remembers it compares each
+// record's field with the key it knows; it reads the file afresh after a
+// reopen.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,7 @@ public:
 
 private:
     void rebuild(const RecordFile& f);
+    void recheck(const RecordFile& f);
     void follow(const RecordFile& f, std::int32_t n);
     void place(std::int32_t n, Integer key);
     void remove(std::int32_t n, Integer key);

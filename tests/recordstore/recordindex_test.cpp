@@ -44,7 +44,7 @@ TEST_F(RecordIndexTest, FollowsEveryWrite) {
     EXPECT_TRUE(of(9).empty());
 }
 
-TEST_F(RecordIndexTest, ALongRunOfWritesOrAReopenReadsTheFileAfresh) {
+TEST_F(RecordIndexTest, ALongRunOfWritesOrAReopenIsFollowed) {
     put(1, 7);
     EXPECT_EQ(of(7), (std::vector<std::int32_t>{1}));
     for (int i = 0; i < 1000; ++i) put(2 + i % 10, static_cast<Integer>(i % 3));
@@ -52,6 +52,16 @@ TEST_F(RecordIndexTest, ALongRunOfWritesOrAReopenReadsTheFileAfresh) {
     EXPECT_TRUE(of(7).empty());
     EXPECT_EQ(of(5), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(of(0).size() + of(1).size() + of(2).size(), 10u);
+
+    // Long runs that leave most records as they were, or move most of them.
+    for (int i = 0; i < 300; ++i) put(3, 9);
+    put(12, 9);
+    EXPECT_EQ(of(9), (std::vector<std::int32_t>{3, 12}));
+    EXPECT_EQ(of(5), (std::vector<std::int32_t>{1}));
+    for (int i = 0; i < 300; ++i) put(2 + i % 11, 4);
+    EXPECT_EQ(of(4), (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_TRUE(of(9).empty());
+    EXPECT_EQ(of(5), (std::vector<std::int32_t>{1}));
 
     store.close(ShortlistRecord::kFile);
     EXPECT_TRUE(of(5).empty());  // no file open, nothing listed
