@@ -154,9 +154,7 @@ void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
     if (off + len > data_.size()) data_.resize(off + len, 0);
     std::memcpy(data_.data() + off, in, len);
-    dirty_ = true;
-    changeLog_[changes_ % kChangeLog] = n;
-    ++changes_;
+    noteWrite(n);
 }
 
 void RecordFile::flush() {

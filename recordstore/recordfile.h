@@ -79,6 +79,19 @@ public:
         decodeRecord(r, tmp.data());
     }
     template <class R> void write(std::int32_t n, const R& r) {
+        // A record is encoded where it lies in the file (which grows to hold
+        // it); a record shorter than the file's pads with zeros.
+        static const std::size_t need = encodedSize<R>();
+        const std::size_t len = static_cast<std::size_t>(recLen_);
+        if (n >= 1 && !readOnly_ && need <= len) {
+            const std::size_t off = static_cast<std::size_t>(n - 1) * len;
+            if (off + len > data_.size()) data_.resize(off + len, 0);
+            unsigned char* at = data_.data() + off;
+            encodeRecord(r, at);
+            if (need < len) std::memset(at + need, 0, len - need);
+            noteWrite(n);
+            return;
+        }
         RecordBytes tmp(recLen_);
         std::memset(tmp.data(), 0, static_cast<std::size_t>(recLen_));  // a record shorter than the file's pads with zeros
         encodeRecord(r, tmp.data());
@@ -115,6 +128,13 @@ public:
     void setReadOnly(bool ro) { readOnly_ = ro; }
 
 private:
+    // Marks record n written: the file is to be flushed and the write logged.
+    void noteWrite(std::int32_t n) {
+        dirty_ = true;
+        changeLog_[changes_ % kChangeLog] = n;
+        ++changes_;
+    }
+
     // Room for one record: on the stack for the usual lengths.
     class RecordBytes {
     public:
