@@ -1,10 +1,8 @@
 #include "production/albums.h"
 
 #include <algorithm>
-#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/gridsort.h"
@@ -103,60 +101,15 @@ std::vector<Long> markedAlbumSongs(const BrowseGrid& grid) {
     return songs;
 }
 
-std::set<std::string> discTitles(Game& g) {
-    static const long kTitleAt = fieldOffset<DiscRecord>("title");
-    std::set<std::string> titles;
-    const RecordFile& discs = g.store.file(kDiscFile);
-    const std::int32_t next = discs.nextRecord();
-    // Only the title of each disc is read.
-    Text<50> title;
-    for (std::int32_t n = 1; n < next; ++n) {
-        discs.readBytes(n, static_cast<std::size_t>(kTitleAt), title.bytes.data(), title.bytes.size());
-        titles.insert(title.str());
-    }
-    return titles;
-}
-
-bool isAlbumNameFree(const Game& g, const std::set<std::string>& titles) {
-    return titles.count(g.buf.albumName.title.str()) == 0;
-}
-
 bool isAlbumNameFree(Game& g) {
-    static const long kTitleAt = fieldOffset<DiscRecord>("title");
-    const std::string wanted = g.buf.albumName.title.str();
-    const RecordFile& discs = g.store.file(kDiscFile);
-    const std::int32_t next = discs.nextRecord();
-    // The title field of each disc is compared where it lies.
-    Text<50> title;
-    for (std::int32_t n = 1; n < next; ++n) {
-        discs.readBytes(n, static_cast<std::size_t>(kTitleAt), title.bytes.data(), title.bytes.size());
-        if (trimmedView(std::string_view(title.bytes.data(), title.bytes.size())) == wanted) return false;
-    }
-    return true;
+    const auto& title = g.buf.albumName.title.bytes;
+    return !g.discTitles.holds(g.store, trimmedView(std::string_view(title.data(), title.size())));
 }
 
 std::string generateAlbumName(Game& g) {
     const std::int32_t count = nextRecord(g, kNewAlbumFile) - 1;
     if (count < 1) return {};
     AlbumNameRecord& t = g.buf.albumName;
-    // The first title is looked for among the discs; from the second on, in
-    // their titles gathered once (each trimmed, as isAlbumNameFree compares them).
-    int looked = 0;
-    std::vector<char> titleBytes;
-    std::pmr::monotonic_buffer_resource titleNodes;  // the set's nodes, freed at once
-    std::pmr::unordered_set<std::string_view> titles(&titleNodes);
-    auto gatherTitles = [&] {
-        static const long kTitleAt = fieldOffset<DiscRecord>("title");
-        const RecordFile& discs = g.store.file(kDiscFile);
-        const std::size_t width = Text<50>::size(), n = static_cast<std::size_t>(discs.nextRecord() - 1);
-        titleBytes.resize(n * width);
-        titles.reserve(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            char* at = titleBytes.data() + k * width;
-            discs.readBytes(static_cast<std::int32_t>(k + 1), static_cast<std::size_t>(kTitleAt), at, width);
-            titles.insert(trimmedView(std::string_view(at, width)));
-        }
-    };
     // A draw of another style is told by its style alone; the buffer ends on
     // the title taken or, when none is, on the last title drawn.
     static const long kStyleAt = fieldOffset<AlbumNameRecord>("styleId");
@@ -166,8 +119,7 @@ std::string generateAlbumName(Game& g) {
         drawn = g.rng.below(count) + 1;
         if (pool.readField<Byte>(drawn, kStyleAt) != g.buf.band.styleId) continue;
         g.store.read(kNewAlbumFile, drawn, t);
-        if (++looked == 2) gatherTitles();
-        if (looked < 2 ? isAlbumNameFree(g) : titles.count(t.title.str()) == 0) return t.title.str();
+        if (isAlbumNameFree(g)) return t.title.str();
     }
     g.store.read(kNewAlbumFile, drawn, t);
     return t.title.str();

@@ -9,7 +9,6 @@
 // chosen).
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,9 @@ int toggleAlbumMark(BrowseGrid& grid, int row);
 std::vector<Long> markedAlbumSongs(const BrowseGrid& grid);
 
 // ---- naming the album ----
-// The titles of every disc, trimmed, for isAlbumNameFree.
-std::set<std::string> discTitles(Game& g);
 // True when no disc has the title of the album-title buffer's record
-// (trimmed, letter case counting). The first form walks the disc file; the
-// second answers from titles gathered once.
+// (trimmed, letter case counting), by the game's index of disc titles.
 bool isAlbumNameFree(Game& g);
-bool isAlbumNameFree(const Game& g, const std::set<std::string>& titles);
 // An album title for the band in the band buffer: up to 1001 draws of the
 // album-title pool, the first of the band's style not yet on any disc
 // taken; otherwise the last title drawn, whatever its style. Trimmed, as

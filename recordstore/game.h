@@ -72,6 +72,8 @@ struct Game {
         RecordIndex discs{DiscRecord::kFile, fieldOffset<DiscRecord>("bandId")};
         RecordIndex songs{SongRecord::kFile, fieldOffset<SongRecord>("bandId")};
     } byBand;
+    // The titles the discs hold, for the album-name search.
+    TextIndex discTitles{DiscRecord::kFile, fieldOffset<DiscRecord>("title"), decltype(DiscRecord::title)::size()};
 
     // Which bands a day's schedule makes busy, by day, kept while the day
     // record and every entry, gig, tour and festival record its answers were

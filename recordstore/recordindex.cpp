@@ -1,6 +1,7 @@
 #include "recordstore/recordindex.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "recordstore/recordfile.h"
 #include "recordstore/recordstore.h"
@@ -78,6 +79,58 @@ void RecordIndex::remove(std::int32_t n, Integer key) {
     auto& list = groups_[key];
     const auto it = std::lower_bound(list.begin(), list.end(), n);
     if (it != list.end() && *it == n) list.erase(it);
+}
+
+bool TextIndex::holds(const RecordStore& store, std::string_view text) {
+    if (!store.isOpen(fileNo_)) return false;
+    const RecordFile& f = store.file(fileNo_);
+    const auto known = static_cast<std::int32_t>(fields_.size() / width_);
+    if (f.identity() != identity_ || f.nextRecord() - 1 < known) {
+        rebuild(f);
+    } else if (f.changes() != seen_) {
+        if (!f.forEachWriteSince(seen_, [&](std::int32_t n) { recheck(f, n); }))
+            for (std::int32_t n = 1; n <= known; ++n) recheck(f, n);
+        // Records added at the end (or written beyond it, with the empty ones before).
+        for (std::int32_t n = static_cast<std::int32_t>(fields_.size() / width_) + 1; n < f.nextRecord(); ++n) recheck(f, n);
+    }
+    seen_ = f.changes();
+    return counts_.find(text) != counts_.end();
+}
+
+void TextIndex::rebuild(const RecordFile& f) {
+    identity_ = f.identity();
+    fields_.clear();
+    counts_.clear();
+    for (std::int32_t n = 1; n < f.nextRecord(); ++n) recheck(f, n);
+}
+
+void TextIndex::recheck(const RecordFile& f, std::int32_t n) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * width_;
+    if (at >= fields_.size()) {
+        // A record not seen before: the records up to it are taken as they stand.
+        const std::size_t from = fields_.size();
+        fields_.resize(at + width_);
+        for (std::size_t k = from; k < fields_.size(); k += width_) {
+            f.readBytes(static_cast<std::int32_t>(k / width_ + 1), static_cast<std::size_t>(offset_), fields_.data() + k, width_);
+            count(std::string_view(fields_.data() + k, width_), 1);
+        }
+        return;
+    }
+    now_.resize(width_);
+    f.readBytes(n, static_cast<std::size_t>(offset_), now_.data(), width_);
+    char* was = fields_.data() + at;
+    if (std::memcmp(now_.data(), was, width_) == 0) return;
+    count(std::string_view(was, width_), -1);
+    std::memcpy(was, now_.data(), width_);
+    count(std::string_view(was, width_), 1);
+}
+
+void TextIndex::count(std::string_view field, int by) {
+    const std::string_view text = trimmedView(field);
+    auto it = counts_.find(text);
+    if (it == counts_.end()) it = counts_.emplace(std::string(text), 0).first;
+    it->second += by;
+    if (it->second == 0) counts_.erase(it);
 }
 
 }  // namespace vm

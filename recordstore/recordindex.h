@@ -7,7 +7,11 @@
 // reopen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +44,39 @@ private:
     std::vector<Integer> keyOf_;  // by record number - 1
     std::unordered_map<Integer, std::vector<std::int32_t>> groups_;
     std::vector<std::int32_t> none_;
+};
+
+// The texts of one text field of a file's records (trimmed, as the game
+// compares them), counted, so that "does a record hold this text" reads no
+// record. The index follows the file by itself: it catches up on the writes
+// made since it last looked and, when the file made more than it remembers,
+// compares each record's field with the bytes it last saw (plain memory
+// comparisons, the texts that changed counted again); it reads the file
+// afresh after a reopen.
+class TextIndex {
+public:
+    TextIndex(int fileNo, long textOffset, std::size_t width) : fileNo_(fileNo), offset_(textOffset), width_(width) {}
+
+    // Whether the field of some record, trimmed, is `text`; false when the file is not open.
+    bool holds(const RecordStore& store, std::string_view text);
+
+private:
+    void rebuild(const RecordFile& f);
+    void recheck(const RecordFile& f, std::int32_t n);
+    void count(std::string_view field, int by);
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    int fileNo_;
+    long offset_;
+    std::size_t width_;
+    std::uint64_t identity_ = 0;
+    std::uint64_t seen_ = 0;
+    std::vector<char> fields_;  // each record's field as last seen, record n at (n - 1) x width
+    std::vector<char> now_;     // a field as it stands
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> counts_;
 };
 
 }  // namespace vm
