@@ -9,6 +9,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/territories.h"
 #include "talent/styles.h"
 
@@ -109,19 +110,16 @@ Byte placesOf(const AwardRecord& a) { return static_cast<Byte>(std::min<int>(a.n
 
 }  // namespace
 
-const std::vector<ArtistRecord>& NominationPool::allArtists(Game& g) {
-    if (!artists) artists = readAll<ArtistRecord>(g, kArtistFile);
-    return *artists;
-}
 const std::vector<BandRecord>& NominationPool::allBands(Game& g) {
     if (!bands) bands = readAll<BandRecord>(g, kBandFile);
     return *bands;
 }
-const std::vector<DiscRecord>& NominationPool::allDiscs(Game& g) {
-    if (!discs) discs = readAll<DiscRecord>(g, kDiscFile);
-    return *discs;
+const ArtistRecord* NominationPool::artist(Game& g, Long id) {
+    if (id < 1 || id >= nextRecord(g, kArtistFile)) return nullptr;
+    auto [it, added] = artists.try_emplace(id);
+    if (added) g.store.read(kArtistFile, id, it->second);
+    return &it->second;
 }
-const ArtistRecord* NominationPool::artist(Game& g, Long id) { return byId(allArtists(g), id); }
 const BandRecord* NominationPool::band(Game& g, Long id) { return byId(allBands(g), id); }
 
 void resetNominees(NomineeList& list) {
@@ -155,14 +153,21 @@ void nominateArtists(Game& g, NominationPool& pool, NomineeList& list) {
     AwardRecord& award = g.buf.award;
     AwardTest t{g, pool, award};
     const Byte places = placesOf(award);
-    const auto& artists = pool.allArtists(g);
-    for (const ArtistRecord& a : artists) {
-        if (a.retired) continue;
+    // A retired artist, or one of a retired band, is told by two fields.
+    static const long kRetiredAt = fieldOffset<ArtistRecord>("retired");
+    static const long kBandAt = fieldOffset<ArtistRecord>("bandId");
+    const RecordFile& artists = g.store.file(kArtistFile);
+    const std::int32_t next = artists.nextRecord();
+    ArtistRecord a;
+    for (std::int32_t n = 1; n < next; ++n) {
+        if (artists.readField<Boolean16>(n, kRetiredAt)) continue;
+        const Integer bandId = artists.readField<Integer>(n, kBandAt);
         const BandRecord* band = nullptr;
-        if (a.bandId > 0) {
-            band = pool.band(g, a.bandId);
+        if (bandId > 0) {
+            band = pool.band(g, bandId);
             if (band && band->retired) continue;
         }
+        artists.read(n, a);
         if (!t.style(a.styleId) || !t.controversy(a.controversy) || !t.artistPasses(a)) continue;
         Byte attribute = 0;
         switch (award.criterion) {
@@ -215,13 +220,23 @@ void nominateDiscs(Game& g, NominationPool& pool, NomineeList& list, Byte discTy
     }
     const Date today = g.gameDate;
     const Date yearAgo = dateSerial(yearOf(today) - 1, monthOf(today), dayOf(today));
-    for (const DiscRecord& d : pool.allDiscs(g)) {
-        if (d.bandId <= 0 || d.discType != discType) continue;
-        const BandRecord* b = pool.band(g, d.bandId);
+    // The tests up to the release date read their fields alone; a disc
+    // released within the year is read whole.
+    static const long kBandAt = fieldOffset<DiscRecord>("bandId");
+    static const long kTypeAt = fieldOffset<DiscRecord>("discType");
+    static const long kReleasedAt = fieldOffset<DiscRecord>("releaseDates");
+    const RecordFile& discs = g.store.file(kDiscFile);
+    const std::int32_t next = discs.nextRecord();
+    DiscRecord d;
+    for (std::int32_t n = 1; n < next; ++n) {
+        const Integer bandId = discs.readField<Integer>(n, kBandAt);
+        if (bandId <= 0 || discs.readField<Byte>(n, kTypeAt) != discType) continue;
+        const BandRecord* b = pool.band(g, bandId);
         if (!b) continue;
         if (!t.style(b->styleId)) continue;
-        const Date released = d.releaseDates[static_cast<std::size_t>(pool.territory)];
+        const Date released = discs.readField<Date>(n, kReleasedAt + static_cast<long>(sizeof(Date)) * pool.territory);
         if (!isDateSet(released) || !(released < today) || released < yearAgo) continue;
+        discs.read(n, d);
         if (!t.nation(*b) || !t.controversy(b->controversy)) continue;
         if (d.commerciality < award.filterValue1 || d.commerciality > award.filterValue2) continue;
         if (award.criterion == 4 && b->age >= 2) continue;

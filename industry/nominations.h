@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "recordstore/records.h"
@@ -26,22 +27,21 @@ struct NomineeList {
 };
 
 // What one edition's nominations read: the host country and its territory,
-// and the artists, bands and discs of the world, each kind read once (on
-// first use) for all the awards of the edition.
+// the bands of the world, read once (on first use) for all the awards of the
+// edition, and the artists asked for, each read once. The artists' and
+// discs' own walks read a few fields of each record and the rest only of
+// those that pass them.
 struct NominationPool {
     CountryRecord host;
     int territory = -1;  // 0-4; -1 for a host whose continent maps to none
-    std::optional<std::vector<ArtistRecord>> artists;
     std::optional<std::vector<BandRecord>> bands;
-    std::optional<std::vector<DiscRecord>> discs;
+    std::unordered_map<Long, ArtistRecord> artists;
 
     // The records of a kind, by record number (1 is the first); nullptr for
     // a number the kind does not hold.
     const ArtistRecord* artist(Game& g, Long id);
     const BandRecord* band(Game& g, Long id);
-    const std::vector<ArtistRecord>& allArtists(Game& g);
     const std::vector<BandRecord>& allBands(Game& g);
-    const std::vector<DiscRecord>& allDiscs(Game& g);
 };
 
 // The schedule buffer's nominations day: every award of its edition in slot
