@@ -1,6 +1,7 @@
 #include "talent/bandmoney.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -71,9 +72,37 @@ void addBandPoints(Game& g, Byte territory, Integer points) {
     if (b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label)) addLabelPoints(g, territory, points);
 }
 
+namespace {
+
+// Whether a disc would change one of the holders (album or single) of record
+// n of a band or label file, told from the holders' fields alone.
+template <class R>
+bool wouldImprove(const RecordFile& f, std::int32_t n, bool album, Integer disc, std::int64_t total, std::int64_t week,
+                  const std::vector<std::int64_t>& totals) {
+    using Id = decltype(R::biggestAlbumId);
+    static const long kBiggestAt[2] = {fieldOffset<R>("biggestSingleId"), fieldOffset<R>("biggestAlbumId")};
+    static const long kBestWeekAt[2] = {fieldOffset<R>("bestWeekSingleId"), fieldOffset<R>("bestWeekAlbumId")};
+    static const long kBestSalesAt[2] = {fieldOffset<R>("bestWeekSingleSales"), fieldOffset<R>("bestWeekAlbumSales")};
+    Id biggest = f.readField<Id>(n, kBiggestAt[album]);
+    Id bestWeek = f.readField<Id>(n, kBestWeekAt[album]);
+    Long bestSales = f.readField<Long>(n, kBestSalesAt[album]);
+    return improveRecords(biggest, bestWeek, bestSales, disc, total, week, totals);
+}
+
+}  // namespace
+
 void recalcLabelTotals(Game& g) {
     static const long kTotalsAt = fieldOffset<DiscRecord>("totalSales");
+    static const long kWeeklyAt = fieldOffset<DiscRecord>("weeklySales");
+    static const long kDiscIdAt = fieldOffset<DiscRecord>("id");
+    static const long kDiscBandAt = fieldOffset<DiscRecord>("bandId");
+    static const long kDiscLabelAt = fieldOffset<DiscRecord>("labelId");
+    static const long kDiscTypeAt = fieldOffset<DiscRecord>("discType");
+    static const long kBandIdAt = fieldOffset<BandRecord>("id");
+    static const long kLabelIdAt = fieldOffset<LabelRecord>("id");
     const RecordFile& discs = g.store.file(kDiscFile);
+    const RecordFile& bands = g.store.file(kBandFile);
+    const RecordFile& labels = g.store.file(kLabelFile);
     const Long n = discs.nextRecord();
     // Every disc's total sales, for the holders of the biggest-seller records.
     std::vector<std::int64_t> totals(static_cast<std::size_t>(n), 0);
@@ -81,32 +110,45 @@ void recalcLabelTotals(Game& g) {
         const auto sales = discs.readField<std::array<Long, 5>>(r, kTotalsAt);
         for (Long s : sales) totals[static_cast<std::size_t>(r)] += s;
     }
+    // Each disc is told by its fields and its band's and label's holders by
+    // theirs; a band or label is read whole only when a record changes hands.
+    // The buffers are left as reading each of them whole would leave them.
+    Integer lastBand = 0, lastLabel = 0;
     for (Long r = 1; r < n; ++r) {
-        g.store.read(kDiscFile, r, g.buf.disc);
-        const DiscRecord& d = g.buf.disc;
-        if (d.bandId <= 0 || d.labelId <= 0) continue;
+        const Integer bandId = discs.readField<Integer>(r, kDiscBandAt);
+        const Integer labelId = discs.readField<Integer>(r, kDiscLabelAt);
+        if (bandId <= 0 || labelId <= 0) continue;
         // A band or label record that is not the one named (an empty or
         // damaged record) is left alone.
-        if (!g.store.tryRead(kBandFile, d.bandId, g.buf.band) || g.buf.band.id != d.bandId) continue;
-        if (!g.store.tryRead(kLabelFile, d.labelId, g.buf.label) || g.buf.label.id != d.labelId) continue;
+        if (bandId >= bands.nextRecord()) continue;
+        lastBand = bandId;
+        if (bands.readField<Integer>(bandId, kBandIdAt) != bandId) continue;
+        if (labelId >= labels.nextRecord()) continue;
+        lastLabel = labelId;
+        if (labels.readField<Integer>(labelId, kLabelIdAt) != labelId) continue;
         std::int64_t week = 0;
-        for (Long s : d.weeklySales) week += s;
+        for (Long s : discs.readField<std::array<Long, 5>>(r, kWeeklyAt)) week += s;
         const std::int64_t total = totals[static_cast<std::size_t>(r)];
-        BandRecord& b = g.buf.band;
-        LabelRecord& l = g.buf.label;
-        bool bandChanged = false, labelChanged = false;
-        if (d.discType == 0) {
-            bandChanged = improveRecords(b.biggestAlbumId, b.bestWeekAlbumId, b.bestWeekAlbumSales, d.id, total, week, totals);
-            labelChanged = improveRecords(l.biggestAlbumId, l.bestWeekAlbumId, l.bestWeekAlbumSales, d.id, total, week, totals);
-        } else {
-            bandChanged =
-                improveRecords(b.biggestSingleId, b.bestWeekSingleId, b.bestWeekSingleSales, d.id, total, week, totals);
-            labelChanged =
-                improveRecords(l.biggestSingleId, l.bestWeekSingleId, l.bestWeekSingleSales, d.id, total, week, totals);
+        const Integer disc = discs.readField<Integer>(r, kDiscIdAt);
+        const bool album = discs.readField<Byte>(r, kDiscTypeAt) == 0;
+        if (wouldImprove<LabelRecord>(labels, labelId, album, disc, total, week, totals)) {
+            LabelRecord& l = g.buf.label;
+            g.store.read(kLabelFile, labelId, l);
+            if (album) improveRecords(l.biggestAlbumId, l.bestWeekAlbumId, l.bestWeekAlbumSales, disc, total, week, totals);
+            else improveRecords(l.biggestSingleId, l.bestWeekSingleId, l.bestWeekSingleSales, disc, total, week, totals);
+            g.store.write(kLabelFile, l.id, l);
         }
-        if (labelChanged) g.store.write(kLabelFile, l.id, l);
-        if (bandChanged) g.store.write(kBandFile, b.id, b);
+        if (wouldImprove<BandRecord>(bands, bandId, album, disc, total, week, totals)) {
+            BandRecord& b = g.buf.band;
+            g.store.read(kBandFile, bandId, b);
+            if (album) improveRecords(b.biggestAlbumId, b.bestWeekAlbumId, b.bestWeekAlbumSales, disc, total, week, totals);
+            else improveRecords(b.biggestSingleId, b.bestWeekSingleId, b.bestWeekSingleSales, disc, total, week, totals);
+            g.store.write(kBandFile, b.id, b);
+        }
     }
+    if (n > 1) g.store.read(kDiscFile, n - 1, g.buf.disc);
+    if (lastBand > 0) g.store.read(kBandFile, lastBand, g.buf.band);
+    if (lastLabel > 0) g.store.read(kLabelFile, lastLabel, g.buf.label);
 }
 
 Integer countUnsignedBands(Game& g) {
