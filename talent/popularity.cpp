@@ -18,6 +18,36 @@ namespace {
 // The number of member slots of the band buffer that are in use.
 int memberSlots(const BandRecord& b) { return std::min<int>(b.memberCount, BandRecord::kMaxMembers); }
 
+// A territory's popularity moved by doubled points of progress: the progress
+// left and the change of the popularity.
+struct PopularityStep {
+    int progress = 0;
+    int change = 0;
+};
+
+PopularityStep popularityStep(int p, int progress, int doubled) {
+    if (progress < -p && doubled > 0) progress = -p;  // a gain first cancels a deficit deeper than the popularity
+    progress += doubled;
+    int change = 0;
+    bool rose = false;
+    while (progress > p) {
+        rose = true;
+        const int step = std::clamp(static_cast<int>(roundHalfEven(static_cast<double>(progress) / std::max(p, 1))), 1, 5);
+        change += step;
+        p = std::clamp(p + step, 2, 100);
+        progress = std::clamp(progress - p, 0, 100);
+    }
+    if (!rose && progress < -100) {
+        p = std::clamp(p - 1, 2, 100);
+        change = -1;
+        progress = std::clamp(-p, -80, 0);
+    }
+    return {progress, change};
+}
+
+// The points of the weekly drop of hype, doubled as they are applied.
+constexpr Integer kHypeDropPoints = -1;
+
 }  // namespace
 
 void orderMarketsByHome(Game& g) {
@@ -41,24 +71,7 @@ void updateMarketPopularity(Game& g, Integer& points, Byte territory, bool openC
     const int doubled = std::clamp(points * 2, -32768, 32767);
     points = static_cast<Integer>(doubled);
     BandRecord& b = g.buf.band;
-    int p = b.reputation[territory];
-    int progress = b.reputationProgress[territory];
-    if (progress < -p && doubled > 0) progress = -p;  // a gain first cancels a deficit deeper than the popularity
-    progress += doubled;
-    int change = 0;
-    bool rose = false;
-    while (progress > p) {
-        rose = true;
-        const int step = std::clamp(static_cast<int>(roundHalfEven(static_cast<double>(progress) / std::max(p, 1))), 1, 5);
-        change += step;
-        p = std::clamp(p + step, 2, 100);
-        progress = std::clamp(progress - p, 0, 100);
-    }
-    if (!rose && progress < -100) {
-        p = std::clamp(p - 1, 2, 100);
-        change = -1;
-        progress = std::clamp(-p, -80, 0);
-    }
+    const auto [progress, change] = popularityStep(b.reputation[territory], b.reputationProgress[territory], doubled);
     if (territory != 4 && change != 0 && b.labelId > 0 && g.store.tryRead(kLabelFile, b.labelId, g.buf.label))
         boostChartedDiscs(g, kBoostBandDiscs, territory, static_cast<Integer>(change), openChartFile);
     b.reputationProgress[territory] = static_cast<Integer>(progress);
@@ -82,13 +95,26 @@ void applyActivityResult(Game& g, Integer uk, Integer us, Integer euro, Integer 
 
 void dropBandHype(Game& g) {
     const Long n = nextRecord(g, kBandFile);
+    BandRecord& b = g.buf.band;
     for (Long r = 1; r < n; ++r) {
-        g.store.read(kBandFile, r, g.buf.band);
-        if (g.buf.band.id != r) continue;  // an empty or damaged record is no band
+        g.store.read(kBandFile, r, b);
+        if (b.id != r) continue;  // an empty or damaged record is no band
+        // A territory whose popularity holds moves only the band's progress:
+        // the band is written once for those, before any step that does more.
+        bool unwritten = false;
         for (Byte t = 0; t < 5; ++t) {
-            Integer points = -1;
+            const PopularityStep step = popularityStep(b.reputation[t], b.reputationProgress[t], 2 * kHypeDropPoints);
+            if (step.change == 0) {
+                b.reputationProgress[t] = static_cast<Integer>(step.progress);
+                unwritten = true;
+                continue;
+            }
+            if (unwritten) g.store.write(kBandFile, b.id, b);
+            unwritten = false;
+            Integer points = kHypeDropPoints;
             updateMarketPopularity(g, points, t, true);
         }
+        if (unwritten) g.store.write(kBandFile, b.id, b);
     }
 }
 
