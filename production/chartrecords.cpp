@@ -94,9 +94,34 @@ void updateChartRecords(Game& g, Byte chartNo) {
 
     ChartFileUse chart(g, chartNo);
     const Long n = chart.entries();
+    // Past the chart's size an entry counts only where its disc beats a
+    // holder, told from the disc's figures: the disc, its band and label are
+    // read whole only then. The buffers are left as the last entry leaves them.
+    static const long kTotalAt = fieldOffset<DiscRecord>("totalSales");
+    static const long kWeeklyAt = fieldOffset<DiscRecord>("weeklySales");
+    static const long kYearlyAt = fieldOffset<DiscRecord>("yearSales");
+    static const long kWeeksAt = fieldOffset<DiscRecord>("chartWeeks");
+    static const long kPointsAt = fieldOffset<DiscRecord>("points");
+    const RecordFile& discFile = g.store.file(kDiscFile);
+    auto beatsAHolder = [&](std::int32_t disc) {
+        const long l = static_cast<long>(t * sizeof(Long)), i = static_cast<long>(t * sizeof(Integer));
+        return discFile.readField<Long>(disc, kTotalAt + l) > slot[kMostTotalSales].value ||
+               discFile.readField<Long>(disc, kWeeklyAt + l) > slot[kMostWeeklySales].value ||
+               discFile.readField<Long>(disc, kYearlyAt + l) > slot[kMostAnnualSales].value ||
+               discFile.readField<Integer>(disc, kWeeksAt + i) > slot[kMostWeeksDisc].value ||
+               discFile.readField<Integer>(disc, kPointsAt + i) > slot[kMostPointsDisc].value;
+    };
+    std::int32_t passedDisc = 0;  // the disc of the last entry, when it was passed over
     for (Long i = 1; i <= n; ++i) {
         g.store.read(kChartFile, i, g.buf.chartEntry);
-        if (!g.store.tryRead(kDiscFile, g.buf.chartEntry.discId, g.buf.disc)) continue;
+        const std::int32_t discNo = g.buf.chartEntry.discId;
+        if (discNo < 1 || discNo >= discFile.nextRecord()) continue;
+        if (i > size && i > 1 && !beatsAHolder(discNo)) {
+            passedDisc = discNo;
+            continue;
+        }
+        passedDisc = 0;
+        g.store.read(kDiscFile, discNo, g.buf.disc);
         const DiscRecord& d = g.buf.disc;
         if (!g.store.tryRead(kBandFile, d.bandId, g.buf.band)) g.buf.band = BandRecord{};
         const bool hasLabel = g.store.tryRead(kLabelFile, d.labelId, g.buf.label);
@@ -141,6 +166,11 @@ void updateChartRecords(Game& g, Byte chartNo) {
         better(kMostAnnualSales, yearly);
         better(kMostWeeksDisc, weeks);
         better(kMostPointsDisc, points);
+    }
+    if (passedDisc != 0) {
+        g.store.read(kDiscFile, passedDisc, g.buf.disc);
+        if (!g.store.tryRead(kBandFile, g.buf.disc.bandId, g.buf.band)) g.buf.band = BandRecord{};
+        g.store.tryRead(kLabelFile, g.buf.disc.labelId, g.buf.label);
     }
 
     const std::int64_t weekTotal = rec.labelShares[kShareTotal] == 0 ? 1 : rec.labelShares[kShareTotal];
