@@ -98,29 +98,41 @@ void splitDiscIncome(Game& g, Currency amount) {
         }
     }
 
-    // Royalty shares first, counting each member's songs on the disc.
+    // Each member's songs on the disc (a member paid has an id of 1 or more:
+    // a track without a song counts for no one).
+    const int members = memberSlots(band);
+    for (int k = 0; k < members; ++k)
+        for (int i = 0; i < tracks; ++i)
+            if (writers[static_cast<std::size_t>(i)] == band.memberIds[static_cast<std::size_t>(k)])
+                ++written[static_cast<std::size_t>(k)];
+    // Royalty shares first, then the writers' bonus (none on a disc without
+    // tracks). Members who are all different people are each read and
+    // written once with both; a member listed twice is paid share by share.
+    const auto share = [&] { return static_cast<float>(value * g.buf.artist.royaltyShare / 100.0); };
+    const auto bonus = [&](int k) {
+        return static_cast<float>(value * (static_cast<double>(written[static_cast<std::size_t>(k)]) / disc.trackCount) * 0.3);
+    };
+    bool distinct = true;
+    for (int k = 0; k < members && distinct; ++k)
+        for (int j = 0; j < k && distinct; ++j)
+            distinct = band.memberIds[static_cast<std::size_t>(j)] != band.memberIds[static_cast<std::size_t>(k)];
+    const bool bonuses = disc.trackCount != 0;
     bool paidOne = false;
-    for (int k = 0; k < memberSlots(band); ++k) {
+    for (int k = 0; k < members; ++k) {
         const Integer id = band.memberIds[static_cast<std::size_t>(k)];
         if (!g.store.tryRead(kArtistFile, id, g.buf.artist)) continue;
-        const float share = static_cast<float>(value * g.buf.artist.royaltyShare / 100.0);
-        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, share);
+        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, share());
+        if (distinct && bonuses) g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, bonus(k));
         g.store.write(kArtistFile, id, g.buf.artist);
         paidOne = true;
-        // A member read has an id of 1 or more: a track without a song counts for no one.
-        for (int i = 0; i < tracks; ++i)
-            if (writers[static_cast<std::size_t>(i)] == id) ++written[static_cast<std::size_t>(k)];
     }
     // The song buffer as reading every track's song for each member paid leaves it.
     if (paidOne && lastSong != 0) g.store.read(kSongFile, lastSong, g.buf.song);
-    // A disc without tracks has no writers to pay.
-    if (disc.trackCount == 0) return;
-    for (int k = 0; k < memberSlots(band); ++k) {
+    if (distinct || !bonuses) return;
+    for (int k = 0; k < members; ++k) {
         const Integer id = band.memberIds[static_cast<std::size_t>(k)];
         if (!g.store.tryRead(kArtistFile, id, g.buf.artist)) continue;
-        const float bonus = static_cast<float>(value * (static_cast<double>(written[static_cast<std::size_t>(k)]) /
-                                                        disc.trackCount) * 0.3);
-        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, bonus);
+        g.buf.artist.earnings = addEarnings(g.buf.artist.earnings, bonus(k));
         g.store.write(kArtistFile, id, g.buf.artist);
     }
 }

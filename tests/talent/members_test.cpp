@@ -90,6 +90,15 @@ TEST_F(MembersTest, MoneyIsSharedEquallyOrByRoyaltyAndSongs) {
     d.trackCount = 0;
     splitDiscIncome(g(), Currency::fromUnits(10000));
     EXPECT_EQ(artist(3).earnings, 8333 + 5000);
+
+    // A damaged band listing a member twice pays that member twice over.
+    band(3);
+    g().buf.band.memberIds[2] = 1;
+    d.trackCount = 10;
+    splitDiscIncome(g(), Currency::fromUnits(10000));
+    EXPECT_EQ(artist(1).earnings, 2 * (3300 + 1200));
+    EXPECT_EQ(artist(2).earnings, 3300 + 300);
+    EXPECT_EQ(artist(3).earnings, 0);
 }
 
 }  // namespace
