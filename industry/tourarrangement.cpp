@@ -2,6 +2,7 @@
 #include "industry/tourarrangement.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "recordstore/game.h"
 #include "recordstore/lists.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "talent/offerterms.h"
 #include "talent/popularity.h"
 #include "talent/styles.h"
@@ -326,21 +328,29 @@ Byte findSupportActs(Game& g) {
     };
     std::vector<Candidate> candidates;
     std::map<Byte, bool> styleFits;
-    const Long bands = nextRecord(g, kBandFile);
-    BandRecord b;
+    // Each band is told by the few fields the choice reads, without reading it whole.
+    static const long kIdAt = fieldOffset<BandRecord>("id");
+    static const long kRetiredAt = fieldOffset<BandRecord>("retired");
+    static const long kStyleAt = fieldOffset<BandRecord>("styleId");
+    static const long kLabelAt = fieldOffset<BandRecord>("labelId");
+    static const long kReputationAt = fieldOffset<BandRecord>("reputation");
+    const RecordFile& bandFile = g.store.file(kBandFile);
+    const Long bands = bandFile.nextRecord();
     for (Long n = 1; n < bands; ++n) {
-        if (!g.store.tryRead(kBandFile, n, b) || b.retired || b.id == headliner.id) continue;
-        auto fit = styleFits.find(b.styleId);
-        if (fit == styleFits.end()) fit = styleFits.emplace(b.styleId, styleWithin(g, headliner.styleId, b.styleId)).first;
+        const Integer id = bandFile.readField<Integer>(n, kIdAt);
+        if (bandFile.readField<Boolean16>(n, kRetiredAt) || id == headliner.id) continue;
+        const Byte style = bandFile.readField<Byte>(n, kStyleAt);
+        auto fit = styleFits.find(style);
+        if (fit == styleFits.end()) fit = styleFits.emplace(style, styleWithin(g, headliner.styleId, style)).first;
         if (!fit->second) continue;
-        g.buf.band = b;
-        const Integer p = marketPopularitySum(g);
-        const bool sameLabel = b.labelId == headliner.labelId;
-        const bool otherLabel = b.labelId != 0 && !sameLabel;
+        const Integer p = marketPopularitySum(bandFile.readField<std::array<Byte, 5>>(n, kReputationAt));
+        const Integer labelId = bandFile.readField<Integer>(n, kLabelAt);
+        const bool sameLabel = labelId == headliner.labelId;
+        const bool otherLabel = labelId != 0 && !sameLabel;
         if ((otherLabel ? 2 * p : p) > headSum) continue;
-        if (isBusy(b.id)) continue;
+        if (isBusy(id)) continue;
         const Integer score = sameLabel ? static_cast<Integer>(2 * p) : otherLabel ? p : toInteger(p / 2.0);
-        candidates.push_back({b.id, score});
+        candidates.push_back({id, score});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& x, const Candidate& y) { return x.score > y.score; });

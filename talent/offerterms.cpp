@@ -67,9 +67,11 @@ Byte labelMarketStrength(Game& g, Byte market) {
     return market >= 1 && market <= 5 ? g.buf.label.reputation[market - 1u] : Byte{0};
 }
 
-Integer marketPopularitySum(Game& g) {
+Integer marketPopularitySum(Game& g) { return marketPopularitySum(g.buf.band.reputation); }
+
+Integer marketPopularitySum(const std::array<Byte, 5>& reputation) {
     Integer sum = 0;
-    for (Byte r : g.buf.band.reputation) sum = static_cast<Integer>(sum + r);
+    for (Byte r : reputation) sum = static_cast<Integer>(sum + r);
     return sum;
 }
 

@@ -7,6 +7,8 @@
 // The current band, label and offer are the record store's buffers.
 #pragma once
 
+#include <array>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -37,8 +39,10 @@ void roundAskedTerms(Game& g);
 void mainMarket(Game& g, Byte& popularity, Byte& market);
 // The label buffer's reputation in market 1-5; 0 for any other number.
 Byte labelMarketStrength(Game& g, Byte market);
-// Sum of the band buffer's five popularity values (0 to 500).
+// Sum of the band buffer's five popularity values (0 to 500); the second
+// form sums a band's values as read from its record.
 Integer marketPopularitySum(Game& g);
+Integer marketPopularitySum(const std::array<Byte, 5>& reputation);
 
 // The label-standing term of an offer: the label's reputation sum x 100 /
 // the band's popularity sum, less twice the band's lead over the label in
