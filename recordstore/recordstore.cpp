@@ -93,10 +93,6 @@ void RecordStore::flushAll() {
     for (auto& k : kept_) k.second->flush();
 }
 
-bool RecordStore::isOpen(int fileNo) const {
-    return fileNo >= 0 && fileNo < kMaxFileNumber && files_[static_cast<std::size_t>(fileNo)] != nullptr;
-}
-
 bool RecordStore::holds(int fileNo, const std::filesystem::path& path) const {
     if (isOpen(fileNo) && files_[static_cast<std::size_t>(fileNo)]->path() == path) return true;
     for (const auto& k : kept_)
@@ -104,14 +100,8 @@ bool RecordStore::holds(int fileNo, const std::filesystem::path& path) const {
     return false;
 }
 
-RecordFile& RecordStore::file(int fileNo) {
-    if (!isOpen(fileNo)) throw std::logic_error("record file " + std::to_string(fileNo) + " is not open");
-    return *files_[static_cast<std::size_t>(fileNo)];
-}
-
-const RecordFile& RecordStore::file(int fileNo) const {
-    if (!isOpen(fileNo)) throw std::logic_error("record file " + std::to_string(fileNo) + " is not open");
-    return *files_[static_cast<std::size_t>(fileNo)];
+void RecordStore::notOpen(int fileNo) {
+    throw std::logic_error("record file " + std::to_string(fileNo) + " is not open");
 }
 
 }  // namespace vm

@@ -53,12 +53,21 @@ public:
     // Puts every changed file on disk (those kept aside too), keeping them open.
     void flushAll();
 
-    bool isOpen(int fileNo) const;
+    bool isOpen(int fileNo) const {
+        return fileNo >= 0 && fileNo < kMaxFileNumber && files_[static_cast<std::size_t>(fileNo)] != nullptr;
+    }
     // Whether the file at `path` is open under the number, current or kept aside.
     bool holds(int fileNo, const std::filesystem::path& path) const;
     // The open file under a number; raises std::logic_error when it is not open.
-    RecordFile& file(int fileNo);
-    const RecordFile& file(int fileNo) const;
+    // (Asked for on every record read and write: the test is made here.)
+    RecordFile& file(int fileNo) {
+        if (!isOpen(fileNo)) notOpen(fileNo);
+        return *files_[static_cast<std::size_t>(fileNo)];
+    }
+    const RecordFile& file(int fileNo) const {
+        if (!isOpen(fileNo)) notOpen(fileNo);
+        return *files_[static_cast<std::size_t>(fileNo)];
+    }
 
     std::int32_t nextRecord(int fileNo) const { return file(fileNo).nextRecord(); }
     template <class R> void read(int fileNo, std::int32_t n, R& r) const { file(fileNo).read(n, r); }
@@ -71,6 +80,9 @@ public:
     }
 
 private:
+    // Raises the std::logic_error of a file number that is not open.
+    [[noreturn]] static void notOpen(int fileNo);
+
     std::array<std::unique_ptr<RecordFile>, kMaxFileNumber> files_{};
     // Files kept aside by openKeeping, with their number; the most recently
     // used last.
