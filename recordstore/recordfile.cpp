@@ -147,13 +147,17 @@ void RecordFile::readBytes(std::int32_t n, std::size_t offset, void* out, std::s
     std::memcpy(out, data_.data() + off, std::min(len, data_.size() - off));
 }
 
-void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
+unsigned char* RecordFile::placeForWrite(std::int32_t n) {
     if (readOnly_) throw std::logic_error("a shipped file is never written: " + path_.filename().string());
     if (n < 1) throw std::logic_error("there is no record " + std::to_string(n) + " in " + path_.filename().string());
     const std::size_t len = static_cast<std::size_t>(recLen_);
     const std::size_t off = static_cast<std::size_t>(n - 1) * len;
     if (off + len > data_.size()) data_.resize(off + len, 0);
-    std::memcpy(data_.data() + off, in, len);
+    return data_.data() + off;
+}
+
+void RecordFile::writeRaw(std::int32_t n, const unsigned char* in) {
+    std::memcpy(placeForWrite(n), in, static_cast<std::size_t>(recLen_));
     noteWrite(n);
 }
 

@@ -83,10 +83,8 @@ public:
         // it); a record shorter than the file's pads with zeros.
         static const std::size_t need = encodedSize<R>();
         const std::size_t len = static_cast<std::size_t>(recLen_);
-        if (n >= 1 && !readOnly_ && need <= len) {
-            const std::size_t off = static_cast<std::size_t>(n - 1) * len;
-            if (off + len > data_.size()) data_.resize(off + len, 0);
-            unsigned char* at = data_.data() + off;
+        if (need <= len) {
+            unsigned char* at = placeForWrite(n);
             encodeRecord(r, at);
             if (need < len) std::memset(at + need, 0, len - need);
             noteWrite(n);
@@ -128,6 +126,9 @@ public:
     void setReadOnly(bool ro) { readOnly_ = ro; }
 
 private:
+    // Where record n is written, the file grown to hold it; raises
+    // std::logic_error for a shipped file or a record number below 1.
+    unsigned char* placeForWrite(std::int32_t n);
     // Marks record n written: the file is to be flushed and the write logged.
     void noteWrite(std::int32_t n) {
         dirty_ = true;

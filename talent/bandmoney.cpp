@@ -89,6 +89,17 @@ bool wouldImprove(const RecordFile& f, std::int32_t n, bool album, Integer disc,
     return improveRecords(biggest, bestWeek, bestSales, disc, total, week, totals);
 }
 
+// Gives record n of a band or label file (read into `r`) the disc as a
+// holder where it beats the one it holds, and writes it back.
+template <class R>
+void improveHolder(Game& g, int fileNo, R& r, std::int32_t n, bool album, Integer disc, std::int64_t total, std::int64_t week,
+                   const std::vector<std::int64_t>& totals) {
+    g.store.read(fileNo, n, r);
+    if (album) improveRecords(r.biggestAlbumId, r.bestWeekAlbumId, r.bestWeekAlbumSales, disc, total, week, totals);
+    else improveRecords(r.biggestSingleId, r.bestWeekSingleId, r.bestWeekSingleSales, disc, total, week, totals);
+    g.store.write(fileNo, r.id, r);
+}
+
 }  // namespace
 
 void recalcLabelTotals(Game& g) {
@@ -131,20 +142,10 @@ void recalcLabelTotals(Game& g) {
         const std::int64_t total = totals[static_cast<std::size_t>(r)];
         const Integer disc = discs.readField<Integer>(r, kDiscIdAt);
         const bool album = discs.readField<Byte>(r, kDiscTypeAt) == 0;
-        if (wouldImprove<LabelRecord>(labels, labelId, album, disc, total, week, totals)) {
-            LabelRecord& l = g.buf.label;
-            g.store.read(kLabelFile, labelId, l);
-            if (album) improveRecords(l.biggestAlbumId, l.bestWeekAlbumId, l.bestWeekAlbumSales, disc, total, week, totals);
-            else improveRecords(l.biggestSingleId, l.bestWeekSingleId, l.bestWeekSingleSales, disc, total, week, totals);
-            g.store.write(kLabelFile, l.id, l);
-        }
-        if (wouldImprove<BandRecord>(bands, bandId, album, disc, total, week, totals)) {
-            BandRecord& b = g.buf.band;
-            g.store.read(kBandFile, bandId, b);
-            if (album) improveRecords(b.biggestAlbumId, b.bestWeekAlbumId, b.bestWeekAlbumSales, disc, total, week, totals);
-            else improveRecords(b.biggestSingleId, b.bestWeekSingleId, b.bestWeekSingleSales, disc, total, week, totals);
-            g.store.write(kBandFile, b.id, b);
-        }
+        if (wouldImprove<LabelRecord>(labels, labelId, album, disc, total, week, totals))
+            improveHolder(g, kLabelFile, g.buf.label, labelId, album, disc, total, week, totals);
+        if (wouldImprove<BandRecord>(bands, bandId, album, disc, total, week, totals))
+            improveHolder(g, kBandFile, g.buf.band, bandId, album, disc, total, week, totals);
     }
     if (n > 1) g.store.read(kDiscFile, n - 1, g.buf.disc);
     if (lastBand > 0) g.store.read(kBandFile, lastBand, g.buf.band);
