@@ -96,6 +96,9 @@ namespace {
 // next day, its date moved with it, and runs in the next turn.
 std::optional<Date> filingDate(const Game& g, const ScheduleEntry& e) {
     if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return std::nullopt;
+    // Nothing the game plans lies further ahead; an entry that would (one
+    // dated from damaged figures) is refused rather than given year files.
+    if (g.gameDate.serial > 0 && yearOf(e.date) > yearOf(g.gameDate) + kScheduleYearsAhead) return std::nullopt;
     if (g.runningDaySchedule && wholeDays(e.date) <= wholeDays(g.gameDate)) return addDays(dateOnly(g.gameDate), 1);
     return e.date;
 }
@@ -279,6 +282,7 @@ void clearBusyDays(Game::BusyCache& c) {
     for (auto& w : c.watched) {
         for (auto& d : w.days) d.clear();
         std::fill(w.only.begin(), w.only.end(), kNoDay);
+        w.pastEnd.clear();
     }
     c.readerCount = 0;
 }
@@ -319,6 +323,11 @@ void validateBusyDays(Game& g) {
             std::array<unsigned char, 128> now{};
             keep = f.forEachWriteSince(c.seen[i], [&](std::int32_t n) {
                 const std::size_t r = static_cast<std::size_t>(n);
+                // A record past the tables may be one a day read past the end of the file.
+                if (r >= (i == 0 ? w.only.size() : w.days.size()) && !w.pastEnd.empty()) {
+                    for (const long day : w.pastEnd) c.days.erase(day);
+                    w.pastEnd.clear();
+                }
                 if (i == 0) {
                     dropEntryReaders(c, r);
                     return;
@@ -352,6 +361,13 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     if (n < 1) return;  // reads as zeros whatever is written
     Game::BusyCache::Watch& w = g.busyDays.watched[file];
     const std::size_t r = static_cast<std::size_t>(n);
+    // The tables grow with the records a file holds, never with a number
+    // read from a record: a record past them and past the end of the file
+    // (it reads as zeros) is noted aside until the file is written there.
+    if (r >= (file == 0 ? w.only.size() : w.days.size()) && n >= g.store.file(kBusyFiles[file]).nextRecord()) {
+        if (std::find(w.pastEnd.begin(), w.pastEnd.end(), key) == w.pastEnd.end()) w.pastEnd.push_back(key);
+        return;
+    }
     if (file == 0) {
         if (r >= w.only.size()) w.only.resize(std::max(r + 1, w.only.size() * 2), kNoDay);
         long& only = w.only[r];

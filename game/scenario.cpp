@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
@@ -551,7 +552,9 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             // Every id and reference of the working files, as a load checks a slot's.
             g->store.flushAll();
             try {
-                checkSlotRecords(*g, "wrk");
+                std::vector<int> years;
+                for (int y = g->startYear; y <= g->lastScheduleYear && g->lastScheduleYear != 0; ++y) years.push_back(y);
+                checkSlotRecords(*g, "wrk", years);
             } catch (const DataError& e) {
                 result.violations.push_back(std::string("records: ") + e.what());
             }

@@ -111,6 +111,14 @@ void FileBytes::reserveFor(std::size_t n) {
     capacity_ = capacity;
 }
 
+void FileBytes::reuseFor(std::size_t n) {
+    if (n <= capacity_) {
+        size_ = n;
+        return;
+    }
+    *this = uninitialised(n);
+}
+
 void FileBytes::resize(std::size_t n, unsigned char fill) {
     if (n > size_) {
         reserveFor(n);

@@ -116,6 +116,10 @@ struct Game {
             std::vector<std::vector<long>> days;
             std::vector<long> only;  // entries: the one day that read it (or none, or several)
             std::vector<unsigned char> bytes;
+            // The days whose answers read a record past the end of the file
+            // and past the tables (it read as zeros): the tables are sized by
+            // the records the file holds, not by a number read from a record.
+            std::vector<long> pastEnd;
         };
         std::array<std::uint64_t, 4> identity{}, seen{};
         std::array<Watch, 4> watched;

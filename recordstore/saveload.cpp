@@ -238,6 +238,14 @@ bool finishJournal(Game& g, const std::vector<std::string>& names) {
         const fs::path target = g.folders.writable(name);
         const fs::path staged = stagedName(target);
         if (!fs::exists(staged, ec)) continue;  // already in place
+        // What is not a file, put under the name since the save happened,
+        // could never be replaced: it is set aside.
+        const fs::file_status st = fs::symlink_status(target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st)) {
+            const fs::path aside = setAsideDamaged(changes, target);
+            g.notices.push_back("Something that was not a file stood under the name " + target.filename().string() +
+                                " of a saved game. It has been kept aside as " + aside.filename().string() + ".");
+        }
         renameFile(changes, staged, target);
         prefs = prefs || target == prefsPath(g);
     }
@@ -388,10 +396,7 @@ void rebuildPreferences(Game& g) {
     }
     p.gamesStarted = highest;
 
-    // Kept aside under the first free name: an earlier damaged file stays too.
-    fs::path aside = g.folders.writable("prefs.gam.damaged");
-    for (int k = 2; fs::exists(aside, ec) && k < 1000; ++k) aside = g.folders.writable("prefs.gam.damaged" + std::to_string(k));
-    renameFile(g.store.fileChanges, prefsPath(g), aside);
+    const fs::path aside = setAsideDamaged(g.store.fileChanges, prefsPath(g));
     g.prefs = p;
     savePreferences(g);
     g.notices.push_back(
@@ -512,6 +517,16 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
     files.push_back({prefsPath(g), {}, encoded(prefs)});
 
+    // A folder (or a pipe) under the name of one of the slot's files could
+    // never be replaced: the slot is refused before anything changes, and the
+    // other slots are left as they were.
+    for (const auto& f : files) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(f.target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
+            throw DataError(f.target, "The game cannot be saved in this slot: something that is not a file stands under "
+                                      "the name of one of its files. Please choose another slot");
+    }
     std::error_code ec;
     fs::create_directories(g.folders.user, ec);
     try {
@@ -548,11 +563,11 @@ void loadSavedGame(Game& g, int slot) {
     }
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
-    // world file is read a stretch at a time, its records checked while the
-    // stretch is still in the cache, and its copy written from the bytes read;
-    // a year file is copied by the system. The working files then open from
-    // those bytes. Until every copy is written and every record has passed, a
-    // failure leaves the game in progress untouched.
+    // file is read a stretch at a time, its records checked while the stretch
+    // is still in the cache, and its copy written from the bytes read. The
+    // working files of the world set then open from those bytes. Until every
+    // copy is written and every record has passed, a failure leaves the game
+    // in progress untouched.
     const SlotCheck check(g, ext);
     struct Task {
         std::size_t file;  // in `files`
@@ -565,7 +580,11 @@ void loadSavedGame(Game& g, int slot) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i < worldSetNames().size()) {
             const std::string& name = worldSetNames()[i];
-            tasks.push_back({i, check.sizeOf(name), &slotBytes[name]});
+            FileBytes& bytes = slotBytes[name];
+            // Read into the memory of the files the last load closed (pages
+            // in place, not cleared again by the system) where it has room.
+            bytes = g.store.spareBlock(check.sizeOf(name));
+            tasks.push_back({i, check.sizeOf(name), &bytes});
         } else {
             std::error_code ec;
             tasks.push_back({i, fs::file_size(files[i].first, ec), nullptr});
@@ -583,24 +602,29 @@ void loadSavedGame(Game& g, int slot) {
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
+        FileBytes yearBytes;
         try {
             for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
                 const Task& t = tasks[k];
                 const auto& [from, to] = files[t.file];
-                if (!t.bytes) {
-                    copyFileDurably(workerChanges, from, stagedName(to), OnDisk::Later);
-                    continue;
-                }
-                const std::string& name = worldSetNames()[t.file];
-                const long length = recordLengthOfName(name);
+                const bool world = t.file < worldSetNames().size();
+                const std::string name = world ? worldSetNames()[t.file] : from.stem().string();
+                const long length = world ? recordLengthOfName(name) : kYearRecordLength;
                 long checked = 0;
-                *t.bytes = readFileBytes(from, [&](std::span<const unsigned char> soFar) {
-                    const long whole = static_cast<long>(soFar.size()) / length;
-                    check.checkRecords(name, soFar, checked + 1, whole);
-                    checked = whole;
-                });
-                check.checkWholeFile(name, t.bytes->size());
-                writeFileDurably(workerChanges, stagedName(to), *t.bytes, OnDisk::Later);
+                // A year file is only copied: each worker reads them all into one block.
+                FileBytes& bytes = world ? *t.bytes : yearBytes;
+                bytes = readFileBytes(
+                    from,
+                    [&](std::span<const unsigned char> soFar) {
+                        const long whole = static_cast<long>(soFar.size()) / length;
+                        check.checkRecords(name, soFar, checked + 1, whole);
+                        checked = whole;
+                    },
+                    std::move(bytes));
+                if (world) check.checkWholeFile(name, bytes.size());
+                else if (bytes.size() != t.size || bytes.size() % kYearRecordLength != 0)
+                    throw DataError(from, "A game file is damaged (it does not hold whole records)");
+                writeFileDurably(workerChanges, stagedName(to), bytes, OnDisk::Later);
             }
         } catch (...) {
             stopped = true;
