@@ -563,11 +563,12 @@ void loadSavedGame(Game& g, int slot) {
     }
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
-    // file is read a stretch at a time, its records checked while the stretch
-    // is still in the cache, and its copy written from the bytes read. The
-    // working files of the world set then open from those bytes. Until every
-    // copy is written and every record has passed, a failure leaves the game
-    // in progress untouched.
+    // world file is read a stretch at a time, its records checked while the
+    // stretch is still in the cache, and its copy written from the bytes
+    // read; a year file is checked where the system holds it and copied by
+    // the system. The working files then open from the world files' bytes.
+    // Until every copy is written and every record has passed, a failure
+    // leaves the game in progress untouched.
     const SlotCheck check(g, ext);
     struct Task {
         std::size_t file;  // in `files`
@@ -602,17 +603,20 @@ void loadSavedGame(Game& g, int slot) {
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
-        FileBytes yearBytes;
         try {
             for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
                 const Task& t = tasks[k];
                 const auto& [from, to] = files[t.file];
-                const bool world = t.file < worldSetNames().size();
-                const std::string name = world ? worldSetNames()[t.file] : from.stem().string();
-                const long length = world ? recordLengthOfName(name) : kYearRecordLength;
+                if (!t.bytes) {
+                    // A year file is checked where the system holds it, and copied by the system.
+                    check.checkYearFile(from.stem().string());
+                    copyFileDurably(workerChanges, from, stagedName(to), OnDisk::Later);
+                    continue;
+                }
+                const std::string& name = worldSetNames()[t.file];
+                const long length = recordLengthOfName(name);
                 long checked = 0;
-                // A year file is only copied: each worker reads them all into one block.
-                FileBytes& bytes = world ? *t.bytes : yearBytes;
+                FileBytes& bytes = *t.bytes;
                 bytes = readFileBytes(
                     from,
                     [&](std::span<const unsigned char> soFar) {
@@ -621,9 +625,7 @@ void loadSavedGame(Game& g, int slot) {
                         checked = whole;
                     },
                     std::move(bytes));
-                if (world) check.checkWholeFile(name, bytes.size());
-                else if (bytes.size() != t.size || bytes.size() % kYearRecordLength != 0)
-                    throw DataError(from, "A game file is damaged (it does not hold whole records)");
+                check.checkWholeFile(name, bytes.size());
                 writeFileDurably(workerChanges, stagedName(to), bytes, OnDisk::Later);
             }
         } catch (...) {

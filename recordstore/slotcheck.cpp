@@ -516,6 +516,13 @@ void SlotCheck::checkDays(std::string_view base, std::span<const unsigned char> 
     });
 }
 
+void SlotCheck::checkYearFile(std::string_view base) const {
+    const Mapped file(pathOf(base));
+    if (file.bytes().size() % static_cast<std::size_t>(DaySchedule::kLength) != 0)
+        throw DataError(pathOf(base), "A game file is damaged (it does not hold whole records)");
+    checkDays(base, file.bytes(), 1, static_cast<long>(file.bytes().size() / DaySchedule::kLength));
+}
+
 void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> years) {
     const SlotCheck check(g, ext);
     for (const auto& name : worldSetNames()) {
@@ -523,13 +530,7 @@ void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> 
         check.checkWholeFile(name, file.bytes().size());
         check.checkRecords(name, file.bytes(), 1, static_cast<long>(file.bytes().size()) / recordLengthOfName(name));
     }
-    for (int y : years) {
-        const std::string name = std::to_string(y);
-        const Mapped file(check.pathOf(name));
-        if (file.bytes().size() % static_cast<std::size_t>(DaySchedule::kLength) != 0)
-            throw DataError(check.pathOf(name), "A game file is damaged (it does not hold whole records)");
-        check.checkRecords(name, file.bytes(), 1, static_cast<long>(file.bytes().size() / DaySchedule::kLength));
-    }
+    for (int y : years) check.checkYearFile(std::to_string(y));
 }
 
 }  // namespace vm
