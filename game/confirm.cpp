@@ -4,7 +4,6 @@
 
 #include "engine/schedule.h"
 #include "game/startup.h"
-#include "live/services.h"
 #include "live/gigday.h"
 #include "live/tours.h"
 #include "live/venuebrowse.h"

@@ -5,7 +5,7 @@
 
 #include "engine/schedule.h"
 #include "industry/ceremonies.h"
-#include "industry/services.h"
+#include "industry/newstokens.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

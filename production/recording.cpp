@@ -8,7 +8,6 @@
 #include "engine/schedule.h"
 #include "industry/rivalrecording.h"
 #include "industry/rivalreleases.h"
-#include "industry/services.h"
 #include "production/business.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"

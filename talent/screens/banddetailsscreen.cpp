@@ -12,7 +12,6 @@
 #include "talent/calendar.h"
 #include "ui/sidebar.h"
 #include "industry/achievements.h"
-#include "live/services.h"
 #include "live/tourdetails.h"
 #include "production/discgrid.h"
 #include "recordstore/dates.h"
