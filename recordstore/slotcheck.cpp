@@ -375,7 +375,9 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             c.ref("headlineBandId", c.at<Integer>(headlinerAt), bands_, true, "band");
             c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
             c.ref("festivalId", c.at<Integer>(festivalAt), festivals_, true, "festival");
-            c.ref("productId", c.at<Integer>(productAt), products_, true, "product");
+            // A tour being arranged has had no sponsor chosen yet (-1).
+            const Integer product = c.at<Integer>(productAt);
+            if (product != -1) c.ref("productId", product, products_, true, "product");
         });
     } else if (base == "gig") {
         static const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId"),
@@ -414,11 +416,11 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
             const Byte count = c.at<Byte>(countAt);
             c.range("nomineeCount", count, 0, AwardRecord::kMaxNominees);
-            c.range("winner", c.at<Byte>(winnerAt), 0, count);
+            // A ceremony decides every award at place 1, one with no nominee too.
+            c.range("winner", c.at<Byte>(winnerAt), 0, AwardRecord::kMaxNominees);
             // The nominees are of the kind the award names.
-            static constexpr const char* kNominee[] = {"disc", "artist", "band", "label", "disc", nullptr, "song"};
-            const long kinds[] = {discs_, artists_, bands_, labels_, discs_, 0, songs_};
-            if (kNominee[type] == nullptr) return;
+            static constexpr const char* kNominee[] = {"disc", "artist", "band", "label", "disc", "artist", "song"};
+            const long kinds[] = {discs_, artists_, bands_, labels_, discs_, artists_, songs_};
             for (long k = 0; k < count; ++k) c.ref("nomineeIds", c.at<Integer>(nomineesAt + k * 2), kinds[type], true, kNominee[type]);
         });
     } else if (base == "ceremony") {
@@ -432,23 +434,25 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
     } else if (base == "festival") {
         static const long styleAt = fieldOffset<FestivalRecord>("styleId"), countAt = fieldOffset<FestivalRecord>("gigCount"),
                           weekdaysAt = fieldOffset<FestivalRecord>("gigWeekdays"), weeksAt = fieldOffset<FestivalRecord>("gigWeeks"),
-                          venuesAt = fieldOffset<FestivalRecord>("venueIds"), countryAt = fieldOffset<FestivalRecord>("countryId");
+                          venuesAt = fieldOffset<FestivalRecord>("venueIds"), countryAt = fieldOffset<FestivalRecord>("countryId"),
+                          fixedAt = fieldOffset<FestivalRecord>("fixedVenues");
         eachRecord<FestivalRecord>(file, bytes, first, last, [&](const Record& c) {
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
             const Byte count = c.at<Byte>(countAt);
             c.range("gigCount", count, 0, TourRecord::kMaxGigs);
-            // An edition's gigs fall within its year.
+            // An edition's gigs fall within its year; only a festival of
+            // fixed venues plays at the venues it lists.
+            const bool fixed = c.at<Integer>(fixedAt) == -1;
             for (long k = 0; k < count; ++k) {
                 c.range("gigWeekdays", c.at<Byte>(weekdaysAt + k), 1, 7);
                 c.range("gigWeeks", c.at<Byte>(weeksAt + k), 0, 51);
-                c.ref("venueIds", c.at<Integer>(venuesAt + k * 2), venues_, true, "venue");
+                if (fixed) c.ref("venueIds", c.at<Integer>(venuesAt + k * 2), venues_, true, "venue");
             }
             c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
         });
     } else if (base == "event") {
         static const long stagesAt = fieldOffset<EventRecord>("stageValue1"), followAt = fieldOffset<EventRecord>("followUpIds"),
-                          highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow"),
-                          responsesAt = fieldOffset<EventRecord>("responseEvents");
+                          highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow");
         eachRecord<EventRecord>(file, bytes, first, last, [&](const Record& c) {
             const Byte stages = c.at<Byte>(stagesAt);
             c.range("stageValue1", stages, 0, 10);
@@ -458,7 +462,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
                 c.range("delayLow", low, 0, EventRecord::kLongestDelay);
                 c.range("delayHigh", c.at<Integer>(highAt + k * 2), low, EventRecord::kLongestDelay);
             }
-            for (long k = 0; k < 9; ++k) c.ref("responseEvents", c.at<Integer>(responsesAt + k * 2), events_, true, "event");
         });
     } else if (base == "crime") {
         static const long outcomesAt = fieldOffset<CrimeRecord>("outcomeEventIds"), daysAt = fieldOffset<CrimeRecord>("daysToTrial");

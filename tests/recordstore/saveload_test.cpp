@@ -457,8 +457,8 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         {"an award of id 0", "award.sg4", [](const fs::path& p) { damageRecord<AwardRecord>(p, 1, [](AwardRecord& a) { a.id = 0; }); }, "id 0"},
         {"an award of a missing nominee", "award.sg4",
          [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.awardType = 2; a.nomineeCount = 1; a.nomineeIds[0] = 9; }); }, "nomineeIds"},
-        {"an award won by a nominee it lacks", "award.sg4",
-         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.winner = 1; }); }, "winner"},
+        {"an award won past its places", "award.sg4",
+         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.winner = 11; }); }, "winner"},
         {"a ceremony of a missing award", "ceremony.sg4",
          [](const fs::path& p) { damageRecord<CeremonyRecord>(p, 1, [](CeremonyRecord& c) { c.awardIds[39] = 9; }); }, "awardIds"},
         {"a business of random bytes", "business.sg4", [](const fs::path& p) { randomBytes(p, 1, BusinessRecord::kLength); }, "business.sg4"},
@@ -486,7 +486,12 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
          "gigWeeks"},
         {"a festival at a missing venue", "festival.sg4",
          [](const fs::path& p) {
-             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) { f.gigCount = 1; f.gigWeekdays[0] = 1; f.venueIds[0] = 9; });
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) {
+                 f.fixedVenues = -1;
+                 f.gigCount = 1;
+                 f.gigWeekdays[0] = 1;
+                 f.venueIds[0] = 9;
+             });
          },
          "venueIds"},
         {"a media outlet in a missing city", "media.sg4", [](const fs::path& p) { damageRecord<MediaRecord>(p, 1, [](MediaRecord& m) { m.cityId = 9; }); }, "cityId"},
@@ -524,6 +529,54 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
     }
     loadSavedGame(g, 4);
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+}
+
+// What the game itself writes loads: the "none" values of its fields, values
+// a field carries for another purpose, and what it keeps unread.
+TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 4, "Sound");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> change;
+    };
+    const Case cases[] = {
+        {"a tour whose sponsor is still to be chosen", "tour.sg4",
+         [](const fs::path& p) { damageRecord<TourRecord>(p, 1, [](TourRecord& r) { r.productId = -1; }); }},
+        {"an award decided with no nominee", "award.sg4",
+         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.nomineeCount = 0; a.winner = 1; }); }},
+        {"a festival of drawn venues listing others", "festival.sg4",
+         [](const fs::path& p) {
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) {
+                 f.fixedVenues = 0;
+                 f.gigCount = 2;
+                 f.gigWeekdays = {3, 4};
+                 f.venueIds = {1712, 30000};
+             });
+         }},
+        {"an event's response values", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.responseEvents = {500, -3, 9, 0, 7}; }); }},
+        {"a release day whose label field holds its disc's value", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 15; e.labelId = 812; }); }},
+        {"a cancelled entry and an entry of no type", "schedule.sg4",
+         [](const fs::path& p) {
+             damageRecord<ScheduleEntry>(p, 1, [](ScheduleEntry& e) { e.entryType = ScheduleEntry::kCancelled; e.bandId = 900; });
+             damageRecord<ScheduleEntry>(p, 2, [](ScheduleEntry& e) { e.entryType = 0; e.refId = 900; e.ownId = 0; });
+         }},
+    };
+    for (const Case& c : cases) {
+        const fs::path p = t.user(c.file);
+        const auto good = readWholeFile(p);
+        c.change(p);
+        try {
+            loadSavedGame(g, 4);
+        } catch (const DataError& e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+        }
+        writeWholeFile(p, good);
+    }
 }
 
 TEST(SaveLoad, ALoadThatFailsPartWayLeavesTheGameInProgressWhole) {

@@ -295,6 +295,9 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
         {"an award for the acts of country 0",
          [](const fs::path& d) { patch<AwardRecord>(d, "award", 2, [](AwardRecord& r) { r.nationCode = 0; }); },
          "award.gam", 2, "nationCode"},
+        {"an award template naming a nominee (an edition that makes no nominations keeps it)",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 3, [](AwardRecord& r) { r.nomineeIds[0] = 30000; }); },
+         "award.gam", 3, "nomineeIds"},
         {"a first thank-you line naming the label",
          [](const fs::path& d) {
              patch<ThanksRecord>(d, "thank", 1, [](ThanksRecord& r) { r.text = "Everyone at <bl>."; r.conditions[4] = 0; });
