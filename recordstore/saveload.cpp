@@ -1,8 +1,10 @@
 #include "recordstore/saveload.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -565,8 +567,9 @@ void loadSavedGame(Game& g, int slot) {
     // workers, this thread and one more, each taking the largest file left: a
     // world file is read a stretch at a time, its records checked while the
     // stretch is still in the cache, and its copy written from the bytes
-    // read; a year file is checked where the system holds it and copied by
-    // the system. The working files then open from the world files' bytes.
+    // read; a year file the same, into memory each worker reads every year
+    // file into in turn. The working files then open from the world files'
+    // bytes.
     // Until every copy is written and every record has passed, a failure
     // leaves the game in progress untouched.
     const SlotCheck check(g, ext);
@@ -578,20 +581,26 @@ void loadSavedGame(Game& g, int slot) {
     std::map<std::string, FileBytes, std::less<>> slotBytes;
     std::vector<Task> tasks;
     tasks.reserve(files.size());
+    std::uintmax_t largestYear = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i < worldSetNames().size()) {
             const std::string& name = worldSetNames()[i];
-            FileBytes& bytes = slotBytes[name];
-            // Read into the memory of the files the last load closed (pages
-            // in place, not cleared again by the system) where it has room.
-            bytes = g.store.spareBlock(check.sizeOf(name));
-            tasks.push_back({i, check.sizeOf(name), &bytes});
+            tasks.push_back({i, check.sizeOf(name), &slotBytes[name]});
         } else {
             std::error_code ec;
             tasks.push_back({i, fs::file_size(files[i].first, ec), nullptr});
+            if (!ec) largestYear = std::max(largestYear, tasks.back().size);
         }
     }
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.size > b.size; });
+    // Each file is read into the memory of a file the last load closed
+    // (pages in place, not cleared again by the system) where one has room,
+    // the largest files first, so that each takes the block its own file
+    // left; each worker reads the year files into one block in turn.
+    for (const Task& t : tasks)
+        if (t.bytes) *t.bytes = g.store.spareBlock(static_cast<std::size_t>(t.size));
+    std::array<FileBytes, 2> yearBytes;
+    for (FileBytes& b : yearBytes) b = g.store.spareBlock(static_cast<std::size_t>(largestYear));
     // A hook watching the changes (a test's) sees them one at a time.
     std::mutex hookMutex;
     FileChanges workerChanges = changes;
@@ -602,21 +611,16 @@ void loadSavedGame(Game& g, int slot) {
         };
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stopped{false};
-    auto work = [&] {
+    auto work = [&](FileBytes& yearMemory) {
         try {
             for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
                 const Task& t = tasks[k];
                 const auto& [from, to] = files[t.file];
-                if (!t.bytes) {
-                    // A year file is checked where the system holds it, and copied by the system.
-                    check.checkYearFile(from.stem().string());
-                    copyFileDurably(workerChanges, from, stagedName(to), OnDisk::Later);
-                    continue;
-                }
-                const std::string& name = worldSetNames()[t.file];
-                const long length = recordLengthOfName(name);
+                const bool world = t.bytes != nullptr;
+                const std::string name = world ? worldSetNames()[t.file] : from.stem().string();
+                const long length = world ? recordLengthOfName(name) : DaySchedule::kLength;
                 long checked = 0;
-                FileBytes& bytes = *t.bytes;
+                FileBytes& bytes = world ? *t.bytes : yearMemory;
                 bytes = readFileBytes(
                     from,
                     [&](std::span<const unsigned char> soFar) {
@@ -625,7 +629,9 @@ void loadSavedGame(Game& g, int slot) {
                         checked = whole;
                     },
                     std::move(bytes));
-                check.checkWholeFile(name, bytes.size());
+                if (world) check.checkWholeFile(name, bytes.size());
+                else if (bytes.size() % static_cast<std::size_t>(length) != 0)
+                    throw DataError(from, "A game file is damaged (it does not hold whole records)");
                 writeFileDurably(workerChanges, stagedName(to), bytes, OnDisk::Later);
             }
         } catch (...) {
@@ -636,11 +642,11 @@ void loadSavedGame(Game& g, int slot) {
     std::future<void> helper;
     try {
         try {
-            helper = std::async(std::launch::async, work);
+            helper = std::async(std::launch::async, work, std::ref(yearBytes[1]));
         } catch (const std::system_error&) {
             // No second thread to be had: this one does it all.
         }
-        work();
+        work(yearBytes[0]);
         if (helper.valid()) helper.get();
     } catch (...) {
         stopped = true;

@@ -103,9 +103,10 @@ struct Record {
         if (v != n) [[unlikely]] badId(file, n, v);
     }
     // A reference that must name a record of a file holding `count` (0 allowed when optional).
+    // One comparison of the id as unsigned: a negative one lies past every count.
     void ref(const char* field, long id, long count, bool optional, const char* target) const {
-        if (optional && id == 0) return;
-        if (id < 1 || id > count) [[unlikely]] badRef(file, n, field, id, target);
+        const auto u = static_cast<unsigned long>(id), limit = static_cast<unsigned long>(count);
+        if (optional ? u > limit : u - 1 >= limit) [[unlikely]] badRef(file, n, field, id, target);
     }
     void range(const char* field, long v, long lo, long hi) const {
         if (v < lo || v > hi) [[unlikely]] badRange(file, n, field, v, lo, hi);

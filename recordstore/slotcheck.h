@@ -44,9 +44,9 @@ public:
     // entries a day lists are entries of the slot's schedule file.
     // checkRecords hands a year file's records here.
     void checkDays(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const;
-    // Checks every day record of the slot's year file `base`, mapped from disk
-    // (a load copies year files without reading them). Raises DataError for a
-    // file that is missing or does not hold whole records.
+    // Checks every day record of the slot's year file `base`, mapped from
+    // disk. Raises DataError for a file that is missing or does not hold
+    // whole records.
     void checkYearFile(std::string_view base) const;
     // The slot's file of that base name.
     std::filesystem::path pathOf(std::string_view base) const;
