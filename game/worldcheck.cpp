@@ -1182,8 +1182,6 @@ void checkContent(Checker& c, const World& w) {
         if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
         if (r.filterValue1 > r.filterValue2) c.bad(f, n, "filterValue1", "the commerciality range runs backwards");
         if (r.winner != 0) c.bad(f, n, "winner", "a template has no winner");
-        if (std::any_of(r.nomineeIds.begin(), r.nomineeIds.end(), [](Integer id) { return id != 0; }))
-            c.bad(f, n, "nomineeIds", "a template names no nominee (an edition keeps those its nominations do not fill)");
     }
     for (long n = 1; n <= w.ceremony.count(); ++n) {
         const auto& r = w.ceremony.at(n);
