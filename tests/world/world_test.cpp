@@ -712,6 +712,14 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheLiveWorld) {
         {"every style with the most lavish stage show",
          [](const fs::path& d) { patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = 65; }); },
          "style.gam", 0, "gigValue", "styles take the most lavish stage show"},
+        {"every style with an average show, which a club act cannot carry",
+         [](const fs::path& d) { patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = 12; }); },
+         "style.gam", 0, "gigValue", "take a show a club act carries"},
+        {"no style whose show the reviews rate",
+         [](const fs::path& d) {
+             patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = std::min<Byte>(r.gigValue, 19); });
+         },
+         "style.gam", 0, "gigValue", "no style has its stage show rated"},
         {"a shipped tour",
          [](const fs::path& d) {
              TourRecord t;
