@@ -64,6 +64,22 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
 // existing band and label; no file has grown past the range of its ids.
 std::vector<std::string> checkActs(Game& g);
 
+// The rival labels' rosters: no label the player does not run holds more
+// bands (not retired) than its level. Also gives the number of labels above
+// it in `above` when asked.
+std::vector<std::string> checkRivalRosters(Game& g, int* above = nullptr);
+
+struct ScenarioYear;
+
+// The rival labels at a year's end, from the second year on: they stay in
+// business (their median cash at least kLeastRivalCashMedian, no more than
+// kMostRivalsBelowZero of them below zero) and keep signing (at least
+// kLeastSignedBands bands signed to any label).
+inline constexpr double kLeastRivalCashMedian = 1250000;
+inline constexpr int kMostRivalsBelowZero = 10;
+inline constexpr int kLeastSignedBands = 180;
+std::vector<std::string> checkRivalYear(const ScenarioYear& y);
+
 // ---- the whole game ----
 struct ScenarioSettings {
     // A new label (false) or the largest existing label taken over (true).
@@ -122,6 +138,7 @@ struct ScenarioYear {
     std::array<double, 15> rivalBooks{};
     int rivalsBelowZero = 0;
     int rivalLabels = 0;
+    int rivalsAboveLevel = 0;           // the most on any Sunday: labels holding more bands than their level
     double folderMiB = 0;               // the working files
     std::map<std::string, int> entryTypes;  // schedule entries run, by type
     std::string summary() const;

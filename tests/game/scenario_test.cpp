@@ -159,6 +159,30 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     const auto actFaults = checkActs(gm);
     EXPECT_TRUE(names(actFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands")) << joined(actFaults);
 
+    // A rival holding one band more than its level: unsigned bands signed to it.
+    EXPECT_TRUE(checkRivalRosters(gm).empty()) << joined(checkRivalRosters(gm));
+    const Integer rival = gm.player.labelId == 1 ? 2 : 1;
+    gm.store.read(kLabelFile, rival, gm.buf.label);
+    int room = gm.buf.label.level;
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile); ++n) {
+        BandRecord r;
+        gm.store.read(kBandFile, n, r);
+        if (!r.retired && r.labelId == rival) --room;
+    }
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile) && room >= 0; ++n) {
+        BandRecord r;
+        gm.store.read(kBandFile, n, r);
+        if (r.retired || r.labelId != 0) continue;
+        r.labelId = rival;
+        gm.store.write(kBandFile, n, r);
+        --room;
+    }
+    int above = 0;
+    const auto rosterFaults = checkRivalRosters(gm, &above);
+    EXPECT_EQ(above, 1);
+    EXPECT_TRUE(names(rosterFaults, "label " + std::to_string(rival) + " (")) << joined(rosterFaults);
+    EXPECT_TRUE(names(rosterFaults, "above its level of " + std::to_string(gm.buf.label.level))) << joined(rosterFaults);
+
     // An entry refused for a full day is counted where the scenario reads it.
     const long before = gm.scheduleTally.refusedFullDay;
     const Date day = addDays(gm.gameDate, 30);
@@ -173,6 +197,32 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     int fullest = 0;
     checkScheduleDays(gm, day, day, &fullest);
     EXPECT_EQ(fullest, DaySchedule::kSlots);
+}
+
+// The rivals' year: in business and signing, or each shortfall named.
+TEST(ScenarioRivalYear, NamesEachShortfall) {
+    ScenarioYear sound;
+    sound.year = 2006;
+    sound.rivalCashMedian = kLeastRivalCashMedian;
+    sound.rivalsBelowZero = kMostRivalsBelowZero;
+    sound.signedBands = kLeastSignedBands;
+    EXPECT_TRUE(checkRivalYear(sound).empty()) << joined(checkRivalYear(sound));
+    struct Case {
+        void (*change)(ScenarioYear&);
+        const char* says;
+    } cases[] = {
+        {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; }, "median cash is 1249999, below 1250000"},
+        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; }, "11 rival labels are below zero"},
+        {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; }, "only 179 bands are signed"},
+    };
+    for (const Case& c : cases) {
+        ScenarioYear y = sound;
+        c.change(y);
+        const auto v = checkRivalYear(y);
+        ASSERT_EQ(v.size(), 1u) << joined(v);
+        EXPECT_NE(v[0].find("rivals: year 2006: "), std::string::npos) << v[0];
+        EXPECT_NE(v[0].find(c.says), std::string::npos) << v[0];
+    }
 }
 
 }  // namespace
