@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "game/screens/confirmscreen.h"
 #include "live/screens/tourscreens.h"
@@ -42,6 +44,28 @@ protected:
         if (folder.isEmpty()) return;
         QApplication::processEvents();
         w->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString(name) + ".png"));
+    }
+    // Every line of the question is on a shown label that is within the
+    // screen and tall enough for it, with nothing to scroll, and both
+    // buttons are within the screen.
+    void expectWhole(ConfirmScreen* c) {
+        QApplication::processEvents();
+        const QRect page = c->rect();
+        auto* area = c->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "the question scrolls";
+        QString shown;
+        for (QLabel* l : area->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(c) || l->text().isEmpty()) continue;
+            const QRect r(l->mapTo(c, QPoint(0, 0)), l->size());
+            EXPECT_TRUE(page.contains(r)) << l->objectName().toStdString() << " lies outside the screen";
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString() << " is cut";
+            shown += l->text() + "\n";
+        }
+        for (const QString& line : c->lblText()->text().split('\n'))
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+        for (QWidget* b : {static_cast<QWidget*>(c->cmdConfirm()), static_cast<QWidget*>(c->cmdCancel())})
+            EXPECT_TRUE(page.contains(QRect(b->mapTo(c, QPoint(0, 0)), b->size())));
     }
     ArrangeTourScreen* openArrangeTour() {
         g->store.read(kBandFile, band, g->buf.band);
@@ -102,6 +126,43 @@ TEST_F(TourScreens, AnAutoTourThroughProvisionsToTheFinalConfirmation) {
     EXPECT_EQ(t.content, 2);
     EXPECT_EQ(t.hospitality, 2);
     EXPECT_EQ(t.accommodation, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The assistant's forty gigs and the tour's summary are read whole at
+// 1024x700 and at 1920x1080.
+TEST_F(TourScreens, AFortyGigTourIsConfirmedWhole) {
+    for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        QApplication::processEvents();
+        ArrangeTourScreen* a = openArrangeTour();
+        a->optAreas(1)->click();
+        a->cmbContinent()->setCurrentText("Europe");
+        Q_EMIT a->cmbContinent()->activated(a->cmbContinent()->currentIndex());
+        a->cmdAuto()->click();
+        ASSERT_EQ(current(), ScreenId::frmConfirm);
+        auto* c = currentAs<ConfirmScreen>();
+        ASSERT_GE(c->lblText()->text().count("\n- "), 39) << c->lblText()->text().toStdString();
+        expectWhole(c);
+        const QString suffix = QString("_%1").arg(size.width());
+        shot(("confirm_tour" + suffix).toUtf8().constData());
+        c->cmdConfirm()->click();
+        auto* p = currentAs<ChooseProvisionsScreen>();
+        ASSERT_NE(p, nullptr);
+        shot(("provisions" + suffix).toUtf8().constData());
+        Q_EMIT p->flxSponsors()->rowClicked(0);
+        c->cmdConfirm()->click();
+        p->optSupport(3)->click();
+        p->cmdConfirm()->click();
+        ASSERT_EQ(c->lblTitle()->text(), "Finalise Tour");
+        EXPECT_TRUE(c->lblText()->text().endsWith("\n\nFinalise the Tour?"));
+        expectWhole(c);
+        shot(("confirm_summary" + suffix).toUtf8().constData());
+        c->cmdCancel()->click();
+        p->cmdCancel()->click();
+        ASSERT_EQ(current(), ScreenId::frmArrangeTour);
+    }
     EXPECT_TRUE(errors.empty());
 }
 
