@@ -166,6 +166,31 @@ TEST_F(TourScreens, AFortyGigTourIsConfirmedWhole) {
     EXPECT_TRUE(errors.empty());
 }
 
+// On every tour alike, Confirm waits for a sponsor and the screen says so.
+TEST_F(TourScreens, TheProvisionsWaitForASponsorOnEveryTour) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ArrangeTourScreen* a = openArrangeTour();
+        a->optAreas(1)->click();
+        a->cmdAuto()->click();
+        ASSERT_EQ(current(), ScreenId::frmConfirm);
+        currentAs<ConfirmScreen>()->cmdConfirm()->click();
+        auto* p = currentAs<ChooseProvisionsScreen>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->cmdConfirm()->isEnabled());
+        EXPECT_EQ(p->lblSponsorHint()->text(), "Choose a sponsor from the list to go on.");
+        EXPECT_TRUE(p->lblSponsorHint()->isVisible());
+        Q_EMIT p->flxSponsors()->rowClicked(0);
+        currentAs<ConfirmScreen>()->cmdConfirm()->click();
+        ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
+        EXPECT_TRUE(p->cmdConfirm()->isEnabled());
+        EXPECT_TRUE(p->lblSponsorHint()->text().isEmpty());
+        p->cmdCancel()->click();
+        ASSERT_EQ(current(), ScreenId::frmArrangeTour);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TourScreens, ANationalTourBookedByHand) {
     ArrangeTourScreen* a = openArrangeTour();
     ASSERT_NE(a, nullptr);
