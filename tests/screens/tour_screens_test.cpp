@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
 #include "live/screens/tourscreens.h"
 #include "recordstore/dates.h"
@@ -233,6 +234,49 @@ TEST_F(TourScreens, ANationalTourBookedByHand) {
     shot("venuedetails_search");
     d->btnOk()->click();
     EXPECT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A venue list sorted by capacity in a search leaves the next tour's list
+// in city order, and a gig booked from it comes back to the same rows.
+TEST_F(TourScreens, TheVenueListKeepsItsOrderThroughABooking) {
+    g->venueDefaultOrder = true;
+    shell().go(NextScreen::to(ScreenId::frmVenueBrowse, 1));
+    auto* v = currentAs<VenueBrowseScreen>();
+    ASSERT_NE(v, nullptr);
+    Q_EMIT v->flxVenues()->headerClicked(4);  // Capacity
+
+    ArrangeTourScreen* a = openArrangeTour();
+    a->optAreas(0)->click();
+    a->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (int r = 0; r < v->flxVenues()->rowCount(); ++r) out.push_back(v->flxVenues()->cell(r, 0));
+        return out;
+    };
+    const std::vector<std::string> before = names();
+    ASSERT_GT(before.size(), 2u);
+    for (std::size_t r = 1; r < before.size(); ++r)
+        EXPECT_LE(v->flxVenues()->cell(static_cast<int>(r) - 1, 1), v->flxVenues()->cell(static_cast<int>(r), 1));
+
+    Q_EMIT v->flxVenues()->rowClicked(1);
+    currentAs<VenueDetailsScreen>()->cmdBook()->click();
+    auto* d = currentAs<ChooseDateScreen>();
+    ASSERT_NE(d, nullptr);
+    bool booked = false;
+    for (int m = 0; m < 12 && !booked; ++m, d->moveMonths(1))
+        for (int i = 0; i < 31 && !booked; ++i)
+            if (d->chooser().underlined[static_cast<std::size_t>(i)]) {
+                d->clickDay(i);
+                booked = current() == ScreenId::frmConfirm;
+            }
+    ASSERT_TRUE(booked);
+    currentAs<ConfirmScreen>()->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_TRUE(v->cmdFinalise()->isEnabled());
+    EXPECT_EQ(names(), before);
+    v->cmdCancel()->click();
     EXPECT_TRUE(errors.empty());
 }
 
