@@ -1,7 +1,6 @@
 #include "game/datechooser.h"
 
 #include "live/publication.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "production/screens/formpage.h"
+#include "ui/formpage.h"
 #include "ui/sidebar.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/driver.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
