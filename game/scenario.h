@@ -59,6 +59,12 @@ std::vector<std::string> checkCharts(Game& g);
 // Also gives the fullest day's count in `fullest` when asked.
 std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* fullest = nullptr);
 
+// The gigs that go ahead on `day` (a headliner on the bill, an ordinary
+// tour's headliner not retired): no band stands on two of their bills, or
+// twice on one, and no retired act stands on one. Asked before the day's
+// turn, so that a band that retires during it may still have played.
+std::vector<std::string> checkBillsOfDay(Game& g, Date day);
+
 // The acts: every active band's members exist, are not retired and point
 // back at it; no artist is listed by two active bands; every disc names an
 // existing band and label; no file has grown past the range of its ids.
