@@ -1,8 +1,9 @@
 // A whole game played without screens for years by a passive player, and the
 // checks that the world holds together while it runs: the date, every label's
-// money, the schedule, the charts and the records. The scenario test and the
-// ten-year benchmark play it; each check also stands alone, so a test can feed
-// it a world with one fault and see it named.
+// money, the schedule, the bills of each day's gigs, the charts and the
+// records. The scenario test and the ten-year benchmark play it; each check
+// also stands alone, so a test can feed it a world with one fault and see it
+// named.
 #pragma once
 
 #include <array>
