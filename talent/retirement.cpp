@@ -389,8 +389,8 @@ void memberLeaves(Game& g) {
     notice(g, g.gameDate, who + " leaves " + bandName + ".",
            bandName + " have confirmed that " + who +
                " has left the band. They added that the departure was very amicable, they praised " +
-               leaving.forename.str() +
-               "'s decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
+               possessive(leaving.forename.str()) +
+               " decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
                "was unveiled today as " +
                replacementDescription(g, r) + ". " + r.forename.str() + " announced " + personPronoun(0, r.isMale) +
                " was very much looking forward to being a part of " + bandName);
