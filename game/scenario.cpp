@@ -183,6 +183,42 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
     return out;
 }
 
+// ---- bills ----
+
+std::vector<std::string> checkBillsOfDay(Game& g, Date day) {
+    std::vector<std::string> out;
+    const DaySchedule keep = g.buf.daySchedule;
+    readDaySchedule(g, day);
+    const DaySchedule list = g.buf.daySchedule;
+    g.buf.daySchedule = keep;
+    std::map<Integer, Long> playsAt;  // band -> the first gig whose bill it stands on
+    ScheduleEntry e;
+    GigRecord gig;
+    TourRecord tour;
+    BandRecord band;
+    const auto name = [&](Integer n) {
+        return "band " + std::to_string(n) + (g.store.tryRead(kBandFile, n, band) ? " (" + shownText(band.name) + ")" : "");
+    };
+    for (int i = 0; i < dayEntryCount(list); ++i) {
+        const Long no = list.entryIds[static_cast<std::size_t>(i)];
+        if (no < 1 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(no), e) || e.entryType != kGigDay) continue;
+        if (!g.store.tryRead(kGigFile, static_cast<std::int32_t>(e.refId), gig) || gig.bandIds[0] == 0) continue;
+        if (!g.store.tryRead(kTourFile, gig.tourId, tour) || (tour.festivalId == 0 && tour.headlineBandId == 0)) continue;
+        if (e.bandId > 0 && g.store.tryRead(kBandFile, e.bandId, band) && band.retired) continue;
+        const std::string where = " on " + dateText(day);
+        for (std::size_t k = 0; k < gig.bandIds.size() && gig.bandIds[k] != 0; ++k) {
+            const Integer act = gig.bandIds[k];
+            if (g.store.tryRead(kBandFile, act, band) && band.retired)
+                out.push_back("bills: retired " + name(act) + " stands on the bill of gig " + std::to_string(gig.id) + where);
+            const auto [at, first] = playsAt.emplace(act, gig.id);
+            if (!first)
+                out.push_back("bills: " + name(act) + " stands on the bills of gigs " + std::to_string(at->second) +
+                              " and " + std::to_string(gig.id) + where);
+        }
+    }
+    return out;
+}
+
 // ---- acts ----
 
 std::vector<std::string> checkActs(Game& g) {
@@ -550,6 +586,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         const auto t0 = Clock::now();
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
+            if (settings.checkInvariants && fail(checkBillsOfDay(*g, g->gameDate))) break;
             const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);

@@ -1,8 +1,9 @@
 // A whole game played without screens for years by a passive player, and the
 // checks that the world holds together while it runs: the date, every label's
-// money, the schedule, the charts and the records. The scenario test and the
-// ten-year benchmark play it; each check also stands alone, so a test can feed
-// it a world with one fault and see it named.
+// money, the schedule, the bills of each day's gigs, the charts and the
+// records. The scenario test and the ten-year benchmark play it; each check
+// also stands alone, so a test can feed it a world with one fault and see it
+// named.
 #pragma once
 
 #include <array>
@@ -58,6 +59,12 @@ std::vector<std::string> checkCharts(Game& g);
 // The schedule: no day from `from` to `to` lists more than the day's limit.
 // Also gives the fullest day's count in `fullest` when asked.
 std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* fullest = nullptr);
+
+// The gigs that go ahead on `day` (a headliner on the bill, an ordinary
+// tour's headliner not retired): no band stands on two of their bills, or
+// twice on one, and no retired act stands on one. Asked before the day's
+// turn, so that a band that retires during it may still have played.
+std::vector<std::string> checkBillsOfDay(Game& g, Date day);
 
 // The acts: every active band's members exist, are not retired and point
 // back at it; no artist is listed by two active bands; every disc names an

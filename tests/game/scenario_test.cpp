@@ -225,5 +225,52 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     }
 }
 
+// The bills of a day's gigs: a band on two of them, and a retired act on one.
+TEST_F(ScenarioChecks, TheBillsOfADayNameABandInTwoPlacesAndARetiredAct) {
+    Game& gm = *g;
+    // A coming day with two gigs of ordinary tours that go ahead.
+    std::vector<Long> gigs;
+    Date day = gm.gameDate;
+    for (int d = 0; d < 60 && gigs.size() < 2; ++d) {
+        day = addDays(gm.gameDate, d);
+        EXPECT_TRUE(checkBillsOfDay(gm, day).empty()) << joined(checkBillsOfDay(gm, day));
+        gigs.clear();
+        readDaySchedule(gm, day);
+        const DaySchedule list = gm.buf.daySchedule;
+        for (int i = 0; i < dayEntryCount(list) && gigs.size() < 2; ++i) {
+            ScheduleEntry e;
+            gm.store.read(kScheduleFile, list.entryIds[static_cast<std::size_t>(i)], e);
+            GigRecord gig;
+            TourRecord tour;
+            if (e.entryType != kGigDay || !gm.store.tryRead(kGigFile, e.refId, gig) || gig.bandIds[0] == 0) continue;
+            if (gm.store.tryRead(kTourFile, gig.tourId, tour) && tour.festivalId == 0 && tour.headlineBandId != 0)
+                gigs.push_back(gig.id);
+        }
+    }
+    ASSERT_EQ(gigs.size(), 2u);
+    GigRecord a, b;
+    gm.store.read(kGigFile, static_cast<std::int32_t>(gigs[0]), a);
+    gm.store.read(kGigFile, static_cast<std::int32_t>(gigs[1]), b);
+    std::size_t end = 0;
+    while (b.bandIds[end] != 0) ++end;
+    b.bandIds[end] = a.bandIds[0];
+    gm.store.write(kGigFile, static_cast<std::int32_t>(b.id), b);
+    const auto twice = checkBillsOfDay(gm, day);
+    EXPECT_TRUE(names(twice, "band " + std::to_string(a.bandIds[0])) &&
+                names(twice, "stands on the bills of gigs " + std::to_string(a.id) + " and " + std::to_string(b.id)))
+        << joined(twice);
+    // The same band retired: its own gig no longer goes ahead, and the bill
+    // it still stands on is named.
+    BandRecord gone;
+    gm.store.read(kBandFile, a.bandIds[0], gone);
+    gone.retired = true;
+    gm.store.write(kBandFile, a.bandIds[0], gone);
+    const auto retired = checkBillsOfDay(gm, day);
+    ASSERT_EQ(retired.size(), 1u) << joined(retired);
+    EXPECT_TRUE(names(retired, "retired band " + std::to_string(a.bandIds[0])) &&
+                names(retired, "stands on the bill of gig " + std::to_string(b.id)))
+        << joined(retired);
+}
+
 }  // namespace
 }  // namespace vm
