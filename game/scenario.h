@@ -64,6 +64,14 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
 // existing band and label; no file has grown past the range of its ids.
 std::vector<std::string> checkActs(Game& g);
 
+// No artist is listed by two active bands, read from the line-ups alone
+// (cheap enough for every turn).
+std::vector<std::string> checkLineUps(Game& g);
+
+// The news items from record `from` on read right: no sentence begins in
+// lower case, no token marker is left, no blank is doubled (newsTextFault).
+std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
+
 // ---- the whole game ----
 struct ScenarioSettings {
     // A new label (false) or the largest existing label taken over (true).
