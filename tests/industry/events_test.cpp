@@ -369,8 +369,16 @@ TEST_F(EventsTest, EffectsAreClampedAndMoneyGoesThroughTheBand) {
     e.actors[0].effectKinds = {1, 0, 0};
     e.actors[0].effectValues = {2500, 0, 0};
     const Integer money = addEvent(e);
+    const auto labelCash = [&] {
+        LabelRecord l;
+        g().store.read(kLabelFile, rivalLabel, l);
+        return l.cash;
+    };
+    const Currency before = labelCash();
     runStage(money, m);
+    // A positive amount is money the act's label pays (a fine), a negative one money it gains.
     EXPECT_EQ(band(b).advancesPaid, Currency::fromUnits(2500));
+    EXPECT_EQ(before - labelCash(), Currency::fromUnits(2500));
 }
 
 TEST_F(EventsTest, MarriageReplaceAndRetireActions) {

@@ -69,5 +69,31 @@ TEST(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
     EXPECT_GT(expanded, 200);
 }
 
+// After "replace" the first actor has left the band: every next stage of a
+// replacement is told of the member who joined (the roles swapped) or of the
+// band, never of the member who left as though he had a new band.
+TEST(EventTexts, TheStoryAfterAReplacementFollowsTheMemberWhoJoined) {
+    if (!fs::exists(kProgram / "Data" / "event.gam") || fs::file_size(kProgram / "Data" / "event.gam") == 0)
+        GTEST_SKIP() << "the shipped world is not built";
+    TempDir dir;
+    auto game = makeHeadlessGame(kProgram, dir.path() / "user");
+    Game& g = *game;
+    startHeadlessGame(g);
+    int replacements = 0;
+    for (std::int32_t n = 1; n < nextRecord(g, kEventFile); ++n) {
+        EventRecord e;
+        g.store.read(kEventFile, n, e);
+        if (e.action.str() != "replace") continue;
+        ++replacements;
+        for (int k = 0; k < e.stageValue1; ++k) {
+            EventRecord next;
+            g.store.read(kEventFile, e.followUpIds[static_cast<std::size_t>(k)], next);
+            EXPECT_TRUE(next.actionKind == 0 || next.actionKind == 10)
+                << "event " << n << " leads to " << next.id << " (" << next.headline.str() << "), told of the member who left";
+        }
+    }
+    EXPECT_GT(replacements, 0);
+}
+
 }  // namespace
 }  // namespace vm
