@@ -75,7 +75,7 @@ void notice(Game& g, Date date, const std::string& headline, const std::string& 
 std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.surname.str(); }
 
 // A replacement as the news names it: the band it comes from first, when it
-// has one ("Night Owls's Sam Reed"), then its name.
+// has one ("Night Owls' Sam Reed"), then its name.
 std::string replacementDescription(Game& g, const ArtistRecord& r) {
     BandRecord from;
     if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return possessive(from.name.str()) + " " + fullName(r);
@@ -89,8 +89,8 @@ void leavingNotice(Game& g, const ArtistRecord& leaving, const std::string& band
     notice(g, g.gameDate, who + " leaves " + bandName + ".",
            bandName + " have confirmed that " + who +
                " has left the band. They added that the departure was very amicable, they praised " +
-               leaving.forename.str() +
-               "'s decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
+               possessive(leaving.forename.str()) +
+               " decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
                "was unveiled today as " +
                replacementDescription(g, r) + ". " + r.forename.str() + " announced " + personPronoun(0, r.isMale) +
                " was very much looking forward to being a part of " + bandName + ".");
