@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "engine/schedule.h"
-#include "industry/services.h"
+#include "industry/newstokens.h"
 #include "live/festivals.h"
-#include "live/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

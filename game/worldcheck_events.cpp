@@ -70,7 +70,8 @@ std::string wordingFault(const std::string& text) {
     for (std::size_t close = text.find(">'s"); close != std::string::npos; close = text.find(">'s", close + 1)) {
         const std::size_t open = text.rfind('<', close);
         if (open != std::string::npos)
-            return text.substr(open, close - open + 1) + " is followed by \"'s\" (a name ending in s would read \"s's\")";
+            return text.substr(open, close - open + 1) +
+                   " is made possessive by hand: a name ending in s would read \"Owls's\" (reword it)";
     }
     return "";
 }

@@ -20,8 +20,8 @@ namespace vm {
 // chain has a second actor; criteria that compare with the first actor only
 // in the second actor's slot. Events and crimes are numbered from 1.
 // The texts: no token that can read in lower case ("he", "soloist", a crime's
-// name) begins a sentence, and no token is followed by "'s" (a name ending in
-// s would read "s's"). Money the right way round: an effect of kind 1 adds
+// name) begins a sentence, and no token is made possessive by hand (a name
+// ending in s would read "Owls's"). Money the right way round: an effect of kind 1 adds
 // its amount to what the act's label pays, so in a crime's chain (fines,
 // lawyers) it is above 0, and good fortune (category 7) brings money, below 0.
 void checkEventChains(const std::vector<EventRecord>& events, const std::vector<CrimeRecord>& crimes,

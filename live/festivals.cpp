@@ -133,7 +133,7 @@ void inviteToFestival(Game& g, const ScheduleEntry& entry, const FestivalRecord&
         g.buf.gig = keepGig;
     }
     const std::string headline = act + " invited to play at " + festival;
-    const std::string body = act + " have been invited to play at the next " + festival +
+    const std::string body = act + " " + actWord(g, kActHasHave, false) + " been invited to play at the next " + festival +
                              ". If you choose to accept this offer " + name + " will appear " +
                              placeOnBill(entry.chainId + 1) + " on the bill and will play " +
                              std::to_string(fest.gigCount) + " gig" + ending + ". Do you want to accept the offer?";

@@ -14,6 +14,7 @@
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/wording.h"
+#include "talent/discdates.h"
 #include "talent/popularity.h"
 
 namespace vm {
@@ -182,6 +183,21 @@ Long lastGigOfBand(Game& g) {
         }
     }
     return best;
+}
+
+bool gigBookedBeforeRelease(Game& g) {
+    const Date today = dateOnly(g.gameDate);
+    const Date last = releaseDateInMarket(g, 100);
+    if (!isDateSet(last) || dateOnly(last) <= today) return false;
+    // From the release date back to tomorrow; the first gig day found ends it.
+    ScheduleEntry e;
+    for (Date d = dateOnly(last); d > today; d = addDays(d, -1)) {
+        const Long n = bandEntryOn(g, 1, d);
+        if (n < 1 || n >= nextRecord(g, ScheduleEntry::kFile)) continue;
+        g.store.read(ScheduleEntry::kFile, static_cast<std::int32_t>(n), e);
+        if (e.entryType == 8) return true;
+    }
+    return false;
 }
 
 std::string tourDateRange(Game& g) {

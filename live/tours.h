@@ -1,8 +1,9 @@
 // Tours and their gigs: creating a tour, booking gigs onto its end with the
 // band's travel and rest days, the travel between two venues, a tour's dates,
-// area popularity and running average rating, who stands on its bill, taking
-// a support act off it, cancelling a half-arranged tour, and the question by
-// which a rival label invites a player's band to support its tour.
+// whether a band has a gig booked before its disc's release, area popularity
+// and running average rating, who stands on its bill, taking a support act
+// off it, cancelling a half-arranged tour, and the question by which a rival
+// label invites a player's band to support its tour.
 //
 // Every operation works on the shared buffers: the current band, tour, gig
 // and venue are the records in them when it is called.
@@ -50,6 +51,11 @@ Date nextTourGigDate(Game& g, Byte& travel, Byte mode);
 // last gig where the band headlines the tour or stands in its support places,
 // the strictly latest date (the lower tour wins a tie); 0 when none.
 Long lastGigOfBand(Game& g);
+
+// True when the band buffer's band has a gig day booked on some day after
+// today up to and including the disc buffer's latest release date; false at
+// once when that date is today or earlier, or not set.
+bool gigBookedBeforeRelease(Game& g);
 
 // "first date to last date" of the tour buffer's tour, in the short date
 // form. Leaves the last gig in the gig buffer. Needs at least one gig.

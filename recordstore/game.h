@@ -156,9 +156,9 @@ struct Game {
     // The band grids' own sort pair; loading a game resets it to 0 and 1.
     Byte bandSortColumn = 0;
     Byte bandSortOrder = 1;
-    // The venue list's order: by city from each opening by the find menu or
-    // the tour screen until a venue's details are opened; otherwise the last
-    // header click's column and order (column -1: record order).
+    // The venue list's order: set to the city order by each opening by the
+    // find menu or the tour screen (the flag holds until a venue's details
+    // are opened), then the last header click's column and order.
     bool venueDefaultOrder = false;
     int venueSortColumn = -1;
     Byte venueSortOrder = 1;

@@ -8,7 +8,6 @@
 #include "game/newsreply.h"
 #include "engine/shellhooks.h"
 #include "industry/ceremonybrowse.h"
-#include "industry/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/news.h"
 #include "support/headlessgame.h"

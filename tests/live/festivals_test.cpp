@@ -364,7 +364,7 @@ TEST_F(Festivals, AThreeGigInvitationGivesTheDatesAndASoloArtistsName) {
     const auto invitations = newsAbout("invited to play at Three Rivers");
     ASSERT_EQ(invitations.size(), 1u);
     EXPECT_EQ(invitations[0].text.str(),
-              "Mara Quill have been invited to play at the next Three Rivers. If you choose to accept this offer Nell "
+              "Mara Quill has been invited to play at the next Three Rivers. If you choose to accept this offer Nell "
               "will appear 1st on the bill and will play 3 gigs from " +
                   shortDate(inDays(70)) + " to " + shortDate(inDays(72)) + ". Do you want to accept the offer?");
     (void)solo;
