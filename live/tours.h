@@ -82,6 +82,23 @@ void updateTourRating(Game& g);
 // actCount and writes the tour.
 void removeBandFromTour(Game& g);
 
+// Takes `bandId` off the bill of the tour buffer's tour on its gigs from list
+// place `fromGig` on (the gigs before it keep the bill they were played
+// with): from the support places of an ordinary tour, from any place of a
+// festival edition, the later acts moving up one place so that the bill keeps
+// no gap. Each gig's bill runs to its first empty place; the tour's act count
+// becomes that of the first gig changed (the acts left less the headliner).
+// The gigs and the tour are written. False, changing nothing, when the band
+// stands on none of them.
+bool takeActOffBill(Game& g, Integer bandId, int fromGig);
+
+// A band that retires leaves every bill of the days to come: it is taken off
+// the gigs dated after today of every tour it supports and every festival
+// edition it plays (takeActOffBill). A tour it headlines is left to the gig
+// day, which plays no gig of a retired headliner. Every buffer is left as it
+// was.
+void leaveBillsToCome(Game& g, Integer bandId);
+
 // True when the band buffer's band headlines the tour buffer's tour or stands
 // in a support place of its first gig (read into the gig buffer).
 bool isBandOnTourBill(Game& g);

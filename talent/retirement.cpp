@@ -6,6 +6,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -162,6 +163,8 @@ void retireBandInBuffer(Game& g, bool fromSchedule) {
     cancelBandOffers(g, band.id);
     g.buf.band = band;
     writeBand(g);
+    // It plays no more: the bills of the days to come close up without it.
+    leaveBillsToCome(g, band.id);
     // The label lets a retired band go without a word of its own.
     if (g.buf.band.labelId > 0) releaseFromLabel(g, kLabelReleasesBand);
     if (fromSchedule) retirementNotice(g);

@@ -42,7 +42,8 @@ void retirementChance(Game& g);
 void bandPlansRetirement(Game& g, Integer bandLoaded);
 
 // Schedule type 28 (bandLoaded as above): the band retires: its members that
-// are still its own are freed, its label releases it, the retirement news is
+// are still its own are freed, it leaves the bills of the gigs to come
+// (leaveBillsToCome), its label releases it, the retirement news is
 // posted only for a band taken from the entry (bandLoaded 0) that was unsigned
 // for fewer than 10 months, and a new band is made in its place (it is left in
 // the band buffer). A band that has retired already is left unchanged.
