@@ -28,6 +28,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/newstext.h"
 #include "recordstore/text.h"
 #include "talent/contracts.h"
 
@@ -274,6 +275,40 @@ std::vector<std::string> checkActs(Game& g) {
             out.push_back("records: disc " + std::to_string(n) + " names no band " + std::to_string(d.bandId));
         if (d.labelId < 0 || d.labelId > labels)
             out.push_back("records: disc " + std::to_string(n) + " names no label " + std::to_string(d.labelId));
+    }
+    return out;
+}
+
+std::vector<std::string> checkLineUps(Game& g) {
+    static const long retiredAt = fieldOffset<BandRecord>("retired"), countAt = fieldOffset<BandRecord>("memberCount"),
+                      membersAt = fieldOffset<BandRecord>("memberIds");
+    std::vector<std::string> out;
+    const RecordFile& bands = g.store.file(kBandFile);
+    std::map<Integer, std::int32_t> listedBy;
+    for (std::int32_t n = 1; n < bands.nextRecord(); ++n) {
+        if (bands.readField<Boolean16>(n, retiredAt)) continue;
+        const int count = std::min<int>(bands.readField<Byte>(n, countAt), BandRecord::kMaxMembers);
+        const auto members = bands.readField<std::array<Integer, BandRecord::kMaxMembers>>(n, membersAt);
+        for (int k = 0; k < count; ++k) {
+            const Integer m = members[static_cast<std::size_t>(k)];
+            if (m <= 0) continue;
+            const auto [at, fresh] = listedBy.emplace(m, n);
+            if (!fresh)
+                out.push_back("records: artist " + std::to_string(m) + " is listed by bands " + std::to_string(at->second) +
+                              " and " + std::to_string(n));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from) {
+    std::vector<std::string> out;
+    NewsItem item;
+    for (std::int32_t n = std::max(from, 1); n < nextRecord(g, kNewsFile); ++n) {
+        g.store.read(kNewsFile, n, item);
+        for (const std::string& text : {item.headline.str(), item.text.str()})
+            if (const std::string fault = newsTextFault(text); !fault.empty())
+                out.push_back("news: item " + std::to_string(n) + " (" + item.headline.str() + "): " + fault);
     }
     return out;
 }
@@ -573,6 +608,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         return !v.empty();
     };
     const int firstYear = yearOf(g->gameDate);
+    std::int32_t newsChecked = 1;  // every item, those of the start included
     for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
         ScenarioYear y;
         y.year = firstYear + yearNo - 1;
@@ -607,6 +643,9 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             dateText(g->gameDate));
             }
             if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (fail(checkLineUps(*g))) break;
+            if (fail(checkNewsTexts(*g, newsChecked))) break;
+            newsChecked = nextRecord(*g, kNewsFile);
             if (monthRolls) addRivalBooks(*g, y);
             if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
                 result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +

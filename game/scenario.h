@@ -1,9 +1,9 @@
 // A whole game played without screens for years by a passive player, and the
 // checks that the world holds together while it runs: the date, every label's
-// money, the schedule, the bills of each day's gigs, the charts and the
-// records. The scenario test and the ten-year benchmark play it; each check
-// also stands alone, so a test can feed it a world with one fault and see it
-// named.
+// money, the schedule, the bills of each day's gigs, the bands' line-ups,
+// the news texts, the charts and the records. The scenario test and the
+// ten-year benchmark play it; each check also stands alone, so a test can
+// feed it a world with one fault and see it named.
 #pragma once
 
 #include <array>
@@ -71,6 +71,14 @@ std::vector<std::string> checkBillsOfDay(Game& g, Date day);
 // existing band and label; no file has grown past the range of its ids.
 std::vector<std::string> checkActs(Game& g);
 
+// No artist is listed by two active bands, read from the line-ups alone
+// (cheap enough for every turn).
+std::vector<std::string> checkLineUps(Game& g);
+
+// The news items from record `from` on read right: no sentence begins in
+// lower case, no token marker is left, no blank is doubled (newsTextFault).
+std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
+
 // The rival labels' rosters: no label the player does not run holds more
 // bands (not retired) than its level. Also gives the number of labels above
 // it in `above` when asked.
@@ -83,7 +91,9 @@ struct ScenarioYear;
 // kMostRivalsBelowZero of them below zero) and keep signing (at least
 // kLeastSignedBands bands signed to any label).
 inline constexpr double kLeastRivalCashMedian = 1250000;
-inline constexpr int kMostRivalsBelowZero = 10;
+// With world events acting on the acts, the tenth year of the shipped world
+// ends with 4 to 11 of about 48 rivals below zero over seeds 1 to 5.
+inline constexpr int kMostRivalsBelowZero = 12;
 inline constexpr int kLeastSignedBands = 180;
 std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 

@@ -1371,6 +1371,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkLabelModel(c, w);
     checkAwardWorld(dataDir, c.out);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
+    checkRootActors(countRootActors(w.event.recs, w.artist.recs, w.band.recs, w.style.recs), c.out);
     checkLiveWorld(dataDir, c.out);
     checkStageShows(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));

@@ -15,6 +15,7 @@
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "recordstore/news.h"
 #include "recordstore/worldfiles.h"
 #include "support/tempdir.h"
 
@@ -111,6 +112,8 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     Game& gm = *g;
     EXPECT_TRUE(checkCharts(gm).empty()) << joined(checkCharts(gm));
     EXPECT_TRUE(checkActs(gm).empty()) << joined(checkActs(gm));
+    EXPECT_TRUE(checkLineUps(gm).empty()) << joined(checkLineUps(gm));
+    EXPECT_TRUE(checkNewsTexts(gm, 1).empty()) << joined(checkNewsTexts(gm, 1));
 
     // Cash changed without a ledger.
     MoneyWatch money;
@@ -158,6 +161,20 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     gm.store.write(kBandFile, nb, b);
     const auto actFaults = checkActs(gm);
     EXPECT_TRUE(names(actFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands")) << joined(actFaults);
+    const auto lineUpFaults = checkLineUps(gm);
+    ASSERT_EQ(lineUpFaults.size(), 1u);
+    EXPECT_TRUE(names(lineUpFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands " +
+                                        std::to_string(na) + " and " + std::to_string(nb)))
+        << lineUpFaults[0];
+
+    // A news item whose sentence begins with a token that expanded in lower case.
+    const std::int32_t newsFrom = nextRecord(gm, kNewsFile);
+    addNews(gm, gm.gameDate, "Sam Reed released", "Sam Reed has been released. he says he is a changed man.", 0, 0, 0,
+            false, "");
+    const auto newsFaults = checkNewsTexts(gm, newsFrom);
+    ASSERT_EQ(newsFaults.size(), 1u);
+    EXPECT_TRUE(names(newsFaults, "item " + std::to_string(newsFrom) + " (Sam Reed released): a sentence begins in lower case"))
+        << newsFaults[0];
 
     // A rival holding one band more than its level: unsigned bands signed to it.
     EXPECT_TRUE(checkRivalRosters(gm).empty()) << joined(checkRivalRosters(gm));
@@ -212,7 +229,7 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         const char* says;
     } cases[] = {
         {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; }, "median cash is 1249999, below 1250000"},
-        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; }, "11 rival labels are below zero"},
+        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; }, "13 rival labels are below zero"},
         {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; }, "only 179 bands are signed"},
     };
     for (const Case& c : cases) {
