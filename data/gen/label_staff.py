@@ -114,6 +114,12 @@ CASH = {"major": (30_000_000, 60_000_000), "sub": (5_000_000, 14_000_000), "indi
 # The cash each kind starts with: the draw above, in its place in the
 # sequence, taken across to this range.
 CASH_RANGE = {"major": (30_000_000, 60_000_000), "sub": (8_000_000, 16_000_000), "indie": (2_000_000, 4_500_000)}
+# A small label or a sub-label keeps back at least RESERVE_FLOOR and
+# RESERVE_YEARS years of its wages: one left without bands pays its staff out
+# of the reserve for the years of a game, and it has the same room above the
+# reserve to sign bands as it would with half its money kept back.
+RESERVE_FLOOR = 1_000_000
+RESERVE_YEARS = 6
 AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
 # The skills a head of each department is best at.
 ROLE_SKILLS = {0: ("judgingAbility", "judgingPotential"), 1: ("financialSkills",), 2: ("peopleSkills",),
@@ -183,6 +189,16 @@ def skills(rng, ability, role=None):
         for s in ROLE_SKILLS[role]:
             out[s] = min(100, max(out[s], ability - rng.randrange(6)))
     return out
+
+
+# The sub-labels, and the independents far from the big markets, sign bands
+# of any style (their heads still lean to the flavour given above): a
+# sub-label signs what its scouts find within its level, which keeps the
+# signed pool broad, and the Oceania and Other Territories charts live on
+# the releases of the few labels that sign acts there.
+ANY_STYLE = {"Wattlebird Records", "Coral Fathom Music", "Kahikatea Records", "Longwhite Sound",
+             "Kingstone Yard Records", "Savanna Drum Records", "Cielo Rojo Discos", "Tenkuu Records",
+             "Areia Branca Discos"}
 
 
 def main():
@@ -296,14 +312,19 @@ def main():
             departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
                                 "headStaffId": head_id})
             wage_bill += department_cost(counts, head_wage)
-        # A small label keeps half its money back: it stops signing while it
-        # still has years of wages in hand.
+        # A small label keeps half its money back, and at least the floor and
+        # RESERVE_YEARS of wages: it stops signing while it still has years of
+        # wages in hand.
         reserve_share = {"major": 0.15, "sub": 0.5, "indie": 0.5}[kind]
         reserve = int(round(cash * reserve_share, -4))
+        if kind != "major":
+            room = cash - reserve
+            reserve = max(reserve, int(round(RESERVE_FLOOR + RESERVE_YEARS * wage_bill * 52, -4)))
+            cash = reserve + room
         if wage_bill * 52 > level_of(rep) * BAND_YEAR or cash - reserve < wage_bill * 52:
             sys.exit(f"{name}: a year's wages of {wage_bill * 52} are more than its level of bands brings in "
                      f"or than its cash above the reserve")
-        style_id = style_for(flavour)
+        style_id = 0 if kind == "sub" or name in ANY_STYLE else style_for(flavour)
         cmin, cmax = (0, 100) if kind == "major" else (rng.randint(0, 25), rng.randint(70, 100))
         if flavour in ("punk", "metal", "hiphop"):
             cmin, cmax = rng.randint(20, 40), 100
