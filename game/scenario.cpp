@@ -342,15 +342,51 @@ std::vector<std::string> checkRivalRosters(Game& g, int* above) {
 std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
     std::vector<std::string> out;
     const std::string year = "rivals: year " + std::to_string(y.year) + ": ";
+    const auto pounds = [](double v) { return std::to_string(std::lround(v)); };
     if (y.rivalCashMedian < kLeastRivalCashMedian)
-        out.push_back(year + "the rival labels' median cash is " + std::to_string(std::lround(y.rivalCashMedian)) +
-                      ", below " + std::to_string(std::lround(kLeastRivalCashMedian)));
+        out.push_back(year + "the rival labels' median cash is " + pounds(y.rivalCashMedian) + ", below " +
+                      pounds(kLeastRivalCashMedian));
+    if (y.rivalCashMedian > kMostRivalCashMedian)
+        out.push_back(year + "the rival labels' median cash is " + pounds(y.rivalCashMedian) + ", above " +
+                      pounds(kMostRivalCashMedian));
     if (y.rivalsBelowZero > kMostRivalsBelowZero)
         out.push_back(year + std::to_string(y.rivalsBelowZero) + " rival labels are below zero, more than " +
                       std::to_string(kMostRivalsBelowZero));
     if (y.signedBands < kLeastSignedBands)
         out.push_back(year + "only " + std::to_string(y.signedBands) + " bands are signed, fewer than " +
                       std::to_string(kLeastSignedBands));
+    if (y.signedMeanFame > kMostSignedMeanFame) {
+        char fame[64];
+        std::snprintf(fame, sizeof fame, "%.2f, above %.2f", y.signedMeanFame, kMostSignedMeanFame);
+        out.push_back(year + "the signed bands' mean world fame is " + fame);
+    }
+    return out;
+}
+
+namespace {
+
+// "chart 3 (Oceania albums)": a chart by its number and its name.
+std::string chartText(int chart) {
+    static constexpr std::array<const char*, 5> kTerritories = {"UK", "North America", "Europe", "Oceania",
+                                                                "Other Territories"};
+    if (chart < 0 || chart > 9) return "chart " + std::to_string(chart);
+    return "chart " + std::to_string(chart) + " (" + kTerritories[static_cast<std::size_t>(chart % 5)] +
+           (chart < 5 ? " albums)" : " singles)");
+}
+
+}  // namespace
+
+std::vector<std::string> checkChartYear(const ScenarioYear& y) {
+    std::vector<std::string> out;
+    const std::string year = "charts: year " + std::to_string(y.year) + ": ";
+    if (y.oldestNumberOneWeeks > kOldestNumberOneWeeks)
+        out.push_back(year + "the number one of " + chartText(y.oldestNumberOneChart) + " was released " +
+                      std::to_string(y.oldestNumberOneWeeks) + " weeks before, more than " +
+                      std::to_string(kOldestNumberOneWeeks));
+    if (y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
+        out.push_back(year + chartText(y.fewestNewChart) + " had only " + std::to_string(y.fewestNewChartEntries) +
+                      (y.fewestNewChartEntries == 1 ? " new entry" : " new entries") + " in a quarter, fewer than " +
+                      std::to_string(kLeastNewChartEntries));
     return out;
 }
 
@@ -682,7 +718,10 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             yearEndFigures(*g, y);
         }
         countBands(*g, y);
-        if (settings.checkInvariants && yearNo >= 2) fail(checkRivalYear(y));
+        if (settings.checkInvariants && yearNo >= 2) {
+            fail(checkRivalYear(y));
+            fail(checkChartYear(y));
+        }
         y.newBands = nextRecord(*g, kBandFile) - bandsBefore;
         y.newArtists = nextRecord(*g, kArtistFile) - artistsBefore;
         y.ukWeeklySales = sundays ? salesSum / sundays : 0;

@@ -216,29 +216,56 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     EXPECT_EQ(fullest, DaySchedule::kSlots);
 }
 
-// The rivals' year: in business and signing, or each shortfall named.
+// The rivals' and the charts' year: in business, signing new names and the
+// charts moving, or each shortfall named.
 TEST(ScenarioRivalYear, NamesEachShortfall) {
     ScenarioYear sound;
     sound.year = 2006;
     sound.rivalCashMedian = kLeastRivalCashMedian;
     sound.rivalsBelowZero = kMostRivalsBelowZero;
     sound.signedBands = kLeastSignedBands;
-    EXPECT_TRUE(checkRivalYear(sound).empty()) << joined(checkRivalYear(sound));
+    sound.signedMeanFame = kMostSignedMeanFame;
+    sound.oldestNumberOneWeeks = kOldestNumberOneWeeks;
+    sound.oldestNumberOneChart = 8;
+    sound.fewestNewChartEntries = kLeastNewChartEntries;
+    sound.fewestNewChart = 3;
+    const auto checks = [](const ScenarioYear& y) {
+        auto v = checkRivalYear(y);
+        for (auto& c : checkChartYear(y)) v.push_back(c);
+        return v;
+    };
+    EXPECT_TRUE(checks(sound).empty()) << joined(checks(sound));
+    ScenarioYear rich = sound;
+    rich.rivalCashMedian = kMostRivalCashMedian;
+    EXPECT_TRUE(checks(rich).empty()) << joined(checks(rich));
+    ScenarioYear quarterless = sound;  // no quarter closed: nothing to count
+    quarterless.fewestNewChartEntries = -1;
+    EXPECT_TRUE(checks(quarterless).empty()) << joined(checks(quarterless));
     struct Case {
         void (*change)(ScenarioYear&);
         const char* says;
     } cases[] = {
-        {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; }, "median cash is 1249999, below 1250000"},
-        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; }, "13 rival labels are below zero"},
-        {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; }, "only 179 bands are signed"},
+        {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; },
+         "rivals: year 2006: the rival labels' median cash is 1249999, below 1250000"},
+        {[](ScenarioYear& y) { y.rivalCashMedian = kMostRivalCashMedian + 1; },
+         "rivals: year 2006: the rival labels' median cash is 18000001, above 18000000"},
+        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; },
+         "rivals: year 2006: 11 rival labels are below zero, more than 10"},
+        {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; },
+         "rivals: year 2006: only 179 bands are signed, fewer than 180"},
+        {[](ScenarioYear& y) { y.signedMeanFame = 31.12; },
+         "rivals: year 2006: the signed bands' mean world fame is 31.12, above 31.00"},
+        {[](ScenarioYear& y) { y.oldestNumberOneWeeks = kOldestNumberOneWeeks + 1; },
+         "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
+        {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
+         "charts: year 2006: chart 3 (Oceania albums) had only 1 new entry in a quarter, fewer than 2"},
     };
     for (const Case& c : cases) {
         ScenarioYear y = sound;
         c.change(y);
-        const auto v = checkRivalYear(y);
+        const auto v = checks(y);
         ASSERT_EQ(v.size(), 1u) << joined(v);
-        EXPECT_NE(v[0].find("rivals: year 2006: "), std::string::npos) << v[0];
-        EXPECT_NE(v[0].find(c.says), std::string::npos) << v[0];
+        EXPECT_EQ(v[0], c.says);
     }
 }
 
