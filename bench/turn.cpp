@@ -350,8 +350,9 @@ BENCHMARK_MAIN();
 // Ten game years from a new game on the built world, played as the scenario
 // test plays them (a passive player answering what must be answered, a save
 // and load after year five) without its checks. Reports each year's time,
-// the slowest turn with its day and what it ran, and the peak memory.
-// Targets: every year under 1 s, no turn over 50 ms.
+// the slowest turn with its day and what it ran, the turn that took the most
+// CPU time with its day, and the peak memory. Targets, on one core: every
+// year under 0.6 s, no turn over 25 ms of CPU.
 void BM_TenYears(benchmark::State& state) {
     std::vector<vm::ScenarioYear> years;
     for (auto _ : state) {
@@ -365,7 +366,8 @@ void BM_TenYears(benchmark::State& state) {
         }
         years = r.years;
     }
-    double worst = 0, slowestYear = 0;
+    double worst = 0, slowestYear = 0, mostCpu = 0;
+    vm::Date mostCpuOn;
     std::string worstTurn;
     for (const vm::ScenarioYear& y : years) {
         state.counters["year" + std::to_string(y.year) + "_s"] = y.seconds;
@@ -374,11 +376,18 @@ void BM_TenYears(benchmark::State& state) {
             worst = y.slowestTurnSeconds;
             worstTurn = y.summary();
         }
+        if (y.mostCpuTurnSeconds > mostCpu) {
+            mostCpu = y.mostCpuTurnSeconds;
+            mostCpuOn = y.mostCpuTurnDate;
+        }
     }
     state.counters["slowest_year_s"] = slowestYear;
     state.counters["worst_turn_ms"] = worst * 1000;
+    // The most CPU time any turn took (a busy machine's waits left out), and its day.
+    state.counters["turn_most_cpu_ms"] = mostCpu * 1000;
+    state.counters["most_cpu_on"] = TurnTimes::dayNumber(mostCpuOn);
     state.counters["peak_MiB"] = peakMemoryMiB();
-    state.SetLabel(worstTurn);
+    state.SetLabel("most CPU on " + std::to_string(static_cast<long>(TurnTimes::dayNumber(mostCpuOn))) + "; " + worstTurn);
 }
 BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);
 
