@@ -390,16 +390,24 @@ const Long* firstEntryOf(const Game::BusyDay& day, Integer band) {
     return at == 0 ? nullptr : &day.firstEntry[at - 1u].second;
 }
 
-// Notes that the entry makes the band busy, unless an earlier one does.
-void addFirstEntry(Game::BusyDay& day, Integer band, Long entry) {
+// Notes that the entry of the day's item `at` makes the band busy, unless an
+// earlier item's does; it takes the place of a later item's.
+void addFirstEntry(Game::BusyDay& day, Integer band, Long entry, std::uint32_t at) {
     if ((day.firstEntry.size() + 1) * 2 > day.slots.size()) {
         day.slots.assign(std::max<std::size_t>(16, day.slots.size() * 2), 0);
         for (std::size_t k = 0; k < day.firstEntry.size(); ++k)
             day.slots[busySlot(day, day.firstEntry[k].first)] = static_cast<std::uint16_t>(k + 1);
     }
     const std::size_t h = busySlot(day, band);
-    if (day.slots[h] != 0) return;
+    if (const std::uint16_t k = day.slots[h]; k != 0) {
+        if (day.firstAt[k - 1u] > at) {
+            day.firstEntry[k - 1u].second = entry;
+            day.firstAt[k - 1u] = at;
+        }
+        return;
+    }
     day.firstEntry.emplace_back(band, entry);
+    day.firstAt.push_back(at);
     day.slots[h] = static_cast<std::uint16_t>(day.firstEntry.size());
 }
 
@@ -485,33 +493,83 @@ bool billChanged(const Game::BusyDay::Item& item, const std::vector<std::pair<st
 // Answers for the day's items from `from` on: for every band, the first
 // entry of the day record (in its order) that makes it busy: an entry of its
 // own of a busy type, or a gig, travel or rest day of a bill it stands on.
-// Bands answered by earlier items keep their answers. Answering the items
-// again (`again`) after bills they read have changed, only the bills read
-// from a changed record are read again.
-void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out, bool again = false) {
-    std::vector<Integer> kept;  // answering again: the bills anew
-    if (again) kept.reserve(out.bills.size());
-    std::vector<Integer>& bills = again ? kept : out.bills;
+// Bands answered by earlier items keep their answers.
+void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out) {
     for (std::size_t i = from; i < out.items.size(); ++i) {
         Game::BusyDay::Item& item = out.items[i];
-        if (isBusyType(item.type)) addFirstEntry(out, item.band, item.ownId);
+        const auto at = static_cast<std::uint32_t>(i);
+        if (isBusyType(item.type)) addFirstEntry(out, item.band, item.ownId, at);
         if (!isGigItem(item.type)) continue;
         out.lastGig = item.gig;
         out.readGig = true;
-        if (!again || billChanged(item, out.unnoted)) {
-            readBill(g, key, item, out.unnoted, again, bills);
-        } else {
-            const auto read = out.bills.begin() + item.billAt;
-            item.billAt = static_cast<std::uint32_t>(bills.size());
-            bills.insert(bills.end(), read, read + item.billSize);
-        }
+        readBill(g, key, item, {}, false, out.bills);
         if (item.festival != 0) {
             out.lastFestival = item.festival;
             out.readFestival = true;
         }
-        for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(out, bills[k], item.ownId);
+        for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(out, out.bills[k], item.ownId, at);
     }
-    if (again) out.bills.swap(kept);
+}
+
+// Answers the day again after records its bills were read from have changed
+// (`unnoted`): only the bills read from a changed record are read again.
+// When each of them has only gained bands, the bands gained take their
+// answers from its item and every other answer stands; otherwise every
+// answer is made again from the items.
+void rebillBusyDay(Game& g, long key, Game::BusyDay& day) {
+    std::vector<std::size_t> changed;
+    bool onlyGained = true;
+    for (std::size_t i = 0; i < day.items.size(); ++i) {
+        Game::BusyDay::Item& item = day.items[i];
+        if (!isGigItem(item.type) || !billChanged(item, day.unnoted)) continue;
+        const std::size_t was = item.billAt, wasSize = item.billSize;
+        readBill(g, key, item, day.unnoted, true, day.bills);  // the bill read anew goes on the end
+        const auto now = day.bills.begin() + item.billAt, nowEnd = now + item.billSize;
+        for (std::size_t k = was; k < was + wasSize && onlyGained; ++k)
+            onlyGained = std::find(now, nowEnd, day.bills[k]) != nowEnd;
+        changed.push_back(i);
+    }
+    day.unnoted.clear();
+    day.lastFestival = 0;
+    day.readFestival = false;
+    std::size_t billed = 0;
+    for (const Game::BusyDay::Item& item : day.items) {
+        if (!isGigItem(item.type)) continue;
+        billed += item.billSize;
+        if (item.festival == 0) continue;
+        day.lastFestival = item.festival;
+        day.readFestival = true;
+    }
+    if (onlyGained) {
+        for (const std::size_t i : changed) {
+            const Game::BusyDay::Item& item = day.items[i];
+            for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k)
+                addFirstEntry(day, day.bills[k], item.ownId, static_cast<std::uint32_t>(i));
+        }
+    } else {
+        day.firstEntry.clear();
+        day.firstAt.clear();
+        std::fill(day.slots.begin(), day.slots.end(), std::uint16_t{0});  // the table keeps its size
+        for (std::size_t i = 0; i < day.items.size(); ++i) {
+            const Game::BusyDay::Item& item = day.items[i];
+            const auto at = static_cast<std::uint32_t>(i);
+            if (isBusyType(item.type)) addFirstEntry(day, item.band, item.ownId, at);
+            if (!isGigItem(item.type)) continue;
+            for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(day, day.bills[k], item.ownId, at);
+        }
+    }
+    // The bills read before their change are let go once they are most of the list.
+    if (day.bills.size() > 2 * billed + 64) {
+        std::vector<Integer> kept;
+        kept.reserve(billed);
+        for (Game::BusyDay::Item& item : day.items) {
+            if (!isGigItem(item.type)) continue;
+            const auto from = day.bills.begin() + item.billAt;
+            item.billAt = static_cast<std::uint32_t>(kept.size());
+            kept.insert(kept.end(), from, from + item.billSize);
+        }
+        day.bills.swap(kept);
+    }
 }
 
 // The entries a day record lists (at most the slots of a day), read without the rest of the record.
@@ -557,12 +615,7 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     Game::BusyDay& day = g.busyDays.days[key];
     if (day.rebill) {
         day.rebill = false;
-        day.firstEntry.clear();
-        std::fill(day.slots.begin(), day.slots.end(), std::uint16_t{0});  // the table keeps its size
-        day.lastGig = day.lastFestival = 0;
-        day.readGig = day.readFestival = false;
-        answerBusyItems(g, key, 0, day, true);
-        day.unnoted.clear();
+        rebillBusyDay(g, key, day);
     }
     if (day.built && !day.recheck) return &day;
     std::vector<Long>& list = g.busyDays.dayIds;

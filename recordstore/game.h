@@ -74,6 +74,8 @@ struct Game {
     } byBand;
     // The titles the discs hold, for the album-name search.
     TextIndex discTitles{DiscRecord::kFile, fieldOffset<DiscRecord>("title"), decltype(DiscRecord::title)::size()};
+    // The names the bands hold, for the band-name search.
+    TextIndex bandNames{BandRecord::kFile, fieldOffset<BandRecord>("name"), decltype(BandRecord::name)::size()};
 
     // Which bands a day's schedule makes busy, by day, kept while the day
     // record and every entry, gig, tour and festival record its answers were
@@ -102,6 +104,7 @@ struct Game {
         // only these (and what is read through them) afresh.
         std::vector<std::pair<std::uint8_t, Long>> unnoted;
         std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy
+        std::vector<std::uint32_t> firstAt;                   // the place in items of each first entry
         std::vector<std::uint16_t> slots;                     // by hash of band: its place in firstEntry + 1 (0: none)
         Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)
         Long lastFestival = 0;  // the festival the day read last (when readFestival)

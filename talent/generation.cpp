@@ -1,6 +1,7 @@
 #include "talent/generation.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -500,48 +501,26 @@ std::string pickBandName(Game& g) {
         if (band.memberCount < 1 || !g.store.tryRead(ArtistRecord::kFile, band.memberIds[0], g.buf.artist)) return {};
         return g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
     }
-    // Whether a name is taken by any band, this band's own included. A long
-    // game holds thousands of bands and drains the pool of names, so every
-    // band's name field is read once for the call, as stored (padded with
-    // blanks), with its hash; a draw is padded alike and looked up by hash.
+    // Whether a name is taken by any band, this band's own included: the
+    // names compared trimmed, a draw cut to the width of a band's name. The
+    // band's stored record (when it has one) stands for the band as it is in
+    // the buffer. The bands' names are counted by the game's index: a long
+    // game holds thousands of bands and drains the pool of names.
     static const long nameAt = fieldOffset<BandRecord>("name");
     static constexpr std::size_t nameWidth = decltype(BandRecord::name)::size();
-    const auto padded = [](std::string_view n) {
-        std::string p(trimmedView(n.substr(0, std::min(n.size(), nameWidth))));
-        p.resize(nameWidth, ' ');
-        return p;
-    };
-    const std::hash<std::string_view> hashOf;
-    const std::string own = padded(band.name.str());
-    std::string fields;               // every other band's name field, end to end
-    std::vector<std::size_t> hashes;  // and its hash
-    bool gathered = false;
+    const auto cut = [](std::string_view n) { return trimmedView(n.substr(0, std::min(n.size(), nameWidth))); };
+    const std::string ownName = band.name.str();
+    const std::string_view own = cut(ownName);
+    const RecordFile& bandFile = g.store.file(BandRecord::kFile);
+    std::array<char, nameWidth> stored{};
+    const bool hasRecord = band.id >= 1 && band.id < bandFile.nextRecord();
+    if (hasRecord) bandFile.readBytes(band.id, static_cast<std::size_t>(nameAt), stored.data(), nameWidth);
+    const std::string_view storedName = trimmedView(std::string_view(stored.data(), nameWidth));
     const auto isTaken = [&](std::string_view candidate) {
-        const std::string p = padded(candidate);
-        if (p == own) return true;
-        if (!gathered) {
-            gathered = true;
-            const RecordFile& bandFile = g.store.file(BandRecord::kFile);
-            const std::size_t bands = static_cast<std::size_t>(bandFile.nextRecord() - 1);
-            fields.resize(bands * nameWidth);
-            hashes.resize(bands);
-            for (std::size_t i = 0; i < bands; ++i) {
-                char* at = fields.data() + i * nameWidth;
-                const std::int32_t n = static_cast<std::int32_t>(i + 1);
-                if (n == band.id) {
-                    own.copy(at, nameWidth);
-                } else {
-                    bandFile.readBytes(n, static_cast<std::size_t>(nameAt), at, nameWidth);
-                    // A name not padded with plain blanks is padded so.
-                    if (at[nameWidth - 1] != ' ') padded(std::string_view(at, nameWidth)).copy(at, nameWidth);
-                }
-                hashes[i] = hashOf(std::string_view(at, nameWidth));
-            }
-        }
-        const std::size_t h = hashOf(p);
-        for (std::size_t i = 0; i < hashes.size(); ++i)
-            if (hashes[i] == h && std::string_view(fields.data() + i * nameWidth, nameWidth) == p) return true;
-        return false;
+        const std::string_view name = cut(candidate);
+        if (name == own) return true;
+        const int holders = g.bandNames.count(g.store, name) - (hasRecord && storedName == name ? 1 : 0);
+        return holders > 0;
     };
     BandNameRecord& name = g.buf.bandName;
     for (int tries = 1;; ++tries) {

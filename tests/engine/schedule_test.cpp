@@ -224,13 +224,14 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     writeFestival();
     const Date aug11 = dateSerial(2004, 8, 11), aug12 = dateSerial(2004, 8, 12);
     const Long gigDay = add(kGigDay, aug10, 7, 1);
-    add(kTravelDay, aug11, 7, 1);
+    const Long travel = add(kTravelDay, aug11, 7, 1);
     add(kGigDay, aug11, 0, 2);
     ScheduleEntry media = entry(kMediaAppearance, aug12, 20);
     ASSERT_TRUE(addScheduleEntry(g(), media));
 
     const Date days[] = {aug10, aug11, aug12};
-    const Integer bands[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21};
+    const Integer bands[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21, 22};
+    // Each band's answer on each day, then each day's busy bands as a set.
     auto answers = [&] {
         std::vector<Long> out;
         for (const Date d : days)
@@ -238,6 +239,13 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
                 setBand(b);
                 out.push_back(bandEntryOn(g(), 1, d));
             }
+        for (const Date d : days) {
+            std::vector<Integer> busy;
+            addBandsBusyOn(g(), d, busy);
+            std::sort(busy.begin(), busy.end());
+            out.push_back(-1);
+            out.insert(out.end(), busy.begin(), busy.end());
+        }
         return out;
     };
     auto afresh = [&] {
@@ -279,6 +287,20 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     // An entry added to a day already answered.
     add(kRecordingSession, aug10, 10);
     check("an entry added");
+    // A band busy late in a day joins the bill of the day's first entry,
+    // which becomes its answer; then a band leaves that bill.
+    add(kRecordingSession, aug11, 22);
+    answers();
+    gig.bandIds[3] = 22;
+    g().store.write(kGigFile, 1, gig);
+    tour.actCount = 3;
+    g().store.write(kTourFile, 1, tour);
+    check("a band busy later that day joins a bill");
+    setBand(22);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug11), travel);
+    gig.bandIds[1] = 9;
+    g().store.write(kGigFile, 1, gig);
+    check("a band leaves a bill");
     // A media appearance keeps its record when filed again on another day:
     // both days list it, and both follow its rewrite.
     answers();
