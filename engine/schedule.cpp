@@ -13,6 +13,7 @@
 
 #include "engine/dispatch.h"
 #include "recordstore/dates.h"
+#include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/text.h"
@@ -58,6 +59,21 @@ bool useYearFile(Game& g, int year, bool create) {
     return true;
 }
 
+// The year file of `year` as it stands in memory: where it is held, current
+// or kept aside, without making it the open year file; otherwise opened as
+// useYearFile opens it. Null when the year has no file.
+const RecordFile* yearFileFor(Game& g, int year) {
+    auto& held = g.busyDays.yearHeld;
+    const auto known = std::find_if(held.begin(), held.end(), [&](const auto& y) { return y.first == year; });
+    if (known != held.end())
+        if (const RecordFile* f = g.store.held(kYearFile, known->second)) return f;
+    if (!useYearFile(g, year, false)) return nullptr;
+    const RecordFile& f = g.store.file(kYearFile);
+    if (known != held.end()) known->second = f.identity();
+    else held.emplace_back(year, f.identity());
+    return &f;
+}
+
 // Whole days of a date, for comparisons that ignore the time of day.
 double wholeDays(Date d) { return std::floor(d.serial); }
 
@@ -71,11 +87,12 @@ int dayEntryCount(const DaySchedule& day) {
 }
 
 void readDaySchedule(Game& g, Date day) {
-    if (!useYearFile(g, yearOf(day), false)) {
+    const RecordFile* f = yearFileFor(g, yearOf(day));
+    if (!f) {
         g.buf.daySchedule = DaySchedule{};
         return;
     }
-    g.store.read(kYearFile, dayOfYear(day), g.buf.daySchedule);
+    f->read(dayOfYear(day), g.buf.daySchedule);
 }
 
 void createYearFile(Game& g, Integer year) {
@@ -83,8 +100,13 @@ void createYearFile(Game& g, Integer year) {
     const int days = dayOfYear(dateSerial(year, 12, 31));
     // A year file open from an earlier use must not later overwrite the new one.
     closeYearFile(g);
-    const std::size_t len = static_cast<std::size_t>(DaySchedule::kLength);
-    writeWholeFile(yearFilePath(g, year), std::vector<unsigned char>(len * static_cast<std::size_t>(days), 0));
+    // An empty file taken to its length: the system fills it with zeros, so
+    // no year's worth of empty records is made in memory first.
+    const std::filesystem::path path = yearFilePath(g, year);
+    writeWholeFile(path, {});
+    std::error_code ec;
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(DaySchedule::kLength) * static_cast<std::uintmax_t>(days), ec);
+    if (ec) throw DataError(path, "The file could not be written");
     g.lastScheduleYear = year;
 }
 
@@ -169,12 +191,27 @@ std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries) {
         lastYear = std::max(lastYear, filings.back().year);
     }
     if (lastYear > g.lastScheduleYear) createYearFile(g, static_cast<Integer>(lastYear));
-    std::stable_sort(filings.begin(), filings.end(), [](const Filing& a, const Filing& b) {
-        return a.year != b.year ? a.year < b.year : a.day < b.day;
-    });
+    // By day, entries of one day in the order given: counted into place when
+    // the days lie within a few years (a year's birthdays, say), else sorted.
+    int firstYear = lastYear;
+    for (const Filing& f : filings) firstYear = std::min(firstYear, f.year);
+    constexpr int kCountedYears = 4;
+    if (lastYear - firstYear < kCountedYears) {
+        const auto slot = [&](const Filing& f) { return static_cast<std::size_t>((f.year - firstYear) * 367 + f.day); };
+        std::vector<std::size_t> start(kCountedYears * 367 + 1, 0);
+        for (const Filing& f : filings) ++start[slot(f) + 1];
+        for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+        std::vector<Filing> byDay(filings.size());
+        for (const Filing& f : filings) byDay[start[slot(f)]++] = f;
+        filings.swap(byDay);
+    } else {
+        std::stable_sort(filings.begin(), filings.end(), [](const Filing& a, const Filing& b) {
+            return a.year != b.year ? a.year < b.year : a.day < b.day;
+        });
+    }
 
     // The room each day has decides which entries are filed, as one by one.
-    std::vector<bool> filed(entries.size(), false);
+    std::vector<char> filed(entries.size(), 0);
     for (std::size_t first = 0; first < filings.size();) {
         std::size_t last = first;
         while (last < filings.size() && filings[last].year == filings[first].year && filings[last].day == filings[first].day)
@@ -277,15 +314,15 @@ constexpr long kSeveralDays = kNoDay + 1;
 void clearBusyDays(Game::BusyCache& c) {
     c.days.clear();
     for (auto& w : c.watched) {
-        for (auto& d : w.days) d.clear();
-        std::fill(w.only.begin(), w.only.end(), kNoDay);
+        w.days.forEach([](std::vector<long>& d) { d.clear(); });
+        w.only.forEach([](long& only) { only = kNoDay; });
     }
     c.readerCount = 0;
 }
 
 // Drops the answers of the days that read entry n.
 void dropEntryReaders(Game::BusyCache& c, std::size_t r) {
-    std::vector<long>& only = c.watched[0].only;
+    PagedTable<long>& only = c.watched[0].only;
     if (r >= only.size() || only[r] == kNoDay) return;
     if (only[r] == kSeveralDays) {
         std::vector<long> reading;
@@ -325,8 +362,7 @@ void validateBusyDays(Game& g) {
                 }
                 if (r >= w.days.size() || w.days[r].empty()) return;
                 at.read(f, i, n, now.data());
-                if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
-                    return;
+                if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes[r])) return;
                 // The entries stand: only the bills are read again.
                 for (const long day : w.days[r]) {
                     const auto it = c.days.find(day);
@@ -353,7 +389,7 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     Game::BusyCache::Watch& w = g.busyDays.watched[file];
     const std::size_t r = static_cast<std::size_t>(n);
     if (file == 0) {
-        if (r >= w.only.size()) w.only.resize(std::max(r + 1, w.only.size() * 2), kNoDay);
+        w.only.reach(r, kNoDay);
         long& only = w.only[r];
         if (only == kNoDay) {
             only = key;
@@ -363,14 +399,14 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
         }
         return;
     }
-    if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
+    w.days.reach(r);
     std::vector<long>& days = w.days[r];
     if (std::find(days.begin(), days.end(), key) != days.end()) return;
     const BusyFields& at = busyFields();
     const std::size_t width = at.width[file];
     if (days.empty()) {
-        if (w.bytes.size() < w.days.size() * width) w.bytes.resize(w.days.size() * width);
-        at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes.data() + r * width);
+        w.bytes.reach(r, width);
+        at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes[r]);
     }
     days.push_back(key);
     ++g.busyDays.readerCount;
@@ -572,22 +608,21 @@ void rebillBusyDay(Game& g, long key, Game::BusyDay& day) {
     }
 }
 
-// The entries a day record lists (at most the slots of a day), read without the rest of the record.
-void readDayEntries(Game& g, Date date, std::vector<Long>& ids) {
+// The entries a day record of the year file lists (at most the slots of a
+// day), read without the rest of the record.
+void readDayEntries(const RecordFile& f, Date date, std::vector<Long>& ids) {
     static const long kCountAt = fieldOffset<DaySchedule>("count");
     static const long kIdsAt = fieldOffset<DaySchedule>("entryIds");
-    const RecordFile& f = g.store.file(kYearFile);
     const Integer day = dayOfYear(date);
     const int n = std::clamp<int>(f.readField<Integer>(day, kCountAt), 0, DaySchedule::kSlots);
     ids.resize(static_cast<std::size_t>(n));
     if (n > 0) f.readBytes(day, static_cast<std::size_t>(kIdsAt), ids.data(), ids.size() * sizeof(Long));
 }
 
-// Marks for a recheck the days of the open year file whose day records were
+// Marks for a recheck the days of the year file whose day records were
 // written since the last look (all its days when that is not known).
-void followYearFile(Game& g) {
+void followYearFile(Game& g, const RecordFile& f) {
     Game::BusyCache& c = g.busyDays;
-    const RecordFile& f = g.store.file(kYearFile);
     Game::BusyCache::YearFileSeen& seen = c.yearFiles[f.identity()];
     if (seen.seen == f.changes()) return;
     const int year = seen.year;
@@ -609,8 +644,9 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     // The answers of a day are made once and kept until a record they rest
     // on changes: planners ask for many bands and days in a row.
     validateBusyDays(g);
-    if (!useYearFile(g, yearOf(date), false)) return nullptr;
-    followYearFile(g);
+    const RecordFile* yearFile = yearFileFor(g, yearOf(date));
+    if (!yearFile) return nullptr;
+    followYearFile(g, *yearFile);
     const long key = static_cast<long>(wholeDays(date));
     Game::BusyDay& day = g.busyDays.days[key];
     if (day.rebill) {
@@ -619,7 +655,7 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     }
     if (day.built && !day.recheck) return &day;
     std::vector<Long>& list = g.busyDays.dayIds;
-    readDayEntries(g, date, list);
+    readDayEntries(*yearFile, date, list);
     day.recheck = false;
     if (day.built && day.ids == list) return &day;
     if (!day.built || day.ids.size() > list.size() || !std::equal(day.ids.begin(), day.ids.end(), list.begin())) {

@@ -15,6 +15,7 @@
 #include "recordstore/buffers.h"
 #include "recordstore/clock.h"
 #include "recordstore/folders.h"
+#include "recordstore/pagedtable.h"
 #include "recordstore/random.h"
 #include "recordstore/recordindex.h"
 #include "recordstore/recordstore.h"
@@ -74,6 +75,12 @@ struct Game {
     } byBand;
     // The titles the discs hold, for the album-name search.
     TextIndex discTitles{DiscRecord::kFile, fieldOffset<DiscRecord>("title"), decltype(DiscRecord::title)::size()};
+    // The territory each media outlet reaches (as outletTerritory answers it),
+    // by record number - 1, kept while the media and country files stand.
+    struct OutletReach {
+        std::uint64_t media = 0, mediaSeen = 0, countries = 0, countriesSeen = 0;
+        std::vector<std::int8_t> territory;
+    } outletReach;
     // The names the bands hold, for the band-name search.
     TextIndex bandNames{BandRecord::kFile, fieldOffset<BandRecord>("name"), decltype(BandRecord::name)::size()};
 
@@ -116,9 +123,9 @@ struct Game {
         // the writes seen and, by record number, the days whose answers read
         // the record and the bytes they read of it.
         struct Watch {
-            std::vector<std::vector<long>> days;
-            std::vector<long> only;  // entries: the one day that read it (or none, or several)
-            std::vector<unsigned char> bytes;
+            PagedTable<std::vector<long>> days;
+            PagedTable<long> only;  // entries: the one day that read it (or none, or several)
+            PagedRows bytes;
         };
         std::array<std::uint64_t, 4> identity{}, seen{};
         std::array<Watch, 4> watched;
@@ -128,6 +135,9 @@ struct Game {
             std::uint64_t seen = 0;
         };
         std::unordered_map<std::uint64_t, YearFileSeen> yearFiles;
+        // Each year's file as last used (year, identity): the answers read it
+        // where it is held, current or kept aside, without making it current.
+        std::vector<std::pair<int, std::uint64_t>> yearHeld;
         std::vector<Long> dayIds;  // the day record being compared
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;

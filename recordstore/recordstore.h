@@ -58,6 +58,9 @@ public:
     }
     // Whether the file at `path` is open under the number, current or kept aside.
     bool holds(int fileNo, const std::filesystem::path& path) const;
+    // The file of that identity (RecordFile::identity) open under the number,
+    // current or kept aside; null when it is not.
+    const RecordFile* held(int fileNo, std::uint64_t identity) const;
     // The open file under a number; raises std::logic_error when it is not open.
     // (Asked for on every record read and write: the test is made here.)
     RecordFile& file(int fileNo) {

@@ -84,6 +84,17 @@ int drawByChance(Game& g, const std::vector<Byte>& chances) {
     return first == chances.end() ? -1 : static_cast<int>(first - chances.begin());
 }
 
+// Whether a name's nationalities list the nationality.
+bool listsNationality(const std::array<Byte, 5>& nations, Integer nationality) {
+    return std::find(nations.begin(), nations.end(), nationality) != nations.end();
+}
+
+// Whether a forename of that gender and those nationalities fits: the gender
+// asked and, unless the nationality is 0 (any), one of its nationalities.
+bool nameFits(bool male, const std::array<Byte, 5>& nations, Integer nationality, bool isMale) {
+    return male == isMale && (nationality == 0 || listsNationality(nations, nationality));
+}
+
 // Record Int((count - 1) x Rnd + 1): 1 to count - 1, so the last record is
 // never drawn (record 1 when it is the only one).
 std::int32_t drawNameRecord(Game& g, std::int32_t count) { return 1 + g.rng.below(count - 1); }
@@ -95,10 +106,19 @@ void drawForename(Game& g, Integer nationality, bool isMale) {
         f = ForenameRecord{};
         return;
     }
+    // A draw is told by its gender and nationalities, read without the rest
+    // of the record; the one taken is read whole.
+    static const long kMaleAt = fieldOffset<ForenameRecord>("isMale");
+    static const long kNationsAt = fieldOffset<ForenameRecord>("nationalityIds");
+    const RecordFile& file = g.store.file(ForenameRecord::kFile);
     for (int draw = 1; draw <= kMaxGenerationDraws; ++draw) {
-        g.store.read(ForenameRecord::kFile, drawNameRecord(g, count), f);
-        if (forenameFits(g, nationality, isMale)) return;
-        if (draw >= 1000 && static_cast<bool>(f.isMale) == isMale) return;
+        const std::int32_t n = drawNameRecord(g, count);
+        const bool male = static_cast<bool>(file.readField<Boolean16>(n, kMaleAt));
+        const bool fits = nameFits(male, file.readField<std::array<Byte, 5>>(n, kNationsAt), nationality, isMale);
+        if (fits || (draw >= 1000 && male == isMale)) {
+            g.store.read(ForenameRecord::kFile, n, f);
+            return;
+        }
     }
     // No drawable forename of the gender: the first of the gender in the
     // file, else the first forename.
@@ -116,10 +136,15 @@ void drawSurname(Game& g, Integer nationality) {
         s = SurnameRecord{};
         return;
     }
+    // As a forename is drawn: the record read whole is the one the draws end on.
+    static const long kNationsAt = fieldOffset<SurnameRecord>("nationalityIds");
+    const RecordFile& file = g.store.file(SurnameRecord::kFile);
+    std::int32_t n = 0;
     for (int draw = 1; draw <= 1000; ++draw) {
-        g.store.read(SurnameRecord::kFile, drawNameRecord(g, count), s);
-        if (surnameFits(g, nationality)) return;
+        n = drawNameRecord(g, count);
+        if (listsNationality(file.readField<std::array<Byte, 5>>(n, kNationsAt), nationality)) break;
     }
+    g.store.read(SurnameRecord::kFile, n, s);
 }
 
 void writeArtist(Game& g) { g.store.write(ArtistRecord::kFile, g.buf.artist.id, g.buf.artist); }
@@ -317,13 +342,20 @@ Integer pickNationality(Game& g, Byte countryId, bool soloAct) {
     const bool stays = g.rng.below(100) < 70;
     if (stays || soloAct) return countryId;
     // The country's links, read both ways (at most 100).
+    // Each link is told by its two countries; the link buffer is left on the
+    // last record the walk reached.
+    static const long kCountryAt = fieldOffset<NationLinkRecord>("countryId");
+    static const long kLinkedAt = fieldOffset<NationLinkRecord>("linkedCountryId");
     std::vector<NationLinkRecord> links;
-    const std::int32_t next = nextRecord(g, NationLinkRecord::kFile);
+    const RecordFile& file = g.store.file(NationLinkRecord::kFile);
+    const std::int32_t next = file.nextRecord();
+    std::int32_t reached = 0;
     for (std::int32_t n = 1; n < next && links.size() < 100; ++n) {
-        g.store.read(NationLinkRecord::kFile, n, g.buf.nationLink);
-        if (g.buf.nationLink.countryId == countryId || g.buf.nationLink.linkedCountryId == countryId)
-            links.push_back(g.buf.nationLink);
+        reached = n;
+        if (file.readField<Byte>(n, kCountryAt) != countryId && file.readField<Byte>(n, kLinkedAt) != countryId) continue;
+        file.read(n, links.emplace_back());
     }
+    if (reached > 0) file.read(reached, g.buf.nationLink);
     const bool any = std::any_of(links.begin(), links.end(), [](const NationLinkRecord& l) { return l.chance > 0; });
     if (!any) return countryId;
     for (int draw = 0; draw < kMaxGenerationDraws; ++draw) {
@@ -335,15 +367,10 @@ Integer pickNationality(Game& g, Byte countryId, bool soloAct) {
 
 bool forenameFits(Game& g, Integer nationalityId, bool isMale) {
     const ForenameRecord& f = g.buf.forename;
-    if (static_cast<bool>(f.isMale) != isMale) return false;
-    if (nationalityId == 0) return true;
-    return std::find(f.nationalityIds.begin(), f.nationalityIds.end(), nationalityId) != f.nationalityIds.end();
+    return nameFits(static_cast<bool>(f.isMale), f.nationalityIds, nationalityId, isMale);
 }
 
-bool surnameFits(Game& g, Integer nationalityId) {
-    const auto& ids = g.buf.surname.nationalityIds;
-    return std::find(ids.begin(), ids.end(), nationalityId) != ids.end();
-}
+bool surnameFits(Game& g, Integer nationalityId) { return listsNationality(g.buf.surname.nationalityIds, nationalityId); }
 
 void generateName(Game& g, Byte mode) {
     const bool artist = mode == 1;

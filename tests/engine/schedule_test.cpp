@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "engine/dispatch.h"
@@ -100,6 +101,35 @@ TEST_F(ScheduleTest, EntriesAreListedOnTheirDayInTheOrderAdded) {
     EXPECT_EQ(back.ownId, 2);
     EXPECT_EQ(back.entryType, kReleaseDay);
     EXPECT_EQ(day(dateSerial(2004, 8, 11)).count, 1);
+}
+
+// Filed together, entries are numbered in the order given and each day lists
+// its own in that order, as filed one by one: days of a few years (put in
+// place by counting) and days years apart (sorted) alike.
+TEST_F(ScheduleTest, EntriesFiledTogetherAreNumberedAndListedAsOneByOne) {
+    const Date days[] = {dateSerial(2005, 3, 1), aug10, dateSerial(2004, 12, 31), aug10, dateSerial(2005, 3, 1),
+                         dateSerial(2004, 8, 4), dateSerial(2005, 1, 1), aug10};
+    for (const Date far : {dateSerial(2006, 2, 2), dateSerial(2010, 2, 2)}) {
+        SCOPED_TRACE(yearOf(far));
+        const std::int32_t first = nextRecord(g(), kScheduleFile);
+        std::vector<ScheduleEntry> batch;
+        for (const Date d : days) batch.push_back(entry(kScoutingReport, d));
+        batch.push_back(entry(kScoutingReport, far));
+        ASSERT_EQ(addScheduleEntries(g(), batch), batch.size() - 1);  // not the day before the game
+        std::map<double, std::vector<Long>> expected;
+        Long next = first;
+        for (const ScheduleEntry& e : batch) {
+            if (e.date.serial < dateSerial(2004, 8, 5).serial) continue;
+            EXPECT_EQ(e.ownId, next);
+            expected[e.date.serial].push_back(next++);
+        }
+        for (const auto& [serial, ids] : expected) {
+            const DaySchedule d = day(Date{serial});
+            const std::size_t listed = static_cast<std::size_t>(d.count);
+            ASSERT_GE(listed, ids.size());
+            EXPECT_TRUE(std::equal(ids.begin(), ids.end(), d.entryIds.begin() + static_cast<long>(listed - ids.size())));
+        }
+    }
 }
 
 TEST_F(ScheduleTest, EntryBeforeTheStartOfTheGameIsDropped) {
