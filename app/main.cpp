@@ -1,6 +1,7 @@
 // Velmora 3: finds the program's and the user's folders and opens the main window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include <filesystem>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     vm::Game game(folders);
     vm::ui::MainWindow window(game);
     window.show();
+    if (const QScreen* screen = window.screen()) window.fitWithin(screen->availableGeometry());
     window.start();
     return app.exec();
 }

@@ -27,6 +27,7 @@
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/saveload.h"
+#include "recordstore/worldfiles.h"
 #include "game/driver.h"
 #include "game/scenario.h"
 #include "support/tempdir.h"
@@ -91,10 +92,14 @@ void soundRecords(const std::string& name, std::vector<unsigned char>& data) {
         blankRecords<ScheduleEntry>(data, [&](ScheduleEntry& e, long n) {
             e.entryType = 16;
             e.artistId = static_cast<Integer>(1 + n % artists);
+            e.ownId = n;
         });
-    else if (name == "news") blankRecords<NewsItem>(data, none);
     else if (name.rfind("chart", 0) == 0 && name.size() == 6)
         blankRecords<ChartEntryRecord>(data, [&](ChartEntryRecord& e, long n) { e.discId = static_cast<Integer>(1 + n % discs); });
+    else
+        forEachWorldSetFile([&]<class R>(const char* base) {
+            if (name == base) blankRecords<R>(data, none);
+        });
 }
 
 struct BenchWorld {

@@ -118,6 +118,9 @@ namespace {
 // next day, its date moved with it, and runs in the next turn.
 std::optional<Date> filingDate(const Game& g, const ScheduleEntry& e) {
     if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return std::nullopt;
+    // Nothing the game plans lies further ahead; an entry that would (one
+    // dated from damaged figures) is refused rather than given year files.
+    if (g.gameDate.serial > 0 && yearOf(e.date) > yearOf(g.gameDate) + kScheduleYearsAhead) return std::nullopt;
     if (g.runningDaySchedule && wholeDays(e.date) <= wholeDays(g.gameDate)) return addDays(dateOnly(g.gameDate), 1);
     return e.date;
 }
@@ -316,6 +319,7 @@ void clearBusyDays(Game::BusyCache& c) {
     for (auto& w : c.watched) {
         w.days.forEach([](std::vector<long>& d) { d.clear(); });
         w.only.forEach([](long& only) { only = kNoDay; });
+        w.pastEnd.clear();
     }
     c.readerCount = 0;
 }
@@ -356,6 +360,11 @@ void validateBusyDays(Game& g) {
             std::array<unsigned char, 128> now{};
             keep = f.forEachWriteSince(c.seen[i], [&](std::int32_t n) {
                 const std::size_t r = static_cast<std::size_t>(n);
+                // A record past the tables may be one a day read past the end of the file.
+                if (r >= (i == 0 ? w.only.size() : w.days.size()) && !w.pastEnd.empty()) {
+                    for (const long day : w.pastEnd) c.days.erase(day);
+                    w.pastEnd.clear();
+                }
                 if (i == 0) {
                     dropEntryReaders(c, r);
                     return;
@@ -388,6 +397,13 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
     if (n < 1) return;  // reads as zeros whatever is written
     Game::BusyCache::Watch& w = g.busyDays.watched[file];
     const std::size_t r = static_cast<std::size_t>(n);
+    // The tables grow with the records a file holds, never with a number
+    // read from a record: a record past them and past the end of the file
+    // (it reads as zeros) is noted aside until the file is written there.
+    if (r >= (file == 0 ? w.only.size() : w.days.size()) && n >= g.store.file(kBusyFiles[file]).nextRecord()) {
+        if (std::find(w.pastEnd.begin(), w.pastEnd.end(), key) == w.pastEnd.end()) w.pastEnd.push_back(key);
+        return;
+    }
     if (file == 0) {
         w.only.reach(r, kNoDay);
         long& only = w.only[r];

@@ -15,11 +15,16 @@ namespace vm {
 
 struct Game;
 
+// How many years past the game date's year the schedule reaches: no year
+// file is made further ahead.
+constexpr int kScheduleYearsAhead = 10;
+
 // Writes the entry to the entry file and lists it on its date, filling in
 // `ownId` (a media appearance that already has a record number keeps it and
 // overwrites its own record). Returns false, writing nothing and leaving the
 // entry as it was, when the entry is dated before the start of the game or
-// when its day already lists the most entries a day can hold. While the day's
+// more than kScheduleYearsAhead years past the game date's year, or when its
+// day already lists the most entries a day can hold. While the day's
 // schedule runs (checkDaysSchedule), an entry dated on the game date or
 // earlier is filed on the next day instead, its date moved with it, so that
 // it runs in the next turn after the entries already listed there.

@@ -4,7 +4,6 @@
 
 #include "engine/schedule.h"
 #include "game/startup.h"
-#include "live/services.h"
 #include "live/gigday.h"
 #include "live/tours.h"
 #include "live/venuebrowse.h"
@@ -90,7 +89,7 @@ std::string promotionText(Game& g, const ConfirmParams& p) {
     const Byte kind = g.buf.schedule.appearanceKind;
     const std::string phrase = kind < 5 ? kKinds[kind] : " to appear on ";
     return "You have selected " + shownText(g.buf.band.name) + phrase + shownText(g.buf.media.name) + " on " +
-           shortDate(p.datDate) + " confirm?";
+           shortDate(p.datDate) + ". Confirm?";
 }
 
 }  // namespace
@@ -154,8 +153,8 @@ ConfirmView confirmView(Game& g, ConfirmParams& p) {
     case kConfirmSponsor: v.text = sponsorText(g, productPrice(g)); break;
     case kConfirmTourSummary: v.text = tourSummaryText(g); break;
     case kConfirmImageAnalysis:
-        v.text = "Are you sure you want your marketing department to analyse " + shownText(g.buf.artist.forename) +
-                 " " + shownText(g.buf.artist.surname) + "'s image?";
+        v.text = "Are you sure you want your marketing department to analyse " +
+                 possessive(shownText(g.buf.artist.forename) + " " + shownText(g.buf.artist.surname)) + " image?";
         break;
     case kConfirmPromotion: v.text = promotionText(g, p); break;
     case kConfirmRelease:
@@ -244,8 +243,8 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             break;
         }
         addNews(g, g.gameDate, "Marketing Department to work on " + possessive(who) + " image",
-                "You have instructed your Marketing Department to analyse " + who +
-                    "'s image and inform you of any improvements they think can be made, the department indicate "
+                "You have instructed your Marketing Department to analyse " + possessive(who) +
+                    " image and inform you of any improvements they think can be made, the department indicate "
                     "they anticipate this assignment will be finished within the week.",
                 kNewsNotice, 0, 0, false, "");
         break;

@@ -1,7 +1,6 @@
 #include "game/datechooser.h"
 
 #include "live/publication.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -23,10 +22,18 @@ bool open(const Game& g, Date d) { return !(d < dateOnly(g.gameDate)) && beforeR
 
 bool sameMonth(Date a, Date b) { return yearOf(a) == yearOf(b) && monthOf(a) == monthOf(b); }
 
+// The band has nothing on day index i of the shown month's calendar.
+bool freeOn(const DateChooser& c, int i) {
+    const auto& row = c.calendar.rows[static_cast<std::size_t>(i)];
+    return row.visible && row.event == "None";
+}
+
+// Only a day that can be taken is underlined: a suitable day on which the
+// band is busy (a gig, a rest day) is not.
 void underline(DateChooser& c, Date d) {
     if (!sameMonth(d, c.shownMonth)) return;
     const int i = dayOf(d) - 1;
-    if (i >= 0 && i < 31) c.underlined[static_cast<std::size_t>(i)] = true;
+    if (i >= 0 && i < 31 && freeOn(c, i)) c.underlined[static_cast<std::size_t>(i)] = true;
 }
 
 void readBack(Game& g, DateChooser& c) {
@@ -103,8 +110,12 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
     DayChoice out;
     if (index < 0 || index >= 31) return out;
     const auto& row = c.calendar.rows[static_cast<std::size_t>(index)];
-    if (!row.visible || row.event != "None") return out;
+    if (!row.visible) return out;
     if (c.criteria != kChooseGigDate && c.criteria != kChoosePromotionDate) return out;
+    if (row.event != "None") {
+        out.notice = "The band is busy that day (" + row.event + "). Please choose an underlined day.";
+        return out;
+    }
     const Date d = addDays(c.shownMonth, index);
     if (!beforeRetirement(g, d)) {
         out.notice = "The band will have retired by then. Please choose an earlier day.";
@@ -116,7 +127,10 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
     }
     readBack(g, c);
     const bool firstGig = c.criteria == kChooseGigDate && g.buf.tour.gigCount == 0;
-    if (!c.underlined[static_cast<std::size_t>(index)] && !firstGig) return out;
+    if (!c.underlined[static_cast<std::size_t>(index)] && !firstGig) {
+        out.notice = "That day does not suit the booking. Please choose an underlined day.";
+        return out;
+    }
     // The calendar's text was drawn earlier: check the band is still free.
     const BandRecord band = g.buf.band;
     const TourRecord tour = g.buf.tour;

@@ -3,7 +3,6 @@
 #include "industry/ceremonies.h"
 #include "industry/eventactions.h"
 #include "industry/rivalrecording.h"
-#include "industry/services.h"
 #include "live/festivals.h"
 #include "live/media.h"
 #include "live/gigday.h"

@@ -146,9 +146,11 @@ NextScreen findMenuItem(int index) {
     case 3: n = NextScreen::to(ScreenId::frmLabelBrowse); n.hideExtra = true; break;
     case 4: n = NextScreen::to(ScreenId::frmVenueBrowse, 1); n.hideExtra = true; break;
     case 5: n = NextScreen::to(ScreenId::frmBusinessBrowse); n.hideExtra = true; break;
-    case 6: n = NextScreen::to(ScreenId::frmCeremonyBrowse); break;
-    case 7: n = NextScreen::to(ScreenId::frmFestivalBrowse); break;
-    case 8: n = NextScreen::to(ScreenId::frmRichList); break;
+    // The awards, festivals and the rich list show no record of the options
+    // button either: like every find command, they put it away.
+    case 6: n = NextScreen::to(ScreenId::frmCeremonyBrowse); n.hideExtra = true; break;
+    case 7: n = NextScreen::to(ScreenId::frmFestivalBrowse); n.hideExtra = true; break;
+    case 8: n = NextScreen::to(ScreenId::frmRichList); n.hideExtra = true; break;
     case 9: n = NextScreen::to(ScreenId::frmBandBrowse, 3); n.hideExtra = true; break;
     default: break;
     }

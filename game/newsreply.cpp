@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/schedule.h"
-#include "industry/services.h"
+#include "industry/newstokens.h"
 #include "live/festivals.h"
-#include "live/services.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -45,7 +45,8 @@ bool readEntry(Game& g, Long entry) {
 }
 
 // Yes to a tour-support invitation: the band joins every gig of the tour,
-// after the acts already on the bill.
+// after the acts already on the bill, when the tour is still to come, its
+// bill has room and the band is free on every day of it.
 ReplyResult acceptTourSupport(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
     if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
@@ -59,6 +60,19 @@ ReplyResult acceptTourSupport(Game& g) {
         return {NextScreen::back(), "The tour is already over, so the invitation can no longer be accepted."};
     if (tour.actCount >= kMaxSupportActs)
         return {NextScreen::back(), "The tour's bill is already full, so the invitation can no longer be accepted."};
+    // The band may have been booked elsewhere while the question waited: it
+    // supports a tour only when free on every day of it.
+    g.buf.tour = tour;
+    if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band))
+        return {NextScreen::back(), "The band could not be found, so the invitation can no longer be accepted."};
+    const BandRecord band = g.buf.band;
+    if (band.retired || !bandFreeForTour(g)) {
+        g.buf.band = band;
+        return {NextScreen::back(), shownText(band.name) + " " + actWord(g, kActIsAre, false) +
+                                        " no longer free on every day of the tour, so the invitation can no longer "
+                                        "be accepted."};
+    }
+    g.buf.band = band;
     tour.actCount = static_cast<Byte>(tour.actCount + 1);
     g.buf.tour = tour;
     g.store.write(kTourFile, tourNo, tour);

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <time.h>
 
@@ -29,6 +30,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/newstext.h"
 #include "recordstore/text.h"
 #include "talent/contracts.h"
 
@@ -185,6 +187,42 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
     return out;
 }
 
+// ---- bills ----
+
+std::vector<std::string> checkBillsOfDay(Game& g, Date day) {
+    std::vector<std::string> out;
+    const DaySchedule keep = g.buf.daySchedule;
+    readDaySchedule(g, day);
+    const DaySchedule list = g.buf.daySchedule;
+    g.buf.daySchedule = keep;
+    std::map<Integer, Long> playsAt;  // band -> the first gig whose bill it stands on
+    ScheduleEntry e;
+    GigRecord gig;
+    TourRecord tour;
+    BandRecord band;
+    const auto name = [&](Integer n) {
+        return "band " + std::to_string(n) + (g.store.tryRead(kBandFile, n, band) ? " (" + shownText(band.name) + ")" : "");
+    };
+    for (int i = 0; i < dayEntryCount(list); ++i) {
+        const Long no = list.entryIds[static_cast<std::size_t>(i)];
+        if (no < 1 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(no), e) || e.entryType != kGigDay) continue;
+        if (!g.store.tryRead(kGigFile, static_cast<std::int32_t>(e.refId), gig) || gig.bandIds[0] == 0) continue;
+        if (!g.store.tryRead(kTourFile, gig.tourId, tour) || (tour.festivalId == 0 && tour.headlineBandId == 0)) continue;
+        if (e.bandId > 0 && g.store.tryRead(kBandFile, e.bandId, band) && band.retired) continue;
+        const std::string where = " on " + dateText(day);
+        for (std::size_t k = 0; k < gig.bandIds.size() && gig.bandIds[k] != 0; ++k) {
+            const Integer act = gig.bandIds[k];
+            if (g.store.tryRead(kBandFile, act, band) && band.retired)
+                out.push_back("bills: retired " + name(act) + " stands on the bill of gig " + std::to_string(gig.id) + where);
+            const auto [at, first] = playsAt.emplace(act, gig.id);
+            if (!first)
+                out.push_back("bills: " + name(act) + " stands on the bills of gigs " + std::to_string(at->second) +
+                              " and " + std::to_string(gig.id) + where);
+        }
+    }
+    return out;
+}
+
 // ---- acts ----
 
 std::vector<std::string> checkActs(Game& g) {
@@ -243,6 +281,81 @@ std::vector<std::string> checkActs(Game& g) {
     return out;
 }
 
+std::vector<std::string> checkLineUps(Game& g) {
+    static const long retiredAt = fieldOffset<BandRecord>("retired"), countAt = fieldOffset<BandRecord>("memberCount"),
+                      membersAt = fieldOffset<BandRecord>("memberIds");
+    std::vector<std::string> out;
+    const RecordFile& bands = g.store.file(kBandFile);
+    std::map<Integer, std::int32_t> listedBy;
+    for (std::int32_t n = 1; n < bands.nextRecord(); ++n) {
+        if (bands.readField<Boolean16>(n, retiredAt)) continue;
+        const int count = std::min<int>(bands.readField<Byte>(n, countAt), BandRecord::kMaxMembers);
+        const auto members = bands.readField<std::array<Integer, BandRecord::kMaxMembers>>(n, membersAt);
+        for (int k = 0; k < count; ++k) {
+            const Integer m = members[static_cast<std::size_t>(k)];
+            if (m <= 0) continue;
+            const auto [at, fresh] = listedBy.emplace(m, n);
+            if (!fresh)
+                out.push_back("records: artist " + std::to_string(m) + " is listed by bands " + std::to_string(at->second) +
+                              " and " + std::to_string(n));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from) {
+    std::vector<std::string> out;
+    NewsItem item;
+    for (std::int32_t n = std::max(from, 1); n < nextRecord(g, kNewsFile); ++n) {
+        g.store.read(kNewsFile, n, item);
+        for (const std::string& text : {item.headline.str(), item.text.str()})
+            if (const std::string fault = newsTextFault(text); !fault.empty())
+                out.push_back("news: item " + std::to_string(n) + " (" + item.headline.str() + "): " + fault);
+    }
+    return out;
+}
+
+// ---- rival labels ----
+
+std::vector<std::string> checkRivalRosters(Game& g, int* above) {
+    std::vector<std::string> out;
+    const auto labels = readLabels(g);
+    std::vector<int> held(labels.size(), 0);
+    const RecordFile& bands = g.store.file(kBandFile);
+    static const long kLabelAt = fieldOffset<BandRecord>("labelId");
+    static const long kRetiredAt = fieldOffset<BandRecord>("retired");
+    for (std::int32_t n = 1; n < bands.nextRecord(); ++n) {
+        const Integer label = bands.readField<Integer>(n, kLabelAt);
+        if (label > 0 && static_cast<std::size_t>(label) < held.size() && bands.readField<Integer>(n, kRetiredAt) == 0)
+            ++held[static_cast<std::size_t>(label)];
+    }
+    int count = 0;
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        if (static_cast<Integer>(n) == g.player.labelId || held[n] <= labels[n].level) continue;
+        ++count;
+        out.push_back("rivals: label " + std::to_string(n) + " (" + shownText(labels[n].name) + ") holds " +
+                      std::to_string(held[n]) + " bands, above its level of " + std::to_string(labels[n].level) +
+                      ", on " + dateText(g.gameDate));
+    }
+    if (above) *above = count;
+    return out;
+}
+
+std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
+    std::vector<std::string> out;
+    const std::string year = "rivals: year " + std::to_string(y.year) + ": ";
+    if (y.rivalCashMedian < kLeastRivalCashMedian)
+        out.push_back(year + "the rival labels' median cash is " + std::to_string(std::lround(y.rivalCashMedian)) +
+                      ", below " + std::to_string(std::lround(kLeastRivalCashMedian)));
+    if (y.rivalsBelowZero > kMostRivalsBelowZero)
+        out.push_back(year + std::to_string(y.rivalsBelowZero) + " rival labels are below zero, more than " +
+                      std::to_string(kMostRivalsBelowZero));
+    if (y.signedBands < kLeastSignedBands)
+        out.push_back(year + "only " + std::to_string(y.signedBands) + " bands are signed, fewer than " +
+                      std::to_string(kLeastSignedBands));
+    return out;
+}
+
 // ---- the whole game ----
 
 std::string ScenarioYear::summary() const {
@@ -258,7 +371,8 @@ std::string ScenarioYear::summary() const {
       << fewestUkNumberOnes << ", oldest number one " << oldestNumberOneWeeks << " weeks (chart " << oldestNumberOneChart
       << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
-      << rivalsBelowZero << " of " << rivalLabels << " below zero; working files " << folderMiB << " MiB";
+      << rivalsBelowZero << " of " << rivalLabels << " below zero, " << rivalsAboveLevel
+      << " above their level; working files " << folderMiB << " MiB";
     // Where the rivals' money went, in millions, the slots that moved any.
     static constexpr std::array<const char*, 15> kSlots = {
         "unshown", "sales", "interest", "businesses", "recouped", "other income", "wages", "advances",
@@ -503,6 +617,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         return !v.empty();
     };
     const int firstYear = yearOf(g->gameDate);
+    std::int32_t newsChecked = 1;  // every item, those of the start included
     for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
         ScenarioYear y;
         y.year = firstYear + yearNo - 1;
@@ -517,6 +632,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         const auto t0 = Clock::now();
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
+            if (settings.checkInvariants && fail(checkBillsOfDay(*g, g->gameDate))) break;
             const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);
@@ -542,6 +658,9 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             dateText(g->gameDate));
             }
             if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (fail(checkLineUps(*g))) break;
+            if (fail(checkNewsTexts(*g, newsChecked))) break;
+            newsChecked = nextRecord(*g, kNewsFile);
             if (monthRolls) addRivalBooks(*g, y);
             if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
                 result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
@@ -555,6 +674,9 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                 ++sundays;
                 salesSum += ukWeekSales(*g);
                 if (fail(checkCharts(*g))) break;
+                int above = 0;
+                if (fail(checkRivalRosters(*g, &above))) break;
+                y.rivalsAboveLevel = std::max(y.rivalsAboveLevel, above);
                 charts.sunday(*g, y);
             }
             if (!result.violations.empty()) break;
@@ -566,13 +688,16 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             // Every id and reference of the working files, as a load checks a slot's.
             g->store.flushAll();
             try {
-                checkSlotRecords(*g, "wrk");
+                std::vector<int> years;
+                for (int y = g->startYear; y <= g->lastScheduleYear && g->lastScheduleYear != 0; ++y) years.push_back(y);
+                checkSlotRecords(*g, "wrk", years);
             } catch (const DataError& e) {
                 result.violations.push_back(std::string("records: ") + e.what());
             }
             yearEndFigures(*g, y);
         }
         countBands(*g, y);
+        if (settings.checkInvariants && yearNo >= 2) fail(checkRivalYear(y));
         y.newBands = nextRecord(*g, kBandFile) - bandsBefore;
         y.newArtists = nextRecord(*g, kArtistFile) - artistsBefore;
         y.ukWeeklySales = sundays ? salesSum / sundays : 0;

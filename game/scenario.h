@@ -1,8 +1,9 @@
 // A whole game played without screens for years by a passive player, and the
 // checks that the world holds together while it runs: the date, every label's
-// money, the schedule, the charts and the records. The scenario test and the
-// ten-year benchmark play it; each check also stands alone, so a test can feed
-// it a world with one fault and see it named.
+// money, the schedule, the bills of each day's gigs, the bands' line-ups,
+// the news texts, the charts and the records. The scenario test and the
+// ten-year benchmark play it; each check also stands alone, so a test can
+// feed it a world with one fault and see it named.
 #pragma once
 
 #include <array>
@@ -59,10 +60,42 @@ std::vector<std::string> checkCharts(Game& g);
 // Also gives the fullest day's count in `fullest` when asked.
 std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* fullest = nullptr);
 
+// The gigs that go ahead on `day` (a headliner on the bill, an ordinary
+// tour's headliner not retired): no band stands on two of their bills, or
+// twice on one, and no retired act stands on one. Asked before the day's
+// turn, so that a band that retires during it may still have played.
+std::vector<std::string> checkBillsOfDay(Game& g, Date day);
+
 // The acts: every active band's members exist, are not retired and point
 // back at it; no artist is listed by two active bands; every disc names an
 // existing band and label; no file has grown past the range of its ids.
 std::vector<std::string> checkActs(Game& g);
+
+// No artist is listed by two active bands, read from the line-ups alone
+// (cheap enough for every turn).
+std::vector<std::string> checkLineUps(Game& g);
+
+// The news items from record `from` on read right: no sentence begins in
+// lower case, no token marker is left, no blank is doubled (newsTextFault).
+std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
+
+// The rival labels' rosters: no label the player does not run holds more
+// bands (not retired) than its level. Also gives the number of labels above
+// it in `above` when asked.
+std::vector<std::string> checkRivalRosters(Game& g, int* above = nullptr);
+
+struct ScenarioYear;
+
+// The rival labels at a year's end, from the second year on: they stay in
+// business (their median cash at least kLeastRivalCashMedian, no more than
+// kMostRivalsBelowZero of them below zero) and keep signing (at least
+// kLeastSignedBands bands signed to any label).
+inline constexpr double kLeastRivalCashMedian = 1250000;
+// With world events acting on the acts, the tenth year of the shipped world
+// ends with 4 to 11 of about 48 rivals below zero over seeds 1 to 5.
+inline constexpr int kMostRivalsBelowZero = 12;
+inline constexpr int kLeastSignedBands = 180;
+std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
 // ---- the whole game ----
 struct ScenarioSettings {
@@ -127,6 +160,7 @@ struct ScenarioYear {
     std::array<double, 15> rivalBooks{};
     int rivalsBelowZero = 0;
     int rivalLabels = 0;
+    int rivalsAboveLevel = 0;           // the most on any Sunday: labels holding more bands than their level
     double folderMiB = 0;               // the working files
     std::map<std::string, int> entryTypes;  // schedule entries run, by type
     std::string summary() const;

@@ -1135,6 +1135,9 @@ void checkContent(Checker& c, const World& w) {
             c.ref(f, n, "followUpIds", r.followUpIds[k], ev.count(), false, "event.gam");
             if (r.delayLow[k] > r.delayHigh[k]) c.bad(f, n, "delayLow", "slot " + std::to_string(k) + ": the shortest delay is above the longest");
             if (r.delayLow[k] < 0) c.bad(f, n, "delayLow", "slot " + std::to_string(k) + ": a delay cannot be negative");
+            if (r.delayHigh[k] > EventRecord::kLongestDelay)
+                c.bad(f, n, "delayHigh", "slot " + std::to_string(k) + ": a delay cannot be longer than " +
+                                             std::to_string(EventRecord::kLongestDelay) + " days");
             if (r.followUpConditions[k] > r.followUpRollMax[k] || r.followUpRollMax[k] > 99)
                 c.bad(f, n, "followUpRollMax", "slot " + std::to_string(k) + ": the draw range must lie within 0 to 99");
         }
@@ -1163,6 +1166,8 @@ void checkContent(Checker& c, const World& w) {
         for (Integer id : r.outcomeEventIds) c.ref(f, n, "outcomeEventIds", id, ev.count(), false, "event.gam");
         c.range(f, n, "severity", r.severity, 0, 100);
         if (r.daysToTrial < 1) c.bad(f, n, "daysToTrial", "the verdict needs a day after the charge");
+        if (r.daysToTrial > EventRecord::kLongestDelay)
+            c.bad(f, n, "daysToTrial", "a trial cannot be more than " + std::to_string(EventRecord::kLongestDelay) + " days away");
     }
 
     // Award and ceremony templates.
@@ -1366,6 +1371,7 @@ std::vector<WorldViolation> checkWorld(const fs::path& dataDir) {
     checkLabelModel(c, w);
     checkAwardWorld(dataDir, c.out);
     checkEventChains(w.event.recs, w.crime.recs, c.out);
+    checkRootActors(countRootActors(w.event.recs, w.artist.recs, w.band.recs, w.style.recs), c.out);
     checkLiveWorld(dataDir, c.out);
     checkStageShows(dataDir, c.out);
     for (WorldViolation& v : checkRivalLabels(w.label.file, w.label.recs)) c.out.push_back(std::move(v));

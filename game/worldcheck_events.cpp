@@ -8,7 +8,11 @@
 #include <utility>
 
 #include "game/worldprep.h"
+#include "industry/eventscriteria.h"
+#include "recordstore/newstext.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/territories.h"
+#include "talent/styles.h"
 
 namespace vm {
 
@@ -41,6 +45,35 @@ bool hasSecondActorToken(const EventRecord& e) {
     for (const auto& r : e.responses)
         if (in(r.str())) return true;
     return false;
+}
+
+// The tokens whose text can be lower case: pronouns, the band's words, "a
+// member of", "independent", "unsigned", "soloist", a crime's name, a free
+// phrase of the event file and a surname ("van Dijk").
+bool readsLowerCase(const std::string& token) {
+    static const std::set<std::string> kLower = {
+        "<ahs1>", "<ahs2>", "<ahh1>", "<ahh2>", "<ahha1>", "<ahha2>", "<ast1>", "<ast2>", "<al1>", "<al2>",
+        "<ab1>",  "<ab2>",  "<abr1>", "<abr2>", "<asn1>",  "<asn2>",  "<phs>",  "<biw>",  "<baa>", "<bmo>",
+        "<bmu>",  "<acn>",  "<ap1>",  "<ap2>"};
+    return kLower.count(token) > 0;
+}
+
+// The first fault of one template's wording, "" for none.
+std::string wordingFault(const std::string& text) {
+    for (std::size_t at : sentenceStarts(text)) {
+        if (text[at] != '<') continue;
+        const std::size_t close = text.find('>', at);
+        if (close == std::string::npos) continue;
+        const std::string token = text.substr(at, close - at + 1);
+        if (readsLowerCase(token)) return token + " begins a sentence and can read in lower case";
+    }
+    for (std::size_t close = text.find(">'s"); close != std::string::npos; close = text.find(">'s", close + 1)) {
+        const std::size_t open = text.rfind('<', close);
+        if (open != std::string::npos)
+            return text.substr(open, close - open + 1) +
+                   " is made possessive by hand: a name ending in s would read \"Owls's\" (reword it)";
+    }
+    return "";
 }
 
 // Whether the first slot's criteria hold only for a member of a band.
@@ -102,6 +135,13 @@ struct Walk {
         const EventRecord& e = at(n);
         const std::string action = e.action.str();
         const std::string where = " (in the chain of root " + std::to_string(root) + ")";
+        if (crime != 0)
+            for (std::size_t s = 0; s < 2; ++s)
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (e.actors[s].effectKinds[k] == 1 && e.actors[s].effectValues[k] < 0)
+                        bad(n, "actors." + std::to_string(s) + ".effectValues",
+                            "money in a crime's chain is a cost the act's label pays (fines, lawyers): its amount must be "
+                            "above 0");
         if (crime == 0 && action == "verdict") bad(n, "action", "a verdict outside a crime chain" + where);
         if (crime == 0 && (hasToken(e, "<acn>") || hasToken(e, "<acv>")))
             bad(n, "text", "crime tokens outside a crime chain" + where);
@@ -145,6 +185,19 @@ void checkEventChains(const std::vector<EventRecord>& events, const std::vector<
     const long count = static_cast<long>(events.size());
     for (long n = 1; n <= count; ++n) {
         const EventRecord& e = events[static_cast<std::size_t>(n - 1)];
+        const std::vector<std::pair<const char*, std::string>> texts = {
+            {"headline", e.headline.str()}, {"text", e.text.str()}, {"responses", e.responses[0].str()},
+            {"responses", e.responses[1].str()}, {"responses", e.responses[2].str()}};
+        for (const auto& [field, text] : texts)
+            if (const std::string fault = wordingFault(text); !fault.empty()) out.push_back({kFile, n, field, fault});
+        // Good fortune brings the act money: a money effect below 0 (what the label pays falls).
+        if (e.actionKind == 7)
+            for (std::size_t s = 0; s < 2; ++s)
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (e.actors[s].effectKinds[k] == 1 && e.actors[s].effectValues[k] > 0)
+                        out.push_back({kFile, n, "actors." + std::to_string(s) + ".effectValues",
+                                       "good fortune brings the act money: the amount of a money effect (what the "
+                                       "label pays) must be below 0"});
         // Criteria that compare with the first actor mean nothing in his own slot.
         const EventActorRecord& a = e.actors[0];
         if (a.criterion2 == 3 || a.criterion2 == 4) out.push_back({kFile, n, "actors.0.criterion2", "compares with the first actor in the first actor's slot"});
@@ -174,14 +227,89 @@ void checkEventChains(const std::vector<EventRecord>& events, const std::vector<
                                "outcome " + std::to_string(o) + " is a root, not a stage of the chain"});
 }
 
-std::vector<std::string> eventChainsAYear(const std::vector<EventRecord>& events, long artists) {
+namespace {
+
+// The shipped world as the actor criteria ask it: an artist's band from the
+// band file, a band's day met by any member (the calendar brings gig and
+// travel days), styles related through the style file's parents.
+struct ShippedWorld {
+    const std::vector<BandRecord>& bands;
+    const std::vector<StyleRecord>& styles;
+    const ArtistRecord* a = nullptr;
+
+    bool band() const { return a->bandId > 0 && a->bandId <= static_cast<Integer>(bands.size()); }
+    const BandRecord& bandRecord() const { return bands[static_cast<std::size_t>(a->bandId - 1)]; }
+    bool bandsDayIs(Integer) const { return true; }
+    bool within(Byte ancestor, Byte style) const {
+        return styleWithinBy(ancestor, style, [&](Byte st, Byte& parent) {
+            if (st < 1 || st > styles.size()) return false;
+            parent = styles[static_cast<std::size_t>(st - 1)].parentStyleId;
+            return true;
+        });
+    }
+    bool related(Byte x, Byte y) const { return within(x, y) || within(y, x); }
+    int fame() const { return worldFigure(a->reputation); }
+};
+
+}  // namespace
+
+std::vector<RootActors> countRootActors(const std::vector<EventRecord>& events, const std::vector<ArtistRecord>& artists,
+                                        const std::vector<BandRecord>& bands, const std::vector<StyleRecord>& styles) {
+    std::vector<RootActors> out;
+    ShippedWorld world{bands, styles};
+    const ArtistRecord none;
+    const auto meets = [&](const EventActorRecord& slot, const ArtistRecord& a, const ArtistRecord& first, bool second) {
+        world.a = &a;
+        return actorCriteriaMet(slot, a, first, second, world);
+    };
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const EventRecord& e = events[i];
+        if (!e.isRoot) continue;
+        RootActors r;
+        r.root = static_cast<long>(i + 1);
+        std::vector<const ArtistRecord*> firsts;
+        for (const ArtistRecord& a : artists)
+            if (!a.retired && meets(e.actors[0], a, none, false)) firsts.push_back(&a);
+        r.first = static_cast<long>(firsts.size());
+        if (e.eventKind != 2) {
+            r.second = r.first;
+        } else {
+            // The second actors beside the first first actor that has any.
+            for (const ArtistRecord* f : firsts) {
+                for (const ArtistRecord& a : artists)
+                    if (!a.retired && a.id != f->id && meets(e.actors[1], a, *f, true)) ++r.second;
+                if (r.second > 0) break;
+            }
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+void checkRootActors(const std::vector<RootActors>& counts, std::vector<WorldViolation>& out) {
+    for (const RootActors& r : counts) {
+        if (r.first == 0)
+            out.push_back({kFile, r.root, "actors.0", "no shipped artist meets the first actor's criteria: the root never starts"});
+        else if (r.second == 0)
+            out.push_back({kFile, r.root, "actors.1",
+                           "no shipped artist meets the second actor's criteria beside a first actor: the root never starts"});
+    }
+}
+
+std::vector<std::string> eventChainsAYear(const std::vector<EventRecord>& events, long artists,
+                                          const std::vector<bool>& canStart) {
     const int draws = std::max(eventRollsFor(static_cast<std::int32_t>(artists + 1)) - 1, 0);
     long roots = 0;
     for (const auto& e : events)
         if (e.isRoot) ++roots;
     std::map<int, double> perCategory;
-    for (const auto& e : events)
-        if (e.isRoot && roots > 0) perCategory[e.actionKind] += 365.0 * draws * e.probability / 100.0 / static_cast<double>(roots);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const EventRecord& e = events[i];
+        if (!e.isRoot || roots == 0) continue;
+        // A root that no one can start is drawn all the same, and starts nothing.
+        const bool starts = canStart.empty() || (i < canStart.size() && canStart[i]);
+        perCategory[e.actionKind] += starts ? 365.0 * draws * e.probability / 100.0 / static_cast<double>(roots) : 0.0;
+    }
     std::vector<std::string> lines;
     for (const auto& [category, chains] : perCategory) {
         char buf[96];
@@ -191,17 +319,42 @@ std::vector<std::string> eventChainsAYear(const std::vector<EventRecord>& events
     return lines;
 }
 
-std::vector<std::string> eventChainsAYear(const std::filesystem::path& dataDir, long artists) {
+namespace {
+
+struct ShippedActs {
     std::vector<EventRecord> events;
-    try {
-        const std::vector<unsigned char> bytes = readWholeFile(dataDir / kFile);
-        const std::size_t len = static_cast<std::size_t>(EventRecord::kLength);
-        events.resize(bytes.size() / len);
-        for (std::size_t i = 0; i < events.size(); ++i) decodeRecord(events[i], bytes.data() + i * len);
-    } catch (const std::exception&) {
-        return {};
+    std::vector<ArtistRecord> artists;
+    std::vector<BandRecord> bands;
+    std::vector<StyleRecord> styles;
+    explicit ShippedActs(const std::filesystem::path& dataDir)
+        : events(loadWorldRecords<EventRecord>(dataDir, "event")),
+          artists(loadWorldRecords<ArtistRecord>(dataDir, "artist")),
+          bands(loadWorldRecords<BandRecord>(dataDir, "band")),
+          styles(loadWorldRecords<StyleRecord>(dataDir, "style")) {}
+    std::vector<RootActors> counts() const { return countRootActors(events, artists, bands, styles); }
+};
+
+}  // namespace
+
+std::vector<std::string> eventChainsAYear(const std::filesystem::path& dataDir, long artists) {
+    const ShippedActs w(dataDir);
+    if (w.events.empty()) return {};
+    std::vector<bool> canStart(w.events.size(), false);
+    for (const RootActors& r : w.counts()) canStart[static_cast<std::size_t>(r.root - 1)] = r.canStart();
+    return eventChainsAYear(w.events, artists, canStart);
+}
+
+std::vector<std::string> rootActorLines(const std::filesystem::path& dataDir) {
+    const ShippedActs w(dataDir);
+    std::vector<std::string> lines;
+    for (const RootActors& r : w.counts()) {
+        const EventRecord& e = w.events[static_cast<std::size_t>(r.root - 1)];
+        std::string line = "root " + std::to_string(r.root) + " (" + e.headline.str() + "): " + std::to_string(r.first) +
+                           " first actors";
+        if (e.eventKind == 2) line += ", " + std::to_string(r.second) + " second actors beside one";
+        lines.push_back(line);
     }
-    return eventChainsAYear(events, artists);
+    return lines;
 }
 
 }  // namespace vm

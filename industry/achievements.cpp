@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/gridsort.h"
 #include "recordstore/dates.h"
@@ -58,12 +60,18 @@ BrowseGrid fillAchievementGrid(Game& g, Byte kind) {
     const Integer subject = subjectOf(g, kind);
     const Long n = nextRecord(g, kAchieveFile);
     AchievementRecord a;
+    std::vector<std::pair<Date, std::vector<std::string>>> found;
     for (Long r = 1; r < n; ++r) {
         g.store.read(kAchieveFile, r, a);
         if (a.subjectKind != kind || a.subjectId != subject) continue;
-        grid.rows.push_back({shortDate(a.date), shownText(a.text), std::to_string(r)});
+        found.push_back({a.date, {shortDate(a.date), shownText(a.text), std::to_string(r)}});
     }
-    sortGridRows(grid, 1, 1);
+    // A band's history as it happened; an artist's by text, so that his
+    // achievements with a band stand together under the band's name.
+    if (kind == kAchievementBand)
+        std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& f : found) grid.rows.push_back(std::move(f.second));
+    if (kind == kAchievementArtist) sortGridRows(grid, 1, 1);
     return grid;
 }
 

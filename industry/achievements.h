@@ -24,8 +24,9 @@ void addAchievement(Game& g, Byte kind, std::string_view text);
 // band buffer) or the artist details screen (kind 1, the artist buffer): the
 // columns "Date" (the short date) and "Achievement" (the text), one row per
 // achievement of the subject with its record number in the hidden last
-// column, sorted by the text ascending so that a member's achievements from
-// a band stand together under the band's name. Another kind gives no rows.
+// column. A band's stand in date order, as they happened; an artist's are
+// sorted by the text ascending so that his achievements from a band stand
+// together under the band's name. Another kind gives no rows.
 BrowseGrid fillAchievementGrid(Game& g, Byte kind);
 
 // A click on heading `index` of the grid: the shared sort pair is stepped

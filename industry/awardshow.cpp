@@ -5,7 +5,7 @@
 
 #include "engine/schedule.h"
 #include "industry/ceremonies.h"
-#include "industry/services.h"
+#include "industry/newstokens.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -383,6 +383,9 @@ std::string AwardShow::walkToStage(Game& g, bool present) {
     }
     const int c = a.act.charisma, p = a.record.showValue;
     const std::string award = a.record.name.str();
+    // Every opening starts with a quotation mark; charisma or prestige above
+    // 100 gives none.
+    quoteOpen_ = c <= 80 || (c <= 100 && p <= 100);
     if (c <= 50) {
         s += "'This isn't really " + word(g, kActOurMy) + " kind of thing so " + I + "'ll keep it short. ";
         if (p <= 60)
@@ -448,6 +451,7 @@ void AwardShow::thanksIntro(Game& g, Byte count, bool present) {
         else if (i == 3) kind = 1;
         thankYouList(g, kind);
     }
+    if (quoteOpen_) closeQuote();
     text_ += kBreak;
     const std::string act = a.act.name.str();
     const std::string sSolo = word(g, kActVerbEnding), sGroup = word(g, kActPluralEnding);
@@ -471,9 +475,16 @@ void AwardShow::thanksIntro(Game& g, Byte count, bool present) {
             text_ += "With the thank-yous over with the image on the huge screen is replaced by the " +
                      edition_.name.str() + " logo and the ceremony continues.";
         else
-            text_ += "With that lengthy acceptance speech over with " + act + "'s face" + sGroup + " disappear" +
+            text_ += "With that lengthy acceptance speech over with " + possessive(act) + " face" + sGroup + " disappear" +
                      sSolo + " from the screen and the ceremony continues.";
     }
+}
+
+void AwardShow::closeQuote() {
+    std::size_t end = text_.size();
+    while (end > 0 && (text_[end - 1] == '\r' || text_[end - 1] == '\n')) --end;
+    text_.insert(end, "'");
+    quoteOpen_ = false;
 }
 
 void AwardShow::thankYouList(Game& g, Byte kind) {

@@ -66,6 +66,9 @@ public:
     void thankYouList(Game& g, Byte kind);
 
 private:
+    // Ends the quotation the speech's opening began, after the last words
+    // spoken and before the line breaks that follow them.
+    void closeQuote();
     struct Nominee {
         Byte place = 0;
         std::string caption;       // as listed and revealed
@@ -87,6 +90,7 @@ private:
 
     CeremonyRecord edition_;
     std::string countryName_;
+    bool quoteOpen_ = false;  // the opening of walkToStage began a quotation
     std::vector<Award> awards_;  // slots 0 to lastAwardIndex
     std::vector<ThanksRecord> thanks_;
     std::string title_;

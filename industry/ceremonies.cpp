@@ -87,15 +87,15 @@ void holdCeremony(Game& g) {
     for (Integer slot : edition.awardIds) {
         if (slot <= 0 || !g.store.tryRead(kAwardFile, slot, g.buf.award)) continue;
         g.buf.ceremony = edition;  // an achievement may not disturb the edition
-        announceAwardWinner(g);
+        announceAwardWinner(g, slot);
     }
     g.buf.ceremony = edition;
 }
 
-void announceAwardWinner(Game& g) {
+void announceAwardWinner(Game& g, std::int32_t awardNo) {
     AwardRecord& a = g.buf.award;
     a.winner = 1;
-    g.store.write(kAwardFile, a.id, a);
+    g.store.write(kAwardFile, awardNo, a);
     const std::string text = "Winner of " + a.name.str() + " award. (" + g.buf.ceremony.name.str() + ")";
     const Integer first = a.nomineeIds[0];
     if (first <= 0) return;

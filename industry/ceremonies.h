@@ -40,10 +40,11 @@ void sendCeremonyInvitation(Game& g);
 // The ceremony day (the schedule buffer's entry): every award of the edition
 // gets its winner. Writes no news.
 void holdCeremony(Game& g);
-// Decides the award in the award buffer of the edition in the ceremony
-// buffer: the first nominee place wins (also for an award without nominees),
-// and the winning act or label gets an achievement.
-void announceAwardWinner(Game& g);
+// Decides the award in the award buffer, read from record `awardNo`, of the
+// edition in the ceremony buffer: the first nominee place wins (also for an
+// award without nominees), the award is written back at `awardNo`, and the
+// winning act or label gets an achievement.
+void announceAwardWinner(Game& g, std::int32_t awardNo);
 // After holdCeremony: when the player accepted the invitation, the award
 // ceremony screen opens with the edition in the ceremony buffer. An edition
 // whose first award slot is empty has nothing to show and opens nothing.

@@ -56,10 +56,20 @@ bool newsworthy(Game& g, const ArtistRecord& a) {
     return g.player.labelId > 0 && isOnShortlist(g);
 }
 
+// The line-up of a band that has just taken a member, and the member it
+// lost: no one of them is taken from it by the hand-down that follows.
+std::vector<Integer> keptLineUp(const BandRecord& band, Integer lost) {
+    std::vector<Integer> chain{lost};
+    for (int k = 0; k < std::min<int>(band.memberCount, BandRecord::kMaxMembers); ++k)
+        if (band.memberIds[static_cast<std::size_t>(k)] > 0) chain.push_back(band.memberIds[static_cast<std::size_t>(k)]);
+    return chain;
+}
+
 // "replace": the second actor takes the first actor's place in his band.
 // Without a second actor, or a band for the first, nothing happens; a second
-// actor in another band leaves it as a member who dies would.
-void replaceMember(Game& g) {
+// actor from another band leaves it at once, that band handing his place
+// down as it would for a member who dies.
+void replaceMember(Game& g, Integer eventId) {
     ArtistRecord first, second;
     BandRecord band;
     if (!readArtist(g, g.buf.schedule.artistId, first) || !readArtist(g, g.buf.schedule.replacementArtistId, second))
@@ -69,16 +79,14 @@ void replaceMember(Game& g) {
     if (slot == band.memberIds.end()) return;
     *slot = second.id;
     g.store.write(kBandFile, band.id, band);
-    if (second.bandId > 0) {
-        std::vector<Integer> chain{first.id};
-        fileReplacementChain(g, second.id, g.gameDate, chain);
-    }
-    readArtist(g, second.id, second);
+    const Integer from = std::max<Integer>(second.bandId, 0);
     second.bandId = band.id;
     g.store.write(kArtistFile, second.id, second);
     readArtist(g, first.id, first);
     first.bandId = 0;
     g.store.write(kArtistFile, first.id, first);
+    std::vector<Integer> chain = keptLineUp(band, first.id);
+    handDownAtOnce(g, second.id, from, chain, eventId);
 }
 
 // "retire": the first actor's band retires without news of its own.
@@ -179,7 +187,7 @@ void runEventStage(Game& g) {
                 "");
         const std::string action = ev.action.str();
         if (action == "verdict") crimeVerdict(g);
-        else if (action == "replace") replaceMember(g);
+        else if (action == "replace") replaceMember(g, ev.id);
         else if (action == "retire") retireActorsBand(g);
         else if (action == "marriage") marry(g);
         g.buf.schedule = entry;
@@ -296,6 +304,7 @@ void crimeVerdict(Game& g) {
 }
 
 void eventActorDies(Game& g) {
+    const Integer eventId = g.buf.event.id;
     ArtistRecord dead;
     if (!readArtist(g, g.buf.eventActors[0].id, dead)) return;
     memberRetires(g, 2, dead.id);
@@ -332,13 +341,15 @@ void eventActorDies(Game& g) {
                 " realises what a challenge it will be to fill the shoes of such a talented artist but is glad the "
                 "band have chosen to continue.",
             kNewsNotice, 0, 0, false, "");
-    // The replacement's own band hands his place down; those moves run in
-    // the next turn, when he already belongs to this band.
-    std::vector<Integer> chain{dead.id};
-    fileReplacementChain(g, rId, g.gameDate, chain);
+    // He joins at once, and his own band hands his place down in the same
+    // turn, taking no one from the band he joined.
+    const Integer from = std::max<Integer>(r.bandId, 0);
+    readArtist(g, rId, r);
+    r.bandId = band.id;
+    g.store.write(kArtistFile, r.id, r);
+    std::vector<Integer> chain = keptLineUp(band, dead.id);
+    handDownAtOnce(g, rId, from, chain, eventId);
     readArtist(g, rId, g.buf.artist);
-    g.buf.artist.bandId = band.id;
-    g.store.write(kArtistFile, g.buf.artist.id, g.buf.artist);
 }
 
 }  // namespace vm

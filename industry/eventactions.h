@@ -43,10 +43,12 @@ void applyEventEffects(Game& g);
 // planned, the crime's trial delay after today.
 void crimeVerdict(Game& g);
 
-// The first actor's death (the artist held as the first event actor): he
-// retires; his band retires silently when he was its only member, or takes a
-// replacement (who leaves his own band the next day, handing his place down)
-// or, without one, retires with a notice.
+// The first actor's death (the artist held as the first event actor; the
+// stage's event in the event buffer): he retires; his band retires silently
+// when he was its only member, or takes a replacement or, without one,
+// retires with a notice. A replacement from another band joins at once and
+// that band hands his place down in the same turn, taking no one from the
+// bereaved band (its notices follow the next day).
 void eventActorDies(Game& g);
 
 }  // namespace vm

@@ -8,6 +8,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
+#include "industry/eventscriteria.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr Byte kEventStageEntry = kWorldEventStage;
 // No chain is longer than this; a longer walk has met a broken link.
 constexpr int kLongestChain = 1000;
-
-// A threshold on one of the artist's values: above 0 at least, below 0 at
-// most its absolute value, 0 no condition.
-bool meets(Integer threshold, int value) {
-    if (threshold > 0) return value >= threshold;
-    if (threshold < 0) return value <= -static_cast<int>(threshold);
-    return true;
-}
 
 bool hasFlag(const ArtistRecord& a, Byte category) {
     return category < a.eventFlags.size() && static_cast<bool>(a.eventFlags[category]);
@@ -106,91 +99,47 @@ void chooseEventActors(Game& g) {
     scheduleEventStage(g, kStageTomorrow, ev, 0);
 }
 
-bool actorMeetsCriteria(Game& g, Byte slot) {
-    const EventActorRecord& c = g.buf.event.actors[slot == 0 ? 0 : 1];
-    const ArtistRecord a = g.buf.artist;
-    const ArtistRecord& first = g.buf.eventActors[0];
-    // Criteria that compare with the first actor apply to the second slot only.
-    const bool second = slot == 1;
+namespace {
 
-    switch (c.criterion2) {
-        case 1: if (!a.isMale) return false; break;
-        case 2: if (a.isMale) return false; break;
-        case 3: if (second && static_cast<bool>(a.isMale) != static_cast<bool>(first.isMale)) return false; break;
-        case 4: if (second && static_cast<bool>(a.isMale) == static_cast<bool>(first.isMale)) return false; break;
-        default: break;
-    }
-
-    // The artist's band, read into the band buffer once when a criterion needs it.
+// The world in play as the actor criteria ask it: the artist's band read
+// into the band buffer when a criterion first needs it.
+struct WorldInPlay {
+    Game& g;
+    const ArtistRecord& a;
     bool bandRead = false, inBand = false;
-    auto band = [&]() {
+
+    bool band() {
         if (!bandRead) {
             bandRead = true;
             inBand = a.bandId > 0 && g.store.tryRead(kBandFile, a.bandId, g.buf.band);
         }
         return inBand;
-    };
-
-    const Integer bandRule = c.criteria2[0];
-    if (bandRule == 0) {
-        if (!band() || g.buf.band.labelId != 0) return false;
-    } else if (bandRule == -2) {
-        if (second && (!band() || a.bandId == first.bandId)) return false;
-    } else if (bandRule == -3) {
-        if (!band() || g.buf.band.memberCount <= 2) return false;
-        if (second && a.bandId != first.bandId) return false;
-    } else if (bandRule > 0) {
-        if (!band()) return false;
     }
-
-    if (c.criterion == 2 || c.criterion == 3 || c.criterion == 4) {
-        if (!band()) return false;
+    const BandRecord& bandRecord() const { return g.buf.band; }
+    // The band's first busy entry today: a gig day (2), a travel day (3), none (4).
+    bool bandsDayIs(Integer code) {
         const Long entry = bandEntryOn(g, 1, g.gameDate);
-        if (c.criterion == 4) {
-            if (entry != 0) return false;
-        } else {
-            ScheduleEntry busy;
-            if (entry == 0 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(entry), busy)) return false;
-            if (busy.entryType != (c.criterion == 2 ? 8 : 10)) return false;
-        }
+        if (code == 4) return entry == 0;
+        ScheduleEntry busy;
+        if (entry == 0 || !g.store.tryRead(kScheduleFile, static_cast<std::int32_t>(entry), busy)) return false;
+        return busy.entryType == (code == 2 ? kGigDay : kTravelDay);
     }
-
-    if (!meets(c.criteria2[5], a.ability)) return false;
-    if (!meets(c.criteria1[3], a.age)) return false;
-    if (!meets(c.criteria2[2], a.charisma)) return false;
-    if (!meets(c.criteria1[5], a.controversy)) return false;
-    if (!meets(c.criteria2[4], a.dancing)) return false;
-    if (!meets(c.criteria2[1], a.flair)) return false;
-
-    const Integer job = c.criteria1[4];
-    if (job > 0 && a.jobId != job) return false;
-    if (second && job == -1 && a.jobId == first.jobId) return false;
-    if (second && job == -2 && a.jobId != first.jobId) return false;
-
-    const Integer label = c.criteria1[2];
-    if (label > 0 && (!band() || g.buf.band.labelId != label)) return false;
-    if (label == -1 && band() && g.buf.band.labelId == 0) return false;
-    if (label == -2 && (!band() || g.buf.band.labelId != 0)) return false;
-
-    if (!meets(c.criteria2[3], a.live)) return false;
-    if (!meets(c.criteria2[7], a.morale)) return false;
-    if (!meets(c.criteria2[8], a.hiddenStat2)) return false;
-    if (!meets(c.criteria2[6], a.visual)) return false;
-
-    const Integer style = c.criteria1[0];
-    if (style > 0 && a.styleId != style) return false;
-    if (second && (style == -1 || style == -2)) {
-        const bool related =
-            styleWithin(g, first.styleId, a.styleId) || styleWithin(g, a.styleId, first.styleId);
-        if ((style == -1) == related) return false;
-    }
-
-    if (c.criteria1[1] != 0) {
+    bool related(Byte x, Byte y) { return styleWithin(g, x, y) || styleWithin(g, y, x); }
+    int fame() {
         g.buf.artist = a;
-        if (!meets(c.criteria1[1], artistFameRating(g))) return false;
+        return artistFameRating(g);
     }
+};
+
+}  // namespace
+
+bool actorMeetsCriteria(Game& g, Byte slot) {
+    const EventActorRecord& c = g.buf.event.actors[slot == 0 ? 0 : 1];
+    const ArtistRecord a = g.buf.artist;
+    WorldInPlay world{g, a};
+    const bool met = actorCriteriaMet(c, a, g.buf.eventActors[0], slot == 1, world);
     g.buf.artist = a;
-    return true;
+    return met;
 }
 
 Long scheduleEventStage(Game& g, Byte delayCode, const EventRecord& delaySource, Long chainLink) {

@@ -36,11 +36,38 @@ void askedTerms(Game& g) {
     o.initialAdvance = wholePounds(b.askedInitialAdvance);
 }
 
+Currency halfOf(Currency c) { return Currency::fromDouble(c.toDouble() / 2.0); }
+
+// What a label has on the table: its live offers (written and not void) and
+// the half initial advances they would cost, which its cash must cover on top
+// of the reserve as its signed bands' places are held against its level.
+struct Commitments {
+    int offers = 0;
+    Currency halfAdvances;
+};
+
+// Every label's live offers as the Monday step starts.
+std::map<Integer, Commitments> liveOffersByLabel(Game& g) {
+    std::map<Integer, Commitments> out;
+    const RecordFile& file = g.store.file(kOfferFile);
+    const long bandAt = fieldOffset<ContractOffer>("bandId");
+    const std::int32_t last = nextRecord(g, kOfferFile);
+    ContractOffer o;
+    for (std::int32_t r = 1; r < last; ++r) {
+        if (file.readField<std::int16_t>(r, bandAt) <= 0) continue;
+        g.store.read(kOfferFile, r, o);
+        Commitments& c = out[o.labelId];
+        ++c.offers;
+        c.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
+    }
+    return out;
+}
+
 // Whether the label buffer's label can pay half the band buffer's asked
-// initial advance and still keep more than its reserve.
-bool canAfford(const Game& g) {
-    const Currency half = Currency::fromDouble(g.buf.band.askedInitialAdvance.toDouble() / 2.0);
-    return g.buf.label.cash - half > g.buf.label.cashReserve;
+// initial advance on top of what its live offers would cost and still keep
+// more than its reserve.
+bool canAfford(const Game& g, const Commitments& c) {
+    return g.buf.label.cash - c.halfAdvances - halfOf(g.buf.band.askedInitialAdvance) > g.buf.label.cashReserve;
 }
 
 // The notice to the player about the band buffer's band and the labels that
@@ -95,6 +122,7 @@ void computerApproachBands(Game& g) {
     // The labels that offered each band on the player's shortlist, by band.
     std::map<Integer, std::vector<Integer>> tally;
     std::set<Integer> notFollowed;
+    std::map<Integer, Commitments> live = liveOffersByLabel(g);
 
     const std::int32_t last = nextRecord(g, kShortlistFile);
     for (std::int32_t r = 1; r < last; ++r) {
@@ -103,12 +131,14 @@ void computerApproachBands(Game& g) {
         if (entry.labelId == player || entry.labelId == 0) continue;
         if (!g.store.tryRead(kLabelFile, entry.labelId, g.buf.label)) continue;
         const LabelRecord& label = g.buf.label;
-        // The label's own limits first: they need no band.
-        if (label.level <= label.bandCount) continue;
+        Commitments& committed = live[label.id];
+        // The label's own limits first: they need no band. Its live offers
+        // hold places of its level as its signed bands do.
+        if (label.level <= label.bandCount + committed.offers) continue;
         if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band)) continue;
         // A retired band answers nothing: its offers would stay open for ever.
         if (g.buf.band.retired) continue;
-        if (!canAfford(g) || offerExists(g)) continue;
+        if (!canAfford(g, committed) || offerExists(g)) continue;
 
         Date day = pendingOfferDate(g, today);
         const bool first = !isDateSet(day);
@@ -138,6 +168,8 @@ void computerApproachBands(Game& g) {
             if (!addScheduleEntry(g, e)) continue;
         }
         g.store.write(kOfferFile, o.id, o);
+        ++committed.offers;
+        committed.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
 
         const Integer band = g.buf.band.id;
         auto it = tally.find(band);

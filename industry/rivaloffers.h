@@ -13,8 +13,11 @@ struct Game;
 // The Monday step: every shortlist entry present when it starts, in record
 // order, may give an offer of its label to its band. An entry of the
 // player's label, a cleared entry, a retired band, a label at its level of
-// bands or without the cash for half the band's asked initial advance above
-// its reserve, and a label whose offer to the band is still live make none.
+// bands, a label without the cash for half the band's asked initial advance
+// above its reserve, and a label whose offer to the band is still live make
+// none. A label's live offers (written and not void, this Monday's among
+// them) count with its signed bands against its level, and the half initial
+// advances they carry are set against its cash before the reserve.
 // An offer is answered on the day of the band's first live offer dated
 // today or later; without one, a week on, and its answer is filed first
 // (no answer filed, no offer). Afterwards each band on the player's

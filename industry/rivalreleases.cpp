@@ -11,7 +11,7 @@
 #include "industry/rivalpromotion.h"
 #include "industry/rivalrecording.h"
 #include "industry/tourarrangement.h"
-#include "live/services.h"
+#include "live/tours.h"
 #include "production/business.h"
 #include "production/newgamediscs.h"
 #include "production/pressing.h"

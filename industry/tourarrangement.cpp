@@ -82,11 +82,11 @@ bool headlinerEngaged(Game& g, Date day) {
 }
 
 // Books the venue buffer's venue on `day` or, when that day cannot take it, on
-// one of the next days; the day booked, or no date when none could. A player's
-// band (`headlinerFree`) is booked only on days it has nothing else on.
-bool bookFrom(Game& g, Date& day, Byte& travel, bool headlinerFree) {
+// one of the next days; the day booked, or no date when none could. The
+// headliner is booked only on days it has nothing else on.
+bool bookFrom(Game& g, Date& day, Byte& travel) {
     for (int tries = 0; tries < 14; ++tries, day = addDays(day, 1)) {
-        if (headlinerFree && headlinerEngaged(g, day)) continue;
+        if (headlinerEngaged(g, day)) continue;
         Byte t = travel;
         if (bookGig(g, day, t)) {
             travel = t;
@@ -242,7 +242,7 @@ void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
             if (k == 1) travel = 0;
             Date day = k == 0 ? addDays(d, extra) : addDays(booked, 1);
             // A day that cannot take the gig moves it to the next one that can.
-            if (!bookFrom(g, day, travel, mode == 2)) break;
+            if (!bookFrom(g, day, travel)) break;
             booked = day;
             countries.push_back(c.countryId);
         }

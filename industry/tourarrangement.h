@@ -58,7 +58,9 @@ bool tourVenueCapacityFits(Long capacity, Long expected);
 void sortTourVenues(std::vector<TourCandidate>& candidates);
 
 // Books the tour's gigs from the candidates, largest first, staying in a city
-// and then a country while free venues are left there.
+// and then a country while free venues are left there. A gig goes on the
+// first day from its own on, within two weeks, that can take it and on which
+// the headliner has nothing else on; a venue that finds none is passed over.
 void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode);
 
 // The index of the candidate to book next after the venue buffer's venue, or

@@ -133,7 +133,7 @@ void inviteToFestival(Game& g, const ScheduleEntry& entry, const FestivalRecord&
         g.buf.gig = keepGig;
     }
     const std::string headline = act + " invited to play at " + festival;
-    const std::string body = act + " have been invited to play at the next " + festival +
+    const std::string body = act + " " + actWord(g, kActHasHave, false) + " been invited to play at the next " + festival +
                              ". If you choose to accept this offer " + name + " will appear " +
                              placeOnBill(entry.chainId + 1) + " on the bill and will play " +
                              std::to_string(fest.gigCount) + " gig" + ending + ". Do you want to accept the offer?";
@@ -256,6 +256,8 @@ void scheduleFestivals(Game& g, Integer year) {
         Date previous = dateSerial(1900, 1, 1);
         Integer drawn = 0;
         bool written = true;
+        int filed = 0;  // the gigs of the edition whose day could take them
+        Date moved;     // the day of the last gig moved off its full day, if any
         for (int k = 0; k < gigs; ++k) {
             const Date date = festivalGigDate(f, k, year, previous);
             previous = date;
@@ -280,15 +282,22 @@ void scheduleFestivals(Game& g, Integer year) {
                 written = false;
                 break;
             }
-            g.store.write(kGigFile, static_cast<std::int32_t>(gig.id), gig);
-            tour.gigIds[at(k)] = gig.id;
             ScheduleEntry e;
             e.entryType = kGigDay;
-            e.date = date;
+            // A full day moves the gig to the next day with room, and the
+            // gigs after a moved one keep after it; a gig no day near its own
+            // can take is left out of the edition.
+            e.date = moved.serial != 0 && date <= moved ? addDays(moved, 1) : date;
             e.refId = gig.id;
-            addScheduleEntry(g, e);
+            if (!addScheduleEntryFromDate(g, e)) continue;
+            if (e.date != date) moved = e.date;
+            gig.date = e.date;
+            g.store.write(kGigFile, static_cast<std::int32_t>(gig.id), gig);
+            tour.gigIds[at(filed++)] = gig.id;
         }
+        if (filed == 0) written = false;
         if (!written) continue;
+        tour.gigCount = static_cast<Byte>(filed);
         g.store.write(kTourFile, tour.id, tour);
         g.buf.tour = tour;
         GigRecord first;
@@ -413,7 +422,8 @@ void changeFestivalLineup(Game& g, Byte slot) {
     for (const GigRecord& gig : gigs) dates.push_back(dateOnly(gig.date));
     const std::string festival = shownText(fest.name);
 
-    const bool free = freeOnDates(g, dates);
+    // A retired act appears nowhere.
+    const bool free = !act.retired && freeOnDates(g, dates);
     g.buf.band = act;
     if (!free) {
         const std::string name = shownText(act.name);

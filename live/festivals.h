@@ -23,7 +23,9 @@ void registerFestivalHandlers(Dispatcher& d);
 // and booking days. A festival whose first gig falls less than 31 days after
 // today gets no edition that year; one 31 to 60 days away gets its edition
 // but no booking; one whose drawn venue cannot be found (no venue of its
-// place and size) gets none.
+// place and size) gets none. A gig whose day is full is played on the next
+// day with room (within a month; one that finds none is left out of the
+// edition).
 void scheduleFestivals(Game& g, Integer year);
 
 // The date of gig k of a festival's edition in `year`: whole weeks after

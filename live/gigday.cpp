@@ -70,6 +70,26 @@ void payAct(Game& g, Long share) {
     g.store.write(kBandFile, act.id, act);
 }
 
+// The acts of the gig buffer's gig that have retired leave its bill and the
+// bills of the tour buffer's later gigs (the gig buffer is read again): a
+// retired act plays no more. A retired headliner of an ordinary tour stays:
+// its gigs do not go ahead.
+void dropRetiredActs(Game& g) {
+    const TourRecord& tour = g.buf.tour;
+    int index = 0;
+    while (index < std::min<int>(tour.gigCount, TourRecord::kMaxGigs) && tour.gigIds[at(index)] != g.buf.gig.id) ++index;
+    BandRecord act;
+    for (int k = 0; k < GigRecord::kMaxActs && g.buf.gig.bandIds[at(k)] != 0;) {
+        const Integer id = g.buf.gig.bandIds[at(k)];
+        if (g.store.tryRead(kBandFile, id, act) && act.retired && takeActOffBill(g, id, index)) {
+            // The acts after it have moved up: place k is looked at again.
+            g.store.tryRead(kGigFile, g.buf.gig.id, g.buf.gig);
+            continue;
+        }
+        ++k;
+    }
+}
+
 }  // namespace
 
 void registerGigDayHandlers(Dispatcher& d) { d.on(kGigDay, processGigDay); }
@@ -78,6 +98,8 @@ void processGigDay(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
     if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
         return;
+    dropRetiredActs(g);
+    if (g.buf.gig.bandIds[0] == 0) return;  // nobody is left to play
     g.store.tryRead(kVenueFile, g.buf.gig.venueId, g.buf.venue);
     g.store.tryRead(kCityFile, g.buf.venue.cityId, g.buf.city);
     g.store.tryRead(kCountryFile, g.buf.city.countryId, g.buf.country);

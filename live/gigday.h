@@ -13,8 +13,10 @@ class Dispatcher;
 // Registers the gig day (type 8).
 void registerGigDayHandlers(Dispatcher& d);
 
-// Handler of type 8, the gig of the schedule buffer's entry: sells the
-// tickets and settles the takings (a festival gig only counts its crowd),
+// Handler of type 8, the gig of the schedule buffer's entry: an act on its
+// bill that has retired leaves it (and the tour's later bills) first, so that
+// no retired act plays; then it sells the tickets and settles the takings (a
+// festival gig only counts its crowd),
 // scores every act on the bill, renews the tour's average rating, moves each
 // act's popularity and has the player's reviews written.
 void processGigDay(Game& g);

@@ -137,7 +137,7 @@ void mediaReviewNews(Game& g, Byte& interview, Byte& live, Byte& quality) {
                              : "the interview, which was thoroughly interesting and gave a great insight into what it "
                                "is really like to be " +
                                    std::string(isBand ? "a member of " : "") + act;
-            para += " " + TheBand + "'s appearance on the show was a complete success, particularly " + praise + ".";
+            para += " " + possessive(TheBand) + " appearance on the show was a complete success, particularly " + praise + ".";
         }
         break;
     }
@@ -175,23 +175,24 @@ void mediaReviewNews(Game& g, Byte& interview, Byte& live, Byte& quality) {
     case 2:
         closing = " As a result it is likely the appearance will introduce a lot of new people to the relatively "
                   "unknown " +
-                  bandArtist + "'s music.";
+                  possessive(bandArtist) + " music.";
         break;
     case 3:
-        closing = " Unfortunately due to the limited scope of the " + noun + " the " + bandArtist +
-                  "'s image is unlikely to be increased to any great extent, however it is likely today's appearance "
+        closing = " Unfortunately due to the limited scope of the " + noun + " the " + possessive(bandArtist) +
+                  " image is unlikely to be increased to any great extent, however it is likely today's appearance "
                   "will succeed in introducing at least some new people to " +
                   their + " music.";
         break;
     case 4:
         closing = " Unfortunately even such a positive appearance is unlikely to make much of a difference to the " +
-                  bandArtist + "'s popularity. Indeed, one must question why " + act + "'s label booked a " +
+                  possessive(bandArtist) + " popularity. Indeed, one must question why " + possessive(act) +
+                  " label booked a " +
                   bandArtist + " like " + word(kActHimHerThem) + " to appear " + prep + " a " + noun +
                   " with such limited scope.";
         break;
     case 5:
-        closing = " Consequently it is unlikely the appearance will do much, if anything to raise " + act +
-                  "'s profile. The only real positive is that due to the relatively limited scope of the " + noun +
+        closing = " Consequently it is unlikely the appearance will do much, if anything to raise " + possessive(act) +
+                  " profile. The only real positive is that due to the relatively limited scope of the " + noun +
                   " it shouldn't do too much damage either.";
         break;
     case 6:
@@ -199,8 +200,8 @@ void mediaReviewNews(Game& g, Byte& interview, Byte& live, Byte& quality) {
                   prep + " a " + noun + " like this will do a great deal to raise awareness of " + their + " music.";
         break;
     case 7:
-        closing = " Because of this it is likely today's appearance will succeed in introducing new people to " + act +
-                  "'s music.";
+        closing = " Because of this it is likely today's appearance will succeed in introducing new people to " +
+                  possessive(act) + " music.";
         break;
     case 8:
         closing = " The " + noun + " does not have the sort of wide reaching scope that " + they + " " + isAre +
@@ -219,7 +220,7 @@ void mediaReviewNews(Game& g, Byte& interview, Byte& live, Byte& quality) {
         break;
     case 11:
         closing = " Because of this it is likely today's appearance will succeed in introducing many new people to " +
-                  act + "'s music.";
+                  possessive(act) + " music.";
         break;
     case 12:
         closing = " Consequently the appearance is likely to help keep the " + bandArtist + " in the public eye.";

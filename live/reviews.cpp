@@ -56,7 +56,7 @@ std::string crowdSentence(Game& g, double full, int r, const std::string& band, 
                formatNumber(capacity, "###,##0") + " tickets on sale. ";
     }
     if (full < 71) {
-        if (low(r)) return "Although some way from a sell-out a reasonable crowd gathered for " + band + "'s gig last night.";
+        if (low(r)) return "Although some way from a sell-out a reasonable crowd gathered for " + possessive(band) + " gig last night.";
         return "Although " + band + " probably " + word(g, kActIsAre) + "n't up to playing venues this size " +
                word(g, kActHeSheThey) + " will still be pleased with what was at least a reasonable turnout last night.";
     }
@@ -225,7 +225,7 @@ std::string headlinerMeetsFans(Game& g, bool rated, bool goodShow, bool good) {
     if (!rated)
         return "It is worth mentioning that at the end of the gig " + band +
                " hung around for some time chatting to members of the audience, signing autographs and posing for photos with a crowd who were clearly delighted by " +
-               band + "'s gesture.";
+               possessive(band) + " gesture.";
     if (!goodShow)
         return (good ? "Another highlight was, at the end of the gig, " + band + " stuck around to sign autographs and talk to fans,"
                      : "At least the audience had one highlight when, at the end of the gig " + band +

@@ -174,6 +174,12 @@ SponsorGrid fillSponsorGrid(Game& g) {
     return s;
 }
 
+std::string provisionsMissing(Game& g, const SponsorGrid& sponsors) {
+    if (provisionsConfirmEnabled(g)) return {};
+    if (sponsors.listed == 0) return "No sponsor is interested: choose None in the list to go on without one.";
+    return "Choose a sponsor from the list to go on.";
+}
+
 NextScreen chooseSponsor(Game& g, const SponsorGrid& sponsors, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= sponsors.grid.rows.size()) return NextScreen::none();
     readTourBeingArranged(g);

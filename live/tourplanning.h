@@ -78,7 +78,7 @@ struct ProvisionsChoice {
 };
 
 // Reads the tour being arranged; Confirm is enabled once a sponsor (or none)
-// was chosen.
+// was chosen, on every tour alike.
 bool provisionsConfirmEnabled(Game& g);
 // Confirm: stores the levels ("Average" where none is chosen) and goes on to
 // the summary or to the support-act chooser (whose supportChoice is
@@ -102,6 +102,9 @@ struct SponsorGrid {
     int listed = 0;
 };
 SponsorGrid fillSponsorGrid(Game& g);
+// What the provisions screen still wants before its Confirm, in words (empty
+// when Confirm is enabled): a sponsor from the list, or its "None" row.
+std::string provisionsMissing(Game& g, const SponsorGrid& sponsors);
 // A row was chosen: the product's confirmation, or with "None" no sponsor and
 // back to the provisions.
 NextScreen chooseSponsor(Game& g, const SponsorGrid& sponsors, int row);

@@ -13,7 +13,9 @@
 #include "recordstore/lists.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/wording.h"
+#include "talent/discdates.h"
 #include "talent/popularity.h"
 
 namespace vm {
@@ -184,6 +186,21 @@ Long lastGigOfBand(Game& g) {
     return best;
 }
 
+bool gigBookedBeforeRelease(Game& g) {
+    const Date today = dateOnly(g.gameDate);
+    const Date last = releaseDateInMarket(g, 100);
+    if (!isDateSet(last) || dateOnly(last) <= today) return false;
+    // From the release date back to tomorrow; the first gig day found ends it.
+    ScheduleEntry e;
+    for (Date d = dateOnly(last); d > today; d = addDays(d, -1)) {
+        const Long n = bandEntryOn(g, 1, d);
+        if (n < 1 || n >= nextRecord(g, ScheduleEntry::kFile)) continue;
+        g.store.read(ScheduleEntry::kFile, static_cast<std::int32_t>(n), e);
+        if (e.entryType == 8) return true;
+    }
+    return false;
+}
+
 std::string tourDateRange(Game& g) {
     const TourRecord& tour = g.buf.tour;
     if (tour.gigCount == 0) return {};
@@ -254,6 +271,64 @@ void removeBandFromTour(Game& g) {
         g.buf.gig.bandIds = bill;
         g.store.write(kGigFile, gigNo, g.buf.gig);
     }
+}
+
+bool takeActOffBill(Game& g, Integer bandId, int fromGig) {
+    TourRecord& tour = g.buf.tour;
+    if (bandId == 0) return false;
+    const bool festival = tour.festivalId != 0;
+    // An ordinary tour's headliner is no support act; a festival's bill starts at place 0.
+    const int first = festival ? 0 : 1;
+    bool found = false;
+    int actsLeft = 0;
+    GigRecord gig;
+    for (int i = std::max(fromGig, 0); i < gigsOf(tour); ++i) {
+        if (!g.store.tryRead(kGigFile, tour.gigIds[at(i)], gig)) continue;
+        // Each gig's own bill, up to its first empty place: a gig played
+        // since an act left, or one whose act leaves before it plays, may
+        // hold a longer bill than the gigs after it.
+        int last = 0;
+        while (last + 1 < GigRecord::kMaxActs && gig.bandIds[at(last + 1)] != 0) ++last;
+        int place = -1;
+        for (int s = first; s <= last && place < 0; ++s)
+            if (gig.bandIds[at(s)] == bandId) place = s;
+        if (place < 0) continue;
+        for (int s = place; s < last; ++s) gig.bandIds[at(s)] = gig.bandIds[at(s + 1)];
+        gig.bandIds[at(last)] = 0;
+        g.store.write(kGigFile, gig.id, gig);
+        if (!found) actsLeft = last;  // the acts of the first changed gig, from place 0, less the one gone
+        found = true;
+    }
+    if (!found) return false;
+    // The acts after the headliner on the gigs to come.
+    tour.actCount = static_cast<Byte>(std::max(actsLeft - 1, 0));
+    g.store.write(kTourFile, tour.id, tour);
+    return true;
+}
+
+void leaveBillsToCome(Game& g, Integer bandId) {
+    if (bandId == 0) return;
+    // Each tour is told by a few fields: only one with a gig still to come is read whole.
+    static const long kGigCountAt = fieldOffset<TourRecord>("gigCount");
+    static const long kGigIdsAt = fieldOffset<TourRecord>("gigIds");
+    static const long kGigDateAt = fieldOffset<GigRecord>("date");
+    const TourRecord keepTour = g.buf.tour;
+    const Date today = dateOnly(g.gameDate);
+    const RecordFile& tours = g.store.file(kTourFile);
+    const RecordFile& gigs = g.store.file(kGigFile);
+    const std::int32_t next = tours.nextRecord();
+    for (std::int32_t t = 1; t < next; ++t) {
+        const int count = std::min<int>(tours.readField<Byte>(t, kGigCountAt), TourRecord::kMaxGigs);
+        if (count == 0) continue;
+        const Long lastGig = tours.readField<Long>(t, kGigIdsAt + static_cast<long>(sizeof(Long)) * (count - 1));
+        if (dateOnly(gigs.readField<Date>(lastGig, kGigDateAt)) <= today) continue;
+        if (!g.store.tryRead(kTourFile, t, g.buf.tour)) continue;
+        // The first gig after today: those before it are played or being played.
+        int from = 0;
+        while (from < count && dateOnly(gigs.readField<Date>(g.buf.tour.gigIds[at(from)], kGigDateAt)) <= today) ++from;
+        takeActOffBill(g, bandId, from);
+    }
+    g.buf.tour = keepTour;
 }
 
 bool isBandOnTourBill(Game& g) {

@@ -1,8 +1,9 @@
 // Tours and their gigs: creating a tour, booking gigs onto its end with the
 // band's travel and rest days, the travel between two venues, a tour's dates,
-// area popularity and running average rating, who stands on its bill, taking
-// a support act off it, cancelling a half-arranged tour, and the question by
-// which a rival label invites a player's band to support its tour.
+// whether a band has a gig booked before its disc's release, area popularity
+// and running average rating, who stands on its bill, taking a support act
+// off it, cancelling a half-arranged tour, and the question by which a rival
+// label invites a player's band to support its tour.
 //
 // Every operation works on the shared buffers: the current band, tour, gig
 // and venue are the records in them when it is called.
@@ -51,6 +52,11 @@ Date nextTourGigDate(Game& g, Byte& travel, Byte mode);
 // the strictly latest date (the lower tour wins a tie); 0 when none.
 Long lastGigOfBand(Game& g);
 
+// True when the band buffer's band has a gig day booked on some day after
+// today up to and including the disc buffer's latest release date; false at
+// once when that date is today or earlier, or not set.
+bool gigBookedBeforeRelease(Game& g);
+
 // "first date to last date" of the tour buffer's tour, in the short date
 // form. Leaves the last gig in the gig buffer. Needs at least one gig.
 std::string tourDateRange(Game& g);
@@ -75,6 +81,23 @@ void updateTourRating(Game& g);
 // gets the first gig's bill without the band. The caller lowers the tour's
 // actCount and writes the tour.
 void removeBandFromTour(Game& g);
+
+// Takes `bandId` off the bill of the tour buffer's tour on its gigs from list
+// place `fromGig` on (the gigs before it keep the bill they were played
+// with): from the support places of an ordinary tour, from any place of a
+// festival edition, the later acts moving up one place so that the bill keeps
+// no gap. Each gig's bill runs to its first empty place; the tour's act count
+// becomes that of the first gig changed (the acts left less the headliner).
+// The gigs and the tour are written. False, changing nothing, when the band
+// stands on none of them.
+bool takeActOffBill(Game& g, Integer bandId, int fromGig);
+
+// A band that retires leaves every bill of the days to come: it is taken off
+// the gigs dated after today of every tour it supports and every festival
+// edition it plays (takeActOffBill). A tour it headlines is left to the gig
+// day, which plays no gig of a retired headliner. Every buffer is left as it
+// was.
+void leaveBillsToCome(Game& g, Integer bandId);
 
 // True when the band buffer's band headlines the tour buffer's tour or stands
 // in a support place of its first gig (read into the gig buffer).

@@ -96,10 +96,14 @@ BrowseGrid fillVenueGrid(Game& g, Byte mode, const VenueGridFilter& filter, cons
         row.push_back(std::to_string(n));
         grid.rows.push_back(std::move(row));
     }
-    if (g.venueDefaultOrder)
-        sortGridRows(grid, 1, 1);
-    else if (g.venueSortColumn >= 0)
-        sortGridRows(grid, g.venueSortColumn, g.venueSortOrder);
+    // The default order of a list just opened becomes the list's own, so a
+    // return from a venue's details (or a booking) shows the rows where they
+    // stood until a header click orders them otherwise.
+    if (g.venueDefaultOrder) {
+        g.venueSortColumn = 1;
+        g.venueSortOrder = 1;
+    }
+    if (g.venueSortColumn >= 0) sortGridRows(grid, g.venueSortColumn, g.venueSortOrder);
     return grid;
 }
 

@@ -44,8 +44,8 @@ VenueBrowseSetup venueBrowseSetup(Game& g, int criteria);
 
 // The venue list: every venue not kept out of the browser that passes the
 // filter and, when booking, whose status the headliner's popularity in its
-// market reaches. Ordered by city while the default order holds, otherwise
-// by the last header click (record order before any).
+// market reaches. A list opened anew is ordered by city, and keeps that
+// order until a header click orders it otherwise.
 BrowseGrid fillVenueGrid(Game& g, Byte mode, const VenueGridFilter& filter, const std::array<Byte, 10>& codes);
 
 // A header click on column `column` of the list: sorts it and remembers the order.

@@ -105,6 +105,9 @@ BookingResult bookBusiness(Game& g, const FlowSubject& subject, Integer business
     r.notice = found ? bookingRefusal(g, subject, type, territory) : "The business could not be found, so nothing was booked.";
     if (!loadChooserSubject(g, subject)) return r;  // the band details show the band in hand
     if (!r.notice.empty()) return r;
+    // The business is known by the record number it was read from: what the
+    // disc is given to refer to it is that number, whatever its id field holds.
+    business.id = businessId;
     g.buf.business = business;
     const BusinessDetailsView view = businessDetailsView(g, true, territory);
     r.next.screen = chooseBusiness(g, view, territory, &r.notice).screen;

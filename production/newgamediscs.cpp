@@ -7,8 +7,8 @@
 
 #include "engine/schedule.h"
 #include "industry/distribution.h"
-#include "industry/services.h"
-#include "live/services.h"
+#include "industry/tourarrangement.h"
+#include "live/tours.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"
 #include "production/chartrun.h"

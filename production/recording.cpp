@@ -8,7 +8,6 @@
 #include "engine/schedule.h"
 #include "industry/rivalrecording.h"
 #include "industry/rivalreleases.h"
-#include "industry/services.h"
 #include "production/business.h"
 #include "production/songs.h"
 #include "recordstore/dates.h"
@@ -43,9 +42,9 @@ void postCompletionNews(Game& g, const DiscRecord& disc) {
     if (disc.discType == 0) text += " As a result the second installment of " + their + " advance has been paid.";
     addNews(g, g.gameDate, n + " complete" + ending + " the recording of " + their + " new " + kind + ".", text,
             kNewsNotice, 0, 0, false,
-            "As recording is now you complete you can set a release date for the disc, to do this go into " + n +
-                "'s discography and select the relevant disc (" + disc.title.str() +
-                ".) You will notice a button in the sidebar marked disc options, upon clicking this you will have "
+            "As recording is now complete you can set a release date for the disc, to do this go into " + possessive(n) +
+                " discography and select the relevant disc (" + disc.title.str() +
+                "). You will notice a button in the sidebar marked disc options, upon clicking this you will have "
                 "the option to set a release date.");
 }
 

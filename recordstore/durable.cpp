@@ -104,6 +104,14 @@ void renameFile(const FileChanges& changes, const fs::path& from, const fs::path
     if (ec) throw DataError(to, "The file could not be put in place");
 }
 
+fs::path setAsideDamaged(const FileChanges& changes, const fs::path& path) {
+    std::error_code ec;
+    fs::path aside = path.string() + ".damaged";
+    for (int k = 2; fs::exists(fs::symlink_status(aside, ec)) && k < 1000; ++k) aside = path.string() + ".damaged" + std::to_string(k);
+    renameFile(changes, path, aside);
+    return aside;
+}
+
 void removeFile(const FileChanges& changes, const fs::path& path) {
     before(changes, path);
     std::error_code ec;

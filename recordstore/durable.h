@@ -41,6 +41,10 @@ void copyFileDurably(const FileChanges& changes, const std::filesystem::path& fr
                      OnDisk onDisk = OnDisk::Now);
 // Gives a file another name, replacing any file of that name in one step.
 void renameFile(const FileChanges& changes, const std::filesystem::path& from, const std::filesystem::path& to);
+// Sets a damaged file (or whatever stands under its name: a folder, a pipe)
+// aside under the first free name of <path>.damaged, <path>.damaged2 and on,
+// so that an earlier one stays too, and returns that name.
+std::filesystem::path setAsideDamaged(const FileChanges& changes, const std::filesystem::path& path);
 // Deletes a file; one that does not exist is no error.
 void removeFile(const FileChanges& changes, const std::filesystem::path& path);
 

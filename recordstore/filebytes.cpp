@@ -153,6 +153,14 @@ void FileBytes::reserveFor(std::size_t n) {
     reserved_ = reserved;
 }
 
+void FileBytes::reuseFor(std::size_t n) {
+    if (n <= capacity_) {
+        size_ = n;
+        return;
+    }
+    *this = uninitialised(n);
+}
+
 void FileBytes::resize(std::size_t n, unsigned char fill) {
     if (n > size_) {
         reserveFor(n);

@@ -35,6 +35,11 @@ public:
     unsigned char& operator[](std::size_t i) { return data_[i]; }
     const unsigned char& operator[](std::size_t i) const { return data_[i]; }
 
+    // n bytes whose contents are not set (the caller writes every one), in
+    // the block held when it has room for them, else in a new one.
+    void reuseFor(std::size_t n);
+    std::size_t capacity() const { return capacity_; }
+
     // Grows to (or cuts back to) n bytes; bytes added are set to `fill`.
     void resize(std::size_t n, unsigned char fill = 0);
 

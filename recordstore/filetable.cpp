@@ -210,7 +210,23 @@ void openHighScoreFile(Game& g) {
     // every game: each change replaces it whole, never cutting it short.
     const fs::path path = g.folders.writable("highscore.gam");
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        // A table that cannot be opened (a folder or a pipe under its name, a
+        // file cut short) is set aside as damaged preferences are, and the
+        // table starts again.
+        try {
+            if (!fs::is_regular_file(path, ec))
+                throw DataError(path, "not a file");
+            openExisting(g, kHighScoreFile, path, recordLengthOf(kHighScoreFile));
+            g.store.file(kHighScoreFile).keepWhole(&g.store.fileChanges);
+            return;
+        } catch (const DataError&) {
+            const fs::path aside = setAsideDamaged(g.store.fileChanges, path);
+            g.notices.push_back("The hall of fame file was damaged. It has been kept aside as " +
+                                aside.filename().string() + " and a new hall of fame started.");
+        }
+    }
+    {
         const fs::path shipped = g.folders.shipped("highscore.gam");
         if (!fs::is_regular_file(shipped, ec)) throw DataError(shipped, "A game file is missing");
         fs::create_directories(g.folders.user, ec);

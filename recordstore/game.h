@@ -126,6 +126,10 @@ struct Game {
             PagedTable<std::vector<long>> days;
             PagedTable<long> only;  // entries: the one day that read it (or none, or several)
             PagedRows bytes;
+            // The days whose answers read a record past the end of the file
+            // and past the tables (it read as zeros): the tables are sized by
+            // the records the file holds, not by a number read from a record.
+            std::vector<long> pastEnd;
         };
         std::array<std::uint64_t, 4> identity{}, seen{};
         std::array<Watch, 4> watched;
@@ -169,9 +173,9 @@ struct Game {
     // The band grids' own sort pair; loading a game resets it to 0 and 1.
     Byte bandSortColumn = 0;
     Byte bandSortOrder = 1;
-    // The venue list's order: by city from each opening by the find menu or
-    // the tour screen until a venue's details are opened; otherwise the last
-    // header click's column and order (column -1: record order).
+    // The venue list's order: set to the city order by each opening by the
+    // find menu or the tour screen (the flag holds until a venue's details
+    // are opened), then the last header click's column and order.
     bool venueDefaultOrder = false;
     int venueSortColumn = -1;
     Byte venueSortOrder = 1;

@@ -56,7 +56,8 @@ FileBytes readFileBytes(const fs::path& path) {
     return readWhole<FileBytes>(path, [](std::size_t n) { return FileBytes::uninitialised(n); });
 }
 
-FileBytes readFileBytes(const fs::path& path, const std::function<void(std::span<const unsigned char>)>& readSoFar) {
+FileBytes readFileBytes(const fs::path& path, const std::function<void(std::span<const unsigned char>)>& readSoFar,
+                        FileBytes reuse) {
     // Small enough to stay in the processor's nearest caches.
     constexpr std::size_t kStretch = 256 * 1024;
     refuseIfNotAPlainFile(path);
@@ -68,7 +69,8 @@ FileBytes readFileBytes(const fs::path& path, const std::function<void(std::span
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_size < 0) throw DataError(path, "The file could not be read");
-    FileBytes bytes = FileBytes::uninitialised(static_cast<std::size_t>(info.st_size));
+    FileBytes bytes = std::move(reuse);
+    bytes.reuseFor(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {
         const std::size_t want = std::min(kStretch, bytes.size() - got);

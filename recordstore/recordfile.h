@@ -117,6 +117,12 @@ public:
     // renamed over the old one, so a full disk or an interruption leaves the
     // old file as it was; any other file is rewritten in place.
     void flush();
+    // Flushes the file and gives up its bytes' block (the file is then empty),
+    // for a closing file whose memory is to be used again.
+    FileBytes release() {
+        flush();
+        return std::move(data_);
+    }
     // For a file that outlives a game: flushes replace it whole, each step
     // made as `changes` says (which must outlive the file).
     void keepWhole(const FileChanges* changes) { keepWhole_ = changes; }
@@ -171,7 +177,8 @@ FileBytes readFileBytes(const std::filesystem::path& path);
 // The same, read a stretch at a time: after each stretch `readSoFar` is
 // given the bytes in so far, while the last stretch is still in the
 // processor's cache.
+// The block `reuse` is read into when it has room (see FileBytes::reuseFor).
 FileBytes readFileBytes(const std::filesystem::path& path,
-                        const std::function<void(std::span<const unsigned char>)>& readSoFar);
+                        const std::function<void(std::span<const unsigned char>)>& readSoFar, FileBytes reuse = {});
 
 }  // namespace vm

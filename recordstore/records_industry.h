@@ -21,6 +21,9 @@ struct EventActorRecord {
 // One stage template of the world events (shipped, never written).
 struct EventRecord {
     static constexpr int kFile = 31, kLength = 2313;
+    // The longest wait, in days, before a next stage (and before a crime's
+    // verdict): a chain's stages stay within the next few years.
+    static constexpr int kLongestDelay = 1000;
     Integer id = 0;
     Byte eventKind = 0;
     Byte actionKind = 0;

@@ -84,7 +84,27 @@ void RecordStore::close(int fileNo) {
 }
 
 void RecordStore::closeAll() {
-    for (int i = 0; i < kMaxFileNumber; ++i) close(i);
+    std::vector<FileBytes> blocks;
+    for (int i = 0; i < kMaxFileNumber; ++i) {
+        auto& slot = files_[static_cast<std::size_t>(i)];
+        if (slot) {
+            FileBytes block = slot->release();
+            slot.reset();
+            if (block.capacity() > 0) blocks.push_back(std::move(block));
+        }
+        close(i);  // the files kept aside under the number
+    }
+    spare_ = std::move(blocks);
+}
+
+FileBytes RecordStore::spareBlock(std::size_t n) {
+    auto best = spare_.end();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->capacity() >= n && (best == spare_.end() || it->capacity() < best->capacity())) best = it;
+    if (best == spare_.end()) return {};
+    FileBytes block = std::move(*best);
+    spare_.erase(best);
+    return block;
 }
 
 void RecordStore::flushAll() {

@@ -32,6 +32,12 @@ public:
     // checked; it drops what was not taken once the set is open.
     void preload(std::filesystem::path path, FileBytes bytes);
     void dropPreloaded() { preloaded_.clear(); }
+    // The block of memory of a file closed by the last closeAll, to read
+    // another file of up to n bytes into without a fresh block (whose pages
+    // the system must first clear and map): the smallest that holds n, or an
+    // empty one when none does. Each closeAll keeps the blocks of the files it
+    // closes, and only those, for this.
+    FileBytes spareBlock(std::size_t n);
     // Like open(), for a number whose files are used in turns (the schedule's
     // year files): the file it replaces is kept open aside rather than closed,
     // and a file kept aside is taken back as it stands rather than read again.
@@ -91,6 +97,7 @@ private:
     // used last.
     std::vector<std::pair<int, std::unique_ptr<RecordFile>>> kept_;
     std::vector<std::pair<std::filesystem::path, FileBytes>> preloaded_;
+    std::vector<FileBytes> spare_;
 };
 
 // The name of record `n` of a file as the player sees it (its `name` field,

@@ -1,8 +1,10 @@
 #include "recordstore/saveload.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -238,6 +240,14 @@ bool finishJournal(Game& g, const std::vector<std::string>& names) {
         const fs::path target = g.folders.writable(name);
         const fs::path staged = stagedName(target);
         if (!fs::exists(staged, ec)) continue;  // already in place
+        // What is not a file, put under the name since the save happened,
+        // could never be replaced: it is set aside.
+        const fs::file_status st = fs::symlink_status(target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st)) {
+            const fs::path aside = setAsideDamaged(changes, target);
+            g.notices.push_back("Something that was not a file stood under the name " + target.filename().string() +
+                                " of a saved game. It has been kept aside as " + aside.filename().string() + ".");
+        }
         renameFile(changes, staged, target);
         prefs = prefs || target == prefsPath(g);
     }
@@ -388,10 +398,7 @@ void rebuildPreferences(Game& g) {
     }
     p.gamesStarted = highest;
 
-    // Kept aside under the first free name: an earlier damaged file stays too.
-    fs::path aside = g.folders.writable("prefs.gam.damaged");
-    for (int k = 2; fs::exists(aside, ec) && k < 1000; ++k) aside = g.folders.writable("prefs.gam.damaged" + std::to_string(k));
-    renameFile(g.store.fileChanges, prefsPath(g), aside);
+    const fs::path aside = setAsideDamaged(g.store.fileChanges, prefsPath(g));
     g.prefs = p;
     savePreferences(g);
     g.notices.push_back(
@@ -512,6 +519,16 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
     files.push_back({prefsPath(g), {}, encoded(prefs)});
 
+    // A folder (or a pipe) under the name of one of the slot's files could
+    // never be replaced: the slot is refused before anything changes, and the
+    // other slots are left as they were.
+    for (const auto& f : files) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(f.target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
+            throw DataError(f.target, "The game cannot be saved in this slot: something that is not a file stands under "
+                                      "the name of one of its files. Please choose another slot");
+    }
     std::error_code ec;
     fs::create_directories(g.folders.user, ec);
     try {
@@ -549,10 +566,12 @@ void loadSavedGame(Game& g, int slot) {
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
     // world file is read a stretch at a time, its records checked while the
-    // stretch is still in the cache, and its copy written from the bytes read;
-    // a year file is copied by the system. The working files then open from
-    // those bytes. Until every copy is written and every record has passed, a
-    // failure leaves the game in progress untouched.
+    // stretch is still in the cache, and its copy written from the bytes
+    // read; a year file the same, into memory each worker reads every year
+    // file into in turn. The working files then open from the world files'
+    // bytes.
+    // Until every copy is written and every record has passed, a failure
+    // leaves the game in progress untouched.
     const SlotCheck check(g, ext);
     struct Task {
         std::size_t file;  // in `files`
@@ -562,6 +581,7 @@ void loadSavedGame(Game& g, int slot) {
     std::map<std::string, FileBytes, std::less<>> slotBytes;
     std::vector<Task> tasks;
     tasks.reserve(files.size());
+    std::uintmax_t largestYear = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i < worldSetNames().size()) {
             const std::string& name = worldSetNames()[i];
@@ -569,9 +589,18 @@ void loadSavedGame(Game& g, int slot) {
         } else {
             std::error_code ec;
             tasks.push_back({i, fs::file_size(files[i].first, ec), nullptr});
+            if (!ec) largestYear = std::max(largestYear, tasks.back().size);
         }
     }
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.size > b.size; });
+    // Each file is read into the memory of a file the last load closed
+    // (pages in place, not cleared again by the system) where one has room,
+    // the largest files first, so that each takes the block its own file
+    // left; each worker reads the year files into one block in turn.
+    for (const Task& t : tasks)
+        if (t.bytes) *t.bytes = g.store.spareBlock(static_cast<std::size_t>(t.size));
+    std::array<FileBytes, 2> yearBytes;
+    for (FileBytes& b : yearBytes) b = g.store.spareBlock(static_cast<std::size_t>(largestYear));
     // A hook watching the changes (a test's) sees them one at a time.
     std::mutex hookMutex;
     FileChanges workerChanges = changes;
@@ -582,25 +611,28 @@ void loadSavedGame(Game& g, int slot) {
         };
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stopped{false};
-    auto work = [&] {
+    auto work = [&](FileBytes& yearMemory) {
         try {
             for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
                 const Task& t = tasks[k];
                 const auto& [from, to] = files[t.file];
-                if (!t.bytes) {
-                    copyFileDurably(workerChanges, from, stagedName(to), OnDisk::Later);
-                    continue;
-                }
-                const std::string& name = worldSetNames()[t.file];
-                const long length = recordLengthOfName(name);
+                const bool world = t.bytes != nullptr;
+                const std::string name = world ? worldSetNames()[t.file] : from.stem().string();
+                const long length = world ? recordLengthOfName(name) : DaySchedule::kLength;
                 long checked = 0;
-                *t.bytes = readFileBytes(from, [&](std::span<const unsigned char> soFar) {
-                    const long whole = static_cast<long>(soFar.size()) / length;
-                    check.checkRecords(name, soFar, checked + 1, whole);
-                    checked = whole;
-                });
-                check.checkWholeFile(name, t.bytes->size());
-                writeFileDurably(workerChanges, stagedName(to), *t.bytes, OnDisk::Later);
+                FileBytes& bytes = world ? *t.bytes : yearMemory;
+                bytes = readFileBytes(
+                    from,
+                    [&](std::span<const unsigned char> soFar) {
+                        const long whole = static_cast<long>(soFar.size()) / length;
+                        check.checkRecords(name, soFar, checked + 1, whole);
+                        checked = whole;
+                    },
+                    std::move(bytes));
+                if (world) check.checkWholeFile(name, bytes.size());
+                else if (bytes.size() % static_cast<std::size_t>(length) != 0)
+                    throw DataError(from, "A game file is damaged (it does not hold whole records)");
+                writeFileDurably(workerChanges, stagedName(to), bytes, OnDisk::Later);
             }
         } catch (...) {
             stopped = true;
@@ -610,11 +642,11 @@ void loadSavedGame(Game& g, int slot) {
     std::future<void> helper;
     try {
         try {
-            helper = std::async(std::launch::async, work);
+            helper = std::async(std::launch::async, work, std::ref(yearBytes[1]));
         } catch (const std::system_error&) {
             // No second thread to be had: this one does it all.
         }
-        work();
+        work(yearBytes[0]);
         if (helper.valid()) helper.get();
     } catch (...) {
         stopped = true;

@@ -1,5 +1,6 @@
 #include "recordstore/slotcheck.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -102,9 +103,10 @@ struct Record {
         if (v != n) [[unlikely]] badId(file, n, v);
     }
     // A reference that must name a record of a file holding `count` (0 allowed when optional).
+    // One comparison of the id as unsigned: a negative one lies past every count.
     void ref(const char* field, long id, long count, bool optional, const char* target) const {
-        if (optional && id == 0) return;
-        if (id < 1 || id > count) [[unlikely]] badRef(file, n, field, id, target);
+        const auto u = static_cast<unsigned long>(id), limit = static_cast<unsigned long>(count);
+        if (optional ? u > limit : u - 1 >= limit) [[unlikely]] badRef(file, n, field, id, target);
     }
     void range(const char* field, long v, long lo, long hi) const {
         if (v < lo || v > hi) [[unlikely]] badRange(file, n, field, v, lo, hi);
@@ -120,13 +122,33 @@ void eachRecord(const fs::path& file, std::span<const unsigned char> bytes, long
 
 bool isChartFile(std::string_view base) { return base.size() == 6 && base.starts_with("chart"); }
 
-// The files whose records refer to others or must hold their ids; the rest
-// (names, places, businesses and the like) refer to no record of the game.
-bool hasRules(std::string_view base) {
-    for (std::string_view name : {"artist", "band", "label", "staff", "disc", "song", "offer", "shortlist", "schedule", "news",
-                                  "tour", "gig"})
-        if (base == name) return true;
-    return isChartFile(base);
+// The kinds whose records hold their own record number as their id, and
+// where: every record of them is written back where its id says, and
+// references to them are taken from it.
+struct IdField {
+    std::string_view base;
+    long offset;
+    int width;  // 2 (Integer) or 4 (Long)
+};
+constexpr IdField kIdFields[] = {
+    {"artist", 0, 2},   {"band", 0, 2},      {"city", 0, 2},      {"country", 0, 2},  {"forename", 0, 2},
+    {"job", 0, 2},      {"label", 0, 2},     {"product", 0, 2},   {"staff", 0, 2},    {"style", 0, 2},
+    {"surname", 0, 2},  {"venue", 0, 2},     {"look", 0, 2},      {"asslook", 0, 2},  {"newband", 0, 2},
+    {"disc", 0, 2},     {"song", 0, 4},      {"offer", 0, 4},     {"assstyle", 0, 2}, {"assnation", 0, 2},
+    {"business", 0, 2}, {"newsong", 0, 4},   {"tour", 0, 2},      {"gig", 0, 4},      {"festival", 0, 2},
+    {"event", 0, 2},    {"crime", 0, 2},     {"award", 0, 2},     {"ceremony", 0, 2}, {"media", 0, 2},
+    {"thank", 0, 2},    {"newalbum", 0, 2},  {"achieve", 111, 4},
+};
+
+const IdField* idFieldOf(std::string_view base) {
+    for (const IdField& f : kIdFields)
+        if (f.base == base) return &f;
+    return nullptr;
+}
+
+// A year file's name is its year.
+bool isYearFile(std::string_view base) {
+    return !base.empty() && base.size() <= 6 && std::all_of(base.begin(), base.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -155,6 +177,18 @@ SlotCheck::SlotCheck(const Game& g, std::string_view ext) : g_(g), ext_(ext) {
     businesses_ = count("business");
     tours_ = count("tour");
     gigs_ = count("gig");
+    countries_ = count("country");
+    cities_ = count("city");
+    venues_ = count("venue");
+    looks_ = count("look");
+    jobs_ = count("job");
+    offers_ = count("offer");
+    products_ = count("product");
+    festivals_ = count("festival");
+    events_ = count("event");
+    awards_ = count("award");
+    ceremonies_ = count("ceremony");
+    media_ = count("media");
 }
 
 std::size_t SlotCheck::sizeOf(std::string_view base) const {
@@ -174,25 +208,50 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
                   std::is_same_v<decltype(LabelRecord::id), Integer> && std::is_same_v<decltype(StaffRecord::id), Integer> &&
                   std::is_same_v<decltype(DiscRecord::id), Integer> && std::is_same_v<decltype(SongRecord::id), Long> &&
                   std::is_same_v<decltype(ContractOffer::id), Long> && std::is_same_v<decltype(TourRecord::id), Integer> &&
-                  std::is_same_v<decltype(GigRecord::id), Long>);
+                  std::is_same_v<decltype(GigRecord::id), Long> && std::is_same_v<decltype(SongNameRecord::id), Long> &&
+                  std::is_same_v<decltype(AchievementRecord::id), Long> && std::is_same_v<decltype(AwardRecord::id), Integer> &&
+                  std::is_same_v<decltype(BusinessRecord::id), Integer> && std::is_same_v<decltype(EventRecord::id), Integer>);
     if (first > last) return;
+    if (isYearFile(base)) {
+        checkDays(base, bytes, first, last);
+        return;
+    }
     const std::size_t len = static_cast<std::size_t>(recordLengthOfName(base));
     if (first < 1 || static_cast<std::size_t>(last) * len > bytes.size())
         throw std::logic_error("records outside the bytes given of " + std::string(base));
     const fs::path file = pathOf(base);
 
+    if (const IdField* idf = idFieldOf(base)) {
+        const std::size_t at = static_cast<std::size_t>(idf->offset);
+        for (long n = first; n <= last; ++n) {
+            const unsigned char* p = bytes.data() + static_cast<std::size_t>(n - 1) * len + at;
+            long id;
+            if (idf->width == 2) {
+                Integer v;
+                std::memcpy(&v, p, sizeof v);
+                id = v;
+            } else {
+                Long v;
+                std::memcpy(&v, p, sizeof v);
+                id = v;
+            }
+            if (id != n) [[unlikely]] badId(file, n, id);
+        }
+    }
+
     if (base == "artist") {
-        static const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId");
+        static const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId"),
+                          lookAt = fieldOffset<ArtistRecord>("lookId"), jobAt = fieldOffset<ArtistRecord>("jobId");
         eachRecord<ArtistRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            c.ref("lookId", c.at<Byte>(lookAt), looks_, true, "look");
+            c.ref("jobId", c.at<Byte>(jobAt), jobs_, true, "job");
         });
     } else if (base == "band") {
         static const long labelAt = fieldOffset<BandRecord>("labelId"), styleAt = fieldOffset<BandRecord>("styleId"),
                           countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds");
         eachRecord<BandRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
             const Byte members = c.at<Byte>(countAt);
@@ -204,7 +263,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
                           styleAt = fieldOffset<LabelRecord>("styleId"), departmentsAt = fieldOffset<LabelRecord>("departments"),
                           headAt = fieldOffset<DepartmentRecord>("headStaffId");
         eachRecord<LabelRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             c.ref("bossStaffId", c.at<Integer>(bossAt), staff_, true, "staff member");
             for (long d = 0; d < 6; ++d)
                 c.ref("headStaffId", c.at<Integer>(departmentsAt + d * DepartmentRecord::kLength + headAt), staff_, true,
@@ -216,7 +274,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         static const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
                           offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId");
         eachRecord<StaffRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
             c.ref("pendingOffer", c.at<Integer>(offerAt), labels_, true, "label");
             c.range("role", c.at<Byte>(roleAt), 0, 5);
@@ -227,7 +284,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
                           songsAt = fieldOffset<DiscRecord>("songIds"), studioAt = fieldOffset<DiscRecord>("studioId"),
                           distributorsAt = fieldOffset<DiscRecord>("distributorIds");
         eachRecord<DiscRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             c.ref("bandId", c.at<Integer>(bandAt), bands_, false, "band");
             c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
             c.range("discType", c.at<Byte>(typeAt), 0, 1);
@@ -242,7 +298,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         static const long bandAt = fieldOffset<SongRecord>("bandId"), writerAt = fieldOffset<SongRecord>("writerId"),
                           discAt = fieldOffset<SongRecord>("discId");
         eachRecord<SongRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Long>();
             c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
             c.ref("writerId", c.at<Integer>(writerAt), artists_, true, "artist");
             const Integer disc = c.at<Integer>(discAt);
@@ -252,7 +307,6 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
     } else if (base == "offer") {
         static const long labelAt = fieldOffset<ContractOffer>("labelId"), bandAt = fieldOffset<ContractOffer>("bandId");
         eachRecord<ContractOffer>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Long>();
             c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
             const Integer band = c.at<Integer>(bandAt);
             if (band != -1) c.ref("bandId", band, bands_, true, "band");
@@ -265,37 +319,74 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "schedule") {
         static const long typeAt = fieldOffset<ScheduleEntry>("entryType"), bandAt = fieldOffset<ScheduleEntry>("bandId"),
+                          labelAt = fieldOffset<ScheduleEntry>("labelId"), roleAt = fieldOffset<ScheduleEntry>("role"),
+                          refAt = fieldOffset<ScheduleEntry>("refId"), mediaAt = fieldOffset<ScheduleEntry>("mediaId"),
                           artistAt = fieldOffset<ScheduleEntry>("artistId"),
                           replacementAt = fieldOffset<ScheduleEntry>("replacementArtistId"),
-                          staffAt = fieldOffset<ScheduleEntry>("staffId"), discAt = fieldOffset<ScheduleEntry>("discId");
+                          staffAt = fieldOffset<ScheduleEntry>("staffId"), discAt = fieldOffset<ScheduleEntry>("discId"),
+                          businessAt = fieldOffset<ScheduleEntry>("businessId"), eventAt = fieldOffset<ScheduleEntry>("eventId"),
+                          chainAt = fieldOffset<ScheduleEntry>("chainId"), lookAt = fieldOffset<ScheduleEntry>("lookId"),
+                          offerAt = fieldOffset<ScheduleEntry>("offerId"), ownAt = fieldOffset<ScheduleEntry>("ownId"),
+                          ceremonyAt = fieldOffset<ScheduleEntry>("ceremonyId");
         eachRecord<ScheduleEntry>(file, bytes, first, last, [&](const Record& c) {
-            if (c.at<Byte>(typeAt) == ScheduleEntry::kCancelled) return;
+            // A cancelled entry, or one of no type, is passed over by every reader.
+            const Byte type = c.at<Byte>(typeAt);
+            if (type == ScheduleEntry::kCancelled || type == 0) return;
+            c.range("entryType", type, 1, 31);
+            const Long own = c.at<Long>(ownAt);
+            if (own != c.n) [[unlikely]] damaged(file, c.n, "ownId " + std::to_string(own) + " is not its record number");
             c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
+            // A release day's holds a value of its disc in place of a label.
+            if (type != 15) c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            if (type == 1 || type == 2) c.range("role", c.at<Integer>(roleAt), 0, 5);
+            const Long ref = c.at<Long>(refAt);
+            switch (type) {
+            case 8: case 10: case 11: case 19: case 22: case 23: c.ref("refId", ref, gigs_, true, "gig"); break;
+            case 30: case 31: c.ref("refId", ref, bands_, true, "band"); break;
+            default: break;
+            }
+            c.ref("mediaId", c.at<Integer>(mediaAt), media_, true, "media outlet");
             c.ref("artistId", c.at<Integer>(artistAt), artists_, true, "artist");
             c.ref("replacementArtistId", c.at<Integer>(replacementAt), artists_, true, "artist");
             c.ref("staffId", c.at<Integer>(staffAt), staff_, true, "staff member");
             c.ref("discId", c.at<Long>(discAt), discs_, true, "disc");
+            c.ref("businessId", c.at<Integer>(businessAt), businesses_, true, "business");
+            c.ref("eventId", c.at<Integer>(eventAt), events_, true, "event");
+            const Long chain = c.at<Long>(chainAt);
+            if (type == 12) c.ref("chainId", chain, entries_, true, "schedule entry");
+            else if (type == 23) c.range("chainId", chain, 0, GigRecord::kMaxActs - 1);
+            c.ref("lookId", c.at<Integer>(lookAt), looks_, true, "look");
+            c.ref("offerId", c.at<Long>(offerAt), offers_, true, "offer");
+            c.ref("ceremonyId", c.at<Integer>(ceremonyAt), ceremonies_, true, "ceremony");
         });
     } else if (base == "news") {
-        static const long refAt = fieldOffset<NewsItem>("refId");
-        eachRecord<NewsItem>(file, bytes, first, last,
-                             [&](const Record& c) { c.ref("refId", c.at<Long>(refAt), entries_, true, "schedule entry"); });
+        static const long refAt = fieldOffset<NewsItem>("refId"), valueAt = fieldOffset<NewsItem>("refValue");
+        eachRecord<NewsItem>(file, bytes, first, last, [&](const Record& c) {
+            c.ref("refId", c.at<Long>(refAt), entries_, true, "schedule entry");
+            c.ref("refValue", c.at<Integer>(valueAt), events_, true, "event");
+        });
     } else if (base == "tour") {
         static const long countAt = fieldOffset<TourRecord>("gigCount"), gigsAt = fieldOffset<TourRecord>("gigIds"),
-                          headlinerAt = fieldOffset<TourRecord>("headlineBandId");
+                          headlinerAt = fieldOffset<TourRecord>("headlineBandId"), countryAt = fieldOffset<TourRecord>("countryId"),
+                          festivalAt = fieldOffset<TourRecord>("festivalId"), productAt = fieldOffset<TourRecord>("productId");
         eachRecord<TourRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Integer>();
             const Byte count = c.at<Byte>(countAt);
             c.range("gigCount", count, 0, TourRecord::kMaxGigs);
             for (long k = 0; k < count; ++k) c.ref("gigIds", c.at<Long>(gigsAt + k * 4), gigs_, false, "gig");
             c.ref("headlineBandId", c.at<Integer>(headlinerAt), bands_, true, "band");
+            c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
+            c.ref("festivalId", c.at<Integer>(festivalAt), festivals_, true, "festival");
+            // A tour being arranged has had no sponsor chosen yet (-1).
+            const Integer product = c.at<Integer>(productAt);
+            if (product != -1) c.ref("productId", product, products_, true, "product");
         });
     } else if (base == "gig") {
-        static const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId");
+        static const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId"),
+                          venueAt = fieldOffset<GigRecord>("venueId");
         eachRecord<GigRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.id<Long>();
             for (long k = 0; k < GigRecord::kMaxActs; ++k) c.ref("bandIds", c.at<Integer>(actsAt + k * 2), bands_, true, "band");
             c.ref("tourId", c.at<Integer>(tourAt), tours_, true, "tour");
+            c.ref("venueId", c.at<Integer>(venueAt), venues_, true, "venue");
         });
     } else if (isChartFile(base)) {
         static const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
@@ -303,17 +394,147 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             c.ref("discId", c.at<Integer>(discAt), discs_, false, "disc");
             c.range("territory", c.at<Byte>(territoryAt), 0, 4);
         });
+    } else if (base == "chartrecs") {
+        static const long labelsAt = fieldOffset<ChartRecordsRecord>("labelIds");
+        eachRecord<ChartRecordsRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (long k = 0; k < 100; ++k) c.ref("labelIds", c.at<Integer>(labelsAt + k * 2), labels_, true, "label");
+        });
+    } else if (base == "business") {
+        static const long typeAt = fieldOffset<BusinessRecord>("businessType"), cityAt = fieldOffset<BusinessRecord>("cityId"),
+                          ownerAt = fieldOffset<BusinessRecord>("ownerLabelId");
+        eachRecord<BusinessRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.range("businessType", c.at<Byte>(typeAt), 0, 2);
+            c.ref("cityId", c.at<Integer>(cityAt), cities_, true, "city");
+            c.ref("ownerLabelId", c.at<Integer>(ownerAt), labels_, true, "label");
+        });
+    } else if (base == "award") {
+        static const long typeAt = fieldOffset<AwardRecord>("awardType"), styleAt = fieldOffset<AwardRecord>("styleId"),
+                          countAt = fieldOffset<AwardRecord>("nomineeCount"), nomineesAt = fieldOffset<AwardRecord>("nomineeIds"),
+                          winnerAt = fieldOffset<AwardRecord>("winner");
+        eachRecord<AwardRecord>(file, bytes, first, last, [&](const Record& c) {
+            const Byte type = c.at<Byte>(typeAt);
+            c.range("awardType", type, 0, 6);
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            const Byte count = c.at<Byte>(countAt);
+            c.range("nomineeCount", count, 0, AwardRecord::kMaxNominees);
+            // A ceremony decides every award at place 1, one with no nominee too.
+            c.range("winner", c.at<Byte>(winnerAt), 0, AwardRecord::kMaxNominees);
+            // The nominees are of the kind the award names.
+            static constexpr const char* kNominee[] = {"disc", "artist", "band", "label", "disc", "artist", "song"};
+            const long kinds[] = {discs_, artists_, bands_, labels_, discs_, artists_, songs_};
+            for (long k = 0; k < count; ++k) c.ref("nomineeIds", c.at<Integer>(nomineesAt + k * 2), kinds[type], true, kNominee[type]);
+        });
+    } else if (base == "ceremony") {
+        static const long seriesAt = fieldOffset<CeremonyRecord>("seriesId"), awardsAt = fieldOffset<CeremonyRecord>("awardIds"),
+                          countryAt = fieldOffset<CeremonyRecord>("countryId");
+        eachRecord<CeremonyRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.range("seriesId", c.at<Integer>(seriesAt), -1, 0);
+            for (long k = 0; k < 40; ++k) c.ref("awardIds", c.at<Integer>(awardsAt + k * 2), awards_, true, "award");
+            c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
+        });
+    } else if (base == "festival") {
+        static const long styleAt = fieldOffset<FestivalRecord>("styleId"), countAt = fieldOffset<FestivalRecord>("gigCount"),
+                          weekdaysAt = fieldOffset<FestivalRecord>("gigWeekdays"), weeksAt = fieldOffset<FestivalRecord>("gigWeeks"),
+                          venuesAt = fieldOffset<FestivalRecord>("venueIds"), countryAt = fieldOffset<FestivalRecord>("countryId"),
+                          fixedAt = fieldOffset<FestivalRecord>("fixedVenues");
+        eachRecord<FestivalRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            const Byte count = c.at<Byte>(countAt);
+            c.range("gigCount", count, 0, TourRecord::kMaxGigs);
+            // An edition's gigs fall within its year; only a festival of
+            // fixed venues plays at the venues it lists.
+            const bool fixed = c.at<Integer>(fixedAt) == -1;
+            for (long k = 0; k < count; ++k) {
+                c.range("gigWeekdays", c.at<Byte>(weekdaysAt + k), 1, 7);
+                c.range("gigWeeks", c.at<Byte>(weeksAt + k), 0, 51);
+                if (fixed) c.ref("venueIds", c.at<Integer>(venuesAt + k * 2), venues_, true, "venue");
+            }
+            c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
+        });
+    } else if (base == "event") {
+        static const long stagesAt = fieldOffset<EventRecord>("stageValue1"), followAt = fieldOffset<EventRecord>("followUpIds"),
+                          highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow");
+        eachRecord<EventRecord>(file, bytes, first, last, [&](const Record& c) {
+            const Byte stages = c.at<Byte>(stagesAt);
+            c.range("stageValue1", stages, 0, 10);
+            for (long k = 0; k < stages; ++k) {
+                c.ref("followUpIds", c.at<Integer>(followAt + k * 2), events_, true, "event");
+                const Integer low = c.at<Integer>(lowAt + k * 2);
+                c.range("delayLow", low, 0, EventRecord::kLongestDelay);
+                c.range("delayHigh", c.at<Integer>(highAt + k * 2), low, EventRecord::kLongestDelay);
+            }
+        });
+    } else if (base == "crime") {
+        static const long outcomesAt = fieldOffset<CrimeRecord>("outcomeEventIds"), daysAt = fieldOffset<CrimeRecord>("daysToTrial");
+        eachRecord<CrimeRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (long k = 0; k < 2; ++k) c.ref("outcomeEventIds", c.at<Integer>(outcomesAt + k * 2), events_, true, "event");
+            c.range("daysToTrial", c.at<Integer>(daysAt), 0, EventRecord::kLongestDelay);
+        });
+    } else if (base == "media") {
+        static const long styleAt = fieldOffset<MediaRecord>("styleId"), countryAt = fieldOffset<MediaRecord>("countryId"),
+                          cityAt = fieldOffset<MediaRecord>("cityId");
+        eachRecord<MediaRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
+            c.ref("cityId", c.at<Integer>(cityAt), cities_, true, "city");
+        });
+    } else if (base == "product") {
+        static const long countriesAt = fieldOffset<ProductRecord>("countryIds");
+        eachRecord<ProductRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (long k = 0; k < 5; ++k) c.ref("countryIds", c.at<Byte>(countriesAt + k), countries_, true, "country");
+        });
+    } else if (base == "achieve") {
+        static const long kindAt = fieldOffset<AchievementRecord>("subjectKind"), subjectAt = fieldOffset<AchievementRecord>("subjectId");
+        eachRecord<AchievementRecord>(file, bytes, first, last, [&](const Record& c) {
+            const Byte kind = c.at<Byte>(kindAt);
+            c.range("subjectKind", kind, 0, 3);
+            static constexpr const char* kSubject[] = {"band", "artist", "label", "staff member"};
+            const long kinds[] = {bands_, artists_, labels_, staff_};
+            c.ref("subjectId", c.at<Integer>(subjectAt), kinds[kind], true, kSubject[kind]);
+        });
+    } else if (base == "city") {
+        static const long countryAt = fieldOffset<CityRecord>("countryId");
+        eachRecord<CityRecord>(file, bytes, first, last,
+                               [&](const Record& c) { c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country"); });
+    } else if (base == "venue") {
+        static const long cityAt = fieldOffset<VenueRecord>("cityId");
+        eachRecord<VenueRecord>(file, bytes, first, last,
+                                [&](const Record& c) { c.ref("cityId", c.at<Integer>(cityAt), cities_, true, "city"); });
+    } else if (base == "style") {
+        static const long parentAt = fieldOffset<StyleRecord>("parentStyleId");
+        eachRecord<StyleRecord>(file, bytes, first, last,
+                                [&](const Record& c) { c.ref("parentStyleId", c.at<Byte>(parentAt), styles_, true, "style"); });
     }
 }
 
-void checkSlotRecords(const Game& g, std::string_view ext) {
+void SlotCheck::checkDays(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const {
+    const std::size_t len = static_cast<std::size_t>(DaySchedule::kLength);
+    if (first < 1 || static_cast<std::size_t>(last) * len > bytes.size())
+        throw std::logic_error("records outside the bytes given of " + std::string(base));
+    static const long countAt = fieldOffset<DaySchedule>("count"), idsAt = fieldOffset<DaySchedule>("entryIds");
+    const fs::path file = pathOf(base);
+    eachRecord<DaySchedule>(file, bytes, first, last, [&](const Record& c) {
+        const Integer count = c.at<Integer>(countAt);
+        c.range("count", count, 0, DaySchedule::kSlots);
+        for (long k = 0; k < count; ++k) c.ref("entryIds", c.at<Long>(idsAt + k * 4), entries_, false, "schedule entry");
+    });
+}
+
+void SlotCheck::checkYearFile(std::string_view base) const {
+    const Mapped file(pathOf(base));
+    if (file.bytes().size() % static_cast<std::size_t>(DaySchedule::kLength) != 0)
+        throw DataError(pathOf(base), "A game file is damaged (it does not hold whole records)");
+    checkDays(base, file.bytes(), 1, static_cast<long>(file.bytes().size() / DaySchedule::kLength));
+}
+
+void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> years) {
     const SlotCheck check(g, ext);
     for (const auto& name : worldSetNames()) {
-        if (!hasRules(name)) continue;
         const Mapped file(check.pathOf(name));
         check.checkWholeFile(name, file.bytes().size());
         check.checkRecords(name, file.bytes(), 1, static_cast<long>(file.bytes().size()) / recordLengthOfName(name));
     }
+    for (int y : years) check.checkYearFile(std::to_string(y));
 }
 
 }  // namespace vm

@@ -1,11 +1,13 @@
 // The records of a saved game checked before it is loaded: every record of
-// the acts, labels, staff, discs, songs, offers, tours and gigs holds its own
-// record number as its id, every reference between the acts,
-// labels, staff, discs, songs, charts, offers, shortlists, news, tours, gigs
-// and the schedule names a record the slot's own files hold (or none, where none is
-// allowed), and the values the game uses to pick a slot of an array lie
-// within it. A slot that breaks any of them was damaged outside the game:
-// loading it would write records to the wrong places or stop every turn.
+// a kind that holds its own record number as its id holds it, every
+// reference between records (acts, labels, staff, discs, songs, charts,
+// offers, shortlists, news, tours, gigs, festivals, businesses, awards,
+// ceremonies, world events, crimes, media, places and the schedule with its
+// year files) names a record the slot's own files hold (or none, where none
+// is allowed), and the values the game uses to pick a slot of an array, to
+// size a table or to date what it plans lie within their range. A slot that
+// breaks any of them was damaged outside the game: loading it would write
+// records to the wrong places, fill the disk or stop every turn.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +40,14 @@ public:
     // Raises DataError when the whole file read is not the size counted (it
     // changed while the slot was being read).
     void checkWholeFile(std::string_view base, std::size_t size) const;
+    // Checks day records first..last of the year file `base` ("2007"): the
+    // entries a day lists are entries of the slot's schedule file.
+    // checkRecords hands a year file's records here.
+    void checkDays(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const;
+    // Checks every day record of the slot's year file `base`, mapped from
+    // disk. Raises DataError for a file that is missing or does not hold
+    // whole records.
+    void checkYearFile(std::string_view base) const;
     // The slot's file of that base name.
     std::filesystem::path pathOf(std::string_view base) const;
 
@@ -46,10 +56,12 @@ private:
     std::string ext_;
     std::map<std::string, std::size_t, std::less<>> sizes_;
     long artists_ = 0, bands_ = 0, labels_ = 0, staff_ = 0, discs_ = 0, songs_ = 0, entries_ = 0, styles_ = 0,
-         businesses_ = 0, tours_ = 0, gigs_ = 0;
+         businesses_ = 0, tours_ = 0, gigs_ = 0, countries_ = 0, cities_ = 0, venues_ = 0, looks_ = 0, jobs_ = 0,
+         offers_ = 0, products_ = 0, festivals_ = 0, events_ = 0, awards_ = 0, ceremonies_ = 0, media_ = 0;
 };
 
-// Checks every record of the slot's files, read from disk.
-void checkSlotRecords(const Game& g, std::string_view ext);
+// Checks every record of the slot's files, read from disk: its world set and
+// the year files of `years`.
+void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> years = {});
 
 }  // namespace vm

@@ -6,7 +6,6 @@
 #include "engine/confirmcodes.h"
 #include "engine/schedule.h"
 #include "talent/calendar.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"

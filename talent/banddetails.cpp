@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "live/services.h"
 #include "live/tourdetails.h"
 #include "live/tours.h"
 #include "production/discgrid.h"

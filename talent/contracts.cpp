@@ -337,8 +337,8 @@ void updateMonthsRemainingOnOption(Game& g) {
         if (b.optionMonthsLeft == kWarningMonths && b.labelId == g.player.labelId) {
             const std::string name = b.name.str();
             notice(g, "6 months remain on " + possessive(name) + " option",
-                   "One of your assistants has informed you that there is now only 6 months left on " + name +
-                       "'s initial option - if you do not release an album within this time then you will be in "
+                   "One of your assistants has informed you that there is now only 6 months left on " + possessive(name) +
+                       " initial option - if you do not release an album within this time then you will be in "
                        "breach of your contract agreement.");
         }
         if (g.buf.band.optionMonthsLeft == 0) sueForBreach(g);
@@ -415,7 +415,8 @@ void releaseFromLabel(Game& g, Byte kind) {
                    w(g, kActHimHerThem) + ".");
     } else {
         notice(g, name + " leave" + w(g, kActVerbEnding) + " " + label,
-               name + " have announced they are leaving " + label +
+               name + " " + w(g, kActHasHave) + " announced " + w(g, kActHeSheThey) + " " + w(g, kActIsAre) +
+                   " leaving " + label +
                    " after the label failed to deliver on their contractual promises. As a result, " + name +
                    " will be looking for a new label to represent " + w(g, kActHimHerThem) + ".");
     }
@@ -439,8 +440,8 @@ void extendContract(Game& g) {
     const std::string label = g.buf.label.name.str();
     const std::string name = band.name.str();
     notice(g, possessive(name) + " contract extended by " + label,
-           label + " announced today that they are extending " + name +
-               "'s contract. As a result they are now committed to producing at least " +
+           label + " announced today that they are extending " + possessive(name) +
+               " contract. As a result they are now committed to producing at least " +
                std::to_string(first ? band.furtherOptions : 1) + " more album" + (first ? "s" : "") + " with the " +
                w(g, kActBandArtist) + ".");
 }
@@ -476,8 +477,8 @@ OptionDecisionView optionDecisionView(Game& g, Long entryNo) {
     const Currency pay = Currency::fromUnits(toInt64((all ? b.askedSubsequentAdvance : b.askedInitialAdvance).toDouble()));
     const std::string ending = n != 1 ? "s" : "";
     v.title = name + " Option Decision";
-    v.details = "You must choose whether to extend " + name +
-                "'s contract or terminate it. If you choose to extend the contract you will be committed to producing " +
+    v.details = "You must choose whether to extend " + possessive(name) +
+                " contract or terminate it. If you choose to extend the contract you will be committed to producing " +
                 std::to_string(n) + " further album" + ending + ". " + name + " will be paid " + formatMoney(g, pay) +
                 " for " + (n != 1 ? "each of these" : "this") + " album" + ending + ". Do you wish to extend the contract?";
     return v;

@@ -89,8 +89,8 @@ std::string imageFindings(const ArtistRecord& a, bool change, const std::string&
     }
     if (m <= 80) {
         if (change)
-            return "while there is no problem with " + first +
-                   "'s image improvements can still be made, they suggest you request the artist changes " + his +
+            return "while there is no problem with " + possessive(first) +
+                   " image improvements can still be made, they suggest you request the artist changes " + his +
                    " image from " + current + " to " + best + ".";
         return "although their image may not get them on a lot of magazine covers there is no urgency to change it, "
                "they also indicate they feel rather than an improvement any alteration at this stage is likely to "
@@ -99,12 +99,12 @@ std::string imageFindings(const ArtistRecord& a, bool change, const std::string&
     }
     if (m <= 100) {
         if (change)
-            return "although they are pleased with the way " + first +
-                   "'s image is being received by the public improvements can still be made, they suggest a change "
+            return "although they are pleased with the way " + possessive(first) +
+                   " image is being received by the public improvements can still be made, they suggest a change "
                    "from " +
                    current + " to " + best + " would serve to further improve the artist's image.";
-        return "they are very pleased with " + whole +
-               "'s image and see no reason to change it at this stage in the artist's career.";
+        return "they are very pleased with " + possessive(whole) +
+               " image and see no reason to change it at this stage in the artist's career.";
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -47,8 +48,10 @@ void writeArtist(Game& g) { g.store.write(kArtistFile, g.buf.artist.id, g.buf.ar
 
 // Files the entry on its day or, that day being full, on the next day with
 // room; returns the day used, or the not-set date when none had room.
+// An entry that names a world event (`eventId`) tells the news of moves that
+// event settled when it filed the entry.
 Date fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId = 0, Integer replacementId = 0,
-               Integer replacementFrom = 0) {
+               Integer replacementFrom = 0, Integer eventId = 0) {
     ScheduleEntry e;
     e.entryType = type;
     e.date = date;
@@ -56,6 +59,7 @@ Date fileEntry(Game& g, Byte type, Date date, Integer bandId, Integer artistId =
     e.artistId = artistId;
     e.replacementArtistId = replacementId;
     e.refId = replacementFrom;
+    e.eventId = eventId;
     return addScheduleEntryFromDate(g, e) ? e.date : notSetDate();
 }
 
@@ -72,11 +76,54 @@ void notice(Game& g, Date date, const std::string& headline, const std::string& 
 std::string fullName(const ArtistRecord& a) { return a.forename.str() + " " + a.surname.str(); }
 
 // A replacement as the news names it: the band it comes from first, when it
-// has one ("Night Owls's Sam Reed"), then its name.
+// has one ("Night Owls' Sam Reed"), then its name.
 std::string replacementDescription(Game& g, const ArtistRecord& r) {
     BandRecord from;
     if (r.bandId > 0 && g.store.tryRead(kBandFile, r.bandId, from)) return possessive(from.name.str()) + " " + fullName(r);
     return fullName(r);
+}
+
+// The news of a member who leaves band `bandName`, replaced by `r` (as he
+// was before he joined it).
+void leavingNotice(Game& g, const ArtistRecord& leaving, const std::string& bandName, const ArtistRecord& r) {
+    const std::string who = fullName(leaving);
+    notice(g, g.gameDate, who + " leaves " + bandName + ".",
+           bandName + " have confirmed that " + who +
+               " has left the band. They added that the departure was very amicable, they praised " +
+               possessive(leaving.forename.str()) +
+               " decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
+               "was unveiled today as " +
+               replacementDescription(g, r) + ". " + r.forename.str() + " announced " + personPronoun(0, r.isMale) +
+               " was very much looking forward to being a part of " + bandName + ".");
+}
+
+// The news of band `bandName` splitting for want of a replacement for `goes`.
+void splitNotice(Game& g, const std::string& bandName, const ArtistRecord& goes) {
+    notice(g, g.gameDate, bandName + " call it a day.",
+           bandName + " have shocked the music press today by announcing that, due to being unable to find a "
+                      "replacement for " +
+               fullName(goes) +
+               ", they are going to retire, effective immediately. Although the news has come as a huge shock the "
+               "band stressed that they have not rushed into the decision and all fully intend to continue working "
+               "in the music business for the foreseeable future.");
+}
+
+// The news of a hand-down link that a world event settled the day before
+// (the entry in the schedule buffer, its leaving member in the artist
+// buffer): the member left, replaced by the entry's replacement (taken from
+// the band of refId), or the band split for want of one.
+void tellSettledLeaving(Game& g) {
+    const ScheduleEntry e = g.buf.schedule;
+    const ArtistRecord leaving = g.buf.artist;
+    BandRecord band;
+    if (!g.store.tryRead(kBandFile, e.bandId, band)) return;
+    ArtistRecord r;
+    if (e.replacementArtistId <= 0 || !g.store.tryRead(kArtistFile, e.replacementArtistId, r)) {
+        splitNotice(g, band.name.str(), leaving);
+        return;
+    }
+    r.bandId = static_cast<Integer>(e.refId);  // named by the band he came from
+    leavingNotice(g, leaving, band.name.str(), r);
 }
 
 // Whether the artist can still join `band` as the replacement taken from
@@ -85,6 +132,17 @@ std::string replacementDescription(Game& g, const ArtistRecord& r) {
 // another band since stays there, so that no artist stands in two line-ups.
 bool canStillJoin(const ArtistRecord& r, const BandRecord& band, Long from) {
     return !r.retired && r.bandId != band.id && !listsMember(band, r.id) && (r.bandId <= 0 || r.bandId == from);
+}
+
+// The news that the band in the band buffer has retired, for a band that
+// was unsigned for fewer than 10 months.
+void retirementNotice(Game& g) {
+    if (g.buf.band.monthsUnsigned >= kMonthsWithoutADeal) return;
+    const std::string name = g.buf.band.name.str();
+    notice(g, g.gameDate, name + " retire.",
+           "Following completion of all agreed commitments " + name + " " + actWord(g, kActHasHave, false) +
+               " announced that " + actWord(g, kActHeSheThey, false) + " " + actWord(g, kActHasHave, false) +
+               " officially retired.");
 }
 
 // The band in the band buffer retires; `fromSchedule` is bandRetires' own
@@ -105,15 +163,11 @@ void retireBandInBuffer(Game& g, bool fromSchedule) {
     cancelBandOffers(g, band.id);
     g.buf.band = band;
     writeBand(g);
+    // It plays no more: the bills of the days to come close up without it.
+    leaveBillsToCome(g, band.id);
     // The label lets a retired band go without a word of its own.
     if (g.buf.band.labelId > 0) releaseFromLabel(g, kLabelReleasesBand);
-    if (fromSchedule && g.buf.band.monthsUnsigned < kMonthsWithoutADeal) {
-        const std::string name = g.buf.band.name.str();
-        notice(g, g.gameDate, name + " retire.",
-               "Following completion of all agreed commitments " + name + " " + actWord(g, kActHasHave, false) +
-                   " announced that " + actWord(g, kActHeSheThey, false) + " " + actWord(g, kActHasHave, false) +
-                   " officially retired.");
-    }
+    if (fromSchedule) retirementNotice(g);
     createBand(g);
 }
 
@@ -192,7 +246,7 @@ void increaseBandAges(Game& g) {
     }
 }
 
-Integer findReplacementArtist(Game& g) {
+Integer findReplacementArtist(Game& g, const std::vector<Integer>& passOver) {
     const ArtistRecord leaving = g.buf.artist;
     const BandRecord band = g.buf.band;
     const double bandFame = std::max<int>(bandFameRating(g), 1);
@@ -214,6 +268,7 @@ Integer findReplacementArtist(Game& g) {
         if (c.retired || c.jobId != leaving.jobId || c.id == leaving.id || c.bandId == band.id ||
             c.styleId != band.styleId)
             continue;
+        if (!passOver.empty() && std::find(passOver.begin(), passOver.end(), c.id) != passOver.end()) continue;
         const float p = c.reputation[territory];
         const float f = worldFigure(c.reputation);
         const float a = c.ability;
@@ -308,6 +363,49 @@ void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<In
     }
 }
 
+void handDownAtOnce(Game& g, Integer replacement, Integer from, std::vector<Integer>& chain, Integer eventId) {
+    const Date tomorrow = addDays(g.gameDate, 1);
+    chain.push_back(replacement);
+    int links = 0;
+    for (Integer c = replacement; c != 0 && from > 0; ++links) {
+        // The band the member has left; one that no longer lists him has
+        // nothing to hand down.
+        BandRecord left;
+        ArtistRecord leaving;
+        if (!g.store.tryRead(kBandFile, from, left) || left.retired || !listsMember(left, c) ||
+            !g.store.tryRead(kArtistFile, c, leaving))
+            return;
+        if (left.memberCount == 1) {
+            // A solo act taken over retires now.
+            g.buf.band = left;
+            retireBandInBuffer(g, false);
+            fileEntry(g, kBandRetires, tomorrow, left.id, c, 0, 0, eventId);
+            return;
+        }
+        g.buf.artist = leaving;
+        g.buf.band = left;
+        const Integer next = links + 1 >= kMaxReplacementLinks ? Integer{0} : findReplacementArtist(g, chain);
+        if (next == 0) {
+            // No one to take the place: the band splits now.
+            g.buf.band = left;
+            retireBandInBuffer(g, false);
+            fileEntry(g, kArtistLeavesBand, tomorrow, left.id, c, 0, 0, eventId);
+            return;
+        }
+        chain.push_back(next);
+        const Integer nextFrom = currentBand(g, next);
+        for (int k = 0; k < memberSlots(left); ++k)
+            if (left.memberIds[static_cast<std::size_t>(k)] == c) left.memberIds[static_cast<std::size_t>(k)] = next;
+        g.store.write(kBandFile, left.id, left);
+        fileEntry(g, kArtistLeavesBand, tomorrow, left.id, c, next, nextFrom, eventId);
+        g.store.read(kArtistFile, next, g.buf.artist);
+        g.buf.artist.bandId = left.id;
+        writeArtist(g);
+        c = next;
+        from = nextFrom;
+    }
+}
+
 void memberRetires(Game& g, Byte mode, Integer artistId) {
     if (!g.store.tryRead(kArtistFile, artistId, g.buf.artist)) return;
     ArtistRecord a = g.buf.artist;
@@ -359,6 +457,10 @@ void memberRetires(Game& g, Byte mode, Integer artistId) {
 
 void memberLeaves(Game& g) {
     if (!g.store.tryRead(kArtistFile, g.buf.schedule.artistId, g.buf.artist)) return;
+    if (g.buf.schedule.eventId != 0) {
+        tellSettledLeaving(g);
+        return;
+    }
     const ArtistRecord leaving = g.buf.artist;
     BandRecord& b = g.buf.band;
     if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, b) || b.retired || !listsMember(b, leaving.id)) return;
@@ -381,16 +483,7 @@ void memberLeaves(Game& g) {
         break;
     }
     writeBand(g);
-    const std::string bandName = b.name.str();
-    const std::string who = fullName(leaving);
-    notice(g, g.gameDate, who + " leaves " + bandName + ".",
-           bandName + " have confirmed that " + who +
-               " has left the band. They added that the departure was very amicable, they praised " +
-               leaving.forename.str() +
-               "'s decision to give plenty of warning, allowing time to find a suitable replacement. The replacement "
-               "was unveiled today as " +
-               replacementDescription(g, r) + ". " + r.forename.str() + " announced " + personPronoun(0, r.isMale) +
-               " was very much looking forward to being a part of " + bandName);
+    leavingNotice(g, leaving, b.name.str(), r);
     // The leaving member keeps its band: the chain has moved it already.
     r.bandId = b.id;
     g.buf.artist = r;
@@ -399,20 +492,17 @@ void memberLeaves(Game& g) {
 
 void bandSplitsNoReplacement(Game& g) {
     if (!g.store.tryRead(kBandFile, g.buf.schedule.bandId, g.buf.band) || g.buf.band.retired) return;
-    const ArtistRecord& goes = g.buf.artist;
-    const std::string name = g.buf.band.name.str();
-    notice(g, g.gameDate, name + " call it a day.",
-           name + " have shocked the music press today by announcing that, due to being unable to find a "
-                  "replacement for " +
-               fullName(goes) +
-               " they are going to retire, effective immediately. Although the news has come as huge shock the band "
-               "stressed that they have not rushed into the decision and all fully intend to continue working in "
-               "the music business for the foresseable future.");
+    splitNotice(g, g.buf.band.name.str(), g.buf.artist);
     bandRetires(g, 1);
 }
 
 void soloActTakenOverRetires(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
+    if (entry.eventId != 0) {
+        // A world event retired the act the day before: its news follows now.
+        if (g.store.tryRead(kBandFile, entry.bandId, g.buf.band) && g.buf.band.retired) retirementNotice(g);
+        return;
+    }
     ArtistRecord member;
     if (entry.artistId > 0 && g.store.tryRead(kArtistFile, entry.artistId, member) && member.bandId == entry.bandId) {
         // The link before this one did not take its member: the act goes on.

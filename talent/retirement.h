@@ -42,7 +42,8 @@ void retirementChance(Game& g);
 void bandPlansRetirement(Game& g, Integer bandLoaded);
 
 // Schedule type 28 (bandLoaded as above): the band retires: its members that
-// are still its own are freed, its label releases it, the retirement news is
+// are still its own are freed, it leaves the bills of the gigs to come
+// (leaveBillsToCome), its label releases it, the retirement news is
 // posted only for a band taken from the entry (bandLoaded 0) that was unsigned
 // for fewer than 10 months, and a new band is made in its place (it is left in
 // the band buffer). A band that has retired already is left unchanged.
@@ -65,9 +66,10 @@ void increaseBandAges(Game& g);
 // and twice ability against the member's; a candidate in another band is
 // available only when his professionalism reaches 100 x his band's fame / this
 // band's fame. A divisor of 0 counts as 1. The highest score wins, the lowest
-// record number on a tie; 0 when none qualifies. The artist and band buffers
-// hold the same member and band afterwards.
-Integer findReplacementArtist(Game& g);
+// record number on a tie; 0 when none qualifies. The artists of `passOver`
+// are not considered. The artist and band buffers hold the same member and
+// band afterwards.
+Integer findReplacementArtist(Game& g, const std::vector<Integer>& passOver = {});
 
 // False as soon as a member of the band in the band buffer is out of action
 // (negative energy); true otherwise and for a band without members.
@@ -85,10 +87,11 @@ bool allMembersAvailable(Game& g);
 // already announces nothing.
 void memberPlansRetirement(Game& g);
 
-// Schedule type 28: bandRetires for the entry's band, except for a solo act
-// taken over in a replacement chain (the entry names its member) whose member
-// has not moved on because the link before failed: that act goes on, its
-// retirement date cleared.
+// Schedule type 28: for an entry that names a world event, the news of the
+// solo act that event retired (handDownAtOnce); otherwise bandRetires for
+// the entry's band, except for a solo act taken over in a replacement chain
+// (the entry names its member) whose member has not moved on because the
+// link before failed: that act goes on, its retirement date cleared.
 void soloActTakenOverRetires(Game& g);
 
 // Files the hand-down that follows a member's replacement taken on `day`
@@ -100,6 +103,20 @@ void soloActTakenOverRetires(Game& g);
 // counts as no replacement. Leaves the last artist and band read in their buffers.
 void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<Integer>& chain);
 
+// The hand-down that follows a world event's move of `replacement` into
+// another band (a death's replacement, a member replaced), settled at once so
+// that no artist stays listed by two bands: `replacement` names his new band
+// already, and band `from` (0: he was free) still lists him. Each band that
+// loses a member takes its replacement now, the next best artist not in
+// `chain` (which gains every replacement: seed it with the line-up the
+// replacement joined), and loses him in turn to its own band; a band with no
+// replacement splits now, a solo act taken over retires now, a free
+// replacement or a 21st link ends the line. The news follows tomorrow: each
+// link files an entry (type 31 naming the band left, the member, his
+// replacement and the band the replacement came from, or type 28 for a solo
+// act) that names the world event `eventId`, and such an entry only tells.
+void handDownAtOnce(Game& g, Integer replacement, Integer from, std::vector<Integer>& chain, Integer eventId);
+
 // Schedule type 30 (mode 1, the entry's artist) and world events (mode 2, an
 // artist who retires at once): the artist retires. In mode 1 a band member is
 // replaced in the entry's band by the entry's replacement, with news, or the
@@ -109,7 +126,9 @@ void fileReplacementChain(Game& g, Integer replacement, Date day, std::vector<In
 // mode one new free artist joins the world.
 void memberRetires(Game& g, Byte mode, Integer artistId);
 
-// Schedule type 31: the entry's artist leaves the entry's band for another,
+// Schedule type 31: an entry that names a world event tells the news of a
+// link that event settled (handDownAtOnce): the member left, replaced, or the
+// band split. Otherwise the entry's artist leaves the entry's band for another,
 // replaced by the entry's replacement with news; without a replacement (or
 // with one who has retired, is in the band already, or has gone to a band
 // other than the one he was taken from: refId) the band splits. A member no

@@ -47,11 +47,10 @@ void postProgressNews(Game& g) {
     const std::string ending = b.albumState == 1
                                    ? " for " + actWord(g, kActHisHerTheir, false) + " forthcoming album."
                                    : std::string(" ready to appear on a future album.");
-    // The pieces join as they stand: two blanks follow "tracks".
     addNews(g, g.gameDate, name + " album update.",
             "In a progress meeting today " + name + " informed you that " + actWord(g, kActHeSheThey, false) + " " +
                 actWord(g, kActHasHave, false) + " now written " + std::to_string(g.buf.band.albumProgress) +
-                " tracks " + ending,
+                " tracks" + ending,
             kNewsNotice, 0, 0, false, "");
 }
 

@@ -42,6 +42,11 @@ void notice(Game& g, const std::string& headline, const std::string& text) {
 
 }  // namespace
 
+int staffAge(const Game& g, const StaffRecord& s) {
+    if (s.id == g.player.staffId || !isDateSet(s.birthDate)) return s.age;
+    return std::max(0, ageOn(s.birthDate, g.gameDate));
+}
+
 void createStaff(Game& g) {
     if (nextRecord(g, StaffRecord::kFile) > kLastStaffId) return;
     StaffRecord& s = g.buf.staff;

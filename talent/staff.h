@@ -6,12 +6,20 @@
 #pragma once
 
 #include "recordstore/codec.h"
+#include "recordstore/records.h"
 
 namespace vm {
 
 class Dispatcher;
 
 struct Game;
+
+// The age a staff member is shown with: whole years from the birth date to
+// the game date, so that he grows older as the years of the game pass. The
+// player's own record (his real birth date; his age was reckoned by the
+// computer's clock at new game) and a record whose birth date is not set
+// keep the stored age.
+int staffAge(const Game& g, const StaffRecord& s);
 
 // Appends one newly generated staff member to the staff file: gender, name
 // and nationality, age 22-39, ability 35-99, five reputations and nine

@@ -5,6 +5,7 @@
 #include "recordstore/money.h"
 #include "recordstore/text.h"
 #include "talent/artistbrowse.h"
+#include "talent/staff.h"
 
 namespace vm {
 
@@ -46,7 +47,7 @@ BrowseGrid fillStaffGrid(Game& g, Byte mode, const std::array<Byte, 10>& codes) 
             for (Byte code : used) {
                 switch (code) {
                 case kStaffColumnName: row.push_back(shownText(s.forename) + " " + shownText(s.surname)); break;
-                case kStaffColumnAge: row.push_back(std::to_string(s.age)); break;
+                case kStaffColumnAge: row.push_back(std::to_string(staffAge(g, s))); break;
                 case kStaffColumnNationality:
                     row.push_back(shownName(g.store, kCountryFile, s.nationalityId, g.buf.country));
                     break;

@@ -6,6 +6,7 @@
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
+#include "talent/staff.h"
 #include "talent/staffbrowse.h"
 
 namespace vm {
@@ -22,7 +23,7 @@ StaffDetailsView staffDetailsView(Game& g) {
     v.name = shownText(s.forename) + " " + shownText(s.surname);
     v.picture = g.folders.shownPicture("images/staff", s.picture.str());
     v.dob = isDateSet(s.birthDate) ? shortDate(s.birthDate) : "Unknown";
-    v.age = std::to_string(s.age) + " years";
+    v.age = std::to_string(staffAge(g, s)) + " years";
     v.gender = s.isMale ? "Male" : "Female";
     if (g.store.tryRead(kCountryFile, s.nationalityId, g.buf.country)) v.nationality = shownText(g.buf.country.nationality);
     if (s.styleId == 0) v.style = "All Styles";

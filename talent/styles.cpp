@@ -8,13 +8,12 @@
 namespace vm {
 
 bool styleWithin(Game& g, Byte ancestor, Byte style) {
-    // A damaged chain that loops is cut off after every style was seen once.
-    for (int seen = 0; style != 0 && seen < 256; ++seen) {
-        if (!g.store.tryRead(kStyleFile, style, g.buf.style)) return false;
-        if (g.buf.style.id == ancestor) return true;
-        style = g.buf.style.parentStyleId;
-    }
-    return false;
+    // Each style is read into the style buffer, where the last one stays.
+    return styleWithinBy(ancestor, style, [&](Byte s, Byte& parent) {
+        if (!g.store.tryRead(kStyleFile, s, g.buf.style)) return false;
+        parent = g.buf.style.parentStyleId;
+        return true;
+    });
 }
 
 Integer styleWorldPopularity(Game& g) {

@@ -13,6 +13,20 @@ struct Game;
 // search with false.
 bool styleWithin(Game& g, Byte ancestor, Byte style);
 
+// The same walk over any holder of the styles: `parentOf(style, parent)`
+// gives a style's parent style, false when the style cannot be read.
+template <class ParentOf>
+bool styleWithinBy(Byte ancestor, Byte style, ParentOf&& parentOf) {
+    // A damaged chain that loops is cut off after every style was seen once.
+    for (int seen = 0; style != 0 && seen < 256; ++seen) {
+        Byte parent = 0;
+        if (!parentOf(style, parent)) return false;
+        if (style == ancestor) return true;
+        style = parent;
+    }
+    return false;
+}
+
 // The world popularity of the style in the style buffer: the mean of its
 // world figure (the weighted territory popularity / 33) and its world bonus,
 // each to the nearest whole number with halves to the even neighbour.

@@ -85,10 +85,10 @@ CRIMES = [
 
 CHARGE_TEXTS = [
     ("<an1> arrested", "<an1>, <abr1>, was arrested last night and has been charged with <acn>. "
-     "<ahs1> was released on bail and is expected to appear in court within days."),
+     "Released on bail, <ahs1> is expected to appear in court within days."),
     ("<an1> charged by police", "Police have confirmed that <an1> has been charged with <acn>. "
      "A spokesperson for <al1> said it would be inappropriate to comment while the case is open."),
-    ("<an1> in trouble with the law", "<ab1> <an1> faces a court date after being charged with <acn> "
+    ("<an1> in trouble with the law", "The <ab1> <an1> faces a court date after being charged with <acn> "
      "following an incident in <ac1>. Friends say <ahs1> is determined to clear <ahha1> name."),
 ]
 
@@ -110,11 +110,11 @@ event("verdict press", 2, "<an1> goes on trial", "<an1>, <ast1>, went on trial t
                  "<pn> said <pl> were deeply disappointed and would be reviewing <ahha1> position with the label.",
                  "A spokesperson for <pl> said the label had no comment to make while the trial goes on."])
 event("cleared", 2, "<an1> cleared", "<an1> walked free from court today after being found not guilty of "
-      "<acn>. <ahs1> thanked <ahha1> fans for their support throughout the trial.",
+      "<acn>. Outside the court <ahs1> thanked <ahha1> fans for their support throughout the trial.",
       a0=actor(effects=[(2, 3), (6, 10)]))
 event("fined", 2, "<an1> fined", "<an1> was found guilty of <acn> and fined heavily. Outside the court "
       "<ahs1> told reporters <ahs1> just wanted to put it behind <ahh1> and get back to the music.",
-      a0=actor(effects=[(1, -5000), (3, 10), (6, -10)]))
+      a0=actor(effects=[(1, 5000), (3, 10), (6, -10)]))
 event("community", 2, "<an1> sentenced to community service", "After being found guilty of <acn>, <an1> was "
       "ordered to do two hundred hours of community service. Fans gathered outside the court in support.",
       a0=actor(effects=[(3, 10), (4, -20), (6, -15)]),
@@ -127,7 +127,7 @@ event("jailed", 2, "<an1> jailed", "<an1> was found guilty of <acn> and sentence
       a0=actor(effects=[(2, -10), (3, 25), (4, -100)]),
       follow=[("released", 60, 120, 0, 99)])
 event("released", 2, "<an1> released from prison", "<an1> has been released from prison after serving "
-      "<ahha1> sentence. <ahs1> says <ahs1> is a changed person.",
+      "<ahha1> sentence. Speaking outside the gates, <ahs1> said <ahs1> was a changed person.",
       a0=actor(effects=[(6, 15), (7, -5)]))
 
 # ---- romance ------------------------------------------------------------------------
@@ -158,8 +158,8 @@ event("feud", 2, "<an1> attacks <an2>", "<an1> has launched an attack on <an2> i
       "<ahh2> \"the most overrated <aj2> in the business\".",
       actors=2, root=True, chance=4, a0=actor(controversy=30, effects=[(3, 5)]), a1=actor(fame=40),
       follow=[("feud reply", 3, 10, 0, 59)])
-event("feud reply", 0, "<an1> hits back at <an2>", "<an1> has hit back at <an2>'s comments, telling reporters in "
-      "<ac1> that <ahs1> would rather let the music do the talking.",
+event("feud reply", 0, "<an1> hits back at <an2>", "<an1> has hit back at the comments of <an2>, telling reporters "
+      "in <ac1> that <ahs1> would rather let the music do the talking.",
       actors=2, a0=actor(effects=[(3, 5)]), a1=ANY,
       follow=[("feud over", 20, 60, 0, 49)])
 event("feud over", 2, "<an1> and <an2> make peace", "<an1> and <an2> have ended their war of words, and were "
@@ -174,10 +174,10 @@ event("hospital", 5, "<an1> rushed to hospital", "<an1>, <abr1>, was rushed to h
 event("dies in hospital", 3, "<an1> dies", "The music world is in mourning after the death of <an1> in hospital "
       "at the age of <aa1>. Tributes have poured in from fellow artists.")
 event("recovers", 5, "<an1> leaves hospital", "<an1> has left hospital and is said to be recovering well. "
-      "<ahs1> hopes to be back on stage soon.",
+      "Friends say <ahs1> hopes to be back on stage soon.",
       a0=actor(effects=[(4, 40), (6, 10)]))
 event("sudden death", 3, "<an1> found dead", "<an1> of <abn1> has been found dead at the age of <aa1>. "
-      "<an2>, <ahha2> bandmate, said the band were devastated.",
+      "<an2>, <ahha1> bandmate, said the band were devastated.",
       actors=2, root=True, chance=1, a0=actor(band=-3, age=30), a1=actor(band=-3),
       follow=[("tribute", 7, 20, 0, 99)])
 event("tribute", 0, "<an1> pays tribute to <an2>", "<an1> has paid an emotional tribute to <an2>, saying the "
@@ -215,13 +215,14 @@ event("replaced", 2, "<an2> replaces <an1> in <abn1>", "<abn1> have unveiled <an
       follow=[("settles in", 30, 60, 0, 99)])
 event("no replacement", 10, "<abn1> call it a day", "Unable to find anyone to replace <an1>, <abn1> have decided "
       "to split.", action="retire")
-event("settles in", 5, "<an1> settles in", "<an1> says <ahs1> has settled in well with <ahha1> new band and is "
-      "already writing songs with them.",
-      a0=actor(effects=[(5, 5), (6, 10)]))
+# Told of the replacement: the roles swap, so that he is the first actor.
+event("settles in", 0, "<an1> settles in with <abn1>", "<an1> says <ahs1> has settled in well with <abn1> since "
+      "taking over from <an2>, and is already writing songs with the band.",
+      actors=2, a0=actor(band=1, effects=[(5, 5), (6, 10)]))
 
 # ---- the press ------------------------------------------------------------------------
 PRESS = ["<pn> said <pl> were standing by <an1>, who had done nothing wrong, and that the story was simply untrue.",
-         "<pn> said <pl> did not approve of <an1>'s behaviour and would be speaking to <ahh1> about it.",
+         "<pn> said <pl> did not approve of the behaviour of <an1> and would be speaking to <ahh1> about it.",
          "A spokesperson for <pl> said <pn> had no comment to make on the story."]
 event("tabloid", 9, "<an1> in tabloid storm", "<an1>, <abr1>, is at the centre of a tabloid storm after "
       "photographs of a wild party in <ac1> were printed this morning.",
@@ -246,7 +247,7 @@ event("charity", 7, "<an1> turns out for charity football match", "<an1>, <abr1>
       root=True, chance=20, a0=actor(effects=[(2, 1)]))
 event("inheritance", 7, "<an1> comes into money", "<an1> has inherited a fortune from a distant relative and "
       "says <ahs1> will spend it on a new studio for <abn1>.",
-      root=True, chance=5, a0=actor(band=1, effects=[(1, 20000), (6, 10)]))
+      root=True, chance=5, a0=actor(band=1, effects=[(1, -20000), (6, 10)]))
 event("fashion", 7, "<an1> lands fashion deal", "<an1> is the new face of a fashion house's spring range, "
       "with posters of the <aj1> due to appear across <ac1>.",
       root=True, chance=6, a0=actor(visual=60, effects=[(7, 5), (2, 2)]))
@@ -257,7 +258,7 @@ event("retreat", 5, "<an1> takes songwriting break", "<an1> has retreated to a c
 event("new songs", 5, "<an1> back with new songs", "<an1> is back from <ahha1> retreat with a notebook full of "
       "new songs.", a0=actor(effects=[(5, 3), (6, 5)]))
 event("injury", 5, "<an1> injured on stage", "<an1> was injured after falling from the stage during a gig. "
-      "<ahs1> is expected to miss several shows.",
+      "Doctors expect <ahh1> to miss several shows.",
       root=True, chance=5, a0=actor(band=1, day=2, effects=[(4, -40)]),
       follow=[("back on stage", 10, 30, 0, 99)])
 event("back on stage", 5, "<an1> back on stage", "<an1> has made a full recovery and returned to the stage to "
@@ -269,13 +270,13 @@ event("lost voice", 5, "<an1> loses voice", "<an1> has been ordered to rest <ahh
       "during a long run of shows.",
       root=True, chance=5, a0=actor(band=1, job=1, effects=[(4, -30)]),
       follow=[("voice back", 7, 21, 0, 99)])
-event("voice back", 5, "<an1> voice restored", "<an1> says <ahha1> voice is back to full strength.",
+event("voice back", 5, "<an1> recovers voice", "<an1> says <ahha1> voice is back to full strength.",
       a0=actor(effects=[(4, 20)]))
-event("image change", 2, "<an1> new look", "<an1> has unveiled a dramatic new look, to mixed reviews from fans.",
+event("image change", 2, "<an1> unveils new look", "<an1> has unveiled a dramatic new look, to mixed reviews from fans.",
       root=True, chance=6, a0=actor(age=18, effects=[(7, 4), (3, 3)]),
       follow=[("look backlash", 5, 15, 0, 29)])
-event("look backlash", 9, "Fans hit out at <an1> look", "Fans have taken to the letters pages to complain about "
-      "<an1>'s new look.", chance=50, a0=actor(effects=[(7, -6), (6, -5)]))
+event("look backlash", 9, "Fans hit out at new look of <an1>", "Fans have taken to the letters pages to complain "
+      "about the new look of <an1>.", chance=50, a0=actor(effects=[(7, -6), (6, -5)]))
 event("award snub", 2, "<an1> snubbed", "<an1> has spoken of <ahha1> anger at being left off the shortlist of "
       "a music prize, calling the judges \"out of touch\".",
       root=True, chance=5, a0=actor(fame=50, controversy=20, effects=[(3, 6), (6, -10)]))
@@ -289,6 +290,15 @@ event("duet", 0, "<an1> and <an2> team up", "<an1> and <an2> have been spotted r
 event("duet reply", 0, "<an1> praises <an2>", "<an1> has praised <an2> after their studio session, saying "
       "<ahs2> is the best <aj2> <ahs1> has worked with.", actors=2, a0=actor(effects=[(6, 10)]),
       a1=actor(effects=[(6, 10)]))
+
+# ---- the wear of a working life: what brings a band's members to the tension and
+# quitting roots, whose actors must be low in morale ---------------------------------
+event("studio row", 2, "<an1> storms out of studio", "<an1> walked out of a recording session with <abn1> after a "
+      "heated argument over the band's new songs. Those close to the band say it was not the first time.",
+      root=True, chance=5, a0=actor(band=-3, effects=[(6, -20), (3, 3)]))
+event("road weary", 2, "Life on the road takes its toll on <an1>", "After weeks of travelling with <abn1>, <an1> "
+      "admits that the long days on the road are wearing <ahh1> down.",
+      root=True, chance=5, a0=actor(band=1, day=3, effects=[(6, -15), (4, -10)]))
 
 for key, rec in EVENTS:
     follow = rec.pop("_follow")

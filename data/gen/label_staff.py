@@ -88,17 +88,32 @@ MARKETS = ["England", "England", "England", "Scotland", "Wales", "Northern Irela
            "United States", "Canada", "Germany", "France", "Netherlands", "Sweden", "Ireland", "Spain", "Italy",
            "Australia", "Australia", "New Zealand", "Japan", "Brazil", "Jamaica", "South Africa"]
 
-# Grade counts of a department by kind of label (Excellent .. Poor).
+# Grade counts of a department by kind of label (Excellent .. Poor). A
+# sub-label keeps a lean staff and an independent little beyond its three
+# heads: a small label's wages are what its few bands can carry.
 DEPT_COUNTS = {
     "major": [(3, 4, 4, 3, 2), (2, 4, 5, 3, 2), (3, 3, 4, 4, 2), (2, 3, 4, 4, 3)],
-    "sub": [(1, 2, 2, 2, 1), (1, 1, 2, 2, 1), (0, 2, 2, 2, 2), (1, 1, 2, 1, 1)],
-    "indie": [(0, 0, 1, 0, 1), (0, 0, 0, 1, 0), (0, 0, 0, 0, 1), (0, 1, 0, 0, 0), (0, 0, 1, 1, 0)],
+    "sub": [(1, 1, 1, 0, 0), (0, 1, 1, 0, 1), (0, 1, 0, 1, 0), (1, 0, 1, 0, 0)],
+    "indie": [(0, 0, 0, 0, 1), (0, 0, 0, 0, 0), (0, 0, 0, 0, 0), (0, 0, 0, 0, 0), (0, 0, 0, 0, 0)],
 }
 HEADS = {"major": 6, "sub": 5, "indie": 3}
+# What a band brings its label in a year before wages, taken low: about half
+# the median of the ten-year scenario's small labels. A label's staff cost
+# at most its level of bands at this figure a year, so a label half full of
+# typical bands pays its staff, and the cash above its reserve pays a year
+# of wages; the world checker holds the labels to the same rules.
+BAND_YEAR = 320_000
 ABILITY = {"major": (72, 96), "sub": (55, 85), "indie": (40, 76)}
+# How far a head's standing reaches beyond the label's own, as a share of
+# the draw: an independent's heads are known mostly at home, and ask the
+# wage of that standing.
+HEAD_STANDING = {"major": 1.0, "sub": 1.0, "indie": 0.75}
 HOME_REP = {"major": (62, 78), "sub": (40, 62), "indie": (14, 38)}
 AWAY_REP = {"major": (34, 56), "sub": (12, 36), "indie": (2, 12)}
 CASH = {"major": (30_000_000, 60_000_000), "sub": (5_000_000, 14_000_000), "indie": (800_000, 3_000_000)}
+# The cash each kind starts with: the draw above, in its place in the
+# sequence, taken across to this range.
+CASH_RANGE = {"major": (30_000_000, 60_000_000), "sub": (8_000_000, 16_000_000), "indie": (2_000_000, 4_500_000)}
 AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
 # The skills a head of each department is best at.
 ROLE_SKILLS = {0: ("judgingAbility", "judgingPotential"), 1: ("financialSkills",), 2: ("peopleSkills",),
@@ -239,7 +254,8 @@ def main():
             rep[home] += 1
         parent_id = index_of[LABELS[parent][0]] if parent is not None else 0
         lo, hi = CASH[kind]
-        cash = round(rng.randint(lo, hi), -4)
+        a, b = CASH_RANGE[kind]
+        cash = int(round(a + (rng.randint(lo, hi) - lo) * (b - a) / (hi - lo), -4))
         heads = HEADS[kind]
         # Which departments have a head: always A&R (the boss); then Finance,
         # Marketing, PR, Hospitality, Security in that order of need.
@@ -261,6 +277,7 @@ def main():
                     ability = min(99, ability + 5)
                 age = rng.randint(28, 62)
                 srep = [max(0, min(100, round_even(r * rng.uniform(0.6, 1.1)) + rng.randrange(6))) for r in rep]
+                srep = [round_even(r * HEAD_STANDING[kind]) for r in srep]
                 head_wage = asked_wage(srep, ability)
                 head_ability = ability
                 head_id = len(staff) + 1
@@ -279,7 +296,13 @@ def main():
             departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
                                 "headStaffId": head_id})
             wage_bill += department_cost(counts, head_wage)
-        reserve_share = {"major": 0.15, "sub": 0.2, "indie": 0.25}[kind]
+        # A small label keeps half its money back: it stops signing while it
+        # still has years of wages in hand.
+        reserve_share = {"major": 0.15, "sub": 0.5, "indie": 0.5}[kind]
+        reserve = int(round(cash * reserve_share, -4))
+        if wage_bill * 52 > level_of(rep) * BAND_YEAR or cash - reserve < wage_bill * 52:
+            sys.exit(f"{name}: a year's wages of {wage_bill * 52} are more than its level of bands brings in "
+                     f"or than its cash above the reserve")
         style_id = style_for(flavour)
         cmin, cmax = (0, 100) if kind == "major" else (rng.randint(0, 25), rng.randint(70, 100))
         if flavour in ("punk", "metal", "hiphop"):
@@ -292,7 +315,7 @@ def main():
         labels.append({
             "name": name, "bossStaffId": boss_id, "age": rng.randint(*AGE[kind]), "cityId": city["id"],
             "logo": f"logo{label_id:03d}.jpg", "parentLabelId": parent_id, "level": level_of(rep),
-            "cash": cash, "wageBill": wage_bill, "cashReserve": int(round(cash * reserve_share, -4)),
+            "cash": cash, "wageBill": wage_bill, "cashReserve": reserve,
             "departments": departments, "controversyMin": cmin, "controversyMax": cmax, "styleId": style_id,
             "reputation": rep, "reputationProgress": [-r for r in rep],
         })

@@ -187,45 +187,53 @@ def lineup(base, n):
 # bandValue (manufactured %), songwriter %, singing, dancing, gig, quality, gender rule.
 # gig is the weight of the stage show, 0 to 25: it picks the show of a tour
 # the label arranges (20 and above the most lavish, 15 to 19 elaborate, 9 to
-# 14 average) and counts the show in a gig's rating, so most styles stay below 20.
+# 14 average, 4 to 8 understated, below 4 basic) and counts the show in a
+# gig's rating (above 19 the review rates the show). A club act draws a few
+# hundred at a few pounds a ticket and carries no more than an understated
+# show, so most styles stay at 8 or below; the dearer shows are for the few
+# styles where the show is the point: funk's costumed revue, the one style
+# whose show the review rates, then metal, progressive rock and the
+# choreographed pop acts. Where a style's show weight came down, its
+# singing and dancing weights went up in proportion, so its typical act
+# still rates as it did with the dearer show.
 STYLES = [
-    ("Rock", "", 16, (70, 75, 60, 65, 40), 60, (6, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (50, 40, 40, 10, 55, 55, 40, 40), 2, 70, 60, 5, 18, 75, 0),
-    ("Pop", "", 9, (80, 80, 75, 75, 60), 70, (4, 1, 1), POP_LINEUP, J["Singer"], (60, 20, 30, 50, 40, 30, 10, 60), 30, 30, 70, 40, 13, 55, 0),
-    ("Dance", "", 8, (70, 50, 80, 55, 45), 55, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 30, 50, 60, 30, 30, 10, 40), 10, 60, 40, 60, 14, 60, 0),
-    ("Hip Hop", "", 11, (55, 85, 50, 45, 40), 60, (4, 2, 1), RAP_LINEUP, J["Rap"], (60, 60, 50, 40, 50, 70, 40, 40), 5, 80, 70, 30, 15, 65, 0),
-    ("R&B", "", 12, (50, 80, 45, 45, 35), 50, (4, 1, 1), SOUL_LINEUP, J["Singer"], (60, 30, 40, 50, 50, 40, 20, 60), 15, 50, 85, 35, 15, 70, 0),
-    ("Country", "", 22, (15, 75, 15, 40, 10), 30, (5, 1, 1), COUNTRY_LINEUP, J["Guitar and Vocals"], (40, 15, 30, 15, 60, 40, 30, 30), 5, 70, 75, 10, 18, 65, 0),
-    ("Jazz", "", 30, (20, 25, 30, 15, 15), 15, (5, 4, 1), JAZZ_LINEUP, J["Saxophone"], (40, 10, 70, 10, 70, 40, 30, 20), 0, 60, 30, 5, 16, 90, 0),
-    ("Folk", "", 25, (30, 20, 30, 20, 25), 20, (5, 1, 1), FOLK_LINEUP, J["Guitar and Vocals"], (30, 15, 50, 10, 50, 40, 40, 20), 0, 90, 70, 5, 14, 85, 0),
-    ("Blues", "", 28, (20, 30, 20, 15, 10), 15, (4, 1, 1), BLUES_LINEUP, J["Guitar and Vocals"], (40, 20, 50, 10, 65, 50, 60, 20), 0, 70, 60, 5, 16, 85, 1),
-    ("Reggae", "", 18, (30, 20, 25, 25, 50), 30, (6, 4, 1), REGGAE_LINEUP, J["Vocals"], (50, 40, 50, 30, 60, 40, 30, 30), 5, 60, 60, 20, 16, 70, 0),
-    ("World Music", "", 20, (10, 10, 20, 10, 80), 70, (6, 4, 1), LATIN_LINEUP, J["Singer"], (50, 15, 60, 40, 60, 30, 20, 40), 5, 60, 60, 30, 15, 75, 0),
-    ("Easy Listening", "", 25, (25, 25, 25, 25, 20), 40, (3, 1, 1), SOUL_LINEUP, J["Singer"], (50, 5, 30, 20, 40, 20, 5, 40), 20, 20, 80, 10, 11, 55, 0),
-    ("Indie", "Rock", 12, (75, 40, 50, 45, 20), 40, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (40, 30, 60, 10, 45, 60, 60, 40), 0, 80, 55, 5, 15, 80, 0),
-    ("Punk", "Rock", 10, (45, 40, 35, 30, 15), 10, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (40, 80, 40, 10, 55, 80, 70, 30), 0, 70, 45, 5, 19, 55, 0),
-    ("Heavy Metal", "Rock", 20, (45, 50, 70, 40, 35), 45, (6, 5, 4), ROCK_LINEUP, J["Vocals"], (45, 60, 50, 5, 70, 60, 60, 30), 0, 60, 55, 0, 20, 65, 1),
-    ("Alternative", "Rock", 14, (55, 65, 45, 50, 20), 40, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (40, 40, 60, 10, 55, 55, 65, 35), 0, 75, 55, 5, 16, 75, 0),
-    ("Progressive Rock", "Rock", 24, (20, 20, 25, 15, 10), 10, (6, 5, 4), ROCK_LINEUP, J["Keyboards"], (35, 20, 70, 5, 65, 40, 40, 20), 0, 70, 50, 0, 15, 90, 1),
-    ("Rock and Roll", "Rock", 20, (30, 35, 25, 25, 20), 30, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (60, 40, 50, 40, 65, 50, 30, 40), 0, 60, 60, 30, 19, 60, 1),
-    ("Grunge", "Alternative", 8, (30, 45, 30, 35, 10), 10, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (35, 55, 40, 5, 55, 60, 85, 25), 0, 75, 50, 0, 16, 70, 0),
-    ("Britpop", "Indie", 9, (85, 20, 35, 40, 15), 35, (6, 5, 4), ROCK_LINEUP, J["Guitar and Vocals"], (60, 55, 50, 15, 50, 70, 40, 50), 0, 70, 60, 10, 15, 70, 1),
-    ("Emo", "Punk", 7, (40, 55, 35, 40, 15), 30, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (40, 35, 40, 10, 50, 50, 90, 45), 0, 70, 55, 5, 15, 60, 0),
-    ("Death Metal", "Heavy Metal", 15, (10, 15, 30, 10, 10), 5, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (30, 85, 40, 0, 70, 80, 85, 20), 0, 60, 30, 0, 19, 55, 1),
+    ("Rock", "", 16, (70, 75, 60, 65, 40), 60, (6, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (50, 40, 40, 10, 55, 55, 40, 40), 2, 70, 76, 6, 7, 75, 0),
+    ("Pop", "", 9, (80, 80, 75, 75, 60), 70, (4, 1, 1), POP_LINEUP, J["Singer"], (60, 20, 30, 50, 40, 30, 10, 60), 30, 30, 75, 43, 8, 55, 0),
+    ("Dance", "", 8, (70, 50, 80, 55, 45), 55, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 30, 50, 60, 30, 30, 10, 40), 10, 60, 43, 65, 8, 60, 0),
+    ("Hip Hop", "", 11, (55, 85, 50, 45, 40), 60, (4, 2, 1), RAP_LINEUP, J["Rap"], (60, 60, 50, 40, 50, 70, 40, 40), 5, 80, 83, 36, 6, 65, 0),
+    ("R&B", "", 12, (50, 80, 45, 45, 35), 50, (4, 1, 1), SOUL_LINEUP, J["Singer"], (60, 30, 40, 50, 50, 40, 20, 60), 15, 50, 97, 40, 6, 70, 0),
+    ("Country", "", 22, (15, 75, 15, 40, 10), 30, (5, 1, 1), COUNTRY_LINEUP, J["Guitar and Vocals"], (40, 15, 30, 15, 60, 40, 30, 30), 5, 70, 96, 13, 5, 65, 0),
+    ("Jazz", "", 30, (20, 25, 30, 15, 15), 15, (5, 4, 1), JAZZ_LINEUP, J["Saxophone"], (40, 10, 70, 10, 70, 40, 30, 20), 0, 60, 44, 7, 3, 90, 0),
+    ("Folk", "", 25, (30, 20, 30, 20, 25), 20, (5, 1, 1), FOLK_LINEUP, J["Guitar and Vocals"], (30, 15, 50, 10, 50, 40, 40, 20), 0, 90, 79, 6, 2, 85, 0),
+    ("Blues", "", 28, (20, 30, 20, 15, 10), 15, (4, 1, 1), BLUES_LINEUP, J["Guitar and Vocals"], (40, 20, 50, 10, 65, 50, 60, 20), 0, 70, 76, 6, 3, 85, 1),
+    ("Reggae", "", 18, (30, 20, 25, 25, 50), 30, (6, 4, 1), REGGAE_LINEUP, J["Vocals"], (50, 40, 50, 30, 60, 40, 30, 30), 5, 60, 71, 24, 5, 70, 0),
+    ("World Music", "", 20, (10, 10, 20, 10, 80), 70, (6, 4, 1), LATIN_LINEUP, J["Singer"], (50, 15, 60, 40, 60, 30, 20, 40), 5, 60, 71, 36, 6, 75, 0),
+    ("Easy Listening", "", 25, (25, 25, 25, 25, 20), 40, (3, 1, 1), SOUL_LINEUP, J["Singer"], (50, 5, 30, 20, 40, 20, 5, 40), 20, 20, 88, 11, 3, 55, 0),
+    ("Indie", "Rock", 12, (75, 40, 50, 45, 20), 40, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (40, 30, 60, 10, 45, 60, 60, 40), 0, 80, 75, 7, 3, 80, 0),
+    ("Punk", "Rock", 10, (45, 40, 35, 30, 15), 10, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (40, 80, 40, 10, 55, 80, 70, 30), 0, 70, 63, 7, 3, 55, 0),
+    ("Heavy Metal", "Rock", 20, (45, 50, 70, 40, 35), 45, (6, 5, 4), ROCK_LINEUP, J["Vocals"], (45, 60, 50, 5, 70, 60, 60, 30), 0, 60, 72, 0, 12, 65, 1),
+    ("Alternative", "Rock", 14, (55, 65, 45, 50, 20), 40, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (40, 40, 60, 10, 55, 55, 65, 35), 0, 75, 77, 7, 5, 75, 0),
+    ("Progressive Rock", "Rock", 24, (20, 20, 25, 15, 10), 10, (6, 5, 4), ROCK_LINEUP, J["Keyboards"], (35, 20, 70, 5, 65, 40, 40, 20), 0, 70, 57, 0, 12, 90, 1),
+    ("Rock and Roll", "Rock", 20, (30, 35, 25, 25, 20), 30, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (60, 40, 50, 40, 65, 50, 30, 40), 0, 60, 73, 36, 7, 60, 1),
+    ("Grunge", "Alternative", 8, (30, 45, 30, 35, 10), 10, (5, 4, 3), ROCK_LINEUP, J["Guitar and Vocals"], (35, 55, 40, 5, 55, 60, 85, 25), 0, 75, 71, 0, 4, 70, 0),
+    ("Britpop", "Indie", 9, (85, 20, 35, 40, 15), 35, (6, 5, 4), ROCK_LINEUP, J["Guitar and Vocals"], (60, 55, 50, 15, 50, 70, 40, 50), 0, 70, 74, 12, 6, 70, 1),
+    ("Emo", "Punk", 7, (40, 55, 35, 40, 15), 30, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (40, 35, 40, 10, 50, 50, 90, 45), 0, 70, 70, 6, 5, 60, 0),
+    ("Death Metal", "Heavy Metal", 15, (10, 15, 30, 10, 10), 5, (5, 4, 3), ROCK_LINEUP, J["Vocals"], (30, 85, 40, 0, 70, 80, 85, 20), 0, 60, 46, 0, 8, 55, 1),
     ("Teen Pop", "Pop", 6, (75, 80, 70, 70, 55), 85, (2, 1, 1), POP_LINEUP, J["Singer"], (65, 10, 25, 60, 35, 20, 10, 70), 60, 10, 70, 50, 13, 40, 0),
     ("Boy Band", "Pop", 6, (80, 60, 75, 70, 55), 80, (6, 5, 4), POP_LINEUP, J["Singer"], (65, 10, 20, 65, 35, 20, 10, 70), 80, 10, 60, 70, 11, 35, 1),
     ("Girl Group", "Pop", 6, (75, 65, 65, 65, 50), 80, (5, 4, 3), POP_LINEUP, J["Singer"], (65, 20, 25, 65, 35, 30, 10, 75), 75, 10, 60, 70, 11, 40, 2),
-    ("Synthpop", "Pop", 12, (50, 35, 55, 35, 30), 35, (4, 2, 1), DANCE_LINEUP, J["Singer"], (45, 30, 60, 30, 35, 40, 40, 50), 5, 70, 55, 25, 13, 70, 0),
-    ("House", "Dance", 9, (70, 45, 75, 50, 40), 55, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 25, 50, 65, 30, 30, 10, 45), 10, 60, 45, 65, 14, 60, 0),
-    ("Techno", "Dance", 10, (40, 30, 80, 35, 35), 40, (3, 1, 1), DANCE_LINEUP, J["Production"], (30, 30, 60, 50, 30, 30, 20, 30), 5, 70, 10, 60, 14, 65, 0),
-    ("Trance", "Dance", 8, (60, 35, 75, 50, 45), 50, (3, 1, 1), DANCE_LINEUP, J["Production"], (35, 20, 50, 55, 30, 25, 15, 40), 5, 70, 20, 60, 15, 60, 0),
-    ("Drum and Bass", "Dance", 8, (60, 20, 40, 40, 20), 15, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 40, 60, 55, 40, 50, 30, 35), 0, 80, 30, 50, 15, 65, 0),
-    ("Gangsta Rap", "Hip Hop", 9, (40, 80, 40, 35, 30), 55, (4, 1, 1), RAP_LINEUP, J["Rap"], (65, 90, 50, 30, 50, 85, 50, 45), 5, 80, 70, 20, 15, 55, 1),
-    ("Grime", "Hip Hop", 8, (70, 10, 25, 20, 10), 5, (4, 2, 1), RAP_LINEUP, J["MC"], (55, 70, 55, 35, 50, 80, 55, 35), 0, 85, 70, 25, 15, 65, 0),
-    ("Soul", "R&B", 20, (40, 45, 35, 30, 25), 35, (5, 1, 1), SOUL_LINEUP, J["Singer"], (60, 15, 50, 40, 65, 30, 40, 40), 5, 60, 90, 30, 16, 80, 0),
-    ("Funk", "R&B", 16, (30, 40, 30, 25, 25), 25, (6, 5, 3), SOUL_LINEUP, J["Bass"], (55, 30, 70, 60, 70, 40, 20, 40), 0, 60, 60, 60, 19, 75, 0),
-    ("Bluegrass", "Country", 30, (5, 25, 5, 10, 5), 5, (5, 4, 3), FOLK_LINEUP, J["Banjo"], (30, 5, 50, 10, 70, 30, 20, 15), 0, 60, 60, 5, 18, 85, 0),
-    ("Ska", "Reggae", 12, (40, 20, 35, 25, 20), 15, (7, 6, 5), REGGAE_LINEUP, J["Vocals"], (50, 40, 50, 50, 70, 50, 30, 35), 0, 60, 50, 45, 19, 60, 0),
-    ("Latin", "World Music", 14, (30, 60, 45, 25, 70), 75, (6, 1, 1), LATIN_LINEUP, J["Singer"], (65, 20, 50, 70, 60, 30, 15, 60), 20, 50, 75, 60, 16, 60, 0),
+    ("Synthpop", "Pop", 12, (50, 35, 55, 35, 30), 35, (4, 2, 1), DANCE_LINEUP, J["Singer"], (45, 30, 60, 30, 35, 40, 40, 50), 5, 70, 62, 28, 8, 70, 0),
+    ("House", "Dance", 9, (70, 45, 75, 50, 40), 55, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 25, 50, 65, 30, 30, 10, 45), 10, 60, 49, 70, 8, 60, 0),
+    ("Techno", "Dance", 10, (40, 30, 80, 35, 35), 40, (3, 1, 1), DANCE_LINEUP, J["Production"], (30, 30, 60, 50, 30, 30, 20, 30), 5, 70, 11, 69, 8, 65, 0),
+    ("Trance", "Dance", 8, (60, 35, 75, 50, 45), 50, (3, 1, 1), DANCE_LINEUP, J["Production"], (35, 20, 50, 55, 30, 25, 15, 40), 5, 70, 24, 72, 8, 60, 0),
+    ("Drum and Bass", "Dance", 8, (60, 20, 40, 40, 20), 15, (3, 2, 1), DANCE_LINEUP, J["Production"], (40, 40, 60, 55, 40, 50, 30, 35), 0, 80, 38, 63, 7, 65, 0),
+    ("Gangsta Rap", "Hip Hop", 9, (40, 80, 40, 35, 30), 55, (4, 1, 1), RAP_LINEUP, J["Rap"], (65, 90, 50, 30, 50, 85, 50, 45), 5, 80, 83, 24, 7, 55, 1),
+    ("Grime", "Hip Hop", 8, (70, 10, 25, 20, 10), 5, (4, 2, 1), RAP_LINEUP, J["MC"], (55, 70, 55, 35, 50, 80, 55, 35), 0, 85, 84, 30, 5, 65, 0),
+    ("Soul", "R&B", 20, (40, 45, 35, 30, 25), 35, (5, 1, 1), SOUL_LINEUP, J["Singer"], (60, 15, 50, 40, 65, 30, 40, 40), 5, 60, 102, 34, 4, 80, 0),
+    ("Funk", "R&B", 16, (30, 40, 30, 25, 25), 25, (6, 5, 3), SOUL_LINEUP, J["Bass"], (55, 30, 70, 60, 70, 40, 20, 40), 0, 60, 57, 57, 20, 75, 0),
+    ("Bluegrass", "Country", 30, (5, 25, 5, 10, 5), 5, (5, 4, 3), FOLK_LINEUP, J["Banjo"], (30, 5, 50, 10, 70, 30, 20, 15), 0, 60, 76, 6, 2, 85, 0),
+    ("Ska", "Reggae", 12, (40, 20, 35, 25, 20), 15, (7, 6, 5), REGGAE_LINEUP, J["Vocals"], (50, 40, 50, 50, 70, 50, 30, 35), 0, 60, 61, 54, 6, 60, 0),
+    ("Latin", "World Music", 14, (30, 60, 45, 25, 70), 75, (6, 1, 1), LATIN_LINEUP, J["Singer"], (65, 20, 50, 70, 60, 30, 15, 60), 20, 50, 83, 67, 7, 60, 0),
     # Reserved for the great acts of the past; never given to a new act, and
     # the last style record is never drawn in any case.
     ("Legend", "", 40, (50, 50, 50, 50, 50), 50, (5, 4, 1), ROCK_LINEUP, J["Vocals"], (80, 40, 70, 30, 80, 50, 40, 60), 0, 80, 70, 20, 20, 90, 0),

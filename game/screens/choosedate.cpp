@@ -21,7 +21,7 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     connect(month_, &MonthView::moved, this, guarded([this](int months) { moveMonths(months); }));
     connect(month_, &MonthView::dayClicked, this, guarded([this](int i) { clickDay(i); }));
 
-    auto* hint = plainLabel("Underlined days suit the booking. Click a free day to choose it.", this);
+    auto* hint = plainLabel("Underlined days suit the booking. Click one to choose it.", this);
     hint->setStyleSheet("color: #5a6470;");
     lay->addWidget(hint);
     auto* row = new QHBoxLayout;

@@ -1,12 +1,15 @@
 // The generic confirmation dialog.
 #pragma once
 
+#include <array>
+
 #include "game/confirm.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
-class QScrollArea;
+class QHBoxLayout;
 class QResizeEvent;
+class QScrollArea;
 
 namespace vm::ui {
 
@@ -18,6 +21,7 @@ public:
     ConfirmParams params;
 
     QLabel* lblTitle() const { return lblTitle_; }
+    // The whole question (shown as it is when it fits in one column).
     QLabel* lblText() const { return lblText_; }
     PictureButton* cmdConfirm() const { return cmdConfirm_; }
     PictureButton* cmdCancel() const { return cmdCancel_; }
@@ -31,13 +35,26 @@ protected:
 
 private:
     void follow(const ConfirmResult& r);
-    // The question's area as tall as its text, no taller: a long question
-    // scrolls within the room the screen has.
+    // Lays the question out to be seen whole in the room the screen has: as
+    // one text when it fits, else with its longest paragraph (a tour's gig
+    // list) side by side in columns across the panel. Only a screen too
+    // small even for that scrolls.
     void fitText();
-    QScrollArea* textArea_ = nullptr;
+    // The height the page leaves for the question.
+    int roomForText() const;
 
     QLabel* lblTitle_;
+    QFrame* body_ = nullptr;
+    QVBoxLayout* inner_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
+    QScrollArea* textArea_ = nullptr;
     QLabel* lblText_;
+    // The question in columns: the paragraphs before the longest, the longest
+    // side by side, the paragraphs after it.
+    QWidget* columnBox_ = nullptr;
+    QLabel* head_ = nullptr;
+    std::array<QLabel*, 3> columns_{};
+    QLabel* tail_ = nullptr;
     PictureButton* cmdConfirm_;
     PictureButton* cmdCancel_;
 };

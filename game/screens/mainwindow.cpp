@@ -14,6 +14,13 @@
 
 namespace vm::ui {
 
+namespace {
+
+constexpr QSize kDefaultSize(1024, 768);
+constexpr QSize kSmallestSize(900, 680);
+
+}  // namespace
+
 MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g) {
     setObjectName("mdiParentForm");
     setWindowTitle("Velmora 3");
@@ -27,8 +34,8 @@ MainWindow::MainWindow(Game& g, QWidget* parent) : QMainWindow(parent), game_(g)
     registerTalentScreens(*shell_);
     registerMediaScreens(*shell_);
     registerIndustryScreens(*shell_);
-    resize(1024, 768);
-    setMinimumSize(900, 680);
+    resize(kDefaultSize);
+    setMinimumSize(kSmallestSize);
 
     // Play time: one minute at a time for as long as the program runs.
     tmrGameTime_ = new QTimer(this);
@@ -43,6 +50,18 @@ MainWindow::~MainWindow() = default;
 void MainWindow::start() {
     game_.sortOrder = 1;
     shell_->guard([this] { shell_->reset(); });
+}
+
+void MainWindow::fitWithin(const QRect& available) {
+    if (available.isEmpty()) return;
+    // The frame a window manager puts around a shown window takes its room too.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    setMinimumSize(kSmallestSize.boundedTo(room));
+    resize(kDefaultSize.boundedTo(room));
+    // In the middle of the room left over, where there is some.
+    const QSize spare = room - size();
+    move(available.topLeft() + QPoint(spare.width() / 2, spare.height() / 2));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

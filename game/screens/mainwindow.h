@@ -25,6 +25,10 @@ public:
     QTimer* tmrGameTime() const { return tmrGameTime_; }
     // Shows the splash screen; the start screen follows.
     void start();
+    // Sizes and places the window, its frame included once it is shown,
+    // within `available` (the screen less its panels): 1024x768 where there
+    // is room, all of it where there is less, and never a minimum larger.
+    void fitWithin(const QRect& available);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

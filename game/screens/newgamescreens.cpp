@@ -23,6 +23,7 @@
 #include "recordstore/lists.h"
 #include "recordstore/text.h"
 #include "talent/bandbrowse.h"
+#include "ui/formpage.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -57,13 +58,10 @@ void setBoxText(QComboBox* c, const QString& t) {
     else if (c->isEditable()) c->setEditText(t);
 }
 
+// The form's message, with room for a line before there is one.
 QLabel* messageLabel(QWidget* parent) {
-    QLabel* l = plainLabel({}, parent);
-    l->setObjectName("lblMessage");
-    l->setWordWrap(true);
-    l->setStyleSheet("color: #a4161a; font-weight: bold;");
+    QLabel* l = formMessage(parent);
     l->setMinimumHeight(36);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 

@@ -82,6 +82,11 @@ void AwardCeremonyScreen::hideEvent(QHideEvent* e) {
     Screen::hideEvent(e);
 }
 
+void AwardCeremonyScreen::showEvent(QShowEvent* e) {
+    Screen::showEvent(e);
+    if (show_.timerRunning() && !show_.ended() && !tmrAward_->isActive()) tmrAward_->start();
+}
+
 void AwardCeremonyScreen::timerTick() {
     show_.tick(game());
     display();

@@ -30,8 +30,11 @@ public:
 
 protected:
     void activate() override;
-    // The timer waits for no one while the screen is away.
+    // The timer waits for no one while the screen is away, and takes up
+    // the wait again when the screen is back without a fresh start (the
+    // window restored after being minimised).
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Shows the show's state and runs the timer while it waits.

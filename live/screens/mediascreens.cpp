@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/sidebar.h"
-#include "production/screens/formpage.h"
+#include "ui/formpage.h"
 #include "production/screens/gridview.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"

@@ -325,7 +325,12 @@ ChooseProvisionsScreen::ChooseProvisionsScreen(Shell& shell) : Screen(shell, Scr
     cmdConfirm_ = graphicsButton(this, f, "cmdConfirm", "confirm.jpg", "Confirm");
     cmdCancel_ = graphicsButton(this, f, "cmdCancel", "cancel.jpg", "Cancel");
     cmdConfirm_->setEnabled(false);
-    lay->addLayout(buttonRow({cmdConfirm_, cmdCancel_}));
+    lblSponsorHint_ = plainLabel({}, this);
+    lblSponsorHint_->setObjectName("lblSponsorHint");
+    lblSponsorHint_->setWordWrap(true);
+    auto* buttons = buttonRow({cmdConfirm_, cmdCancel_});
+    buttons->insertWidget(0, lblSponsorHint_, 1);
+    lay->addLayout(buttons);
     connect(cmdConfirm_, &QPushButton::clicked, this, guarded(&ChooseProvisionsScreen::confirm));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&ChooseProvisionsScreen::cancel));
     connect(flxSponsors_, &Grid::rowClicked, this, guarded(&ChooseProvisionsScreen::sponsorClicked));
@@ -334,9 +339,11 @@ ChooseProvisionsScreen::ChooseProvisionsScreen(Shell& shell) : Screen(shell, Scr
 
 void ChooseProvisionsScreen::activate() {
     Game& g = game();
-    if (provisionsConfirmEnabled(g)) cmdConfirm_->setEnabled(true);
     sponsors_ = fillSponsorGrid(g);
     showGrid(flxSponsors_, sponsors_.grid);
+    const std::string missing = provisionsMissing(g, sponsors_);
+    cmdConfirm_->setEnabled(missing.empty());
+    lblSponsorHint_->setText(qs(missing));
 }
 
 void ChooseProvisionsScreen::confirm() {

@@ -125,6 +125,8 @@ public:
     Grid* flxSponsors() const { return flxSponsors_; }
     PictureButton* cmdConfirm() const { return cmdConfirm_; }
     PictureButton* cmdCancel() const { return cmdCancel_; }
+    // What Confirm still waits for, while it is disabled.
+    QLabel* lblSponsorHint() const { return lblSponsorHint_; }
 
     void confirm();
     void cancel();
@@ -135,6 +137,7 @@ protected:
     void activate() override;
 
 private:
+    QLabel* lblSponsorHint_;
     QComboBox* cmbContent_;
     QComboBox* cmbHospitality_;
     QComboBox* cmbAccomodation_;

@@ -9,7 +9,7 @@
 
 #include "ui/sidebar.h"
 #include "production/albums.h"
-#include "production/screens/formpage.h"
+#include "ui/formpage.h"
 #include "production/screens/gridview.h"
 #include "production/songgrid.h"
 #include "recordstore/game.h"

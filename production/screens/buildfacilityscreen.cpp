@@ -1,14 +1,11 @@
 #include "production/screens/buildfacilityscreen.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "recordstore/game.h"
+#include "ui/formpage.h"
 #include "ui/shell.h"
 
 namespace vm::ui {
@@ -23,18 +20,6 @@ QComboBox* combo(QWidget* parent, const char* name, int width) {
     return c;
 }
 
-PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
-    return graphicsButton(parent, g.folders, name, file, caption);
-}
-
-QLabel* valueLabel(QWidget* parent, const char* name) {
-    QLabel* l = plainLabel({}, parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(220);
-    l->setStyleSheet("font-weight: bold;");
-    return l;
-}
-
 void fill(QComboBox* c, const ItemList& items) {
     const QSignalBlocker block(c);
     c->clear();
@@ -44,37 +29,27 @@ void fill(QComboBox* c, const ItemList& items) {
 }  // namespace
 
 BuildFacilityScreen::BuildFacilityScreen(Shell& shell) : Screen(shell, ScreenId::frmBuildNewFacility) {
-    Game& g = game();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 18, 24, 18);
-    outer->setSpacing(14);
+    const Folders& folders = game().folders;
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
-    outer->addWidget(lblTitle_);
+    QFrame* panel = nullptr;
+    QVBoxLayout* inner = formPage(this, lblTitle_, panel, 660);
 
-    auto* panel = formPanel(this, 660);
-    auto* inner = new QVBoxLayout(panel);
-    inner->setContentsMargins(28, 20, 28, 20);
-    inner->setSpacing(12);
-
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setHorizontalSpacing(14);
-    form->setVerticalSpacing(10);
+    FormFields fields(panel);
     txtName_ = new QLineEdit(panel);
     txtName_->setObjectName("txtName");
     txtName_->setMaxLength(50);
-    txtName_->setMinimumWidth(320);
-    form->addRow(plainLabel("Name :", panel), txtName_);
+    txtName_->setMinimumWidth(480);  // a name of fifty characters shows whole
+    fields.addRow("Name :", txtName_);
     cmbCountry_ = combo(panel, "cmbCountry", 240);
-    form->addRow(plainLabel("Country :", panel), cmbCountry_);
+    fields.addRow("Country :", cmbCountry_);
     cmbCity_ = combo(panel, "cmbCity", 240);
-    form->addRow(plainLabel("City :", panel), cmbCity_);
+    fields.addRow("City :", cmbCity_);
 
     cmbQuality_ = combo(panel, "cmbQuality", 90);  // a list the player cannot type into
-    cmdQualityDec_ = button(panel, g, "cmdQualityDec", "minus.jpg", "-");
+    cmdQualityDec_ = graphicsButton(panel, folders, "cmdQualityDec", "minus.jpg", "-");
     cmdQualityDec_->setToolTip("One per cent lower");
-    cmdQualityInc_ = button(panel, g, "cmdQualityInc", "plus.jpg", "+");
+    cmdQualityInc_ = graphicsButton(panel, folders, "cmdQualityInc", "plus.jpg", "+");
     cmdQualityInc_->setToolTip("One per cent higher");
     auto* qualityRow = new QHBoxLayout;
     qualityRow->setSpacing(6);
@@ -82,42 +57,19 @@ BuildFacilityScreen::BuildFacilityScreen(Shell& shell) : Screen(shell, ScreenId:
     qualityRow->addWidget(cmdQualityDec_);
     qualityRow->addWidget(cmdQualityInc_);
     qualityRow->addStretch(1);
-    form->addRow(plainLabel("Quality : ", panel), qualityRow);
+    fields.addRow("Quality : ", qualityRow);
 
-    auto* line = new QFrame(panel);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet("color: #c9bfa9;");
-    form->addRow(line);
+    fields.addRule();
+    lblCostR_ = fields.addFigure("Cost To Build : ", "lblCost", "lblCostR", 220, Qt::AlignLeft);
+    lblRunningCostR_ = fields.addFigure("Running Cost : ", "lblRunningCost", "lblRunningCostR", 220, Qt::AlignLeft);
+    inner->addLayout(fields.layout());
 
-    QLabel* lblCost = plainLabel("Cost To Build : ", panel);
-    lblCost->setObjectName("lblCost");
-    lblCostR_ = valueLabel(panel, "lblCostR");
-    form->addRow(lblCost, lblCostR_);
-    QLabel* lblRunningCost = plainLabel("Running Cost : ", panel);
-    lblRunningCost->setObjectName("lblRunningCost");
-    lblRunningCostR_ = valueLabel(panel, "lblRunningCostR");
-    form->addRow(lblRunningCost, lblRunningCostR_);
-    inner->addLayout(form);
-
-    lblMessage_ = plainLabel({}, panel);
-    lblMessage_->setObjectName("lblMessage");
-    lblMessage_->setWordWrap(true);
-    lblMessage_->setStyleSheet("color: #a4161a; font-weight: bold;");
+    lblMessage_ = formMessage(panel);
     lblMessage_->setMinimumHeight(36);
-    lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     inner->addWidget(lblMessage_);
-
-    cmdConfirm_ = button(panel, g, "cmdConfirm", "confirm.jpg", "Confirm");
-    cmdCancel_ = button(panel, g, "cmdCancel", "cancel.jpg", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdConfirm_);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel_);
-    inner->addLayout(buttons);
-
-    outer->addWidget(panel);
-    outer->addStretch(1);
+    cmdConfirm_ = graphicsButton(panel, folders, "cmdConfirm", "confirm.jpg", "Confirm");
+    cmdCancel_ = graphicsButton(panel, folders, "cmdCancel", "cancel.jpg", "Cancel");
+    inner->addLayout(formButtons({cmdConfirm_, cmdCancel_}));
 
     connect(cmbCountry_, &QComboBox::currentIndexChanged, this, guarded([this] { cmbCountryClick(); }));
     connect(cmbCity_, &QComboBox::currentIndexChanged, this, guarded([this] { showFacilityCosts(); }));

@@ -12,7 +12,7 @@
 
 #include "ui/sidebar.h"
 #include "production/screens/businessscreens.h"
-#include "production/screens/formpage.h"
+#include "ui/formpage.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "ui/shell.h"
@@ -101,8 +101,7 @@ SetReleaseDateScreen::SetReleaseDateScreen(Shell& shell) : Screen(shell, ScreenI
     }
     grid->setColumnStretch(4, 1);
     inner->addLayout(grid);
-    lblProblem_ = formText(body, "lblProblem");
-    lblProblem_->setStyleSheet("color: #a4161a; font-weight: bold;");
+    lblProblem_ = formMessage(body, "lblProblem");
     inner->addWidget(lblProblem_);
     cmdConfirm_ = button(body, g, "cmdConfirm", "confirm.jpg", "Confirm");
     cmdCancel_ = button(body, g, "cmdCancel", "cancel.jpg", "Cancel");

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/sidebar.h"
-#include "production/screens/formpage.h"
+#include "ui/formpage.h"
 #include "production/screens/gridview.h"
 #include "production/songgrid.h"
 #include "recordstore/errors.h"

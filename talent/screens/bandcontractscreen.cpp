@@ -1,13 +1,11 @@
 #include "talent/screens/bandcontractscreen.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <tuple>
 
-#include "ui/sidebar.h"
 #include "recordstore/game.h"
+#include "ui/formpage.h"
 #include "ui/shell.h"
+#include "ui/sidebar.h"
 
 namespace vm::ui {
 
@@ -40,80 +38,33 @@ int rowOf(ContractTerm term) {
     return 0;
 }
 
-PictureButton* button(QWidget* parent, Game& g, const QString& name, const char* file, const char* caption) {
-    return graphicsButton(parent, g.folders, name, file, caption);
-}
-
 }  // namespace
 
 BandContractScreen::BandContractScreen(Shell& shell) : Screen(shell, ScreenId::frmBandContract) {
-    Game& g = game();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 18, 24, 18);
-    outer->setSpacing(14);
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
-    outer->addWidget(lblTitle_);
-
-    auto* panel = formPanel(this, 680);
-    auto* inner = new QVBoxLayout(panel);
-    inner->setContentsMargins(28, 20, 28, 20);
-    inner->setSpacing(14);
-
-    lblDemands_ = plainLabel({}, panel);
-    lblDemands_->setObjectName("lblDemands");
-    lblDemands_->setWordWrap(true);
+    QFrame* panel = nullptr;
+    QVBoxLayout* inner = formPage(this, lblTitle_, panel, 680);
+    lblDemands_ = formText(panel, "lblDemands");
     inner->addWidget(lblDemands_);
+    inner->addWidget(formRule(panel));
 
-    auto* line = new QFrame(panel);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet("color: #c9bfa9;");
-    inner->addWidget(line);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
+    FormFields fields(panel);
     for (int i = 0; i < 5; ++i) {
         const TermRow& r = kRows[i];
-        QLabel* caption = plainLabel(r.caption, panel);
-        caption->setObjectName(r.caption_name);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value_[i] = plainLabel({}, panel);
-        value_[i]->setObjectName(r.value_name);
-        value_[i]->setMinimumWidth(150);
-        value_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value_[i]->setStyleSheet("font-weight: bold;");
-        dec_[i] = button(panel, g, r.dec_name, "minus.jpg", "-");
-        inc_[i] = button(panel, g, r.inc_name, "plus.jpg", "+");
-        grid->addWidget(caption, i, 0);
-        grid->addWidget(value_[i], i, 1);
-        grid->addWidget(dec_[i], i, 2);
-        grid->addWidget(inc_[i], i, 3);
+        value_[i] = fields.addFigure(r.caption, r.caption_name, r.value_name, 150);
+        std::tie(dec_[i], inc_[i]) = fields.addSteps(game().folders, r.dec_name, r.inc_name);
         const ContractTerm term = r.term;
         connect(dec_[i], &QPushButton::clicked, this, guarded([this, term] { step(term, false); }));
         connect(inc_[i], &QPushButton::clicked, this, guarded([this, term] { step(term, true); }));
     }
-    grid->setColumnStretch(4, 1);
-    inner->addLayout(grid);
+    inner->addLayout(fields.layout());
 
-    lblMessage_ = plainLabel({}, panel);
-    lblMessage_->setObjectName("lblMessage");
-    lblMessage_->setWordWrap(true);
-    lblMessage_->setStyleSheet("color: #a4161a; font-weight: bold;");
-    lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage_ = formMessage(panel);
     inner->addWidget(lblMessage_);
-
-    cmdOk_ = button(panel, g, "cmdOk", "ok.jpg", "OK");
-    cmdCancel_ = button(panel, g, "cmdCancel", "cancel.jpg", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk_);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdCancel_);
-    inner->addLayout(buttons);
-
-    outer->addWidget(panel);
-    outer->addStretch(1);
+    cmdOk_ = graphicsButton(panel, game().folders, "cmdOk", "ok.jpg", "OK");
+    cmdCancel_ = graphicsButton(panel, game().folders, "cmdCancel", "cancel.jpg", "Cancel");
+    inner->addLayout(formButtons({cmdOk_, cmdCancel_}));
 
     connect(cmdOk_, &QPushButton::clicked, this, guarded(&BandContractScreen::cmdOkClick));
     connect(cmdCancel_, &QPushButton::clicked, this, guarded(&BandContractScreen::cmdCancelClick));

@@ -12,7 +12,6 @@
 #include "talent/calendar.h"
 #include "ui/sidebar.h"
 #include "industry/achievements.h"
-#include "live/services.h"
 #include "live/tourdetails.h"
 #include "production/discgrid.h"
 #include "recordstore/dates.h"
@@ -223,19 +222,20 @@ QWidget* BandDetailsScreen::buildStats() {
     outer->addWidget(flxChartHistory_);
     outer->addSpacing(6);
     Pairs pairs(content);
-    pairs.add(0, 0, "Average Gig Rating  : ", "lblAvgGigR");
+    pairs.add(0, 0, "Average Gig Rating : ", "lblAvgGigR");
     pairs.add(1, 0, "Highest Gig Attendance : ", "lblHighestGigR");
-    // The best gig's venue, city and country follow its attendance.
+    // The best gig's venue, city and country follow its attendance, each
+    // after the comma that ends the one before and one blank.
     auto* where = new QHBoxLayout;
-    where->setSpacing(6);
     for (const char* name : {"lblHighestGigVenue", "lblHighestGigCity", "lblHighestGigCountry"}) {
         QLabel* l = plainLabel({}, content);
         l->setObjectName(name);
         where->addWidget(l);
+        where->setSpacing(l->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     }
     where->addStretch(1);
     pairs.layout()->addLayout(where, 2, 1);
-    const char* points[6] = {"UK VM Points : ",      "US Points : ",          "European VM Points : ",
+    const char* points[6] = {"UK VM Points : ",      "US VM Points : ",          "European VM Points : ",
                              "Oceanic VM Points : ", "Worldwide VM Points : ", "Total VM Points : "};
     for (int i = 0; i < 6; ++i) pairs.add(3 + i, 0, points[i], QString("lblBandPointsR%1").arg(i));
     pairs.layout()->setColumnStretch(2, 1);

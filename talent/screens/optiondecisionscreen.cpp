@@ -1,49 +1,23 @@
 #include "talent/screens/optiondecisionscreen.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include "ui/sidebar.h"
 #include "recordstore/game.h"
 #include "talent/contracts.h"
+#include "ui/formpage.h"
 #include "ui/shell.h"
+#include "ui/sidebar.h"
 
 namespace vm::ui {
 
 OptionDecisionScreen::OptionDecisionScreen(Shell& shell) : Screen(shell, ScreenId::frmBandOptionDecision) {
-    Game& g = game();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(24, 18, 24, 18);
-    outer->setSpacing(14);
     lblTitle_ = titleLabel({}, this);
     lblTitle_->setObjectName("lblTitle");
-    outer->addWidget(lblTitle_);
-
-    auto* panel = formPanel(this, 640);
-    auto* inner = new QVBoxLayout(panel);
-    inner->setContentsMargins(28, 20, 28, 20);
-    inner->setSpacing(18);
-    lblContractDetails_ = plainLabel({}, panel);
-    lblContractDetails_->setObjectName("lblContractDetails");
-    lblContractDetails_->setWordWrap(true);
+    QFrame* panel = nullptr;
+    QVBoxLayout* inner = formPage(this, lblTitle_, panel, 640);
+    lblContractDetails_ = formText(panel, "lblContractDetails");
     inner->addWidget(lblContractDetails_);
-
-    cmdYes_ = new PictureButton(panel);
-    cmdYes_->setObjectName("cmdYes");
-    cmdYes_->setPicture(g.folders, "graphics", "yes.jpg", "Yes");
-    cmdNo_ = new PictureButton(panel);
-    cmdNo_->setObjectName("cmdNo");
-    cmdNo_->setPicture(g.folders, "graphics", "no.jpg", "No");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdYes_);
-    buttons->addSpacing(12);
-    buttons->addWidget(cmdNo_);
-    inner->addLayout(buttons);
-
-    outer->addWidget(panel);
-    outer->addStretch(1);
+    cmdYes_ = graphicsButton(panel, game().folders, "cmdYes", "yes.jpg", "Yes");
+    cmdNo_ = graphicsButton(panel, game().folders, "cmdNo", "no.jpg", "No");
+    inner->addLayout(formButtons({cmdYes_, cmdNo_}));
 
     connect(cmdYes_, &QPushButton::clicked, this, guarded(&OptionDecisionScreen::cmdYesClick));
     connect(cmdNo_, &QPushButton::clicked, this, guarded(&OptionDecisionScreen::cmdNoClick));

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <utility>
+
+#include <sys/resource.h>
 
 #include "engine/dispatch.h"
 #include "game/driver.h"
@@ -155,6 +158,23 @@ TEST_F(ScheduleTest, YearFilesAreMadeInOrderUpToTheEntrysYear) {
     // Reading a year that has no file makes none.
     EXPECT_EQ(day(dateSerial(2009, 1, 1)).count, 0);
     EXPECT_FALSE(fs::exists(yearFile(2009)));
+}
+
+// Nothing the game plans lies more than kScheduleYearsAhead years on: an
+// entry dated further (from damaged figures) makes no year files.
+TEST_F(ScheduleTest, AnEntryFarBeyondTheGameDateIsRefusedAndMakesNoYearFile) {
+    g().gameDate = aug10;
+    ScheduleEntry far = entry(kScoutingReport, addDays(aug10, 30000));
+    EXPECT_FALSE(addScheduleEntry(g(), far));
+    EXPECT_FALSE(addScheduleEntryFromDate(g(), far));
+    std::vector<ScheduleEntry> many{far};
+    EXPECT_EQ(addScheduleEntries(g(), many), 0u);
+    EXPECT_EQ(g().lastScheduleYear, 2004);
+    EXPECT_FALSE(fs::exists(yearFile(2005)));
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), 1);
+    // The last year it reaches is taken.
+    EXPECT_EQ(add(kScoutingReport, dateSerial(2004 + kScheduleYearsAhead, 12, 31)), 1);
+    EXPECT_EQ(g().lastScheduleYear, 2004 + kScheduleYearsAhead);
 }
 
 TEST_F(ScheduleTest, MediaAppearanceKeepsItsRecordOtherTypesGetNewOnes) {
@@ -367,6 +387,54 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     tour.actCount = 1;
     g().store.write(kTourFile, 1, tour);
     check("a long run of writes");
+}
+
+// The busy answers note, per record they read, which days read it: a gig or
+// an entry numbered far past its file (a damaged record) must not size those
+// tables. Run where memory is held to 2 GiB, as a table sized by such a
+// number would need 16 GiB and more.
+TEST_F(ScheduleTest, ANumberReadFromARecordSizesNoTable) {
+    auto ask = [&] {
+        auto [tour, gig] = writeTour(1, {7, 8});
+        add(kGigDay, aug10, 7, std::numeric_limits<Long>::max());
+        add(kGigDay, dateSerial(2004, 8, 12), 7, 5);  // a gig past the end, soon written
+        DaySchedule d = day(dateSerial(2004, 8, 11));
+        d.entryIds[0] = std::numeric_limits<Long>::max();
+        d.count = 1;
+        g().store.write(kYearFile, dayOfYear(dateSerial(2004, 8, 11)), d);
+        std::vector<Long> out;
+        for (const Date day : {aug10, dateSerial(2004, 8, 11), dateSerial(2004, 8, 12)})
+            for (const Integer b : {7, 8, 9}) {
+                setBand(b);
+                out.push_back(bandEntryOn(g(), 1, day));
+            }
+        for (const auto& w : g().busyDays.watched) {
+            EXPECT_LE(w.only.size(), kTableRowsPerPage);
+            EXPECT_LE(w.days.size(), kTableRowsPerPage);
+        }
+        // The gig past the end is written: the day that read it answers anew.
+        GigRecord later = gig;
+        later.id = 5;
+        later.bandIds = {7, 9};
+        g().store.write(kGigFile, 5, later);
+        tour.actCount = 1;
+        g().store.write(kTourFile, 1, tour);
+        setBand(9);
+        EXPECT_EQ(bandEntryOn(g(), 1, dateSerial(2004, 8, 12)), 2);
+        return out;
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    ask();  // the sanitizer's own reservations leave no room for a memory limit
+#else
+    auto withinTwoGiB = [&] {
+        const rlimit limit{std::size_t{2} << 30, std::size_t{2} << 30};
+        setrlimit(RLIMIT_AS, &limit);
+        const std::vector<Long> a = ask();
+        const bool right = a[0] == 1 && a[1] == 0 && a[3] == 0 && a[6] == 2 && a[8] == 0;
+        std::exit(right && !::testing::Test::HasFailure() ? 0 : 1);
+    };
+    EXPECT_EXIT(withinTwoGiB(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(ScheduleTest, FreeDaySearches) {

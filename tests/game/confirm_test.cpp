@@ -165,7 +165,7 @@ TEST_F(ConfirmTest, PromotionBooksThePendingAppearanceOnlyOnConfirm) {
     p.criteria = kConfirmPromotion;
     p.datDate = dateSerial(2004, 9, 15);
     EXPECT_EQ(confirmView(g(), p).text,
-              "You have selected Copper Tide to perform live on Night Owl Radio on 15/09/2004 confirm?");
+              "You have selected Copper Tide to perform live on Night Owl Radio on 15/09/2004. Confirm?");
     EXPECT_EQ(confirmCancel(g(), p).next.screen, ScreenId::frmChooseDate);
     readDaySchedule(g(), p.datDate);
     EXPECT_EQ(dayEntryCount(g().buf.daySchedule), 0);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/driver.h"
-#include "live/services.h"
 #include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -177,13 +176,52 @@ TEST_F(DateChooserTest, NothingOnOrAfterTheBandsRetirement) {
     EXPECT_TRUE(chooseDay(g(), c, 18).accepted);
 }
 
-TEST_F(DateChooserTest, ABusyDayIsNeverAccepted) {
+// A day the band is busy is never underlined, in either mode, and a click on
+// it is refused with the reason, as is a click on a free day that does not suit.
+TEST_F(DateChooserTest, ABusyDayIsNeitherOfferedNorAccepted) {
+    ScheduleEntry rest;
+    rest.entryType = 11;  // a rest day
+    rest.date = dateSerial(2004, 9, 19);
+    rest.bandId = 1;
+    ASSERT_TRUE(addScheduleEntry(g(), rest));
+
+    MediaRecord daily;
+    daily.id = 1;
+    daily.frequency = 0;  // every day
+    g().store.write(kMediaFile, 1, daily);
+    g().buf.media = daily;
+    c.criteria = kChoosePromotionDate;
+    setUpDateChooser(g(), c);
+    ASSERT_EQ(c.shownMonth, dateSerial(2004, 9, 1));
+    ASSERT_NE(c.calendar.rows[18].event, "None");
+    EXPECT_FALSE(c.underlined[18]);
+    EXPECT_TRUE(c.underlined[17]);
+    DayChoice d = chooseDay(g(), c, 18);
+    EXPECT_FALSE(d.accepted);
+    EXPECT_NE(d.notice.find("busy"), std::string::npos) << d.notice;
+    EXPECT_TRUE(chooseDay(g(), c, 17).accepted);
+
     firstGigTour();
+    g().store.read(kBandFile, 1, g().buf.band);
+    c = DateChooser{};
     c.criteria = kChooseGigDate;
     setUpDateChooser(g(), c);
-    c.calendar.rows[19].event = "Gig at The Alder Rooms";
-    ASSERT_TRUE(c.underlined[19]);
-    EXPECT_FALSE(chooseDay(g(), c, 19).accepted);
+    EXPECT_FALSE(c.underlined[18]);
+    EXPECT_TRUE(c.underlined[17]);
+    EXPECT_FALSE(chooseDay(g(), c, 18).accepted);
+
+    // The next gig of a tour: a free day past the underlined ones says why it is refused.
+    Byte travel = 0;
+    g().store.read(kVenueFile, 1, g().buf.venue);
+    ASSERT_TRUE(bookGig(g(), dateSerial(2004, 9, 10), travel));
+    g().store.read(kTourFile, 1, g().buf.tour);
+    c = DateChooser{};
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    ASSERT_FALSE(c.underlined[24]);
+    d = chooseDay(g(), c, 24);
+    EXPECT_FALSE(d.accepted);
+    EXPECT_EQ(d.notice, "That day does not suit the booking. Please choose an underlined day.");
 }
 
 TEST_F(DateChooserTest, OutletEditionDays) {

@@ -248,8 +248,8 @@ TEST(MenuItemsTest, ChartsAndGameOptions) {
     EXPECT_EQ(save.screen, ScreenId::frmSaveGame);
     EXPECT_TRUE(save.rememberLast);
     EXPECT_EQ(findMenuItem(9).criteria, 3);
-    EXPECT_TRUE(findMenuItem(0).hideExtra);
-    EXPECT_FALSE(findMenuItem(6).hideExtra);
+    // Every find command puts away the options of the record shown before.
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(findMenuItem(i).hideExtra) << i;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/driver.h"
+#include "game/scenario.h"
 #include "engine/schedule.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -232,8 +233,16 @@ TEST_F(NewsReplyTest, PressResponsesAnswerOnceWithTheChosenText) {
 
 class TourSupportTest : public NewsReplyTest {
 protected:
-    // A tour of two gigs with the headliner and one support act.
+    // A tour of two gigs with the headliner and one support act, and the
+    // question inviting band 33 to support it.
     void makeTour(Byte actCount, Date lastGig) {
+        for (Integer n : {20, 21, 33}) {
+            BandRecord b;
+            b.id = n;
+            b.name = n == 33 ? "Tin Kestrel" : "Act";
+            b.memberCount = 2;
+            g().store.write(kBandFile, n, b);
+        }
         TourRecord t;
         t.id = 1;
         t.gigCount = 2;
@@ -288,6 +297,60 @@ TEST_F(TourSupportTest, AFullBillOrAFinishedTourTakesNobody) {
     EXPECT_FALSE(replyPrimary(g(), item_).notice.empty());
     g().store.read(kTourFile, 1, t);
     EXPECT_EQ(t.actCount, 1);
+}
+
+// The question may wait while the band is booked elsewhere or retires: a
+// late Yes is refused, and the band stands on one bill a day.
+TEST_F(TourSupportTest, ALateYesToABandNoLongerFreeTakesNobody) {
+    const Date day10 = addDays(g().gameDate, 10);
+    // The band's own gig on the tour's last day.
+    TourRecord own;
+    own.id = 2;
+    own.headlineBandId = 33;
+    own.gigCount = 1;
+    own.gigIds[0] = 3;
+    g().store.write(kTourFile, 2, own);
+    GigRecord gig;
+    gig.id = 3;
+    gig.tourId = 2;
+    gig.bandIds[0] = 33;
+    gig.date = day10;
+    g().store.write(kGigFile, 3, gig);
+    ScheduleEntry e;
+    e.entryType = kGigDay;
+    e.date = day10;
+    e.bandId = 33;
+    e.refId = 3;
+    ASSERT_TRUE(addScheduleEntry(g(), e));
+    e.bandId = 20;
+    e.refId = 2;
+    ASSERT_TRUE(addScheduleEntry(g(), e));
+
+    struct Case {
+        const char* what;
+        bool retired;
+        Date lastGig;
+    };
+    for (const Case& c : {Case{"booked elsewhere", false, day10}, Case{"retired", true, addDays(g().gameDate, 5)}}) {
+        SCOPED_TRACE(c.what);
+        makeTour(1, c.lastGig);
+        BandRecord b;
+        g().store.read(kBandFile, 33, b);
+        b.retired = c.retired;
+        g().store.write(kBandFile, 33, b);
+        const ReplyResult res = replyPrimary(g(), item_);
+        EXPECT_EQ(res.notice,
+                  "Tin Kestrel are no longer free on every day of the tour, so the invitation can no longer be accepted.");
+        TourRecord t;
+        g().store.read(kTourFile, 1, t);
+        EXPECT_EQ(t.actCount, 1);
+        for (Long n = 1; n <= 2; ++n) {
+            GigRecord played;
+            g().store.read(kGigFile, n, played);
+            EXPECT_EQ(played.bandIds[2], 0);
+        }
+    }
+    EXPECT_TRUE(checkBillsOfDay(g(), day10).empty()) << checkBillsOfDay(g(), day10).front();
 }
 
 TEST_F(NewsReplyTest, YesToAnImageReportAndACeremonyInvitation) {

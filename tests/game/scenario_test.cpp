@@ -15,6 +15,7 @@
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
+#include "recordstore/news.h"
 #include "recordstore/worldfiles.h"
 #include "support/tempdir.h"
 
@@ -111,6 +112,8 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     Game& gm = *g;
     EXPECT_TRUE(checkCharts(gm).empty()) << joined(checkCharts(gm));
     EXPECT_TRUE(checkActs(gm).empty()) << joined(checkActs(gm));
+    EXPECT_TRUE(checkLineUps(gm).empty()) << joined(checkLineUps(gm));
+    EXPECT_TRUE(checkNewsTexts(gm, 1).empty()) << joined(checkNewsTexts(gm, 1));
 
     // Cash changed without a ledger.
     MoneyWatch money;
@@ -158,6 +161,44 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     gm.store.write(kBandFile, nb, b);
     const auto actFaults = checkActs(gm);
     EXPECT_TRUE(names(actFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands")) << joined(actFaults);
+    const auto lineUpFaults = checkLineUps(gm);
+    ASSERT_EQ(lineUpFaults.size(), 1u);
+    EXPECT_TRUE(names(lineUpFaults, "artist " + std::to_string(a.memberIds[0]) + " is listed by bands " +
+                                        std::to_string(na) + " and " + std::to_string(nb)))
+        << lineUpFaults[0];
+
+    // A news item whose sentence begins with a token that expanded in lower case.
+    const std::int32_t newsFrom = nextRecord(gm, kNewsFile);
+    addNews(gm, gm.gameDate, "Sam Reed released", "Sam Reed has been released. he says he is a changed man.", 0, 0, 0,
+            false, "");
+    const auto newsFaults = checkNewsTexts(gm, newsFrom);
+    ASSERT_EQ(newsFaults.size(), 1u);
+    EXPECT_TRUE(names(newsFaults, "item " + std::to_string(newsFrom) + " (Sam Reed released): a sentence begins in lower case"))
+        << newsFaults[0];
+
+    // A rival holding one band more than its level: unsigned bands signed to it.
+    EXPECT_TRUE(checkRivalRosters(gm).empty()) << joined(checkRivalRosters(gm));
+    const Integer rival = gm.player.labelId == 1 ? 2 : 1;
+    gm.store.read(kLabelFile, rival, gm.buf.label);
+    int room = gm.buf.label.level;
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile); ++n) {
+        BandRecord r;
+        gm.store.read(kBandFile, n, r);
+        if (!r.retired && r.labelId == rival) --room;
+    }
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile) && room >= 0; ++n) {
+        BandRecord r;
+        gm.store.read(kBandFile, n, r);
+        if (r.retired || r.labelId != 0) continue;
+        r.labelId = rival;
+        gm.store.write(kBandFile, n, r);
+        --room;
+    }
+    int above = 0;
+    const auto rosterFaults = checkRivalRosters(gm, &above);
+    EXPECT_EQ(above, 1);
+    EXPECT_TRUE(names(rosterFaults, "label " + std::to_string(rival) + " (")) << joined(rosterFaults);
+    EXPECT_TRUE(names(rosterFaults, "above its level of " + std::to_string(gm.buf.label.level))) << joined(rosterFaults);
 
     // An entry refused for a full day is counted where the scenario reads it.
     const long before = gm.scheduleTally.refusedFullDay;
@@ -173,6 +214,79 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
     int fullest = 0;
     checkScheduleDays(gm, day, day, &fullest);
     EXPECT_EQ(fullest, DaySchedule::kSlots);
+}
+
+// The rivals' year: in business and signing, or each shortfall named.
+TEST(ScenarioRivalYear, NamesEachShortfall) {
+    ScenarioYear sound;
+    sound.year = 2006;
+    sound.rivalCashMedian = kLeastRivalCashMedian;
+    sound.rivalsBelowZero = kMostRivalsBelowZero;
+    sound.signedBands = kLeastSignedBands;
+    EXPECT_TRUE(checkRivalYear(sound).empty()) << joined(checkRivalYear(sound));
+    struct Case {
+        void (*change)(ScenarioYear&);
+        const char* says;
+    } cases[] = {
+        {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; }, "median cash is 1249999, below 1250000"},
+        {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; }, "13 rival labels are below zero"},
+        {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; }, "only 179 bands are signed"},
+    };
+    for (const Case& c : cases) {
+        ScenarioYear y = sound;
+        c.change(y);
+        const auto v = checkRivalYear(y);
+        ASSERT_EQ(v.size(), 1u) << joined(v);
+        EXPECT_NE(v[0].find("rivals: year 2006: "), std::string::npos) << v[0];
+        EXPECT_NE(v[0].find(c.says), std::string::npos) << v[0];
+    }
+}
+
+// The bills of a day's gigs: a band on two of them, and a retired act on one.
+TEST_F(ScenarioChecks, TheBillsOfADayNameABandInTwoPlacesAndARetiredAct) {
+    Game& gm = *g;
+    // A coming day with two gigs of ordinary tours that go ahead.
+    std::vector<Long> gigs;
+    Date day = gm.gameDate;
+    for (int d = 0; d < 60 && gigs.size() < 2; ++d) {
+        day = addDays(gm.gameDate, d);
+        EXPECT_TRUE(checkBillsOfDay(gm, day).empty()) << joined(checkBillsOfDay(gm, day));
+        gigs.clear();
+        readDaySchedule(gm, day);
+        const DaySchedule list = gm.buf.daySchedule;
+        for (int i = 0; i < dayEntryCount(list) && gigs.size() < 2; ++i) {
+            ScheduleEntry e;
+            gm.store.read(kScheduleFile, list.entryIds[static_cast<std::size_t>(i)], e);
+            GigRecord gig;
+            TourRecord tour;
+            if (e.entryType != kGigDay || !gm.store.tryRead(kGigFile, e.refId, gig) || gig.bandIds[0] == 0) continue;
+            if (gm.store.tryRead(kTourFile, gig.tourId, tour) && tour.festivalId == 0 && tour.headlineBandId != 0)
+                gigs.push_back(gig.id);
+        }
+    }
+    ASSERT_EQ(gigs.size(), 2u);
+    GigRecord a, b;
+    gm.store.read(kGigFile, static_cast<std::int32_t>(gigs[0]), a);
+    gm.store.read(kGigFile, static_cast<std::int32_t>(gigs[1]), b);
+    std::size_t end = 0;
+    while (b.bandIds[end] != 0) ++end;
+    b.bandIds[end] = a.bandIds[0];
+    gm.store.write(kGigFile, static_cast<std::int32_t>(b.id), b);
+    const auto twice = checkBillsOfDay(gm, day);
+    EXPECT_TRUE(names(twice, "band " + std::to_string(a.bandIds[0])) &&
+                names(twice, "stands on the bills of gigs " + std::to_string(a.id) + " and " + std::to_string(b.id)))
+        << joined(twice);
+    // The same band retired: its own gig no longer goes ahead, and the bill
+    // it still stands on is named.
+    BandRecord gone;
+    gm.store.read(kBandFile, a.bandIds[0], gone);
+    gone.retired = true;
+    gm.store.write(kBandFile, a.bandIds[0], gone);
+    const auto retired = checkBillsOfDay(gm, day);
+    ASSERT_EQ(retired.size(), 1u) << joined(retired);
+    EXPECT_TRUE(names(retired, "retired band " + std::to_string(a.bandIds[0])) &&
+                names(retired, "stands on the bill of gig " + std::to_string(b.id)))
+        << joined(retired);
 }
 
 }  // namespace

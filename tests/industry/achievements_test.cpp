@@ -94,5 +94,28 @@ TEST_F(AchievementsTest, TheGridListsTheSubjectsAchievementsAndSortsOnAClick) {
     EXPECT_EQ(grid.rows[0][1], "Gold album");
 }
 
+// Years of a band's history read as they happened, not in the order of
+// their texts.
+TEST_F(AchievementsTest, ABandsHistoryStandsInDateOrder) {
+    const std::pair<Date, const char*> lines[] = {
+        {dateSerial(2004, 9, 1), "Signed to Quiet Harbour Records"},
+        {dateSerial(2005, 3, 14), "Released Tin Lanterns"},
+        {dateSerial(2006, 10, 8), "Winner of Best Live Act award. (Peat Fire Roots Awards)"},
+        {dateSerial(2007, 1, 2), "Gold album: Tin Lanterns"},
+    };
+    for (const auto& [day, text] : lines) {
+        g().gameDate = day;
+        g().store.read(kBandFile, 3, g().buf.band);
+        addAchievement(g(), kAchievementBand, text);
+    }
+    g().store.read(kBandFile, 3, g().buf.band);
+    const BrowseGrid grid = fillAchievementGrid(g(), kAchievementBand);
+    ASSERT_EQ(grid.rows.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(grid.rows[i][0], shortDate(lines[i].first));
+        EXPECT_EQ(grid.rows[i][1], lines[i].second);
+    }
+}
+
 }  // namespace
 }  // namespace vm

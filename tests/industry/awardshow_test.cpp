@@ -323,15 +323,21 @@ TEST_F(AwardShowTest, TheOrdinarySpeechCountsItsThanksByPrestige) {
                 ASSERT_NE(at, std::string::npos) << c.prestige << " " << l << "\n" << text;
             }
             EXPECT_FALSE(contains(text, "Wrong job."));
+            // The quotation the opening began closes after the last words spoken.
             if (c.lines.empty()) {
                 // The introduction, then nothing but the blank line.
-                EXPECT_EQ(text.substr(text.size() - 9), "...\r\n\r\n\r\n") << text;
+                EXPECT_EQ(text.substr(text.size() - 10), "...'\r\n\r\n\r\n") << text;
                 EXPECT_FALSE(contains(text, "Five."));
             } else {
-                EXPECT_TRUE(contains(text, std::string("\r\n\r\n") + c.closing)) << text;
+                EXPECT_TRUE(contains(text, "Five.'\r\n\r\n" + std::string(c.closing))) << text;
             }
         }
     }
+    // A charisma above 100 gives no opening, so no quotation to close.
+    setBand(tide, [](BandRecord& b) { b.charisma = 120; });
+    const std::string plain = acceptance(award("Best Group", 2, {tide}, 45), 1);
+    EXPECT_TRUE(contains(plain, "Five.\r\n\r\n")) << plain;
+    EXPECT_FALSE(contains(plain, "Five.'")) << plain;
 }
 
 TEST_F(AwardShowTest, OpeningsByCharmAndPrestige) {
@@ -420,7 +426,7 @@ TEST_F(AwardShowTest, ThankYouLinesNameTheWinningActItsLabelAndThePlayer) {
     const std::string player = g().player.forename.str() + " " + g().player.surname.str();
     const std::string group = acceptance(award("Single of the Year", 4, {lowSun}, 45), 5);
     EXPECT_TRUE(contains(group, "Copper Tide thank " + player + " and everyone at " + labelName + ".\r\n")) << group;
-    EXPECT_TRUE(contains(group, "Goodnight from us, we are off!\r\n")) << group;
+    EXPECT_TRUE(contains(group, "Goodnight from us, we are off!'\r\n")) << group;
     const std::string solo = acceptance(award("Single of the Year", 4, {highMoon}, 45), 5);
     EXPECT_TRUE(contains(solo, "Lone Star thank " + player + " and everyone at unsigned.")) << solo;
     EXPECT_TRUE(contains(solo, "Goodnight from me, I am off!")) << solo;

@@ -8,7 +8,6 @@
 #include "game/newsreply.h"
 #include "engine/shellhooks.h"
 #include "industry/ceremonybrowse.h"
-#include "industry/services.h"
 #include "recordstore/dates.h"
 #include "recordstore/news.h"
 #include "support/headlessgame.h"
@@ -177,6 +176,31 @@ TEST_F(CeremoniesTest, TheInvitationAsksAndYesMakesThePlayerAttend) {
     EXPECT_FALSE(records<CeremonyRecord>(kCeremonyFile)[1].attending);
     replyPrimary(g(), record);
     EXPECT_TRUE(records<CeremonyRecord>(kCeremonyFile)[1].attending);
+}
+
+// An award is written back at the record it was read from, whatever its id
+// field holds (damaged outside the game): not at record 0, not far past the file.
+TEST_F(CeremoniesTest, AnAwardIsDecidedWhereItWasRead) {
+    const Integer award = addAward("Best Duo", 2);
+    addTemplate("Ember Awards", 40, 5, 4, {award});
+    scheduleCeremonies(g(), 2004);
+    const CeremonyRecord edition = records<CeremonyRecord>(kCeremonyFile).back();
+    const std::int32_t slot = edition.awardIds[0];
+    const auto awards = records<AwardRecord>(kAwardFile).size();
+    for (const Integer id : {Integer{0}, Integer{30000}}) {
+        AwardRecord a;
+        g().store.read(kAwardFile, slot, a);
+        a.id = id;
+        a.winner = 0;
+        g().store.write(kAwardFile, slot, a);
+        Dispatcher d13;
+        registerCeremonyHandlers(d13);
+        g().buf.schedule = entriesOf(edition.id)[0];
+        EXPECT_NO_THROW(d13.run(g(), 13)) << id;
+        EXPECT_EQ(records<AwardRecord>(kAwardFile).size(), awards) << id;
+        g().store.read(kAwardFile, slot, a);
+        EXPECT_EQ(a.winner, 1) << id;
+    }
 }
 
 TEST_F(CeremoniesTest, TheCeremonyDayDecidesEveryAwardAndRewardsTheWinners) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/schedule.h"
+#include "game/handlers.h"
 #include "industry/eventactions.h"
 #include "recordstore/dates.h"
 #include "recordstore/news.h"
@@ -367,8 +369,16 @@ TEST_F(EventsTest, EffectsAreClampedAndMoneyGoesThroughTheBand) {
     e.actors[0].effectKinds = {1, 0, 0};
     e.actors[0].effectValues = {2500, 0, 0};
     const Integer money = addEvent(e);
+    const auto labelCash = [&] {
+        LabelRecord l;
+        g().store.read(kLabelFile, rivalLabel, l);
+        return l.cash;
+    };
+    const Currency before = labelCash();
     runStage(money, m);
+    // A positive amount is money the act's label pays (a fine), a negative one money it gains.
     EXPECT_EQ(band(b).advancesPaid, Currency::fromUnits(2500));
+    EXPECT_EQ(before - labelCash(), Currency::fromUnits(2500));
 }
 
 TEST_F(EventsTest, MarriageReplaceAndRetireActions) {
@@ -388,7 +398,8 @@ TEST_F(EventsTest, MarriageReplaceAndRetireActions) {
     EXPECT_EQ(artist(lone).surname.str(), "Wolf");
 
     // "replace": the second actor takes the first's place; one from another
-    // band leaves it the next day as a member who dies would.
+    // band leaves it at once, as a member who dies would, and the next day
+    // tells of it.
     const Integer a1 = addArtist("A", "One", true, 0, 95), a2 = addArtist("A", "Two", true);
     const Integer b1 = addArtist("B", "One", true), b2 = addArtist("B", "Two", true);
     const Integer bandA = addBand("Band A", ownLabel, {a1, a2});
@@ -400,7 +411,9 @@ TEST_F(EventsTest, MarriageReplaceAndRetireActions) {
     EXPECT_EQ(band(bandA).memberIds[0], b1);
     EXPECT_EQ(artist(b1).bandId, bandA);
     EXPECT_EQ(artist(a1).bandId, 0);
-    // Band B is told to hand b1's place down tomorrow.
+    const BandRecord left = band(bandB);
+    EXPECT_TRUE(left.retired || std::find(left.memberIds.begin(), left.memberIds.end(), b1) == left.memberIds.end());
+    // Band B's news of it follows tomorrow.
     bool leaving = false;
     for (const auto& e : records<ScheduleEntry>(kScheduleFile))
         if (e.entryType == 31 && e.artistId == b1 && e.bandId == bandB) {
@@ -612,6 +625,99 @@ TEST_F(EventsTest, ADeathHandsTheBandDownOrRetiresIt) {
     for (const auto& e : records<ScheduleEntry>(kScheduleFile))
         if (e.entryType == 31 && e.artistId == r && e.bandId == bandF) handDown = true;
     EXPECT_TRUE(handDown);
+}
+
+// A death's hand-down settles every line-up in the turn of the death: the
+// replacement's old band takes its own replacement (never one of the bereaved
+// band), splits, or, a solo act, retires; the next turn tells of it.
+TEST_F(EventsTest, ADeathsHandDownSettlesTheLineUpsAtOnceAndKeepsTheBereavedBandWhole) {
+    EventRecord death = event(1, 3);
+    const Integer deathId = addEvent(death);
+    const auto withAbility = [&](Integer id, Byte ability) {
+        ArtistRecord a = artist(id);
+        a.ability = ability;
+        g().store.write(kArtistFile, id, a);
+        return id;
+    };
+    // Artists listed by two active bands, or naming a band that does not list them.
+    const auto lineUpFaults = [&] {
+        std::map<Integer, int> listed;
+        std::string faults;
+        for (const auto& b : records<BandRecord>(kBandFile)) {
+            if (b.retired) continue;
+            for (int k = 0; k < b.memberCount; ++k)
+                if (++listed[b.memberIds[static_cast<std::size_t>(k)]] == 2)
+                    faults += "artist " + std::to_string(b.memberIds[static_cast<std::size_t>(k)]) + " in two bands; ";
+        }
+        for (const auto& a : records<ArtistRecord>(kArtistFile))
+            if (!a.retired && a.bandId > 0 && listed[a.id] == 0) faults += "artist " + std::to_string(a.id) + " unlisted; ";
+        return faults;
+    };
+    const auto otherJob = [&](const char* fore) {
+        const Integer id = addArtist(fore, "Keys", true);
+        ArtistRecord a = artist(id);
+        a.jobId = 2;
+        g().store.write(kArtistFile, id, a);
+        return id;
+    };
+    enum class Left { TakesNextBest, Splits, SoloRetires };
+    for (Left left : {Left::TakesNextBest, Left::Splits, Left::SoloRetires}) {
+        SCOPED_TRACE(static_cast<int>(left));
+        // The dead member's best replacement is Ray (ability 60); Ray's own
+        // best would be Zed, who stays with the bereaved band; Wes is next.
+        const Integer dead = withAbility(addArtist("Ada", "Gone", false), 50);
+        const Integer zed = withAbility(addArtist("Zed", "Stays", true), 58);
+        const Integer ray = withAbility(addArtist("Ray", "Moves", true), 60);
+        const Integer bees = addBand("Bees", ownLabel, {dead, zed});
+        const Integer dees = left == Left::SoloRetires ? addBand("Ray Moves", rivalLabel, {ray})
+                                                       : addBand("Dees", rivalLabel, {ray, otherJob("Xan")});
+        const Integer wes = left == Left::TakesNextBest ? withAbility(addArtist("Wes", "Free", true), 52) : 0;
+        runStage(deathId, dead);
+
+        EXPECT_EQ(band(bees).memberIds[0], ray);
+        EXPECT_EQ(band(bees).memberIds[1], zed);
+        EXPECT_EQ(artist(zed).bandId, bees);
+        EXPECT_EQ(artist(ray).bandId, bees);
+        EXPECT_EQ(band(dees).retired, left != Left::TakesNextBest);
+        if (wes != 0) {
+            EXPECT_EQ(band(dees).memberIds[0], wes);
+            EXPECT_EQ(artist(wes).bandId, dees);
+        }
+        EXPECT_EQ(lineUpFaults(), "");
+
+        // The next turn tells of it, and moves no one.
+        const std::size_t before = newsCount();
+        g().gameDate = addDays(g().gameDate, 1);
+        checkDaysSchedule(g());
+        EXPECT_EQ(lineUpFaults(), "");
+        ASSERT_EQ(newsCount(), before + 1);
+        const NewsItem told = records<NewsItem>(kNewsFile).back();
+        switch (left) {
+            case Left::TakesNextBest:
+                EXPECT_EQ(told.headline.str(), "Ray Moves leaves Dees.");
+                EXPECT_NE(told.text.str().find("unveiled today as Wes Free. Wes announced he was very much looking "
+                                               "forward to being a part of Dees."),
+                          std::string::npos);
+                break;
+            case Left::Splits:
+                EXPECT_EQ(told.headline.str(), "Dees call it a day.");
+                EXPECT_NE(told.text.str().find("replacement for Ray Moves, they are going to retire"), std::string::npos);
+                break;
+            case Left::SoloRetires:
+                EXPECT_EQ(told.headline.str(), "Ray Moves retire.");
+                break;
+        }
+        // Take the fixture's acts out of later cases.
+        for (Integer id : {ray, zed, wes}) {
+            if (id == 0) continue;
+            ArtistRecord a = artist(id);
+            a.retired = true;
+            g().store.write(kArtistFile, id, a);
+        }
+        BandRecord b = band(bees);
+        b.retired = true;
+        g().store.write(kBandFile, bees, b);
+    }
 }
 
 TEST_F(EventsTest, AStageLapsesWhenItsActorsCanNoLongerTakePart) {

@@ -1,7 +1,7 @@
 // Two years of the shipped world, headless, with half of the artists made
 // famous so that many stages are news: chains run and lead on, a crime goes
 // from the charge through the verdict to its outcome, a death hands members
-// down in the next turn, and the line-ups and day lists stay sound.
+// down (its news in the next turn), and the line-ups and day lists stay sound.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,20 +32,14 @@ std::vector<R> all(Game& g, int fileNo) {
     return out;
 }
 
-// Artists listed by two bands that have not retired. A member taken by a
-// death or a replacement today stays listed by his old band until its
-// hand-down runs in the next turn: that band is not counted.
+// Artists listed by two bands that have not retired.
 std::string doubleListed(Game& g) {
-    std::set<std::pair<Integer, Integer>> leaving;  // (artist, band) of pending hand-downs
-    for (const auto& e : all<ScheduleEntry>(g, kScheduleFile))
-        if (e.entryType == 31 && !(e.date < g.gameDate)) leaving.insert({e.artistId, e.bandId});
     std::map<Integer, Integer> listedBy;
     std::string out;
     for (const auto& b : all<BandRecord>(g, kBandFile)) {
         if (b.retired) continue;
         for (int k = 0; k < std::min<int>(b.memberCount, BandRecord::kMaxMembers); ++k) {
             const Integer m = b.memberIds[static_cast<std::size_t>(k)];
-            if (leaving.count({m, b.id})) continue;
             if (listedBy.count(m))
                 out += "artist " + std::to_string(m) + " in bands " + std::to_string(listedBy[m]) + " and " +
                        std::to_string(b.id) + "; ";
@@ -60,7 +54,7 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     // A death with a replacement from another band: that band's hand-down is
-    // filed for the next day, as the schedule runs a handler's entries for today.
+    // settled at once and its news filed for the next day.
     const auto handedDown = [](Game& g) {
         const auto entries = all<ScheduleEntry>(g, kScheduleFile);
         for (const auto& n : all<NewsItem>(g, kNewsFile)) {

@@ -17,6 +17,16 @@ using rivaltest::seedDrawing;
 
 class RivalOffersTest : public rivaltest::RivalWorld {
 protected:
+    // A seed whose first `offers` targets (90 to 101) all agree on the asked
+    // terms the bands below score 91.
+    static std::uint64_t askedTermsSeed(int offers) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            Random r(seed);
+            int n = 0;
+            while (n < offers && r.below(60) < 12) ++n;
+            if (n == offers) return seed;
+        }
+    }
     // The (label, band) pairs of the offers on file.
     std::set<std::pair<Integer, Integer>> offered() {
         std::set<std::pair<Integer, Integer>> out;
@@ -42,7 +52,8 @@ protected:
 
 // Entries of the player's label, cleared entries, retired bands, labels at
 // their level or short of cash, and a label with a live offer make none; a
-// label one band below its level offers to every affordable band.
+// label one band below its level makes one offer, to the first of its
+// affordable bands.
 TEST_F(RivalOffersTest, WhichShortlistEntriesMakeOffers) {
     const Integer a = addLabel("Northlight Discs");
     const Integer full = addLabel("Brimful Records");
@@ -75,17 +86,67 @@ TEST_F(RivalOffersTest, WhichShortlistEntriesMakeOffers) {
     shortlist(roomForOne, second);
     shortlist(exact, second);
     shortlist(above, second);
+    // Every target drawn takes the asked terms.
+    g().rng.seed(askedTermsSeed(4));
 
     computerApproachBands(g());
 
     const std::set<std::pair<Integer, Integer>> want = {
-        {a, offeredAlready}, {a, plain}, {roomForOne, plain}, {roomForOne, second}, {above, second}};
+        {a, offeredAlready}, {a, plain}, {roomForOne, plain}, {above, second}};
     EXPECT_EQ(offered(), want);
     EXPECT_EQ(offers().size(), want.size());
     // Every offer is 18 months with the band's further options.
     for (const auto& o : offers()) {
         EXPECT_EQ(o.optionMonths, 18);
         EXPECT_EQ(o.subsequentOptions, 3);
+    }
+}
+
+// A label's live offers hold places of its level as its signed bands do, and
+// the half advances they carry are set against its cash above the reserve:
+// one Monday's offers stay within both, and so do those of later Mondays.
+// Every band asks 600,000 and the target drawn takes the asked terms, so
+// each offer commits 300,000.
+TEST_F(RivalOffersTest, LiveOffersCountAgainstTheLevelAndTheCash) {
+    struct Case {
+        const char* what;
+        Byte level;
+        Integer bandCount;
+        Long cash;          // the reserve is 1,000,000
+        int earlierOffers;  // live offers of an earlier Monday, answered next week
+        int voidOffers;     // offers of an earlier Monday since settled
+        int want;           // of four affordable shortlisted bands
+    } cases[] = {
+        {"level 5, four bands signed", 5, 4, 5000000, 0, 0, 1},
+        {"level 5, none signed", 5, 0, 5000000, 0, 0, 4},
+        {"cash above the reserve for two halves", 9, 0, 1600001, 0, 0, 2},
+        {"cash for two halves exactly is not enough for the second", 9, 0, 1600000, 0, 0, 1},
+        {"level 5, two bands and two offers of last Monday", 5, 2, 5000000, 2, 0, 1},
+        {"cash for three halves, two taken by last Monday's offers", 9, 0, 1900001, 2, 0, 1},
+        {"settled offers hold nothing", 5, 2, 5000000, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Integer rival = addLabel("Northlight Discs");
+        edit<LabelRecord>(rival, [&](LabelRecord& l) {
+            l.level = c.level;
+            l.bandCount = c.bandCount;
+            l.cash = Currency::fromUnits(c.cash);
+        });
+        for (int i = 0; i < c.earlierOffers + c.voidOffers; ++i) {
+            const Integer elsewhere = addBand("Asked Last Week");
+            fileOffer(rival, elsewhere, addDays(today, 4));
+            if (i >= c.earlierOffers) edit<ContractOffer>(offers().back().id, [](ContractOffer& o) { o.bandId = -1; });
+        }
+        const std::size_t before = offers().size();
+        for (const char* name : {"First Light", "Second Sight", "Third Rail", "Fourth Wall"}) shortlist(rival, addBand(name));
+        g().rng.seed(askedTermsSeed(4));
+
+        computerApproachBands(g());
+
+        const auto all = offers();
+        EXPECT_EQ(static_cast<int>(all.size() - before), c.want);
+        for (std::size_t i = before; i < all.size(); ++i) EXPECT_EQ(all[i].initialAdvance, 600000);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "game/turn.h"
 #include "industry/rivalrecording.h"
 #include "live/media.h"
-#include "live/services.h"
+#include "live/tours.h"
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"

@@ -250,25 +250,74 @@ TEST_F(TourArranger, ThePlayersAutoTourWaitsAWeekAfterTheBandsLatestGig) {
     }
 }
 
-// The assistant books a player's band only on days it has nothing else on.
-TEST_F(TourArranger, ThePlayersAutoTourKeepsOffTheBandsEngagements) {
+// Every mode books the headliner only on days it has nothing else on: not on
+// its own engagements (a recording session), nor on a day it stands on
+// another bill (a festival); the gig moves to the next free day.
+TEST_F(TourArranger, EveryModeKeepsOffTheHeadlinersEngagements) {
     const Integer band = act("Glass Orchard", 4, player, 50);
     venues(6, 1, expectedAt(50));
-    for (int day : {42, 43, 46, 47, 48}) {
-        ScheduleEntry e;
-        e.entryType = 7;
-        e.bandId = band;
-        e.date = addDays(dateOnly(g().gameDate), day);
-        ASSERT_TRUE(addScheduleEntry(g(), e));
-    }
-    tour(band, 0, "E");
-    ASSERT_EQ(arrangeTour(g(), 2), TourOutcome::Arranged);
-    const auto gigs = gigsOf(g().buf.tour);
-    ASSERT_GE(gigs.size(), 6u);
-    EXPECT_EQ(dateOnly(gigs[0].date), addDays(dateOnly(g().gameDate), 44));
-    for (const GigRecord& gig : gigs) {
-        const int day = daysBetween(dateOnly(g().gameDate), dateOnly(gig.date));
-        EXPECT_TRUE(day < 46 || day > 48) << day;
+    const Date today = dateOnly(g().gameDate);
+    FestivalRecord f;
+    f.name = "Meadowlight";
+    f.festivalValue = 3;
+    f.gigCount = 3;
+    const Integer festival = static_cast<Integer>(append(f));
+    struct Case {
+        Byte mode;
+        int start;  // the first gig's day, from today
+    };
+    for (const Case& c : {Case{2, 42}, Case{1, 42}, Case{3, 7}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        std::vector<Long> engagements;
+        for (int day : {c.start, c.start + 1}) {
+            ScheduleEntry e;
+            e.entryType = 7;
+            e.bandId = band;
+            e.date = addDays(today, day);
+            ASSERT_TRUE(addScheduleEntry(g(), e));
+            engagements.push_back(e.ownId);
+        }
+        // A festival edition with the band on its bill on three days.
+        TourRecord fest;
+        fest.festivalId = festival;
+        fest.gigCount = 3;
+        fest.id = static_cast<Integer>(append(fest));
+        for (int k = 0; k < 3; ++k) {
+            GigRecord gig;
+            gig.tourId = fest.id;
+            gig.venueId = torontoHall;
+            // Its headliner, which the player's wait after the band's latest gig does not count.
+            gig.bandIds[0] = band;
+            gig.bandIds[1] = act("Amber Vale", 2, 0, 60);
+            gig.date = addDays(today, c.start + 4 + k);
+            fest.gigIds[static_cast<std::size_t>(k)] = append(gig);
+            ScheduleEntry e;
+            e.entryType = kGigDay;
+            e.refId = fest.gigIds[static_cast<std::size_t>(k)];
+            e.date = gig.date;
+            ASSERT_TRUE(addScheduleEntry(g(), e));
+            engagements.push_back(e.ownId);
+        }
+        fest.actCount = 1;
+        g().store.write(kTourFile, fest.id, fest);
+
+        if (c.mode == 2) tour(band, 0, "E");
+        g().buf.band = get<BandRecord>(band);
+        ASSERT_EQ(arrangeTour(g(), c.mode), TourOutcome::Arranged);
+        const auto gigs = gigsOf(g().buf.tour);
+        ASSERT_GE(gigs.size(), 6u);
+        EXPECT_EQ(dateOnly(gigs[0].date), addDays(today, c.start + 2));
+        for (const GigRecord& gig : gigs) {
+            const int day = daysBetween(today, dateOnly(gig.date));
+            EXPECT_TRUE(day < c.start + 4 || day > c.start + 6) << day;
+        }
+        cancelTour(g());
+        // The engagements end too, for the next mode.
+        for (Long n : engagements) {
+            ScheduleEntry e = get<ScheduleEntry>(static_cast<std::int32_t>(n));
+            e.entryType = 0;
+            g().store.write(kScheduleFile, static_cast<std::int32_t>(n), e);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "live/festivals.h"
 #include "live_world.h"
 #include "recordstore/news.h"
+#include "support/fulldays.h"
 
 using namespace vm;
 using namespace vm::livetest;
@@ -322,6 +323,59 @@ TEST_F(Festivals, TheStyleMustBeTheFestivalsOrBelowIt) {
     EXPECT_EQ(bill(edition(open)), (std::vector<Integer>{parent, other, sub, subsub}));
 }
 
+// A full day takes no entry: the gig moves to the next day with room, the
+// gigs after it keep after it, and the edition still plays; a gig no day of
+// the month after its own can take is left out.
+TEST_F(Festivals, AGigOnAFullDayMovesToTheNextDayWithRoom) {
+    const Integer head = act("Amber Vale", 2, 0, 45);
+    const Integer fest = festival("Kestrel Fields", 50, 3, {inDays(40), inDays(41), inDays(80)}, {londonHall});
+    fillScheduleDays(g(), inDays(40), 1);
+    fillScheduleDays(g(), inDays(80), 32);
+    scheduleFestivals(g(), 2004);
+    TourRecord t = edition(fest);
+    ASSERT_EQ(t.gigCount, 2);
+    const auto gigs = gigsOf(t);
+    for (std::size_t k = 0; k < gigs.size(); ++k) {
+        EXPECT_EQ(gigs[k].date, inDays(41 + static_cast<int>(k)));
+        readDaySchedule(g(), gigs[k].date);
+        const ScheduleEntry e = get<ScheduleEntry>(g().buf.daySchedule.entryIds[0]);
+        EXPECT_EQ(e.entryType, kGigDay);
+        EXPECT_EQ(e.refId, gigs[k].id);
+    }
+
+    runBooking(t);
+    g().gameDate = inDays(41);
+    runDays(g(), 2);
+    for (const GigRecord& gig : gigsOf(t)) EXPECT_GT(get<GigRecord>(static_cast<std::int32_t>(gig.id)).rating, 0);
+    EXPECT_EQ(get<BandRecord>(head).gigCount, 2);
+}
+
+// The question to a player's act goes on the next day with room; an act that
+// no day can ask takes no place and is not counted.
+TEST_F(Festivals, AnInvitationOnAFullDayMovesOrTheActIsNotCounted) {
+    const Integer mine = act("Glass Orchard", 4, player, 70);
+    const Integer a = act("Amber Vale", 2, 0, 60), b = act("Brine", 2, 0, 50);
+    const Integer fest = festival("Lowmarsh", 80, 3, {inDays(70)}, {londonHall});
+    scheduleFestivals(g(), 2004);
+    fillScheduleDays(g(), inDays(1), 1);
+    runBooking(edition(fest));
+    auto questions = entriesOfType(kFestivalLineupQuestion);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].bandId, mine);
+    EXPECT_EQ(questions[0].date, inDays(2));
+    EXPECT_EQ(newsAbout("invited to play at Lowmarsh").size(), 1u);
+
+    const Integer later = festival("Highmoor", 80, 3, {inDays(75)}, {leedsHall});
+    scheduleFestivals(g(), 2004);
+    fillScheduleDays(g(), inDays(1), 40);
+    runBooking(edition(later));
+    EXPECT_EQ(entriesOfType(kFestivalLineupQuestion).size(), 1u);
+    EXPECT_EQ(newsAbout("invited to play at Highmoor").size(), 0u);
+    const TourRecord t = edition(later);
+    EXPECT_EQ(bill(t), (std::vector<Integer>{a, b}));
+    EXPECT_EQ(t.actCount, 1);
+}
+
 TEST_F(Festivals, ThePlayersActIsInvitedAndJoinsTheBillAtTheOfferedPlace) {
     const Integer mine = act("Glass Orchard", 4, player, 70);
     const Integer a = act("Amber Vale", 2, 0, 60), b = act("Brine", 2, 0, 50), c = act("Cinder", 2, 0, 40);
@@ -364,7 +418,7 @@ TEST_F(Festivals, AThreeGigInvitationGivesTheDatesAndASoloArtistsName) {
     const auto invitations = newsAbout("invited to play at Three Rivers");
     ASSERT_EQ(invitations.size(), 1u);
     EXPECT_EQ(invitations[0].text.str(),
-              "Mara Quill have been invited to play at the next Three Rivers. If you choose to accept this offer Nell "
+              "Mara Quill has been invited to play at the next Three Rivers. If you choose to accept this offer Nell "
               "will appear 1st on the bill and will play 3 gigs from " +
                   shortDate(inDays(70)) + " to " + shortDate(inDays(72)) + ". Do you want to accept the offer?");
     (void)solo;

@@ -6,13 +6,53 @@
 #include "live/gigday.h"
 #include "live_world.h"
 #include "recordstore/news.h"
+#include "talent/retirement.h"
 
 using namespace vm;
 using namespace vm::livetest;
 
 namespace {
 
-class GigDay : public LiveWorld {};
+class GigDay : public LiveWorld {
+protected:
+    // A festival edition of one gig at the Toronto dome on the day, with the
+    // bill, its gig day filed; returns the edition.
+    Integer festivalOn(int day, std::vector<Integer> acts) {
+        FestivalRecord f;
+        f.name = "Meadowlight";
+        f.status = 50;
+        f.festivalValue = 5;
+        f.gigCount = 1;
+        TourRecord t;
+        t.festivalId = static_cast<Integer>(append(f));
+        t.gigCount = 1;
+        t.actCount = static_cast<Byte>(acts.size() - 1);
+        t.id = static_cast<Integer>(append(t));
+        GigRecord gig;
+        for (std::size_t k = 0; k < acts.size(); ++k) gig.bandIds[k] = acts[k];
+        gig.venueId = torontoHall;
+        gig.tourId = t.id;
+        gig.date = addDays(g().gameDate, day);
+        t.gigIds[0] = append(gig);
+        g().store.write(kTourFile, t.id, t);
+        ScheduleEntry e;
+        e.entryType = kGigDay;
+        e.refId = t.gigIds[0];
+        e.date = gig.date;
+        EXPECT_TRUE(addScheduleEntry(g(), e));
+        return t.id;
+    }
+    std::vector<Integer> billOf(Long gigNo) {
+        std::vector<Integer> out;
+        for (Integer b : get<GigRecord>(static_cast<std::int32_t>(gigNo)).bandIds)
+            if (b != 0) out.push_back(b);
+        return out;
+    }
+    void retire(Integer bandId) {
+        g().store.read(kBandFile, bandId, g().buf.band);
+        bandRetires(g(), 1);
+    }
+};
 
 TEST_F(GigDay, AThreeGigTourIsPlayedPaidRatedAndReviewed) {
     const Integer head = act("Glass Orchard", 4, player, 50);
@@ -124,6 +164,65 @@ TEST_F(GigDay, AFestivalGigCountsItsCrowdAndChangesNoMoney) {
     for (std::int32_t n = firstNews; n < nextRecord(g(), kNewsFile); ++n)
         reviews += get<NewsItem>(n).headline.str().find("Meadowlight") != std::string::npos;
     EXPECT_EQ(reviews, 1);
+}
+
+// An act that retires leaves the bills of the days to come, a tour's support
+// places and a festival's places closing up; the gigs it played keep their
+// bill, and the gigs to come play without it.
+TEST_F(GigDay, ARetiredActLeavesTheBillsToComeAndPlaysNoMore) {
+    const Integer head = act("Glass Orchard", 4, 0, 50);
+    const Integer leaving = act("Tin Kestrel", 2, 0, 30), stays = act("Pale Vane", 2, 0, 30);
+    const Integer x = act("Ash Lantern", 3, 0, 40), y = act("Reed Hollow", 3, 0, 40);
+    const Integer t = tour(head);
+    book(londonHall, 2);
+    book(leedsHall, 7, 2);
+    book(glasgowHall, 12, 3);
+    addSupport({leaving, stays});
+    const Integer fest = festivalOn(14, {leaving, x, y});
+
+    runDays(g(), 3);  // the first gig is played with both support acts
+    retire(leaving);
+    const TourRecord booked = get<TourRecord>(t);
+    EXPECT_EQ(booked.actCount, 1);
+    EXPECT_EQ(billOf(booked.gigIds[0]), (std::vector<Integer>{head, leaving, stays}));
+    for (int i : {1, 2}) EXPECT_EQ(billOf(booked.gigIds[static_cast<std::size_t>(i)]), (std::vector<Integer>{head, stays}));
+    const TourRecord edition = get<TourRecord>(fest);
+    EXPECT_EQ(billOf(edition.gigIds[0]), (std::vector<Integer>{x, y}));
+    EXPECT_EQ(edition.actCount, 1);
+
+    runDays(g(), 12);
+    EXPECT_EQ(get<BandRecord>(leaving).gigCount, 1);
+    EXPECT_EQ(get<BandRecord>(stays).gigCount, 3);
+    for (Integer who : {x, y}) EXPECT_EQ(get<BandRecord>(who).gigCount, 1);
+    EXPECT_GT(get<GigRecord>(static_cast<std::int32_t>(edition.gigIds[0])).rating, 0);
+}
+
+// An act that retires on its gig day, before the gig, is dropped by the gig
+// day itself: the gig plays without it, and the tour's later gigs too.
+TEST_F(GigDay, AnActRetiredOnTheDayOfItsGigDoesNotPlayIt) {
+    const Integer head = act("Glass Orchard", 4, 0, 50);
+    const Integer leaving = act("Tin Kestrel", 2, 0, 30), stays = act("Pale Vane", 2, 0, 30);
+    const Integer gone = act("Ash Lantern", 3, 0, 40), x = act("Reed Hollow", 3, 0, 40);
+    const Integer t = tour(head);
+    book(londonHall, 0);
+    book(leedsHall, 5, 2);
+    addSupport({leaving, stays});
+    const Integer fest = festivalOn(0, {gone, x});
+    // Today's gigs are not touched by the retirement: they may have been played already.
+    retire(leaving);
+    retire(gone);
+    const TourRecord booked = get<TourRecord>(t);
+    EXPECT_EQ(billOf(booked.gigIds[0]), (std::vector<Integer>{head, leaving, stays}));
+
+    runDays(g(), 6);
+    for (Integer who : {leaving, gone}) EXPECT_EQ(get<BandRecord>(who).gigCount, 0);
+    EXPECT_EQ(get<BandRecord>(stays).gigCount, 2);
+    EXPECT_EQ(get<BandRecord>(x).gigCount, 1);
+    for (std::size_t i : {0u, 1u}) EXPECT_EQ(billOf(booked.gigIds[i]), (std::vector<Integer>{head, stays}));
+    EXPECT_EQ(get<TourRecord>(t).actCount, 1);
+    const TourRecord edition = get<TourRecord>(fest);
+    EXPECT_EQ(billOf(edition.gigIds[0]), (std::vector<Integer>{x}));
+    EXPECT_EQ(edition.actCount, 0);
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST_F(CampaignTest, BookingThroughTheChooserAndConfirmation) {
     ConfirmParams p = choice.confirm;
     EXPECT_EQ(confirmView(g(), p).text,
               "You have selected Glass Orchard to be the subject of an interview on Wavelength on " +
-                  shortDate(dateSerial(2004, 9, 8)) + " confirm?");
+                  shortDate(dateSerial(2004, 9, 8)) + ". Confirm?");
     EXPECT_EQ(confirmAccept(g(), p).next.screen, ScreenId::frmMediaBrowse);
     EXPECT_EQ(entriesOn(dateSerial(2004, 9, 8), kMediaAppearance).size(), 1u);
 

@@ -130,6 +130,21 @@ TEST_F(Reviews, TheCrowdSentenceFollowsHowFullTheVenueWas) {
     }
 }
 
+TEST_F(Reviews, ANameEndingInSTakesTheApostropheAlone) {
+    const Integer head = act("The Lunar Transmitters", 4, player, 50, hush);  // neither dance nor show rated
+    edit(head, [](BandRecord& r) { r.charisma = 95; });
+    const Integer hall = venue("Test Hall", 2000, 1);
+    bool crowd = false, gesture = false;
+    for (std::uint64_t seed = 1; seed <= 300 && !(crowd && gesture); ++seed) {
+        const std::string text = body(review(head, 90, 1410, hall, 2, seed));
+        EXPECT_FALSE(has(text, "s's")) << text;
+        crowd |= has(text, "a reasonable crowd gathered for The Lunar Transmitters' gig last night.");
+        gesture |= has(text, "clearly delighted by The Lunar Transmitters' gesture.");
+    }
+    EXPECT_TRUE(crowd);
+    EXPECT_TRUE(gesture);
+}
+
 TEST_F(Reviews, AVenueWithoutSeatsCountsAsEmpty) {
     const Integer head = act("Glass Orchard", 4, player);
     const Integer shed = venue("Bare Shed", 0, 1);

@@ -169,10 +169,14 @@ TEST_F(TourPlanning, AVenueSearchListsEveryBrowsedVenueAndKeepsItsOrder) {
     grid = venueList(1);
     EXPECT_EQ(column(grid, 4), (std::vector<std::string>{"20000", "6000", "5000", "3000", "800"}));
 
-    // Never a click: record order.
-    g().venueSortColumn = -1;
-    EXPECT_EQ(column(venueList(1), 0),
-              (std::vector<std::string>{"Lantern Hall", "Cellar Club", "Aire Rooms", "Salle Verre", "Harbour Dome"}));
+    // Opened again from the menu: by city; a venue's details and back with
+    // no click between: the rows stand where they stood.
+    findMenuItem(g(), 4);
+    grid = venueList(1);
+    const std::vector<std::string> shown = column(grid, 0);
+    EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"Leeds", "London", "London", "Paris", "Toronto"}));
+    openVenueDetails(g(), grid, 2, kVenueSearch);
+    EXPECT_EQ(column(venueList(1), 0), shown);
     EXPECT_EQ(openVenueDetails(g(), grid, 9, kVenueSearch), NextScreen::none());
 }
 

@@ -116,6 +116,22 @@ TEST_F(BusinessDetailsTest, AFirmIsChargedEvenWhenOwnedAndBecomesTheTerritorysDi
     EXPECT_EQ(disc(d).distributorIds[2], firm);
 }
 
+// What a disc is given to refer to a business is the number the business
+// was read from, whatever its id field holds (damaged outside the game), so
+// a save of the game is one its load accepts.
+TEST_F(BusinessDetailsTest, ABookedBusinessIsReferredToByItsRecordNumber) {
+    const Integer studio = addBusiness(kStudio, 50, player, true, "Home Rooms");
+    BusinessRecord damaged = stored<BusinessRecord>(kBusinessFile, studio);
+    damaged.id = 30000;
+    g().store.write(kBusinessFile, studio, damaged);
+    const Integer d = addDisc(0, addBand(player));
+    FlowSubject subject;
+    subject.discId = d;
+    const BookingResult r = bookBusiness(g(), subject, studio, 0);
+    EXPECT_EQ(r.notice, "");
+    EXPECT_EQ(disc(d).studioId, studio);
+}
+
 TEST_F(BusinessDetailsTest, APlainViewShowsTheRunningCostAndOnlyOk) {
     BusinessRecord b = stored<BusinessRecord>(kBusinessFile, addBusiness(kStudio, 30));
     b.runningCost = 9000;

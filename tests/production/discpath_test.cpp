@@ -343,6 +343,7 @@ protected:
         // A week before the release the notice asks for distributors; the
         // disc is released on its Monday and sold on the Sunday after it.
         const Currency salesBefore = ledger(gm, kRecordSalesSlot);
+        const int yearBefore = yearOf(gm.gameDate);
         ASSERT_NO_FATAL_FAILURE(playTo(discId, addDays(releaseDay, 7)));
         ASSERT_GE(answers.size(), 1u);
         EXPECT_EQ(answers[0].on, addDays(releaseDay, -6));
@@ -354,7 +355,9 @@ protected:
             EXPECT_EQ(disc.totalSales[t], disc.weeklySales[t]);
         }
         EXPECT_EQ(disc.totalSales[1], 0);
-        EXPECT_GT(ledger(gm, kRecordSalesSlot) - salesBefore, Currency{});
+        // A year's ledger starts afresh on 1 January: a release in the new year sells into an empty one.
+        const Currency salesBase = yearOf(gm.gameDate) == yearBefore ? salesBefore : Currency{};
+        EXPECT_GT(ledger(gm, kRecordSalesSlot) - salesBase, Currency{});
         EXPECT_TRUE(charted(discId, chartNo)) << "not in the chart proper of chart " << int(chartNo);
         if (!northAmericaLater) {
             EXPECT_EQ(answers.size(), 1u);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
-#include "live/services.h"
+#include "live/tours.h"
 #include "production/business.h"
 #include "production/releaseday.h"
 #include "production/salesestimates.h"

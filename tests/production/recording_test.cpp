@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "production/business.h"
+#include "recordstore/wording.h"
 #include "support/discworld.h"
 
 namespace vm {
@@ -169,10 +170,10 @@ TEST_F(RecordingTest, CompletingARecording) {
         EXPECT_EQ(items[0].category, kNewsNotice);
         EXPECT_FALSE(items[0].mustAnswer);
         EXPECT_EQ(items[0].helpText.str(),
-                  std::string("As recording is now you complete you can set a release date for the disc, to do "
+                  std::string("As recording is now complete you can set a release date for the disc, to do "
                               "this go into ") +
-                      c.name +
-                      "'s discography and select the relevant disc (Blue Hours.) You will notice a button in the "
+                      possessive(c.name) +
+                      " discography and select the relevant disc (Blue Hours). You will notice a button in the "
                       "sidebar marked disc options, upon clicking this you will have the option to set a release "
                       "date.");
     }

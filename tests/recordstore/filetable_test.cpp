@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
@@ -12,6 +14,7 @@
 #include "support/worldset.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace vm;
 namespace fs = std::filesystem;
@@ -100,7 +103,7 @@ TEST(FileTable, OpenersRefuseMissingAndDamagedFiles) {
     Game& g = w.game();
     openCountryFile(g, "gam");
     EXPECT_EQ(nextRecord(g, kCountryFile), 4);
-    EXPECT_EQ(readRecord(g, kCountryFile, 2), WorldSet::recordBytes("country", 2, 67));
+    EXPECT_EQ(readRecord(g, kCountryFile, 2), WorldSet::soundRecordBytes("country", 2));
 
     // A missing world file is an error, not a fresh empty world.
     try {
@@ -266,6 +269,39 @@ TEST(FileTable, HighScoresAndYearFilesLiveInTheUserFolder) {
     EXPECT_EQ(g.store.file(kYearFile).path(), w.user() / "2005.wrk");
     closeYearFile(g);
     EXPECT_FALSE(g.store.isOpen(kYearFile));
+}
+
+// A table that cannot be opened is set aside, as damaged preferences are,
+// with a notice, and the table starts again: the daily update goes on.
+TEST(FileTable, AHighScoreTableThatCannotBeOpenedIsSetAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a file cut short", [](const fs::path& p) { writeWholeFile(p, std::vector<unsigned char>(50, 1)); }},
+    };
+    for (const Case& c : cases) {
+        WorldSet w;
+        Game& g = w.game();
+        const fs::path table = w.user() / "highscore.gam";
+        c.make(table);
+        openHighScoreFile(g);
+        EXPECT_EQ(nextRecord(g, kHighScoreFile), 1) << c.what;
+        auto rec = WorldSet::recordBytes("score", 1, HighScoreRecord::kLength);
+        g.store.file(kHighScoreFile).writeRaw(1, rec.data());
+        closeHighScoreFile(g);
+        EXPECT_EQ(readWholeFile(table), rec) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(w.user() / "highscore.gam.damaged"))) << c.what;
+        ASSERT_EQ(g.notices.size(), 1u) << c.what;
+        EXPECT_NE(g.notices[0].find("highscore.gam.damaged"), std::string::npos) << g.notices[0];
+        openHighScoreFile(g);  // found whole now: no further notice
+        EXPECT_EQ(nextRecord(g, kHighScoreFile), 2) << c.what;
+        closeHighScoreFile(g);
+        EXPECT_EQ(g.notices.size(), 1u) << c.what;
+    }
 }
 
 namespace {

@@ -87,6 +87,7 @@ protected:
             openYearFile(g, y);
             DaySchedule day;
             day.count = 1;
+            day.entryIds[0] = 1;
             g.store.write(kYearFile, 1, day);
             closeYearFile(g);
         }
@@ -101,7 +102,7 @@ protected:
             auto bytes = readWholeFile(e.path());
             const int len = recordLength(e.path());
             auto added = WorldSet::soundRecordBytes(e.path().stem().string(), static_cast<int>(bytes.size()) / len + 1);
-            if (added.empty()) added.assign(static_cast<std::size_t>(len), 0x5a);
+            if (added.empty()) added.assign(static_cast<std::size_t>(len), 0);  // a year file's empty day
             bytes.insert(bytes.end(), added.begin(), added.end());
             writeWholeFile(e.path(), bytes);
         }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "recordstore/dates.h"
+#include "recordstore/durable.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
@@ -51,6 +52,7 @@ struct GameInProgress {
             openYearFile(g, y);
             DaySchedule day;
             day.count = static_cast<Integer>(y - 2000);
+            for (int k = 0; k < day.count; ++k) day.entryIds[static_cast<std::size_t>(k)] = 1 + k % 3;
             g.store.write(kYearFile, 1, day);
             closeYearFile(g);
         }
@@ -352,6 +354,24 @@ void damageRecord(const fs::path& file, int n, const std::function<void(R&)>& ch
     writeWholeFile(file, bytes);
 }
 
+// Record n's bytes made up (the same every run).
+void randomBytes(const fs::path& file, int n, int length) {
+    auto bytes = readWholeFile(file);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(length); ++i)
+        bytes[static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(length) + i] = static_cast<unsigned char>(i * 37 + 11);
+    writeWholeFile(file, bytes);
+}
+
+// Changes schedule entry 2 (a sound blank entry of type 0 read as a birthday).
+void entry(const fs::path& file, void (*change)(ScheduleEntry&)) {
+    damageRecord<ScheduleEntry>(file, 2, [&](ScheduleEntry& e) {
+        e.entryType = 16;
+        change(e);
+    });
+}
+
+constexpr Long kLongMax = std::numeric_limits<Long>::max();
+
 }  // namespace
 
 TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
@@ -408,13 +428,86 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
              damageRecord<SongRecord>(p, static_cast<int>(straddling), [](SongRecord& s) { s.discId = 5000; });
          },
          "record 1808: discId"},
-        {"random bytes in a band", "band.sg4",
+        {"random bytes in a band", "band.sg4", [](const fs::path& p) { randomBytes(p, 2, BandRecord::kLength); }, "band.sg4"},
+        // The year files and every reference of a schedule entry: a number
+        // read from them sizes the tables of the busy-day answers.
+        {"a day listing entry 2^31-1", "2005.sg4",
+         [](const fs::path& p) { damageRecord<DaySchedule>(p, 1, [](DaySchedule& d) { d.entryIds[2] = kLongMax; }); }, "record 1: entryIds 2147483647"},
+        {"a day listing more than a day holds", "2004.sg4",
+         [](const fs::path& p) { damageRecord<DaySchedule>(p, 1, [](DaySchedule& d) { d.count = 1001; }); }, "count"},
+        {"a gig day of gig 2^31-1", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 8; e.refId = kLongMax; }); }, "refId"},
+        {"a replacement from a missing band", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 31; e.refId = 9; }); }, "refId"},
+        {"an entry of no type", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 40; }); }, "entryType"},
+        {"an entry not at its own number", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.ownId = 3; }); }, "ownId"},
+        {"an entry of a missing label", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.labelId = 9; }); }, "labelId"},
+        {"an entry of a missing media outlet", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.mediaId = 9; }); }, "mediaId"},
+        {"an entry of a missing event", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.eventId = 9; }); }, "eventId"},
+        {"an entry of a missing ceremony", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.ceremonyId = -1; }); }, "ceremonyId"},
+        {"a stage after a missing entry", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 12; e.chainId = 9; }); }, "chainId"},
+        {"a line-up question past the bill", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 23; e.chainId = 40; }); }, "chainId"},
+        {"an entry of a missing look", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.lookId = 9; }); }, "lookId"},
+        {"an entry of a missing offer", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.offerId = 9; }); }, "offerId"},
+        {"an entry of a missing business", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.businessId = 9; }); }, "businessId"},
+        {"a staff offer of department 6", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 1; e.role = 6; }); }, "role"},
+        // Every other kind the game writes back where its id says, or reads by its references.
+        {"an award of id 0", "award.sg4", [](const fs::path& p) { damageRecord<AwardRecord>(p, 1, [](AwardRecord& a) { a.id = 0; }); }, "id 0"},
+        {"an award of a missing nominee", "award.sg4",
+         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.awardType = 2; a.nomineeCount = 1; a.nomineeIds[0] = 9; }); }, "nomineeIds"},
+        {"an award won past its places", "award.sg4",
+         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.winner = 11; }); }, "winner"},
+        {"a ceremony of a missing award", "ceremony.sg4",
+         [](const fs::path& p) { damageRecord<CeremonyRecord>(p, 1, [](CeremonyRecord& c) { c.awardIds[39] = 9; }); }, "awardIds"},
+        {"a business of random bytes", "business.sg4", [](const fs::path& p) { randomBytes(p, 1, BusinessRecord::kLength); }, "business.sg4"},
+        {"a business of a missing label", "business.sg4",
+         [](const fs::path& p) { damageRecord<BusinessRecord>(p, 3, [](BusinessRecord& b) { b.ownerLabelId = 9; }); }, "ownerLabelId"},
+        {"a stage 30,000 days on", "event.sg4",
          [](const fs::path& p) {
-             auto bytes = readWholeFile(p);
-             for (std::size_t i = 0; i < BandRecord::kLength; ++i) bytes[BandRecord::kLength + i] = static_cast<unsigned char>(i * 37 + 11);
-             writeWholeFile(p, bytes);
+             damageRecord<EventRecord>(p, 1, [](EventRecord& e) {
+                 e.stageValue1 = 1;
+                 e.followUpIds[0] = 2;
+                 e.delayLow[0] = 30000;
+                 e.delayHigh[0] = 30000;
+             });
          },
-         "band.sg4"},
+         "delayLow 30000"},
+        {"a stage that follows a missing event", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 2, [](EventRecord& e) { e.stageValue1 = 1; e.followUpIds[0] = 9; }); }, "followUpIds"},
+        {"a trial 30,000 days on", "crime.sg4", [](const fs::path& p) { damageRecord<CrimeRecord>(p, 1, [](CrimeRecord& c) { c.daysToTrial = 30000; }); }, "daysToTrial"},
+        {"a verdict of a missing event", "crime.sg4",
+         [](const fs::path& p) { damageRecord<CrimeRecord>(p, 1, [](CrimeRecord& c) { c.outcomeEventIds[1] = 9; }); }, "outcomeEventIds"},
+        {"a festival gig in week 200", "festival.sg4",
+         [](const fs::path& p) {
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) { f.gigCount = 1; f.gigWeekdays[0] = 1; f.gigWeeks[0] = 200; });
+         },
+         "gigWeeks"},
+        {"a festival at a missing venue", "festival.sg4",
+         [](const fs::path& p) {
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) {
+                 f.fixedVenues = -1;
+                 f.gigCount = 1;
+                 f.gigWeekdays[0] = 1;
+                 f.venueIds[0] = 9;
+             });
+         },
+         "venueIds"},
+        {"a media outlet in a missing city", "media.sg4", [](const fs::path& p) { damageRecord<MediaRecord>(p, 1, [](MediaRecord& m) { m.cityId = 9; }); }, "cityId"},
+        {"a chart record of a missing label", "chartrecs.sg4",
+         [](const fs::path& p) { damageRecord<ChartRecordsRecord>(p, 1, [](ChartRecordsRecord& r) { r.labelIds[5] = 9; }); }, "labelIds"},
+        {"a product of a missing country", "product.sg4",
+         [](const fs::path& p) { damageRecord<ProductRecord>(p, 1, [](ProductRecord& r) { r.countryIds[2] = 9; }); }, "countryIds"},
+        {"a tour of a missing festival", "tour.sg4", [](const fs::path& p) { damageRecord<TourRecord>(p, 2, [](TourRecord& r) { r.festivalId = 9; }); }, "festivalId"},
+        {"a gig at a missing venue", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 3, [](GigRecord& r) { r.venueId = 9; }); }, "venueId"},
+        {"a press event of a missing event", "news.sg4", [](const fs::path& p) { damageRecord<NewsItem>(p, 1, [](NewsItem& r) { r.refValue = 9; }); }, "refValue"},
+        {"an achievement of a missing label", "achieve.sg4",
+         [](const fs::path& p) { damageRecord<AchievementRecord>(p, 1, [](AchievementRecord& r) { r.subjectKind = 2; r.subjectId = 9; }); }, "subjectId"},
+        {"an achievement not at its own number", "achieve.sg4",
+         [](const fs::path& p) { damageRecord<AchievementRecord>(p, 2, [](AchievementRecord& r) { r.id = 1; }); }, "id 1"},
+        {"a city of a missing country", "city.sg4", [](const fs::path& p) { damageRecord<CityRecord>(p, 1, [](CityRecord& r) { r.countryId = 9; }); }, "countryId"},
+        {"an artist of a missing look", "artist.sg4", [](const fs::path& p) { damageRecord<ArtistRecord>(p, 2, [](ArtistRecord& r) { r.lookId = 9; }); }, "lookId"},
     };
     for (const Case& c : cases) {
         const fs::path p = t.user(c.file);
@@ -436,6 +529,54 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
     }
     loadSavedGame(g, 4);
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+}
+
+// What the game itself writes loads: the "none" values of its fields, values
+// a field carries for another purpose, and what it keeps unread.
+TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 4, "Sound");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> change;
+    };
+    const Case cases[] = {
+        {"a tour whose sponsor is still to be chosen", "tour.sg4",
+         [](const fs::path& p) { damageRecord<TourRecord>(p, 1, [](TourRecord& r) { r.productId = -1; }); }},
+        {"an award decided with no nominee", "award.sg4",
+         [](const fs::path& p) { damageRecord<AwardRecord>(p, 2, [](AwardRecord& a) { a.nomineeCount = 0; a.winner = 1; }); }},
+        {"a festival of drawn venues listing others", "festival.sg4",
+         [](const fs::path& p) {
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) {
+                 f.fixedVenues = 0;
+                 f.gigCount = 2;
+                 f.gigWeekdays = {3, 4};
+                 f.venueIds = {1712, 30000};
+             });
+         }},
+        {"an event's response values", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.responseEvents = {500, -3, 9, 0, 7}; }); }},
+        {"a release day whose label field holds its disc's value", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 15; e.labelId = 812; }); }},
+        {"a cancelled entry and an entry of no type", "schedule.sg4",
+         [](const fs::path& p) {
+             damageRecord<ScheduleEntry>(p, 1, [](ScheduleEntry& e) { e.entryType = ScheduleEntry::kCancelled; e.bandId = 900; });
+             damageRecord<ScheduleEntry>(p, 2, [](ScheduleEntry& e) { e.entryType = 0; e.refId = 900; e.ownId = 0; });
+         }},
+    };
+    for (const Case& c : cases) {
+        const fs::path p = t.user(c.file);
+        const auto good = readWholeFile(p);
+        c.change(p);
+        try {
+            loadSavedGame(g, 4);
+        } catch (const DataError& e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+        }
+        writeWholeFile(p, good);
+    }
 }
 
 TEST(SaveLoad, ALoadThatFailsPartWayLeavesTheGameInProgressWhole) {
@@ -553,6 +694,48 @@ TEST(SaveLoad, ASlotWhoseVariablesHoldNonsenseIsRefusedWithWhatIsWrong) {
     writeWholeFile(t.user("label.sg3"), labels);
     loadSavedGame(g, 3);
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
+}
+
+// Something that is not a file under the name of a slot's file could never
+// be replaced: the save into that slot is refused naming it, before anything
+// changes, and every other slot saves and loads.
+TEST(SaveLoad, AFolderUnderASlotFilesNameRefusesOnlyThatSlot) {
+    for (const char* name : {"svar.sg2", "tour.sg2"}) {
+        GameInProgress t;
+        Game& g = t.g;
+        fs::create_directories(t.user(name) / "inside");
+        try {
+            saveCurrentGame(g, 2, "Refused");
+            ADD_FAILURE() << name << ": saved";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(g.prefs.slotUsed[2], 0) << name;
+        EXPECT_FALSE(fs::exists(t.user("save.journal"))) << name;
+        for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << name << " " << no;
+        saveCurrentGame(g, 3, "Elsewhere");
+        t.setBandName(1, "Played on");
+        loadSavedGame(g, 3);
+        EXPECT_NE(t.bandName(1), "Played on") << name;
+        EXPECT_TRUE(fs::is_directory(t.user(name))) << name;
+    }
+    // A folder put there after a save happened (its journal in place) is set
+    // aside when the save is finished, so later saves and loads go on.
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 2, "Saved");
+    writeWholeFile(stagedName(t.user("svar.sg2")), readWholeFile(t.user("svar.sg2")));
+    const std::string journal = "svar.sg2\nend\n";
+    writeWholeFile(t.user("save.journal"), std::vector<unsigned char>(journal.begin(), journal.end()));
+    fs::remove(t.user("svar.sg2"));
+    fs::create_directories(t.user("svar.sg2") / "inside");
+    loadSavedGame(g, 2);
+    EXPECT_TRUE(fs::is_regular_file(t.user("svar.sg2")));
+    EXPECT_TRUE(fs::is_directory(t.user("svar.sg2.damaged") / "inside"));
+    EXPECT_FALSE(fs::exists(t.user("save.journal")));
+    ASSERT_FALSE(g.notices.empty());
+    EXPECT_NE(g.notices.back().find("svar.sg2.damaged"), std::string::npos) << g.notices.back();
+    saveCurrentGame(g, 2, "Again");
 }
 
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {

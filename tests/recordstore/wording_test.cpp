@@ -1,4 +1,11 @@
+// The act wording, the person pronouns and the possessive of a name.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "recordstore/game.h"
 #include "recordstore/wording.h"
@@ -109,4 +116,37 @@ TEST(PersonPronoun, ByCodeAndGender) {
         EXPECT_EQ(personPronoun(c, false), female[c]);
     }
     EXPECT_EQ(personPronoun(4, true), "");
+}
+
+TEST(Possessive, AnApostropheAloneAfterAFinalS) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mara Quill", "Mara Quill's"},
+        {"The Lunar Transmitters", "The Lunar Transmitters'"},
+        {"JONAS", "JONAS'"},
+        {"the band", "the band's"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(possessive(name), expected);
+}
+
+// A text joined by hand as name + "'s ..." reads "Transmitters's" for a name
+// ending in s: every possessive of the game's texts is made by possessive().
+TEST(Possessive, NoTextOfTheGameJoinsOneByHand) {
+    namespace fs = std::filesystem;
+    const std::regex handJoin(R"("'s[^A-Za-z]|%[0-9]'s[^A-Za-z])");
+    std::vector<std::string> found;
+    int files = 0;
+    for (const char* room : {"recordstore", "engine", "talent", "production", "live", "industry", "game", "ui", "app"}) {
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(VM_SOURCE_DIR) / room)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            if (e.path().filename() == "wording.cpp") continue;  // the helper itself
+            ++files;
+            std::ifstream in(e.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                if (std::regex_search(line, handJoin))
+                    found.push_back(fs::relative(e.path(), VM_SOURCE_DIR).string() + ":" + std::to_string(n));
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(found.empty()) << "possessives joined by hand: " << ::testing::PrintToString(found);
 }

@@ -174,6 +174,56 @@ TEST_F(CeremonyScreens, AnAttendedCeremonyPlaysOutAndEndsOnTheNews) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Days run under the show, the window is minimised and restored: the show
+// goes on to its winner. Leaving it by a side-bar command ends it, and the
+// next day brings the news as always.
+TEST_F(CeremonyScreens, TheShowGoesOnUnderContinueAndEndsWhenLeft) {
+    const CeremonyRecord peat = edition("Peat Fire Roots Awards", 2004);
+    run(14, peat, makeNominations);
+    CeremonyRecord attended = peat;
+    attended.attending = true;
+    g->store.write(kCeremonyFile, attended.id, attended);
+    run(13, peat, holdCeremony);
+    run(13, peat, showCeremony);
+    auto* show = currentAs<AwardCeremonyScreen>();
+    ASSERT_NE(show, nullptr);
+    // Up to the first award that waits for its winner.
+    for (int step = 0; step < 40 && !show->tmrAward()->isActive(); ++step) show->cmdNext()->click();
+    ASSERT_TRUE(show->tmrAward()->isActive());
+    ASSERT_TRUE(show->lblText()->text().endsWith("And the winner is...\n\n"));
+
+    auto* side = sideBar(shell());
+    side->setTurnDelay(0);
+    const Date day = g->gameDate;
+    for (int turn = 0; turn < 3; ++turn) {
+        side->btnContinueGame()->click();
+        for (int i = 0; i < 100 && side->turnPending(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(g->gameDate, addDays(day, 3));
+    ASSERT_EQ(current(), ScreenId::frmAwardCeremony);
+    w->showMinimized();
+    QApplication::processEvents();
+    w->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(show->tmrAward()->isActive()) << "the show waits for a winner with no timer running";
+    show->timerTick();
+    show->timerTick();
+    EXPECT_TRUE(show->lblText()->text().endsWith("!"));
+    EXPECT_TRUE(show->cmdNext()->isEnabled());
+
+    // Left for the label's screen: the show stops, and Continue goes on to the news.
+    show->cmdNext()->click();
+    for (int step = 0; step < 40 && !show->tmrAward()->isActive(); ++step) show->cmdNext()->click();
+    side->btnLabelOptions()->click();
+    EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+    EXPECT_FALSE(show->tmrAward()->isActive());
+    side->btnContinueGame()->click();
+    for (int i = 0; i < 100 && side->turnPending(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(current(), ScreenId::frmNews);
+    EXPECT_TRUE(side->btnContinueGame()->isEnabled());
+    EXPECT_TRUE(errors.empty());
+}
+
 // A new game plays on to its first autumn ceremony: the invitation is
 // accepted and on the day the show opens, plays out and ends on the news.
 TEST_F(CeremonyScreens, ANewGameReachesItsFirstAutumnCeremony) {

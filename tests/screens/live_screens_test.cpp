@@ -137,10 +137,15 @@ protected:
 };
 
 TEST_F(LiveScreens, TheFestivalSearchAFestivalAndItsEditions) {
+    // Opened from a band's details: the band's options go with them.
+    g().store.read(kBandFile, mine, g().buf.band);
+    shell().go(NextScreen::to(ScreenId::frmBandDetails));
+    ASSERT_TRUE(side()->extraVisible());
     side()->btnFind()->click();
     side()->menu(MenuId::Find)->item(7)->click();  // Festivals
     auto* browse = currentAs<FestivalBrowseScreen>();
     ASSERT_NE(browse, nullptr);
+    EXPECT_FALSE(side()->extraVisible());
     ASSERT_EQ(browse->flxFestivals()->rowCount(), 2);
     EXPECT_EQ(browse->flxFestivals()->rows()[0],
               (std::vector<std::string>{"Lowmarsh Weekender", "All", "Europe", std::to_string(lowmarsh)}));

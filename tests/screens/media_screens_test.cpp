@@ -334,7 +334,7 @@ TEST_F(MediaWalkTest, ASignedBandsPromotionOnTheShippedWorld) {
     const std::int32_t newsBefore = nextRecord(*g, kNewsFile);
     // A seed whose appearance scores clear of the neutral 65, so that the
     // effect on the album's potential does not round to nothing.
-    g->rng.seed(6);
+    g->rng.seed(3);
     while (g->gameDate <= booked) advanceDay(*g);
     std::int32_t reviewNo = 0;
     NewsItem n;

@@ -73,6 +73,30 @@ TEST_F(ShellTest, SplashThenStartScreenThenANewGameInTheShell) {
     EXPECT_LE(shell().currentForm()->geometry().bottom(), bar->geometry().top());
 }
 
+// On a screen of 1024x700 the first window is no taller than the screen and
+// its start screen's buttons are on it; on a large screen it opens at 1024x768.
+TEST_F(ShellTest, TheFirstWindowOpensWithinTheScreen) {
+    for (const QRect available : {QRect(0, 0, 1024, 700), QRect(0, 0, 1920, 1080), QRect(0, 30, 1280, 690)}) {
+        SCOPED_TRACE(available.height());
+        win->fitWithin(available);
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(win->frameGeometry()));
+        EXPECT_LE(win->minimumHeight(), available.height());
+        if (available.height() > 768) {
+            EXPECT_EQ(win->size(), QSize(1024, 768));
+        }
+    }
+    win->fitWithin(QRect(0, 0, 1024, 700));
+    screen<SplashScreen>(ScreenId::frmPelloraGames)->loadGame();
+    QApplication::processEvents();
+    auto* start = screen<StartScreen>(ScreenId::frmStartForm);
+    ASSERT_TRUE(start->isVisible());
+    for (auto* b : start->findChildren<QPushButton*>()) {
+        const QRect r(b->mapTo(win.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), win->size()).contains(r)) << b->objectName().toStdString();
+    }
+}
+
 TEST_F(ShellTest, ContinueRunsOneDayAndShowsTheInbox) {
     startGame();
     pressContinue();

@@ -316,6 +316,33 @@ TEST_F(TalentScreens, DetailsShowAchievementsAndTheirOptionsOpenTheContractScree
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
 }
 
+TEST_F(TalentScreens, TheBestGigsPlaceReadsWithOneBlankAfterEachComma) {
+    GigRecord gig;
+    gig.id = static_cast<Long>(nextRecord(*g, kGigFile));
+    gig.venueId = 1;
+    gig.attendance = 7000;
+    g->store.write(kGigFile, gig.id, gig);
+    g->store.read(kBandFile, signedBand, g->buf.band);
+    g->buf.band.gigCount = 1;
+    g->buf.band.bestGigId = gig.id;
+    g->store.write(kBandFile, signedBand, g->buf.band);
+    VenueRecord venue;
+    g->store.read(kVenueFile, 1, venue);
+    shell().changeTo(ScreenId::frmBandDetails);
+    auto* d = currentAs<BandDetailsScreen>();
+    ASSERT_NE(d, nullptr);
+    for (QTabWidget* t : {d->tabBand(), d->tabBiography()})
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == "Biography" || t->tabText(i) == "Stats") t->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    auto* where = d->findChild<QLabel*>("lblHighestGigVenue");
+    auto* city = d->findChild<QLabel*>("lblHighestGigCity");
+    ASSERT_TRUE(where && city && where->isVisible());
+    EXPECT_EQ(where->text().toStdString(), venue.name.str() + ",");
+    const int gap = city->geometry().left() - where->geometry().right() - 1;
+    EXPECT_EQ(gap, where->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+}
+
 TEST_F(TalentScreens, SupportActChooserBooksAndUnbooksABand) {
     // A tour of the player's band with two gigs, being planned.
     TourRecord t;

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
 #include "live/screens/tourscreens.h"
 #include "recordstore/dates.h"
@@ -42,6 +45,28 @@ protected:
         if (folder.isEmpty()) return;
         QApplication::processEvents();
         w->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString(name) + ".png"));
+    }
+    // Every line of the question is on a shown label that is within the
+    // screen and tall enough for it, with nothing to scroll, and both
+    // buttons are within the screen.
+    void expectWhole(ConfirmScreen* c) {
+        QApplication::processEvents();
+        const QRect page = c->rect();
+        auto* area = c->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "the question scrolls";
+        QString shown;
+        for (QLabel* l : area->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(c) || l->text().isEmpty()) continue;
+            const QRect r(l->mapTo(c, QPoint(0, 0)), l->size());
+            EXPECT_TRUE(page.contains(r)) << l->objectName().toStdString() << " lies outside the screen";
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString() << " is cut";
+            shown += l->text() + "\n";
+        }
+        for (const QString& line : c->lblText()->text().split('\n'))
+            EXPECT_TRUE(shown.contains(line)) << line.toStdString();
+        for (QWidget* b : {static_cast<QWidget*>(c->cmdConfirm()), static_cast<QWidget*>(c->cmdCancel())})
+            EXPECT_TRUE(page.contains(QRect(b->mapTo(c, QPoint(0, 0)), b->size())));
     }
     ArrangeTourScreen* openArrangeTour() {
         g->store.read(kBandFile, band, g->buf.band);
@@ -105,6 +130,68 @@ TEST_F(TourScreens, AnAutoTourThroughProvisionsToTheFinalConfirmation) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The assistant's forty gigs and the tour's summary are read whole at
+// 1024x700 and at 1920x1080.
+TEST_F(TourScreens, AFortyGigTourIsConfirmedWhole) {
+    for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        QApplication::processEvents();
+        ArrangeTourScreen* a = openArrangeTour();
+        a->optAreas(1)->click();
+        a->cmbContinent()->setCurrentText("Europe");
+        Q_EMIT a->cmbContinent()->activated(a->cmbContinent()->currentIndex());
+        a->cmdAuto()->click();
+        ASSERT_EQ(current(), ScreenId::frmConfirm);
+        auto* c = currentAs<ConfirmScreen>();
+        ASSERT_GE(c->lblText()->text().count("\n- "), 39) << c->lblText()->text().toStdString();
+        expectWhole(c);
+        const QString suffix = QString("_%1").arg(size.width());
+        shot(("confirm_tour" + suffix).toUtf8().constData());
+        c->cmdConfirm()->click();
+        auto* p = currentAs<ChooseProvisionsScreen>();
+        ASSERT_NE(p, nullptr);
+        shot(("provisions" + suffix).toUtf8().constData());
+        Q_EMIT p->flxSponsors()->rowClicked(0);
+        c->cmdConfirm()->click();
+        p->optSupport(3)->click();
+        p->cmdConfirm()->click();
+        ASSERT_EQ(c->lblTitle()->text(), "Finalise Tour");
+        EXPECT_TRUE(c->lblText()->text().endsWith("\n\nFinalise the Tour?"));
+        expectWhole(c);
+        shot(("confirm_summary" + suffix).toUtf8().constData());
+        c->cmdCancel()->click();
+        p->cmdCancel()->click();
+        ASSERT_EQ(current(), ScreenId::frmArrangeTour);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// On every tour alike, Confirm waits for a sponsor and the screen says so.
+TEST_F(TourScreens, TheProvisionsWaitForASponsorOnEveryTour) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ArrangeTourScreen* a = openArrangeTour();
+        a->optAreas(1)->click();
+        a->cmdAuto()->click();
+        ASSERT_EQ(current(), ScreenId::frmConfirm);
+        currentAs<ConfirmScreen>()->cmdConfirm()->click();
+        auto* p = currentAs<ChooseProvisionsScreen>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->cmdConfirm()->isEnabled());
+        EXPECT_EQ(p->lblSponsorHint()->text(), "Choose a sponsor from the list to go on.");
+        EXPECT_TRUE(p->lblSponsorHint()->isVisible());
+        Q_EMIT p->flxSponsors()->rowClicked(0);
+        currentAs<ConfirmScreen>()->cmdConfirm()->click();
+        ASSERT_EQ(current(), ScreenId::frmChooseProvisions);
+        EXPECT_TRUE(p->cmdConfirm()->isEnabled());
+        EXPECT_TRUE(p->lblSponsorHint()->text().isEmpty());
+        p->cmdCancel()->click();
+        ASSERT_EQ(current(), ScreenId::frmArrangeTour);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(TourScreens, ANationalTourBookedByHand) {
     ArrangeTourScreen* a = openArrangeTour();
     ASSERT_NE(a, nullptr);
@@ -147,6 +234,49 @@ TEST_F(TourScreens, ANationalTourBookedByHand) {
     shot("venuedetails_search");
     d->btnOk()->click();
     EXPECT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A venue list sorted by capacity in a search leaves the next tour's list
+// in city order, and a gig booked from it comes back to the same rows.
+TEST_F(TourScreens, TheVenueListKeepsItsOrderThroughABooking) {
+    g->venueDefaultOrder = true;
+    shell().go(NextScreen::to(ScreenId::frmVenueBrowse, 1));
+    auto* v = currentAs<VenueBrowseScreen>();
+    ASSERT_NE(v, nullptr);
+    Q_EMIT v->flxVenues()->headerClicked(4);  // Capacity
+
+    ArrangeTourScreen* a = openArrangeTour();
+    a->optAreas(0)->click();
+    a->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (int r = 0; r < v->flxVenues()->rowCount(); ++r) out.push_back(v->flxVenues()->cell(r, 0));
+        return out;
+    };
+    const std::vector<std::string> before = names();
+    ASSERT_GT(before.size(), 2u);
+    for (std::size_t r = 1; r < before.size(); ++r)
+        EXPECT_LE(v->flxVenues()->cell(static_cast<int>(r) - 1, 1), v->flxVenues()->cell(static_cast<int>(r), 1));
+
+    Q_EMIT v->flxVenues()->rowClicked(1);
+    currentAs<VenueDetailsScreen>()->cmdBook()->click();
+    auto* d = currentAs<ChooseDateScreen>();
+    ASSERT_NE(d, nullptr);
+    bool booked = false;
+    for (int m = 0; m < 12 && !booked; ++m, d->moveMonths(1))
+        for (int i = 0; i < 31 && !booked; ++i)
+            if (d->chooser().underlined[static_cast<std::size_t>(i)]) {
+                d->clickDay(i);
+                booked = current() == ScreenId::frmConfirm;
+            }
+    ASSERT_TRUE(booked);
+    currentAs<ConfirmScreen>()->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmVenueBrowse);
+    EXPECT_TRUE(v->cmdFinalise()->isEnabled());
+    EXPECT_EQ(names(), before);
+    v->cmdCancel()->click();
     EXPECT_TRUE(errors.empty());
 }
 

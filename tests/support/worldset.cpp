@@ -3,6 +3,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
+#include "recordstore/worldfiles.h"
 
 #include <string_view>
 #include <type_traits>
@@ -54,11 +55,22 @@ std::vector<unsigned char> WorldSet::soundRecordBytes(const std::string& base, i
     if (base == "song") return blank<vm::SongRecord>(n);
     if (base == "offer") return blank<vm::ContractOffer>(n);
     if (base == "shortlist") return blank<vm::ShortlistRecord>(n);
-    if (base == "schedule") return blank<vm::ScheduleEntry>(n);
-    if (base == "news") return blank<vm::NewsItem>(n);
+    if (base == "schedule") {
+        auto bytes = blank<vm::ScheduleEntry>(n);
+        vm::ScheduleEntry e;
+        vm::decodeRecord(e, bytes.data());
+        e.ownId = n;
+        vm::encodeRecord(e, bytes.data());
+        return bytes;
+    }
     if (base.starts_with("chart") && base.size() == 6)
         return blank<vm::ChartEntryRecord>(n, +[](vm::ChartEntryRecord& e) { e.discId = 1; });
-    return {};
+    // Every other kind of the world set: blank but for the id.
+    std::vector<unsigned char> out;
+    vm::forEachWorldSetFile([&]<class R>(const char* name) {
+        if (base == name && out.empty()) out = blank<R>(n);
+    });
+    return out;
 }
 
 WorldSet::WorldSet(int recordsPerFile) {

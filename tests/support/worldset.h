@@ -1,8 +1,8 @@
 // A game over a small world written into a temp folder: every shipped file of
-// the world set with a few records of recognisable bytes (those of the acts,
-// labels, staff, discs, songs, offers, shortlist, schedule, news and charts
-// blank but sound, as a load checks them), plus empty.gam, prefs.gam,
-// highscore.gam, fact.gam, cb.gam and ca.gam.
+// the world set with a few records, blank but sound as a load checks them
+// (each its id; the disc and the chart entries naming disc and band 1), plus
+// empty.gam, prefs.gam, highscore.gam, and fact.gam, cb.gam and ca.gam of
+// recognisable bytes.
 #pragma once
 
 #include <filesystem>
@@ -21,7 +21,7 @@ public:
     std::filesystem::path user() const { return dir_.path() / "user"; }
     // The bytes of record n of a shipped world file as this fixture writes it.
     static std::vector<unsigned char> recordBytes(const std::string& base, int n, int length);
-    // Record n of a file a load checks, blank but sound as this fixture
+    // Record n of a file of the world set, blank but sound as this fixture
     // writes it; empty for any other file.
     static std::vector<unsigned char> soundRecordBytes(const std::string& base, int n);
 

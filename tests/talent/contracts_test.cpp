@@ -593,6 +593,16 @@ TEST_F(ContractEndTest, ReleasesAreNewsForFamousOrFollowedBandsAndNeverForRetire
     }
 }
 
+TEST_F(ContractEndTest, ASoloActLeavingItsLabelIsToldAsOnePerson) {
+    shortlist(player, solo);
+    sign(solo, rival);
+    releaseFromLabel(g(), kBandLeavesLabel);
+    EXPECT_EQ(news().back().headline.str(), "Mara Quill leaves " + kNorth);
+    EXPECT_EQ(news().back().text.str(), "Mara Quill has announced she is leaving " + kNorth +
+                                            " after the label failed to deliver on their contractual promises. As a "
+                                            "result, Mara Quill will be looking for a new label to represent her.");
+}
+
 TEST_F(ContractEndTest, ARivalsSigningIsQuietUnlessFamousOrFollowedAndLeavesThePlayersShortlist) {
     shortlist(rival, solo);
     for (bool followed : {false, true}) {

@@ -235,6 +235,38 @@ TEST_F(People, StaffGridRoleCaptionsAndDetails) {
     EXPECT_EQ(staffView(money).job, "Head of Finance and Law");
 }
 
+// Ten years on, a staff member born in 1982 is ten years older in his
+// details and in the search; the player's own record keeps the age it was
+// given from his real birth date.
+TEST_F(People, AStaffMembersAgeFollowsTheGameDate) {
+    const Integer free = addStaff("Nell", "Avery");
+    StaffRecord s;
+    g().store.read(kStaffFile, free, s);
+    s.age = 22;
+    s.birthDate = dateSerial(1982, 3, 10);
+    g().store.write(kStaffFile, free, s);
+    StaffRecord own;
+    g().store.read(kStaffFile, g().player.staffId, own);
+    const std::string ownShown = std::to_string(own.age) + " years";
+
+    struct Case {
+        Date day;
+        const char* age;
+    };
+    for (const Case c : {Case{dateSerial(2004, 8, 5), "22 years"}, Case{dateSerial(2014, 3, 9), "31 years"},
+                         Case{dateSerial(2014, 3, 10), "32 years"}}) {
+        g().gameDate = c.day;
+        EXPECT_EQ(staffView(free).age, c.age);
+        EXPECT_EQ(staffView(g().player.staffId).age, ownShown);
+        const BrowseGrid search = staffSearchGrid(g());
+        for (const auto& row : search.rows) {
+            if (row[0] == "Nell Avery") {
+                EXPECT_EQ(row[1] + " years", c.age);
+            }
+        }
+    }
+}
+
 TEST_F(People, GridsStopAtFiftyThousandRows) {
     ArtistRecord a;
     a.forename = "Extra";

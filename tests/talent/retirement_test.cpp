@@ -402,7 +402,7 @@ TEST_F(MemberChainTest, ReplacementsLeaveTheirActsOnTheSameDay) {
               "Daybreak have confirmed that Ben Hart has left the band. They added that the departure was very "
               "amicable, they praised Ben's decision to give plenty of warning, allowing time to find a suitable "
               "replacement. The replacement was unveiled today as Cy Solo's Cy Moss. Cy announced he was very much "
-              "looking forward to being a part of Daybreak");
+              "looking forward to being a part of Daybreak.");
 }
 
 TEST_F(MemberChainTest, WithoutAReplacementTheBandSplits) {
@@ -417,7 +417,7 @@ TEST_F(MemberChainTest, WithoutAReplacementTheBandSplits) {
     EXPECT_EQ(activeBands(), active);
     EXPECT_EQ(artistCount() - artists, band(bandCount()).memberCount);
     const NewsItem n = newsHeadlined("Night Owls call it a day.");
-    EXPECT_NE(n.text.str().find("unable to find a replacement for Ada Night Owls they are going to retire"),
+    EXPECT_NE(n.text.str().find("unable to find a replacement for Ada Night Owls, they are going to retire"),
               std::string::npos);
     // No retirement news of the band's own.
     for (const std::string& h : headlines()) EXPECT_NE(h, "Night Owls retire.");

@@ -192,13 +192,13 @@ TEST_F(SongwritingTest, ProgressNewsAtSetCountsForThePlayerOnly) {
     }
     const NewsItem n = newsHeadlined("Night Owls album update.");
     EXPECT_EQ(n.text.str(),
-              "In a progress meeting today Night Owls informed you that they have now written 10 tracks  for their "
+              "In a progress meeting today Night Owls informed you that they have now written 10 tracks for their "
               "forthcoming album.");
     // Not writing for an album: the songs wait for a future one.
     setBand(0, 14);
     writeAs(writer, true);
     EXPECT_EQ(g().buf.news.text.str(),
-              "In a progress meeting today Night Owls informed you that they have now written 15 tracks  ready to "
+              "In a progress meeting today Night Owls informed you that they have now written 15 tracks ready to "
               "appear on a future album.");
 
     // A rival's band: untitled songs and no news.

@@ -193,6 +193,11 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
         {"a wage bill that leaves out a department's staff",
          [](const fs::path& d) { patch<LabelRecord>(d, "label", 4, [](LabelRecord& r) { r.wageBill -= Currency::fromUnits(1000); }); },
          "label.gam", 4, "wageBill"},
+        {"a label whose cash above the reserve falls short of a year's wages",
+         [](const fs::path& d) {
+             patch<LabelRecord>(d, "label", 21, [](LabelRecord& r) { r.cashReserve = Currency::fromRaw(r.cash.raw - r.wageBill.raw * 51); });
+         },
+         "label.gam", 21, "cash"},
         {"a level that does not follow from the reputations",
          [](const fs::path& d) { patch<LabelRecord>(d, "label", 5, [](LabelRecord& r) { r.reputation[0] = static_cast<Byte>(r.reputation[0] >= 90 ? 2 : r.reputation[0] + 10); }); },
          "label.gam", 5, "level"},
@@ -295,6 +300,9 @@ TEST(WorldCheck, ReportsEachBrokenAssumptionWithFileRecordAndField) {
         {"an award for the acts of country 0",
          [](const fs::path& d) { patch<AwardRecord>(d, "award", 2, [](AwardRecord& r) { r.nationCode = 0; }); },
          "award.gam", 2, "nationCode"},
+        {"an award template naming a nominee (an edition that makes no nominations keeps it)",
+         [](const fs::path& d) { patch<AwardRecord>(d, "award", 3, [](AwardRecord& r) { r.nomineeIds[0] = 30000; }); },
+         "award.gam", 3, "nomineeIds"},
         {"a first thank-you line naming the label",
          [](const fs::path& d) {
              patch<ThanksRecord>(d, "thank", 1, [](ThanksRecord& r) { r.text = "Everyone at <bl>."; r.conditions[4] = 0; });
@@ -712,6 +720,14 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheLiveWorld) {
         {"every style with the most lavish stage show",
          [](const fs::path& d) { patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = 65; }); },
          "style.gam", 0, "gigValue", "styles take the most lavish stage show"},
+        {"every style with an average show, which a club act cannot carry",
+         [](const fs::path& d) { patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = 12; }); },
+         "style.gam", 0, "gigValue", "take a show a club act carries"},
+        {"no style whose show the reviews rate",
+         [](const fs::path& d) {
+             patchEach<StyleRecord>(d, "style", [](StyleRecord& r) { r.gigValue = std::min<Byte>(r.gigValue, 19); });
+         },
+         "style.gam", 0, "gigValue", "no style has its stage show rated"},
         {"a shipped tour",
          [](const fs::path& d) {
              TourRecord t;

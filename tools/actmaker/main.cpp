@@ -26,7 +26,8 @@
 //   of the jobs of each style's first three line-up positions;
 // - pictures from the picture maker's act set (solo portraits for solo acts),
 //   below the cheat bands' act291.
-// The output is committed; the build never runs the maker.
+// The output is committed; the build never runs the maker. The artists'
+// ages, dates of birth and morale are then given by data/gen/lives.py.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,0 @@
-#include "industry/services.h"
-
-#include "recordstore/game.h"
-
-namespace vm {
-
-}  // namespace vm
