@@ -18,19 +18,6 @@ namespace vm {
 namespace {
 
 template <class R>
-std::vector<R> readAll(Game& g, int fileNo) {
-    std::vector<R> out;
-    const std::int32_t next = nextRecord(g, fileNo);
-    out.reserve(static_cast<std::size_t>(next > 1 ? next - 1 : 0));
-    for (std::int32_t n = 1; n < next; ++n) {
-        R r;
-        g.store.read(fileNo, n, r);
-        out.push_back(r);
-    }
-    return out;
-}
-
-template <class R>
 const R* byId(const std::vector<R>& all, Long id) {
     if (id < 1 || id > static_cast<Long>(all.size())) return nullptr;
     return &all[static_cast<std::size_t>(id - 1)];
@@ -111,7 +98,7 @@ Byte placesOf(const AwardRecord& a) { return static_cast<Byte>(std::min<int>(a.n
 }  // namespace
 
 const std::vector<BandRecord>& NominationPool::allBands(Game& g) {
-    if (!bands) bands = readAll<BandRecord>(g, kBandFile);
+    if (!bands) bands = g.store.readAll<BandRecord>(kBandFile);
     return *bands;
 }
 const ArtistRecord* NominationPool::artist(Game& g, Long id) {
