@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -350,8 +351,9 @@ BENCHMARK_MAIN();
 // Ten game years from a new game on the built world, played as the scenario
 // test plays them (a passive player answering what must be answered, a save
 // and load after year five) without its checks. Reports each year's time,
-// the slowest turn with its day and what it ran, and the peak memory.
-// Targets: every year under 1 s, no turn over 50 ms.
+// the slowest turn with its day and what it ran, the turn that took the most
+// CPU time with its day, and the peak memory. Targets, on one core: every
+// year under 0.6 s, no turn over 25 ms of CPU.
 void BM_TenYears(benchmark::State& state) {
     std::vector<vm::ScenarioYear> years;
     for (auto _ : state) {
@@ -365,7 +367,8 @@ void BM_TenYears(benchmark::State& state) {
         }
         years = r.years;
     }
-    double worst = 0, slowestYear = 0;
+    double worst = 0, slowestYear = 0, mostCpu = 0;
+    vm::Date mostCpuOn;
     std::string worstTurn;
     for (const vm::ScenarioYear& y : years) {
         state.counters["year" + std::to_string(y.year) + "_s"] = y.seconds;
@@ -374,11 +377,18 @@ void BM_TenYears(benchmark::State& state) {
             worst = y.slowestTurnSeconds;
             worstTurn = y.summary();
         }
+        if (y.mostCpuTurnSeconds > mostCpu) {
+            mostCpu = y.mostCpuTurnSeconds;
+            mostCpuOn = y.mostCpuTurnDate;
+        }
     }
     state.counters["slowest_year_s"] = slowestYear;
     state.counters["worst_turn_ms"] = worst * 1000;
+    // The most CPU time any turn took (a busy machine's waits left out), and its day.
+    state.counters["turn_most_cpu_ms"] = mostCpu * 1000;
+    state.counters["most_cpu_on"] = TurnTimes::dayNumber(mostCpuOn);
     state.counters["peak_MiB"] = peakMemoryMiB();
-    state.SetLabel(worstTurn);
+    state.SetLabel("most CPU on " + std::to_string(static_cast<long>(TurnTimes::dayNumber(mostCpuOn))) + "; " + worstTurn);
 }
 BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -386,58 +396,69 @@ BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);
 namespace releases {
 
 // Ten bands of rival labels, each with an album whose last track is
-// recorded today: every release is planned (territories, dates, pressing,
-// tour, promotion, first single) inside the day's schedule. Target: under
-// 50 ms for the day.
-void BM_TenRivalAlbumsFinish(benchmark::State& state) {
+// recorded today (the first ten in record order, the player's and retired
+// bands left out): the albums and their songs are written and the sessions
+// filed. Returns the entries the schedule file held before.
+std::int32_t tenAlbumsFinishToday(vm::Game& game) {
+    const std::int32_t before = vm::nextRecord(game, vm::kScheduleFile);
+    int made = 0;
+    for (std::int32_t n = 1; n < vm::nextRecord(game, vm::kBandFile) && made < 10; ++n) {
+        vm::BandRecord b;
+        game.store.read(vm::kBandFile, n, b);
+        if (b.labelId <= 0 || b.labelId == game.player.labelId || b.retired != 0 || b.memberCount == 0) continue;
+        b.professionalism = 100;
+        game.store.write(vm::kBandFile, n, b);
+        vm::DiscRecord d;
+        d.id = static_cast<vm::Integer>(vm::nextRecord(game, vm::kDiscFile));
+        d.title = "Bench Album";
+        d.picture = "none.jpg";
+        d.bandId = b.id;
+        d.labelId = b.labelId;
+        d.quality = d.commerciality = 70;
+        d.trackCount = 10;
+        d.tracksRecorded = 9;
+        d.plannedEndDate = vm::addDays(game.gameDate, 1);
+        for (vm::Date& r : d.releaseDates) r = vm::notSetDate();
+        for (int k = 0; k < 10; ++k) {
+            vm::SongRecord s;
+            s.id = vm::nextRecord(game, vm::kSongFile);
+            s.title = "Bench Song";
+            s.bandId = b.id;
+            s.discId = d.id;
+            s.quality = s.commerciality = static_cast<vm::Byte>(60 + k);
+            game.store.write(vm::kSongFile, static_cast<std::int32_t>(s.id), s);
+            d.songIds[static_cast<std::size_t>(k)] = s.id;
+        }
+        game.store.write(vm::kDiscFile, d.id, d);
+        vm::ScheduleEntry e;
+        e.entryType = vm::kRecordingSession;
+        e.date = game.gameDate;
+        e.bandId = b.id;
+        e.labelId = b.labelId;
+        e.discId = d.id;
+        e.businessId = 1;
+        vm::addScheduleEntry(game, e);
+        ++made;
+    }
+    return before;
+}
+
+// The day's schedule with ten rival albums finishing, after `years` untimed
+// years of play: every release is planned (territories, dates, pressing,
+// tour, promotion, first single) inside the day's schedule, on a world as
+// grown as those years make it.
+void tenRivalAlbumsFinish(benchmark::State& state, int years, const std::string& what) {
     const vm::HeadlessStart start;
     bool builtWorld = true;
     std::int32_t entriesAdded = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TempDir folder;
-        auto g = startGame(folder.path(), start, builtWorld);
+        // The folder goes with the game, untimed: deleting a long game's files takes longer than the day.
+        auto folder = std::make_unique<TempDir>();
+        auto g = startGame(folder->path(), start, builtWorld);
         vm::Game& game = *g;
-        const std::int32_t before = vm::nextRecord(game, vm::kScheduleFile);
-        int made = 0;
-        for (std::int32_t n = 1; n < vm::nextRecord(game, vm::kBandFile) && made < 10; ++n) {
-            vm::BandRecord b;
-            game.store.read(vm::kBandFile, n, b);
-            if (b.labelId <= 0 || b.labelId == game.player.labelId || b.retired != 0 || b.memberCount == 0) continue;
-            b.professionalism = 100;
-            game.store.write(vm::kBandFile, n, b);
-            vm::DiscRecord d;
-            d.id = static_cast<vm::Integer>(vm::nextRecord(game, vm::kDiscFile));
-            d.title = "Bench Album";
-            d.picture = "none.jpg";
-            d.bandId = b.id;
-            d.labelId = b.labelId;
-            d.quality = d.commerciality = 70;
-            d.trackCount = 10;
-            d.tracksRecorded = 9;
-            d.plannedEndDate = vm::addDays(game.gameDate, 1);
-            for (vm::Date& r : d.releaseDates) r = vm::notSetDate();
-            for (int k = 0; k < 10; ++k) {
-                vm::SongRecord s;
-                s.id = vm::nextRecord(game, vm::kSongFile);
-                s.title = "Bench Song";
-                s.bandId = b.id;
-                s.discId = d.id;
-                s.quality = s.commerciality = static_cast<vm::Byte>(60 + k);
-                game.store.write(vm::kSongFile, static_cast<std::int32_t>(s.id), s);
-                d.songIds[static_cast<std::size_t>(k)] = s.id;
-            }
-            game.store.write(vm::kDiscFile, d.id, d);
-            vm::ScheduleEntry e;
-            e.entryType = vm::kRecordingSession;
-            e.date = game.gameDate;
-            e.bandId = b.id;
-            e.labelId = b.labelId;
-            e.discId = d.id;
-            e.businessId = 1;
-            vm::addScheduleEntry(game, e);
-            ++made;
-        }
+        if (years > 0) vm::runDays(game, vm::daysBetween(game.gameDate, vm::addYears(game.gameDate, years)));
+        const std::int32_t before = tenAlbumsFinishToday(game);
         game.store.flushAll();
         state.ResumeTiming();
         vm::checkDaysSchedule(game);
@@ -445,13 +466,26 @@ void BM_TenRivalAlbumsFinish(benchmark::State& state) {
         entriesAdded = vm::nextRecord(game, vm::kScheduleFile) - before;
         g->store.closeAll();
         g.reset();
+        folder.reset();
         state.ResumeTiming();
     }
     state.counters["entries_written"] = entriesAdded;
     state.counters["built_world"] = builtWorld ? 1 : 0;
-    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") +
-                   ", ten rival albums finish recording");
+    state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + what);
+}
+
+// On the starting world. Target: under 50 ms for the day.
+void BM_TenRivalAlbumsFinish(benchmark::State& state) {
+    tenRivalAlbumsFinish(state, 0, ", ten rival albums finish recording");
 }
 BENCHMARK(BM_TenRivalAlbumsFinish)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// On the world of the tenth year, nine years of tours, releases and new
+// bands on: each plan's busy-band answers, free Mondays and outlets are
+// asked of a full schedule. Target: well under 25 ms for the day.
+void BM_TenRivalAlbumsFinishTenthYear(benchmark::State& state) {
+    tenRivalAlbumsFinish(state, 9, ", ten rival albums finish recording in the tenth year");
+}
+BENCHMARK(BM_TenRivalAlbumsFinishTenthYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace releases

@@ -13,6 +13,7 @@
 
 #include "engine/dispatch.h"
 #include "recordstore/dates.h"
+#include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/text.h"
@@ -58,6 +59,21 @@ bool useYearFile(Game& g, int year, bool create) {
     return true;
 }
 
+// The year file of `year` as it stands in memory: where it is held, current
+// or kept aside, without making it the open year file; otherwise opened as
+// useYearFile opens it. Null when the year has no file.
+const RecordFile* yearFileFor(Game& g, int year) {
+    auto& held = g.busyDays.yearHeld;
+    const auto known = std::find_if(held.begin(), held.end(), [&](const auto& y) { return y.first == year; });
+    if (known != held.end())
+        if (const RecordFile* f = g.store.held(kYearFile, known->second)) return f;
+    if (!useYearFile(g, year, false)) return nullptr;
+    const RecordFile& f = g.store.file(kYearFile);
+    if (known != held.end()) known->second = f.identity();
+    else held.emplace_back(year, f.identity());
+    return &f;
+}
+
 // Whole days of a date, for comparisons that ignore the time of day.
 double wholeDays(Date d) { return std::floor(d.serial); }
 
@@ -71,11 +87,12 @@ int dayEntryCount(const DaySchedule& day) {
 }
 
 void readDaySchedule(Game& g, Date day) {
-    if (!useYearFile(g, yearOf(day), false)) {
+    const RecordFile* f = yearFileFor(g, yearOf(day));
+    if (!f) {
         g.buf.daySchedule = DaySchedule{};
         return;
     }
-    g.store.read(kYearFile, dayOfYear(day), g.buf.daySchedule);
+    f->read(dayOfYear(day), g.buf.daySchedule);
 }
 
 void createYearFile(Game& g, Integer year) {
@@ -83,8 +100,13 @@ void createYearFile(Game& g, Integer year) {
     const int days = dayOfYear(dateSerial(year, 12, 31));
     // A year file open from an earlier use must not later overwrite the new one.
     closeYearFile(g);
-    const std::size_t len = static_cast<std::size_t>(DaySchedule::kLength);
-    writeWholeFile(yearFilePath(g, year), std::vector<unsigned char>(len * static_cast<std::size_t>(days), 0));
+    // An empty file taken to its length: the system fills it with zeros, so
+    // no year's worth of empty records is made in memory first.
+    const std::filesystem::path path = yearFilePath(g, year);
+    writeWholeFile(path, {});
+    std::error_code ec;
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(DaySchedule::kLength) * static_cast<std::uintmax_t>(days), ec);
+    if (ec) throw DataError(path, "The file could not be written");
     g.lastScheduleYear = year;
 }
 
@@ -172,12 +194,27 @@ std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries) {
         lastYear = std::max(lastYear, filings.back().year);
     }
     if (lastYear > g.lastScheduleYear) createYearFile(g, static_cast<Integer>(lastYear));
-    std::stable_sort(filings.begin(), filings.end(), [](const Filing& a, const Filing& b) {
-        return a.year != b.year ? a.year < b.year : a.day < b.day;
-    });
+    // By day, entries of one day in the order given: counted into place when
+    // the days lie within a few years (a year's birthdays, say), else sorted.
+    int firstYear = lastYear;
+    for (const Filing& f : filings) firstYear = std::min(firstYear, f.year);
+    constexpr int kCountedYears = 4;
+    if (lastYear - firstYear < kCountedYears) {
+        const auto slot = [&](const Filing& f) { return static_cast<std::size_t>((f.year - firstYear) * 367 + f.day); };
+        std::vector<std::size_t> start(kCountedYears * 367 + 1, 0);
+        for (const Filing& f : filings) ++start[slot(f) + 1];
+        for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+        std::vector<Filing> byDay(filings.size());
+        for (const Filing& f : filings) byDay[start[slot(f)]++] = f;
+        filings.swap(byDay);
+    } else {
+        std::stable_sort(filings.begin(), filings.end(), [](const Filing& a, const Filing& b) {
+            return a.year != b.year ? a.year < b.year : a.day < b.day;
+        });
+    }
 
     // The room each day has decides which entries are filed, as one by one.
-    std::vector<bool> filed(entries.size(), false);
+    std::vector<char> filed(entries.size(), 0);
     for (std::size_t first = 0; first < filings.size();) {
         std::size_t last = first;
         while (last < filings.size() && filings[last].year == filings[first].year && filings[last].day == filings[first].day)
@@ -280,8 +317,8 @@ constexpr long kSeveralDays = kNoDay + 1;
 void clearBusyDays(Game::BusyCache& c) {
     c.days.clear();
     for (auto& w : c.watched) {
-        for (auto& d : w.days) d.clear();
-        std::fill(w.only.begin(), w.only.end(), kNoDay);
+        w.days.forEach([](std::vector<long>& d) { d.clear(); });
+        w.only.forEach([](long& only) { only = kNoDay; });
         w.pastEnd.clear();
     }
     c.readerCount = 0;
@@ -289,7 +326,7 @@ void clearBusyDays(Game::BusyCache& c) {
 
 // Drops the answers of the days that read entry n.
 void dropEntryReaders(Game::BusyCache& c, std::size_t r) {
-    std::vector<long>& only = c.watched[0].only;
+    PagedTable<long>& only = c.watched[0].only;
     if (r >= only.size() || only[r] == kNoDay) return;
     if (only[r] == kSeveralDays) {
         std::vector<long> reading;
@@ -334,8 +371,7 @@ void validateBusyDays(Game& g) {
                 }
                 if (r >= w.days.size() || w.days[r].empty()) return;
                 at.read(f, i, n, now.data());
-                if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes.begin() + static_cast<long>(r * width)))
-                    return;
+                if (std::equal(now.begin(), now.begin() + static_cast<long>(width), w.bytes[r])) return;
                 // The entries stand: only the bills are read again.
                 for (const long day : w.days[r]) {
                     const auto it = c.days.find(day);
@@ -369,7 +405,7 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
         return;
     }
     if (file == 0) {
-        if (r >= w.only.size()) w.only.resize(std::max(r + 1, w.only.size() * 2), kNoDay);
+        w.only.reach(r, kNoDay);
         long& only = w.only[r];
         if (only == kNoDay) {
             only = key;
@@ -379,14 +415,14 @@ void noteRead(Game& g, std::size_t file, std::int64_t n, long key) {
         }
         return;
     }
-    if (r >= w.days.size()) w.days.resize(std::max(r + 1, w.days.size() * 2));
+    w.days.reach(r);
     std::vector<long>& days = w.days[r];
     if (std::find(days.begin(), days.end(), key) != days.end()) return;
     const BusyFields& at = busyFields();
     const std::size_t width = at.width[file];
     if (days.empty()) {
-        if (w.bytes.size() < w.days.size() * width) w.bytes.resize(w.days.size() * width);
-        at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes.data() + r * width);
+        w.bytes.reach(r, width);
+        at.read(g.store.file(kBusyFiles[file]), file, static_cast<std::int32_t>(n), w.bytes[r]);
     }
     days.push_back(key);
     ++g.busyDays.readerCount;
@@ -406,16 +442,24 @@ const Long* firstEntryOf(const Game::BusyDay& day, Integer band) {
     return at == 0 ? nullptr : &day.firstEntry[at - 1u].second;
 }
 
-// Notes that the entry makes the band busy, unless an earlier one does.
-void addFirstEntry(Game::BusyDay& day, Integer band, Long entry) {
+// Notes that the entry of the day's item `at` makes the band busy, unless an
+// earlier item's does; it takes the place of a later item's.
+void addFirstEntry(Game::BusyDay& day, Integer band, Long entry, std::uint32_t at) {
     if ((day.firstEntry.size() + 1) * 2 > day.slots.size()) {
         day.slots.assign(std::max<std::size_t>(16, day.slots.size() * 2), 0);
         for (std::size_t k = 0; k < day.firstEntry.size(); ++k)
             day.slots[busySlot(day, day.firstEntry[k].first)] = static_cast<std::uint16_t>(k + 1);
     }
     const std::size_t h = busySlot(day, band);
-    if (day.slots[h] != 0) return;
+    if (const std::uint16_t k = day.slots[h]; k != 0) {
+        if (day.firstAt[k - 1u] > at) {
+            day.firstEntry[k - 1u].second = entry;
+            day.firstAt[k - 1u] = at;
+        }
+        return;
+    }
     day.firstEntry.emplace_back(band, entry);
+    day.firstAt.push_back(at);
     day.slots[h] = static_cast<std::uint16_t>(day.firstEntry.size());
 }
 
@@ -501,51 +545,100 @@ bool billChanged(const Game::BusyDay::Item& item, const std::vector<std::pair<st
 // Answers for the day's items from `from` on: for every band, the first
 // entry of the day record (in its order) that makes it busy: an entry of its
 // own of a busy type, or a gig, travel or rest day of a bill it stands on.
-// Bands answered by earlier items keep their answers. Answering the items
-// again (`again`) after bills they read have changed, only the bills read
-// from a changed record are read again.
-void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out, bool again = false) {
-    std::vector<Integer> kept;  // answering again: the bills anew
-    if (again) kept.reserve(out.bills.size());
-    std::vector<Integer>& bills = again ? kept : out.bills;
+// Bands answered by earlier items keep their answers.
+void answerBusyItems(Game& g, long key, std::size_t from, Game::BusyDay& out) {
     for (std::size_t i = from; i < out.items.size(); ++i) {
         Game::BusyDay::Item& item = out.items[i];
-        if (isBusyType(item.type)) addFirstEntry(out, item.band, item.ownId);
+        const auto at = static_cast<std::uint32_t>(i);
+        if (isBusyType(item.type)) addFirstEntry(out, item.band, item.ownId, at);
         if (!isGigItem(item.type)) continue;
         out.lastGig = item.gig;
         out.readGig = true;
-        if (!again || billChanged(item, out.unnoted)) {
-            readBill(g, key, item, out.unnoted, again, bills);
-        } else {
-            const auto read = out.bills.begin() + item.billAt;
-            item.billAt = static_cast<std::uint32_t>(bills.size());
-            bills.insert(bills.end(), read, read + item.billSize);
-        }
+        readBill(g, key, item, {}, false, out.bills);
         if (item.festival != 0) {
             out.lastFestival = item.festival;
             out.readFestival = true;
         }
-        for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(out, bills[k], item.ownId);
+        for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(out, out.bills[k], item.ownId, at);
     }
-    if (again) out.bills.swap(kept);
 }
 
-// The entries a day record lists (at most the slots of a day), read without the rest of the record.
-void readDayEntries(Game& g, Date date, std::vector<Long>& ids) {
+// Answers the day again after records its bills were read from have changed
+// (`unnoted`): only the bills read from a changed record are read again.
+// When each of them has only gained bands, the bands gained take their
+// answers from its item and every other answer stands; otherwise every
+// answer is made again from the items.
+void rebillBusyDay(Game& g, long key, Game::BusyDay& day) {
+    std::vector<std::size_t> changed;
+    bool onlyGained = true;
+    for (std::size_t i = 0; i < day.items.size(); ++i) {
+        Game::BusyDay::Item& item = day.items[i];
+        if (!isGigItem(item.type) || !billChanged(item, day.unnoted)) continue;
+        const std::size_t was = item.billAt, wasSize = item.billSize;
+        readBill(g, key, item, day.unnoted, true, day.bills);  // the bill read anew goes on the end
+        const auto now = day.bills.begin() + item.billAt, nowEnd = now + item.billSize;
+        for (std::size_t k = was; k < was + wasSize && onlyGained; ++k)
+            onlyGained = std::find(now, nowEnd, day.bills[k]) != nowEnd;
+        changed.push_back(i);
+    }
+    day.unnoted.clear();
+    day.lastFestival = 0;
+    day.readFestival = false;
+    std::size_t billed = 0;
+    for (const Game::BusyDay::Item& item : day.items) {
+        if (!isGigItem(item.type)) continue;
+        billed += item.billSize;
+        if (item.festival == 0) continue;
+        day.lastFestival = item.festival;
+        day.readFestival = true;
+    }
+    if (onlyGained) {
+        for (const std::size_t i : changed) {
+            const Game::BusyDay::Item& item = day.items[i];
+            for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k)
+                addFirstEntry(day, day.bills[k], item.ownId, static_cast<std::uint32_t>(i));
+        }
+    } else {
+        day.firstEntry.clear();
+        day.firstAt.clear();
+        std::fill(day.slots.begin(), day.slots.end(), std::uint16_t{0});  // the table keeps its size
+        for (std::size_t i = 0; i < day.items.size(); ++i) {
+            const Game::BusyDay::Item& item = day.items[i];
+            const auto at = static_cast<std::uint32_t>(i);
+            if (isBusyType(item.type)) addFirstEntry(day, item.band, item.ownId, at);
+            if (!isGigItem(item.type)) continue;
+            for (std::size_t k = item.billAt; k < item.billAt + item.billSize; ++k) addFirstEntry(day, day.bills[k], item.ownId, at);
+        }
+    }
+    // The bills read before their change are let go once they are most of the list.
+    if (day.bills.size() > 2 * billed + 64) {
+        std::vector<Integer> kept;
+        kept.reserve(billed);
+        for (Game::BusyDay::Item& item : day.items) {
+            if (!isGigItem(item.type)) continue;
+            const auto from = day.bills.begin() + item.billAt;
+            item.billAt = static_cast<std::uint32_t>(kept.size());
+            kept.insert(kept.end(), from, from + item.billSize);
+        }
+        day.bills.swap(kept);
+    }
+}
+
+// The entries a day record of the year file lists (at most the slots of a
+// day), read without the rest of the record.
+void readDayEntries(const RecordFile& f, Date date, std::vector<Long>& ids) {
     static const long kCountAt = fieldOffset<DaySchedule>("count");
     static const long kIdsAt = fieldOffset<DaySchedule>("entryIds");
-    const RecordFile& f = g.store.file(kYearFile);
     const Integer day = dayOfYear(date);
     const int n = std::clamp<int>(f.readField<Integer>(day, kCountAt), 0, DaySchedule::kSlots);
     ids.resize(static_cast<std::size_t>(n));
     if (n > 0) f.readBytes(day, static_cast<std::size_t>(kIdsAt), ids.data(), ids.size() * sizeof(Long));
 }
 
-// Marks for a recheck the days of the open year file whose day records were
+// Marks for a recheck the days of the year file whose day records were
 // written since the last look (all its days when that is not known).
-void followYearFile(Game& g) {
+void followYearFile(Game& g, const RecordFile& f) {
     Game::BusyCache& c = g.busyDays;
-    const RecordFile& f = g.store.file(kYearFile);
     Game::BusyCache::YearFileSeen& seen = c.yearFiles[f.identity()];
     if (seen.seen == f.changes()) return;
     const int year = seen.year;
@@ -567,22 +660,18 @@ const Game::BusyDay* busyDay(Game& g, Date date) {
     // The answers of a day are made once and kept until a record they rest
     // on changes: planners ask for many bands and days in a row.
     validateBusyDays(g);
-    if (!useYearFile(g, yearOf(date), false)) return nullptr;
-    followYearFile(g);
+    const RecordFile* yearFile = yearFileFor(g, yearOf(date));
+    if (!yearFile) return nullptr;
+    followYearFile(g, *yearFile);
     const long key = static_cast<long>(wholeDays(date));
     Game::BusyDay& day = g.busyDays.days[key];
     if (day.rebill) {
         day.rebill = false;
-        day.firstEntry.clear();
-        std::fill(day.slots.begin(), day.slots.end(), std::uint16_t{0});  // the table keeps its size
-        day.lastGig = day.lastFestival = 0;
-        day.readGig = day.readFestival = false;
-        answerBusyItems(g, key, 0, day, true);
-        day.unnoted.clear();
+        rebillBusyDay(g, key, day);
     }
     if (day.built && !day.recheck) return &day;
     std::vector<Long>& list = g.busyDays.dayIds;
-    readDayEntries(g, date, list);
+    readDayEntries(*yearFile, date, list);
     day.recheck = false;
     if (day.built && day.ids == list) return &day;
     if (!day.built || day.ids.size() > list.size() || !std::equal(day.ids.begin(), day.ids.end(), list.begin())) {

@@ -59,8 +59,9 @@ int dayEntryCount(const DaySchedule& day);
 // mode gives 0. Every buffer is left as it was (the day record is read aside).
 Long bandEntryOn(Game& g, Byte mode, Date date);
 // Adds to `busy` every band that bandEntryOn (mode 1) finds busy on the date,
-// reading the day's entries once: for searches that ask the question of many
-// bands. The gig, tour and festival buffers may hold other records afterwards.
+// in no set order, reading the day's entries once: for searches that ask the
+// question of many bands. The gig, tour and festival buffers may hold other
+// records afterwards.
 void addBandsBusyOn(Game& g, Date date, std::vector<Integer>& busy);
 // Days from `first` up to, not including, `end` on which the band buffer's band is free.
 Integer countFreeDays(Game& g, Date first, Date end);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include <time.h>
+
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
@@ -395,7 +397,7 @@ std::vector<std::string> checkChartYear(const ScenarioYear& y) {
 std::string ScenarioYear::summary() const {
     std::ostringstream s;
     s << "year " << year << ": " << seconds << " s, slowest turn " << slowestTurnSeconds * 1000 << " ms on "
-      << dateText(slowestTurnDate) << " (" << slowestTurnRan << "); bands " << activeBands << " active, " << signedBands << " signed, " << newBands
+      << dateText(slowestTurnDate) << " (" << slowestTurnRan << "), most CPU " << mostCpuTurnSeconds * 1000 << " ms on " << dateText(mostCpuTurnDate) << "; bands " << activeBands << " active, " << signedBands << " signed, " << newBands
       << " new, " << retiredBands << " retired; artists +" << newArtists << "; rival signings " << rivalSignings
       << "; released " << albumsReleased << " albums, " << singlesReleased << " singles; gigs " << gigs
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
@@ -601,6 +603,13 @@ void addRivalBooks(Game& g, ScenarioYear& y) {
     }
 }
 
+// The CPU time this thread has used.
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 Long ukWeekSales(Game& g) {
     Long total = 0;
     DiscRecord d;
@@ -666,8 +675,14 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             const bool monthRolls = dom == 1 || (monthOf(before) == 12 && dom == 31);
             const int retiredBefore = settings.checkInvariants && dom == 20 ? retiredBandCount(*g) : 0;
             const auto turnStart = Clock::now();
+            const double cpuStart = threadCpuSeconds();
             advanceDay(*g);
             const double turn = std::chrono::duration<double>(Clock::now() - turnStart).count();
+            const double cpu = threadCpuSeconds() - cpuStart;
+            if (cpu > y.mostCpuTurnSeconds) {
+                y.mostCpuTurnSeconds = cpu;
+                y.mostCpuTurnDate = before;
+            }
             if (turn > y.slowestTurnSeconds) {
                 y.slowestTurnSeconds = turn;
                 y.slowestTurnDate = before;

@@ -145,6 +145,11 @@ struct ScenarioYear {
     double slowestTurnSeconds = 0;
     Date slowestTurnDate;
     std::string slowestTurnRan;  // the schedule entries of that day, by type
+    // The turn that took the most CPU time of this thread (the kernel's work
+    // for it included, waits for a busy machine not): on a shared machine the
+    // figure a turn's own work is judged by.
+    double mostCpuTurnSeconds = 0;
+    Date mostCpuTurnDate;
     int activeBands = 0;
     int signedBands = 0;
     int newBands = 0;

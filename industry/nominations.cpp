@@ -18,19 +18,6 @@ namespace vm {
 namespace {
 
 template <class R>
-std::vector<R> readAll(Game& g, int fileNo) {
-    std::vector<R> out;
-    const std::int32_t next = nextRecord(g, fileNo);
-    out.reserve(static_cast<std::size_t>(next > 1 ? next - 1 : 0));
-    for (std::int32_t n = 1; n < next; ++n) {
-        R r;
-        g.store.read(fileNo, n, r);
-        out.push_back(r);
-    }
-    return out;
-}
-
-template <class R>
 const R* byId(const std::vector<R>& all, Long id) {
     if (id < 1 || id > static_cast<Long>(all.size())) return nullptr;
     return &all[static_cast<std::size_t>(id - 1)];
@@ -111,7 +98,7 @@ Byte placesOf(const AwardRecord& a) { return static_cast<Byte>(std::min<int>(a.n
 }  // namespace
 
 const std::vector<BandRecord>& NominationPool::allBands(Game& g) {
-    if (!bands) bands = readAll<BandRecord>(g, kBandFile);
+    if (!bands) bands = g.store.readAll<BandRecord>(kBandFile);
     return *bands;
 }
 const ArtistRecord* NominationPool::artist(Game& g, Long id) {
@@ -137,6 +124,13 @@ void shiftNominees(NomineeList& list, Byte place, Byte count) {
         list.places[static_cast<std::size_t>(p)] = list.places[static_cast<std::size_t>(p - 1)];
 }
 
+bool nomineeEnters(const NomineeList& list, Byte count, Byte score) {
+    const int places = std::min<int>(count, AwardRecord::kMaxNominees);
+    for (int p = 0; p < places; ++p)
+        if (list.places[static_cast<std::size_t>(p)].score < score) return true;
+    return false;
+}
+
 void insertNominee(NomineeList& list, Byte count, Byte score, Long id, const std::string& caption) {
     const int places = std::min<int>(count, AwardRecord::kMaxNominees);
     for (int p = 0; p < places; ++p) {
@@ -153,9 +147,12 @@ void nominateArtists(Game& g, NominationPool& pool, NomineeList& list) {
     AwardRecord& award = g.buf.award;
     AwardTest t{g, pool, award};
     const Byte places = placesOf(award);
-    // A retired artist, or one of a retired band, is told by two fields.
+    // A retired artist, or one of a retired band, is told by two fields, and
+    // one of another style or controversy by two more.
     static const long kRetiredAt = fieldOffset<ArtistRecord>("retired");
     static const long kBandAt = fieldOffset<ArtistRecord>("bandId");
+    static const long kStyleAt = fieldOffset<ArtistRecord>("styleId");
+    static const long kControversyAt = fieldOffset<ArtistRecord>("controversy");
     const RecordFile& artists = g.store.file(kArtistFile);
     const std::int32_t next = artists.nextRecord();
     ArtistRecord a;
@@ -167,8 +164,10 @@ void nominateArtists(Game& g, NominationPool& pool, NomineeList& list) {
             band = pool.band(g, bandId);
             if (band && band->retired) continue;
         }
+        if (!t.style(artists.readField<Byte>(n, kStyleAt)) || !t.controversy(artists.readField<Byte>(n, kControversyAt)))
+            continue;
         artists.read(n, a);
-        if (!t.style(a.styleId) || !t.controversy(a.controversy) || !t.artistPasses(a)) continue;
+        if (!t.artistPasses(a)) continue;
         Byte attribute = 0;
         switch (award.criterion) {
             case 0: attribute = a.ability; break;
@@ -180,7 +179,9 @@ void nominateArtists(Game& g, NominationPool& pool, NomineeList& list) {
         Byte b = 0;
         if (band) b = t.bandPopularity(*band);
         else if (a.bandId <= 0 && pool.territory >= 0) b = a.reputation[static_cast<std::size_t>(pool.territory)];
-        insertNominee(list, places, t.blend(attribute, b), a.id, a.forename.str() + " " + a.surname.str());
+        const Byte score = t.blend(attribute, b);
+        // The caption is made only for an artist who enters the list.
+        if (nomineeEnters(list, places, score)) insertNominee(list, places, score, a.id, a.forename.str() + " " + a.surname.str());
     }
     copyNominees(list, award);
 }

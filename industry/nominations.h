@@ -59,6 +59,8 @@ Byte blendNomineeScore(Byte weight, Byte a, Byte b);
 // (the last drops out). A score not above any place's is not entered, so of
 // equal scores the one offered first stays ahead and a score of 0 never enters.
 void insertNominee(NomineeList& list, Byte count, Byte score, Long id, const std::string& caption);
+// Whether insertNominee would give a place to that score.
+bool nomineeEnters(const NomineeList& list, Byte count, Byte score);
 // Moves the entries of places `place` to count - 2 one place down.
 void shiftNominees(NomineeList& list, Byte place, Byte count);
 

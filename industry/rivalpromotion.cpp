@@ -75,11 +75,16 @@ std::vector<PromotionCandidate> listPromotionOutlets(Game& g, Byte territory) {
     std::vector<PromotionCandidate> out;
     const BandRecord& band = g.buf.band;
     const std::int32_t next = nextRecord(g, kMediaFile);
+    // The outlets of other territories are passed over unread.
+    const std::vector<std::int8_t>& reaches = outletTerritories(g);
+    std::int32_t lastRead = 0;
     for (std::int32_t n = 1; n < next; ++n) {
-        g.store.read(kMediaFile, n, g.buf.media);
-        const MediaRecord& m = g.buf.media;
-        const int reached = outletTerritory(g);
+        const int reached = reaches[static_cast<std::size_t>(n - 1)];
         if (reached != -1 && reached != territory) continue;
+        g.store.read(kMediaFile, n, g.buf.media);
+        lastRead = n;
+        const MediaRecord& m = g.buf.media;
+        outletTerritory(g);  // its country into the country buffer
         if (band.controversy < m.controversyMin || band.controversy > m.controversyMax) continue;
         if (m.styleId != 0 && !styleWithin(g, m.styleId, band.styleId)) continue;
         if (!hasPublicationDays(m)) continue;
@@ -109,6 +114,11 @@ std::vector<PromotionCandidate> listPromotionOutlets(Game& g, Byte territory) {
             if (offered(kLargeArticleMinimum)) consider(kLargeArticle, interviewScore(g));
         }
         if (best > 0) out.push_back({static_cast<Integer>(n), best, bestKind});
+    }
+    // The media and country buffers as a walk of every outlet leaves them.
+    if (lastRead != next - 1) {
+        g.store.read(kMediaFile, next - 1, g.buf.media);
+        outletTerritory(g);
     }
     return out;
 }

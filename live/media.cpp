@@ -54,11 +54,59 @@ Byte kindReach(const MediaRecord& media, Byte kind) {
 
 bool isBroadcast(const MediaRecord& media) { return media.mediaType == kRadioShow || media.mediaType == kTvShow; }
 
+namespace {
+
+// The territory an outlet of that scope in that country reaches (outletTerritory).
+int territoryReached(Byte scope, const CountryRecord& country) {
+    if (scope == kInternational) return -1;
+    const int t = territoryOfCountry(country.continent.str(), country.name.str());
+    return t < 0 ? -2 : t;
+}
+
+}  // namespace
+
 int outletTerritory(Game& g) {
     if (!g.store.tryRead(kCountryFile, g.buf.media.countryId, g.buf.country)) g.buf.country = CountryRecord{};
-    if (g.buf.media.scope == kInternational) return -1;
-    const int t = territoryOfCountry(g.buf.country.continent.str(), g.buf.country.name.str());
-    return t < 0 ? -2 : t;
+    return territoryReached(g.buf.media.scope, g.buf.country);
+}
+
+const std::vector<std::int8_t>& outletTerritories(Game& g) {
+    static const long kScopeAt = fieldOffset<MediaRecord>("scope");
+    static const long kCountryAt = fieldOffset<MediaRecord>("countryId");
+    Game::OutletReach& c = g.outletReach;
+    if (!g.store.isOpen(kMediaFile)) {
+        c = Game::OutletReach{};
+        return c.territory;
+    }
+    const RecordFile& media = g.store.file(kMediaFile);
+    const bool countriesOpen = g.store.isOpen(kCountryFile);
+    const std::uint64_t countries = countriesOpen ? g.store.file(kCountryFile).identity() : 0;
+    const std::uint64_t countriesSeen = countriesOpen ? g.store.file(kCountryFile).changes() : 0;
+    const auto reach = [&](std::int32_t n) {
+        CountryRecord country;
+        if (!g.store.tryRead(kCountryFile, media.readField<Byte>(n, kCountryAt), country)) country = CountryRecord{};
+        return static_cast<std::int8_t>(territoryReached(media.readField<Byte>(n, kScopeAt), country));
+    };
+    const auto known = static_cast<std::int32_t>(c.territory.size());
+    const auto recount = [&] {
+        c.territory.clear();
+        for (std::int32_t n = 1; n < media.nextRecord(); ++n) c.territory.push_back(reach(n));
+    };
+    if (media.identity() != c.media || countries != c.countries || countriesSeen != c.countriesSeen ||
+        media.nextRecord() - 1 < known) {
+        recount();
+    } else if (media.changes() != c.mediaSeen) {
+        const bool followed = media.forEachWriteSince(c.mediaSeen, [&](std::int32_t n) {
+            if (n <= known) c.territory[static_cast<std::size_t>(n - 1)] = reach(n);
+        });
+        if (!followed) recount();
+        for (auto n = static_cast<std::int32_t>(c.territory.size()) + 1; n < media.nextRecord(); ++n) c.territory.push_back(reach(n));
+    }
+    c.media = media.identity();
+    c.mediaSeen = media.changes();
+    c.countries = countries;
+    c.countriesSeen = countriesSeen;
+    return c.territory;
 }
 
 Byte popularityAtOutlet(Game& g) {

@@ -4,6 +4,9 @@
 // potential, and the handler that runs a booked appearance on its day.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "recordstore/codec.h"
 #include "recordstore/records.h"
 
@@ -54,6 +57,11 @@ bool isBroadcast(const MediaRecord& media);
 // country read into the country buffer; -1 for an international outlet
 // (every territory) and -2 when its country maps to no territory.
 int outletTerritory(Game& g);
+// The territory each outlet of the media file reaches, as outletTerritory
+// answers it, by record number - 1; no buffer is touched. Kept in the game
+// while the media and country files stand: campaigns ask it of every outlet
+// for each territory of each release.
+const std::vector<std::int8_t>& outletTerritories(Game& g);
 // The band buffer's popularity at the media buffer's outlet: its world
 // figure for an international outlet, otherwise its popularity in the
 // territory of the outlet's country (0 when that maps to no territory).

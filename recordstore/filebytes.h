@@ -11,6 +11,7 @@ namespace vm {
 // (in large pages where the system offers them) rather than a page at a time
 // as they are first touched, and bytes about to be read over are not zeroed
 // first. Loading a long game's files puts tens of megabytes in memory at once.
+// A mapped block grows where it lies, without copying what it holds.
 class FileBytes {
 public:
     FileBytes() = default;
@@ -48,6 +49,7 @@ private:
     unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t reserved_ = 0;  // a mapped block's addresses (0: from the heap)
 };
 
 }  // namespace vm

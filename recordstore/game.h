@@ -15,6 +15,7 @@
 #include "recordstore/buffers.h"
 #include "recordstore/clock.h"
 #include "recordstore/folders.h"
+#include "recordstore/pagedtable.h"
 #include "recordstore/random.h"
 #include "recordstore/recordindex.h"
 #include "recordstore/recordstore.h"
@@ -74,6 +75,14 @@ struct Game {
     } byBand;
     // The titles the discs hold, for the album-name search.
     TextIndex discTitles{DiscRecord::kFile, fieldOffset<DiscRecord>("title"), decltype(DiscRecord::title)::size()};
+    // The territory each media outlet reaches (as outletTerritory answers it),
+    // by record number - 1, kept while the media and country files stand.
+    struct OutletReach {
+        std::uint64_t media = 0, mediaSeen = 0, countries = 0, countriesSeen = 0;
+        std::vector<std::int8_t> territory;
+    } outletReach;
+    // The names the bands hold, for the band-name search.
+    TextIndex bandNames{BandRecord::kFile, fieldOffset<BandRecord>("name"), decltype(BandRecord::name)::size()};
 
     // Which bands a day's schedule makes busy, by day, kept while the day
     // record and every entry, gig, tour and festival record its answers were
@@ -102,6 +111,7 @@ struct Game {
         // only these (and what is read through them) afresh.
         std::vector<std::pair<std::uint8_t, Long>> unnoted;
         std::vector<std::pair<Integer, Long>> firstEntry;     // band -> the first entry making it busy
+        std::vector<std::uint32_t> firstAt;                   // the place in items of each first entry
         std::vector<std::uint16_t> slots;                     // by hash of band: its place in firstEntry + 1 (0: none)
         Long lastGig = 0;       // the gig of the day's last gig, travel or rest day (when readGig)
         Long lastFestival = 0;  // the festival the day read last (when readFestival)
@@ -113,9 +123,9 @@ struct Game {
         // the writes seen and, by record number, the days whose answers read
         // the record and the bytes they read of it.
         struct Watch {
-            std::vector<std::vector<long>> days;
-            std::vector<long> only;  // entries: the one day that read it (or none, or several)
-            std::vector<unsigned char> bytes;
+            PagedTable<std::vector<long>> days;
+            PagedTable<long> only;  // entries: the one day that read it (or none, or several)
+            PagedRows bytes;
             // The days whose answers read a record past the end of the file
             // and past the tables (it read as zeros): the tables are sized by
             // the records the file holds, not by a number read from a record.
@@ -129,6 +139,9 @@ struct Game {
             std::uint64_t seen = 0;
         };
         std::unordered_map<std::uint64_t, YearFileSeen> yearFiles;
+        // Each year's file as last used (year, identity): the answers read it
+        // where it is held, current or kept aside, without making it current.
+        std::vector<std::pair<int, std::uint64_t>> yearHeld;
         std::vector<Long> dayIds;  // the day record being compared
         std::size_t readerCount = 0;
         std::unordered_map<long, BusyDay> days;

@@ -81,8 +81,8 @@ void RecordIndex::remove(std::int32_t n, Integer key) {
     if (it != list.end() && *it == n) list.erase(it);
 }
 
-bool TextIndex::holds(const RecordStore& store, std::string_view text) {
-    if (!store.isOpen(fileNo_)) return false;
+int TextIndex::count(const RecordStore& store, std::string_view text) {
+    if (!store.isOpen(fileNo_)) return 0;
     const RecordFile& f = store.file(fileNo_);
     const auto known = static_cast<std::int32_t>(fields_.size() / width_);
     if (f.identity() != identity_ || f.nextRecord() - 1 < known) {
@@ -94,7 +94,8 @@ bool TextIndex::holds(const RecordStore& store, std::string_view text) {
         for (std::int32_t n = static_cast<std::int32_t>(fields_.size() / width_) + 1; n < f.nextRecord(); ++n) recheck(f, n);
     }
     seen_ = f.changes();
-    return counts_.find(text) != counts_.end();
+    const auto it = counts_.find(text);
+    return it == counts_.end() ? 0 : it->second;
 }
 
 void TextIndex::rebuild(const RecordFile& f) {
@@ -112,7 +113,7 @@ void TextIndex::recheck(const RecordFile& f, std::int32_t n) {
         fields_.resize(at + width_);
         for (std::size_t k = from; k < fields_.size(); k += width_) {
             f.readBytes(static_cast<std::int32_t>(k / width_ + 1), static_cast<std::size_t>(offset_), fields_.data() + k, width_);
-            count(std::string_view(fields_.data() + k, width_), 1);
+            tally(std::string_view(fields_.data() + k, width_), 1);
         }
         return;
     }
@@ -120,12 +121,12 @@ void TextIndex::recheck(const RecordFile& f, std::int32_t n) {
     f.readBytes(n, static_cast<std::size_t>(offset_), now_.data(), width_);
     char* was = fields_.data() + at;
     if (std::memcmp(now_.data(), was, width_) == 0) return;
-    count(std::string_view(was, width_), -1);
+    tally(std::string_view(was, width_), -1);
     std::memcpy(was, now_.data(), width_);
-    count(std::string_view(was, width_), 1);
+    tally(std::string_view(was, width_), 1);
 }
 
-void TextIndex::count(std::string_view field, int by) {
+void TextIndex::tally(std::string_view field, int by) {
     const std::string_view text = trimmedView(field);
     auto it = counts_.find(text);
     if (it == counts_.end()) it = counts_.emplace(std::string(text), 0).first;

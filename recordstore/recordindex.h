@@ -58,12 +58,14 @@ public:
     TextIndex(int fileNo, long textOffset, std::size_t width) : fileNo_(fileNo), offset_(textOffset), width_(width) {}
 
     // Whether the field of some record, trimmed, is `text`; false when the file is not open.
-    bool holds(const RecordStore& store, std::string_view text);
+    bool holds(const RecordStore& store, std::string_view text) { return count(store, text) > 0; }
+    // The number of records whose field, trimmed, is `text`; 0 when the file is not open.
+    int count(const RecordStore& store, std::string_view text);
 
 private:
     void rebuild(const RecordFile& f);
     void recheck(const RecordFile& f, std::int32_t n);
-    void count(std::string_view field, int by);
+    void tally(std::string_view field, int by);
 
     struct Hash {
         using is_transparent = void;

@@ -120,6 +120,14 @@ bool RecordStore::holds(int fileNo, const std::filesystem::path& path) const {
     return false;
 }
 
+const RecordFile* RecordStore::held(int fileNo, std::uint64_t identity) const {
+    if (isOpen(fileNo) && files_[static_cast<std::size_t>(fileNo)]->identity() == identity)
+        return files_[static_cast<std::size_t>(fileNo)].get();
+    for (const auto& k : kept_)
+        if (k.first == fileNo && k.second->identity() == identity) return k.second.get();
+    return nullptr;
+}
+
 void RecordStore::notOpen(int fileNo) {
     throw std::logic_error("record file " + std::to_string(fileNo) + " is not open");
 }

@@ -64,6 +64,9 @@ public:
     }
     // Whether the file at `path` is open under the number, current or kept aside.
     bool holds(int fileNo, const std::filesystem::path& path) const;
+    // The file of that identity (RecordFile::identity) open under the number,
+    // current or kept aside; null when it is not.
+    const RecordFile* held(int fileNo, std::uint64_t identity) const;
     // The open file under a number; raises std::logic_error when it is not open.
     // (Asked for on every record read and write: the test is made here.)
     RecordFile& file(int fileNo) {
@@ -78,6 +81,14 @@ public:
     std::int32_t nextRecord(int fileNo) const { return file(fileNo).nextRecord(); }
     template <class R> void read(int fileNo, std::int32_t n, R& r) const { file(fileNo).read(n, r); }
     template <class R> void write(int fileNo, std::int32_t n, const R& r) { file(fileNo).write(n, r); }
+    // Every record of an open file, record n at index n - 1.
+    template <class R> std::vector<R> readAll(int fileNo) const {
+        std::vector<R> out;
+        const std::int32_t next = nextRecord(fileNo);
+        out.reserve(static_cast<std::size_t>(next > 1 ? next - 1 : 0));
+        for (std::int32_t n = 1; n < next; ++n) read(fileNo, n, out.emplace_back());
+        return out;
+    }
     // Reads record n when the file is open and holds it; false (and r untouched) otherwise.
     template <class R> bool tryRead(int fileNo, std::int64_t n, R& r) const {
         if (n < 1 || !isOpen(fileNo) || n >= file(fileNo).nextRecord()) return false;

@@ -26,13 +26,21 @@ void addThisYearsBirthdays(Game& g) {
     ArtistRecord& a = g.buf.artist;
     std::vector<ScheduleEntry> birthdays;
     birthdays.reserve(static_cast<std::size_t>(last));
+    // Each artist is told by the birth date, read without the rest of the
+    // record; the artist buffer is left on the last artist, as a walk leaves it.
+    static const long kBornAt = fieldOffset<ArtistRecord>("birthDate");
+    const RecordFile& artists = g.store.file(kArtistFile);
     for (std::int32_t n = 1; n < last; ++n) {
-        g.store.read(kArtistFile, n, a);
-        if (!isDateSet(a.birthDate)) {
-            a.birthDate = randomBirthday(g, a.age);
-            g.store.write(kArtistFile, n, a);
+        Date birthDate = artists.readField<Date>(n, kBornAt);
+        if (!isDateSet(birthDate) || n == last - 1) {
+            g.store.read(kArtistFile, n, a);
+            if (!isDateSet(a.birthDate)) {
+                a.birthDate = randomBirthday(g, a.age);
+                g.store.write(kArtistFile, n, a);
+            }
+            birthDate = a.birthDate;
         }
-        const Ymd born = toYmd(a.birthDate);
+        const Ymd born = toYmd(birthDate);
         ScheduleEntry& e = birthdays.emplace_back();
         e.entryType = kArtistBirthday;
         // dateSerial runs 29 February on into 1 March in a common year.

@@ -247,10 +247,10 @@ void scheduleSigning(Game& g) {
 }
 
 void cancelBandOffers(Game& g, Integer bandId) {
-    const Long n = nextRecord(g, kOfferFile);
-    for (Long r = 1; r < n; ++r) {
+    // The band's offers, in record order, found without walking the file.
+    const std::vector<std::int32_t> offers = g.byBand.offers.records(g.store, bandId);
+    for (const std::int32_t r : offers) {
         g.store.read(kOfferFile, r, g.buf.offer);
-        if (g.buf.offer.bandId != bandId) continue;
         g.buf.offer.bandId = -1;
         g.store.write(kOfferFile, r, g.buf.offer);
     }

@@ -1,6 +1,7 @@
 #include "talent/generation.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,17 @@ int drawByChance(Game& g, const std::vector<Byte>& chances) {
     return first == chances.end() ? -1 : static_cast<int>(first - chances.begin());
 }
 
+// Whether a name's nationalities list the nationality.
+bool listsNationality(const std::array<Byte, 5>& nations, Integer nationality) {
+    return std::find(nations.begin(), nations.end(), nationality) != nations.end();
+}
+
+// Whether a forename of that gender and those nationalities fits: the gender
+// asked and, unless the nationality is 0 (any), one of its nationalities.
+bool nameFits(bool male, const std::array<Byte, 5>& nations, Integer nationality, bool isMale) {
+    return male == isMale && (nationality == 0 || listsNationality(nations, nationality));
+}
+
 // Record Int((count - 1) x Rnd + 1): 1 to count - 1, so the last record is
 // never drawn (record 1 when it is the only one).
 std::int32_t drawNameRecord(Game& g, std::int32_t count) { return 1 + g.rng.below(count - 1); }
@@ -94,10 +106,19 @@ void drawForename(Game& g, Integer nationality, bool isMale) {
         f = ForenameRecord{};
         return;
     }
+    // A draw is told by its gender and nationalities, read without the rest
+    // of the record; the one taken is read whole.
+    static const long kMaleAt = fieldOffset<ForenameRecord>("isMale");
+    static const long kNationsAt = fieldOffset<ForenameRecord>("nationalityIds");
+    const RecordFile& file = g.store.file(ForenameRecord::kFile);
     for (int draw = 1; draw <= kMaxGenerationDraws; ++draw) {
-        g.store.read(ForenameRecord::kFile, drawNameRecord(g, count), f);
-        if (forenameFits(g, nationality, isMale)) return;
-        if (draw >= 1000 && static_cast<bool>(f.isMale) == isMale) return;
+        const std::int32_t n = drawNameRecord(g, count);
+        const bool male = static_cast<bool>(file.readField<Boolean16>(n, kMaleAt));
+        const bool fits = nameFits(male, file.readField<std::array<Byte, 5>>(n, kNationsAt), nationality, isMale);
+        if (fits || (draw >= 1000 && male == isMale)) {
+            g.store.read(ForenameRecord::kFile, n, f);
+            return;
+        }
     }
     // No drawable forename of the gender: the first of the gender in the
     // file, else the first forename.
@@ -115,10 +136,15 @@ void drawSurname(Game& g, Integer nationality) {
         s = SurnameRecord{};
         return;
     }
+    // As a forename is drawn: the record read whole is the one the draws end on.
+    static const long kNationsAt = fieldOffset<SurnameRecord>("nationalityIds");
+    const RecordFile& file = g.store.file(SurnameRecord::kFile);
+    std::int32_t n = 0;
     for (int draw = 1; draw <= 1000; ++draw) {
-        g.store.read(SurnameRecord::kFile, drawNameRecord(g, count), s);
-        if (surnameFits(g, nationality)) return;
+        n = drawNameRecord(g, count);
+        if (listsNationality(file.readField<std::array<Byte, 5>>(n, kNationsAt), nationality)) break;
     }
+    g.store.read(SurnameRecord::kFile, n, s);
 }
 
 void writeArtist(Game& g) { g.store.write(ArtistRecord::kFile, g.buf.artist.id, g.buf.artist); }
@@ -316,13 +342,20 @@ Integer pickNationality(Game& g, Byte countryId, bool soloAct) {
     const bool stays = g.rng.below(100) < 70;
     if (stays || soloAct) return countryId;
     // The country's links, read both ways (at most 100).
+    // Each link is told by its two countries; the link buffer is left on the
+    // last record the walk reached.
+    static const long kCountryAt = fieldOffset<NationLinkRecord>("countryId");
+    static const long kLinkedAt = fieldOffset<NationLinkRecord>("linkedCountryId");
     std::vector<NationLinkRecord> links;
-    const std::int32_t next = nextRecord(g, NationLinkRecord::kFile);
+    const RecordFile& file = g.store.file(NationLinkRecord::kFile);
+    const std::int32_t next = file.nextRecord();
+    std::int32_t reached = 0;
     for (std::int32_t n = 1; n < next && links.size() < 100; ++n) {
-        g.store.read(NationLinkRecord::kFile, n, g.buf.nationLink);
-        if (g.buf.nationLink.countryId == countryId || g.buf.nationLink.linkedCountryId == countryId)
-            links.push_back(g.buf.nationLink);
+        reached = n;
+        if (file.readField<Byte>(n, kCountryAt) != countryId && file.readField<Byte>(n, kLinkedAt) != countryId) continue;
+        file.read(n, links.emplace_back());
     }
+    if (reached > 0) file.read(reached, g.buf.nationLink);
     const bool any = std::any_of(links.begin(), links.end(), [](const NationLinkRecord& l) { return l.chance > 0; });
     if (!any) return countryId;
     for (int draw = 0; draw < kMaxGenerationDraws; ++draw) {
@@ -334,15 +367,10 @@ Integer pickNationality(Game& g, Byte countryId, bool soloAct) {
 
 bool forenameFits(Game& g, Integer nationalityId, bool isMale) {
     const ForenameRecord& f = g.buf.forename;
-    if (static_cast<bool>(f.isMale) != isMale) return false;
-    if (nationalityId == 0) return true;
-    return std::find(f.nationalityIds.begin(), f.nationalityIds.end(), nationalityId) != f.nationalityIds.end();
+    return nameFits(static_cast<bool>(f.isMale), f.nationalityIds, nationalityId, isMale);
 }
 
-bool surnameFits(Game& g, Integer nationalityId) {
-    const auto& ids = g.buf.surname.nationalityIds;
-    return std::find(ids.begin(), ids.end(), nationalityId) != ids.end();
-}
+bool surnameFits(Game& g, Integer nationalityId) { return listsNationality(g.buf.surname.nationalityIds, nationalityId); }
 
 void generateName(Game& g, Byte mode) {
     const bool artist = mode == 1;
@@ -500,48 +528,26 @@ std::string pickBandName(Game& g) {
         if (band.memberCount < 1 || !g.store.tryRead(ArtistRecord::kFile, band.memberIds[0], g.buf.artist)) return {};
         return g.buf.artist.forename.str() + " " + g.buf.artist.surname.str();
     }
-    // Whether a name is taken by any band, this band's own included. A long
-    // game holds thousands of bands and drains the pool of names, so every
-    // band's name field is read once for the call, as stored (padded with
-    // blanks), with its hash; a draw is padded alike and looked up by hash.
+    // Whether a name is taken by any band, this band's own included: the
+    // names compared trimmed, a draw cut to the width of a band's name. The
+    // band's stored record (when it has one) stands for the band as it is in
+    // the buffer. The bands' names are counted by the game's index: a long
+    // game holds thousands of bands and drains the pool of names.
     static const long nameAt = fieldOffset<BandRecord>("name");
     static constexpr std::size_t nameWidth = decltype(BandRecord::name)::size();
-    const auto padded = [](std::string_view n) {
-        std::string p(trimmedView(n.substr(0, std::min(n.size(), nameWidth))));
-        p.resize(nameWidth, ' ');
-        return p;
-    };
-    const std::hash<std::string_view> hashOf;
-    const std::string own = padded(band.name.str());
-    std::string fields;               // every other band's name field, end to end
-    std::vector<std::size_t> hashes;  // and its hash
-    bool gathered = false;
+    const auto cut = [](std::string_view n) { return trimmedView(n.substr(0, std::min(n.size(), nameWidth))); };
+    const std::string ownName = band.name.str();
+    const std::string_view own = cut(ownName);
+    const RecordFile& bandFile = g.store.file(BandRecord::kFile);
+    std::array<char, nameWidth> stored{};
+    const bool hasRecord = band.id >= 1 && band.id < bandFile.nextRecord();
+    if (hasRecord) bandFile.readBytes(band.id, static_cast<std::size_t>(nameAt), stored.data(), nameWidth);
+    const std::string_view storedName = trimmedView(std::string_view(stored.data(), nameWidth));
     const auto isTaken = [&](std::string_view candidate) {
-        const std::string p = padded(candidate);
-        if (p == own) return true;
-        if (!gathered) {
-            gathered = true;
-            const RecordFile& bandFile = g.store.file(BandRecord::kFile);
-            const std::size_t bands = static_cast<std::size_t>(bandFile.nextRecord() - 1);
-            fields.resize(bands * nameWidth);
-            hashes.resize(bands);
-            for (std::size_t i = 0; i < bands; ++i) {
-                char* at = fields.data() + i * nameWidth;
-                const std::int32_t n = static_cast<std::int32_t>(i + 1);
-                if (n == band.id) {
-                    own.copy(at, nameWidth);
-                } else {
-                    bandFile.readBytes(n, static_cast<std::size_t>(nameAt), at, nameWidth);
-                    // A name not padded with plain blanks is padded so.
-                    if (at[nameWidth - 1] != ' ') padded(std::string_view(at, nameWidth)).copy(at, nameWidth);
-                }
-                hashes[i] = hashOf(std::string_view(at, nameWidth));
-            }
-        }
-        const std::size_t h = hashOf(p);
-        for (std::size_t i = 0; i < hashes.size(); ++i)
-            if (hashes[i] == h && std::string_view(fields.data() + i * nameWidth, nameWidth) == p) return true;
-        return false;
+        const std::string_view name = cut(candidate);
+        if (name == own) return true;
+        const int holders = g.bandNames.count(g.store, name) - (hasRecord && storedName == name ? 1 : 0);
+        return holders > 0;
     };
     BandNameRecord& name = g.buf.bandName;
     for (int tries = 1;; ++tries) {

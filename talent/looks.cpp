@@ -71,23 +71,25 @@ LookTable::LookTable(Game& g) {
     const std::int32_t looks = std::min(nextRecord(g, LookRecord::kFile), std::int32_t{256});
     looks_.resize(static_cast<std::size_t>(std::max(looks, 1)));
     for (std::int32_t n = 1; n < looks; ++n) g.store.read(LookRecord::kFile, n, looks_[static_cast<std::size_t>(n)]);
-    // The first link of a look and a style gives the bonus; later ones are ignored.
-    bonus_.assign(looks_.size() * 256, 0);
-    std::vector<bool> linked(bonus_.size(), false);
-    const std::int32_t links = nextRecord(g, LookStyleLinkRecord::kFile);
-    LookStyleLinkRecord link;
-    for (std::int32_t n = 1; n < links; ++n) {
-        g.store.read(LookStyleLinkRecord::kFile, n, link);
+    // The first link of a look and a style gives the bonus; later ones are
+    // ignored. The table runs to the highest style any link names.
+    std::vector<LookStyleLinkRecord> links(static_cast<std::size_t>(std::max(nextRecord(g, LookStyleLinkRecord::kFile) - 1, 0)));
+    styles_ = 1;
+    for (std::size_t n = 0; n < links.size(); ++n) {
+        g.store.read(LookStyleLinkRecord::kFile, static_cast<std::int32_t>(n + 1), links[n]);
+        styles_ = std::max<std::size_t>(styles_, std::size_t{links[n].styleId} + 1);
+    }
+    bonus_.assign(looks_.size() * styles_, kNoLink);
+    for (const LookStyleLinkRecord& link : links) {
         if (link.lookId < 1 || link.lookId >= looks_.size()) continue;
-        const std::size_t k = std::size_t{link.lookId} * 256 + link.styleId;
-        if (linked[k]) continue;
-        linked[k] = true;
-        bonus_[k] = link.bonus;
+        int& bonus = bonus_[std::size_t{link.lookId} * styles_ + link.styleId];
+        if (bonus == kNoLink) bonus = link.bonus;
     }
 }
 
 Integer LookTable::scoreWithBonus(const ArtistRecord& a, std::size_t look) const {
-    return clampScore(baseScore(a, looks_[look]) + bonus_[look * 256 + a.styleId]);
+    const int bonus = a.styleId < styles_ ? bonus_[look * styles_ + a.styleId] : kNoLink;
+    return clampScore(baseScore(a, looks_[look]) + (bonus == kNoLink ? 0 : bonus));
 }
 
 Integer LookTable::score(const ArtistRecord& a, Byte lookId) const {

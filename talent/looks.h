@@ -33,8 +33,10 @@ public:
 
 private:
     Integer scoreWithBonus(const ArtistRecord& a, std::size_t look) const;
+    static constexpr int kNoLink = -1;
     std::vector<LookRecord> looks_;  // by record number; entry 0 unused
-    std::vector<int> bonus_;         // look x 256 + style: the first link's bonus
+    std::size_t styles_ = 1;         // the styles the links name: 0 to the highest
+    std::vector<int> bonus_;         // look x styles_ + style: the first link's bonus, kNoLink for none
 };
 
 // The score of the look in the look buffer for the artist in the artist buffer.

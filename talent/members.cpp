@@ -82,6 +82,24 @@ void splitDiscIncome(Game& g, Currency amount) {
     const DiscRecord disc = g.buf.disc;
     const double value = amount.toDouble();
     const int tracks = std::min<int>(disc.trackCount, DiscRecord::kMaxTracks);
+    const int members = memberSlots(band);
+    // Nothing to pay (a disc that sold nothing this week): every member would
+    // be written as he stands. The buffers are left as paying would leave
+    // them: the last member who can be read, and the disc's last track's song.
+    if (value == 0) {
+        bool paidOne = false;
+        for (int k = members - 1; k >= 0 && !paidOne; --k)
+            paidOne = g.store.tryRead(kArtistFile, band.memberIds[static_cast<std::size_t>(k)], g.buf.artist);
+        if (!paidOne || !g.store.isOpen(kSongFile)) return;
+        const RecordFile& songs = g.store.file(kSongFile);
+        for (int i = tracks - 1; i >= 0; --i) {
+            const Long song = disc.songIds[static_cast<std::size_t>(i)];
+            if (song < 1 || song >= songs.nextRecord()) continue;
+            g.store.read(kSongFile, song, g.buf.song);
+            return;
+        }
+        return;
+    }
     std::array<int, BandRecord::kMaxMembers> written{};
 
     // The writer of each track, read once (0 for a track whose song cannot be read).
@@ -100,7 +118,6 @@ void splitDiscIncome(Game& g, Currency amount) {
 
     // Each member's songs on the disc (a member paid has an id of 1 or more:
     // a track without a song counts for no one).
-    const int members = memberSlots(band);
     for (int k = 0; k < members; ++k)
         for (int i = 0; i < tracks; ++i)
             if (writers[static_cast<std::size_t>(i)] == band.memberIds[static_cast<std::size_t>(k)])

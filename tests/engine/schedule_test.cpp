@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include <sys/resource.h>
@@ -103,6 +104,35 @@ TEST_F(ScheduleTest, EntriesAreListedOnTheirDayInTheOrderAdded) {
     EXPECT_EQ(back.ownId, 2);
     EXPECT_EQ(back.entryType, kReleaseDay);
     EXPECT_EQ(day(dateSerial(2004, 8, 11)).count, 1);
+}
+
+// Filed together, entries are numbered in the order given and each day lists
+// its own in that order, as filed one by one: days of a few years (put in
+// place by counting) and days years apart (sorted) alike.
+TEST_F(ScheduleTest, EntriesFiledTogetherAreNumberedAndListedAsOneByOne) {
+    const Date days[] = {dateSerial(2005, 3, 1), aug10, dateSerial(2004, 12, 31), aug10, dateSerial(2005, 3, 1),
+                         dateSerial(2004, 8, 4), dateSerial(2005, 1, 1), aug10};
+    for (const Date far : {dateSerial(2006, 2, 2), dateSerial(2010, 2, 2)}) {
+        SCOPED_TRACE(yearOf(far));
+        const std::int32_t first = nextRecord(g(), kScheduleFile);
+        std::vector<ScheduleEntry> batch;
+        for (const Date d : days) batch.push_back(entry(kScoutingReport, d));
+        batch.push_back(entry(kScoutingReport, far));
+        ASSERT_EQ(addScheduleEntries(g(), batch), batch.size() - 1);  // not the day before the game
+        std::map<double, std::vector<Long>> expected;
+        Long next = first;
+        for (const ScheduleEntry& e : batch) {
+            if (e.date.serial < dateSerial(2004, 8, 5).serial) continue;
+            EXPECT_EQ(e.ownId, next);
+            expected[e.date.serial].push_back(next++);
+        }
+        for (const auto& [serial, ids] : expected) {
+            const DaySchedule d = day(Date{serial});
+            const std::size_t listed = static_cast<std::size_t>(d.count);
+            ASSERT_GE(listed, ids.size());
+            EXPECT_TRUE(std::equal(ids.begin(), ids.end(), d.entryIds.begin() + static_cast<long>(listed - ids.size())));
+        }
+    }
 }
 
 TEST_F(ScheduleTest, EntryBeforeTheStartOfTheGameIsDropped) {
@@ -244,13 +274,14 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     writeFestival();
     const Date aug11 = dateSerial(2004, 8, 11), aug12 = dateSerial(2004, 8, 12);
     const Long gigDay = add(kGigDay, aug10, 7, 1);
-    add(kTravelDay, aug11, 7, 1);
+    const Long travel = add(kTravelDay, aug11, 7, 1);
     add(kGigDay, aug11, 0, 2);
     ScheduleEntry media = entry(kMediaAppearance, aug12, 20);
     ASSERT_TRUE(addScheduleEntry(g(), media));
 
     const Date days[] = {aug10, aug11, aug12};
-    const Integer bands[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21};
+    const Integer bands[] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21, 22};
+    // Each band's answer on each day, then each day's busy bands as a set.
     auto answers = [&] {
         std::vector<Long> out;
         for (const Date d : days)
@@ -258,6 +289,13 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
                 setBand(b);
                 out.push_back(bandEntryOn(g(), 1, d));
             }
+        for (const Date d : days) {
+            std::vector<Integer> busy;
+            addBandsBusyOn(g(), d, busy);
+            std::sort(busy.begin(), busy.end());
+            out.push_back(-1);
+            out.insert(out.end(), busy.begin(), busy.end());
+        }
         return out;
     };
     auto afresh = [&] {
@@ -299,6 +337,20 @@ TEST_F(ScheduleTest, KeptBusyAnswersFollowEveryChangeTheyRestOn) {
     // An entry added to a day already answered.
     add(kRecordingSession, aug10, 10);
     check("an entry added");
+    // A band busy late in a day joins the bill of the day's first entry,
+    // which becomes its answer; then a band leaves that bill.
+    add(kRecordingSession, aug11, 22);
+    answers();
+    gig.bandIds[3] = 22;
+    g().store.write(kGigFile, 1, gig);
+    tour.actCount = 3;
+    g().store.write(kTourFile, 1, tour);
+    check("a band busy later that day joins a bill");
+    setBand(22);
+    EXPECT_EQ(bandEntryOn(g(), 1, aug11), travel);
+    gig.bandIds[1] = 9;
+    g().store.write(kGigFile, 1, gig);
+    check("a band leaves a bill");
     // A media appearance keeps its record when filed again on another day:
     // both days list it, and both follow its rewrite.
     answers();
@@ -357,8 +409,8 @@ TEST_F(ScheduleTest, ANumberReadFromARecordSizesNoTable) {
                 out.push_back(bandEntryOn(g(), 1, day));
             }
         for (const auto& w : g().busyDays.watched) {
-            EXPECT_LT(w.only.size(), 64u);
-            EXPECT_LT(w.days.size(), 64u);
+            EXPECT_LE(w.only.size(), kTableRowsPerPage);
+            EXPECT_LE(w.days.size(), kTableRowsPerPage);
         }
         // The gig past the end is written: the day that read it answers anew.
         GigRecord later = gig;

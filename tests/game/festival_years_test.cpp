@@ -23,17 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kProgram = VM_PROGRAM_DIR;
 
-template <class R>
-std::vector<R> all(Game& g, int fileNo) {
-    std::vector<R> out;
-    for (std::int32_t n = 1; n < nextRecord(g, fileNo); ++n) {
-        R r;
-        g.store.read(fileNo, n, r);
-        out.push_back(r);
-    }
-    return out;
-}
-
 TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
     if (!fs::exists(kProgram / "Data" / "festival.gam") || fs::file_size(kProgram / "Data" / "festival.gam") == 0)
         GTEST_SKIP() << "the shipped world is not built";
@@ -42,12 +31,12 @@ TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
     Game& g = *game;
     g.rng.seed(11);
     startHeadlessGame(g);
-    const auto festivals = all<FestivalRecord>(g, kFestivalFile);
+    const auto festivals = g.store.readAll<FestivalRecord>(kFestivalFile);
     ASSERT_FALSE(festivals.empty());
 
     // Editions of 2004 (those far enough ahead) and of every festival in 2005.
     std::map<int, std::set<Integer>> editionsByYear;
-    for (const auto& t : all<TourRecord>(g, kTourFile)) {
+    for (const auto& t : g.store.readAll<TourRecord>(kTourFile)) {
         if (t.festivalId == 0) continue;
         GigRecord first;
         g.store.read(kGigFile, static_cast<std::int32_t>(t.gigIds[0]), first);
@@ -58,7 +47,7 @@ TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
 
     // Three acts of the world signed to the player, popular enough to be asked.
     int signedActs = 0;
-    for (auto b : all<BandRecord>(g, kBandFile)) {
+    for (auto b : g.store.readAll<BandRecord>(kBandFile)) {
         if (b.retired || b.memberCount == 0 || b.labelId != 0) continue;
         b.labelId = g.player.labelId;
         b.reputation = {70, 70, 70, 70, 70};
@@ -89,10 +78,10 @@ TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
     }
 
     // Every 2005 edition whose booking day has passed holds a bill of three acts or more.
-    const auto news = all<NewsItem>(g, kNewsFile);
+    const auto news = g.store.readAll<NewsItem>(kNewsFile);
     int booked2005 = 0;
     bool playedAndReviewed = false;
-    for (const auto& t : all<TourRecord>(g, kTourFile)) {
+    for (const auto& t : g.store.readAll<TourRecord>(kTourFile)) {
         if (t.festivalId == 0) continue;
         GigRecord first, last;
         g.store.read(kGigFile, static_cast<std::int32_t>(t.gigIds[0]), first);
@@ -118,7 +107,7 @@ TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
 
     // Each festival's details list its editions, the newest first.
     std::map<Integer, std::size_t> editionsOf;
-    for (const auto& t : all<TourRecord>(g, kTourFile))
+    for (const auto& t : g.store.readAll<TourRecord>(kTourFile))
         if (t.festivalId != 0) ++editionsOf[t.festivalId];
     for (const auto& f : festivals) {
         g.buf.festival = f;

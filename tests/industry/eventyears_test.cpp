@@ -21,22 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kProgram = VM_PROGRAM_DIR;
 
-template <class R>
-std::vector<R> all(Game& g, int fileNo) {
-    std::vector<R> out;
-    for (std::int32_t n = 1; n < nextRecord(g, fileNo); ++n) {
-        R r;
-        g.store.read(fileNo, n, r);
-        out.push_back(r);
-    }
-    return out;
-}
-
 // Artists listed by two bands that have not retired.
 std::string doubleListed(Game& g) {
     std::map<Integer, Integer> listedBy;
     std::string out;
-    for (const auto& b : all<BandRecord>(g, kBandFile)) {
+    for (const auto& b : g.store.readAll<BandRecord>(kBandFile)) {
         if (b.retired) continue;
         for (int k = 0; k < std::min<int>(b.memberCount, BandRecord::kMaxMembers); ++k) {
             const Integer m = b.memberIds[static_cast<std::size_t>(k)];
@@ -56,8 +45,8 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
     // A death with a replacement from another band: that band's hand-down is
     // settled at once and its news filed for the next day.
     const auto handedDown = [](Game& g) {
-        const auto entries = all<ScheduleEntry>(g, kScheduleFile);
-        for (const auto& n : all<NewsItem>(g, kNewsFile)) {
+        const auto entries = g.store.readAll<ScheduleEntry>(kScheduleFile);
+        for (const auto& n : g.store.readAll<NewsItem>(kNewsFile)) {
             if (n.headline.str().find(" announce replacement for ") == std::string::npos) continue;
             for (const auto& e : entries)
                 if ((e.entryType == 31 || e.entryType == 28) && e.date == addDays(n.date, 1)) return true;
@@ -76,7 +65,7 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
         g.rng.seed(seed);
         startHeadlessGame(g);
         ASSERT_GE(g.eventRolls, 2);
-        for (auto a : all<ArtistRecord>(g, kArtistFile)) {
+        for (auto a : g.store.readAll<ArtistRecord>(kArtistFile)) {
             if (a.id % 2 != 0) continue;
             a.reputation = {96, 96, 96, 96, 96};
             g.store.write(kArtistFile, a.id, a);
@@ -93,9 +82,9 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
     EXPECT_TRUE(handDown);
     Game& g = *game;
 
-    const auto entries = all<ScheduleEntry>(g, kScheduleFile);
-    const auto events = all<EventRecord>(g, kEventFile);
-    const auto crimes = all<CrimeRecord>(g, kCrimeFile);
+    const auto entries = g.store.readAll<ScheduleEntry>(kScheduleFile);
+    const auto events = g.store.readAll<EventRecord>(kEventFile);
+    const auto crimes = g.store.readAll<CrimeRecord>(kCrimeFile);
     std::set<Integer> outcomes;
     for (const auto& c : crimes) outcomes.insert(c.outcomeEventIds.begin(), c.outcomeEventIds.end());
     auto eventOf = [&](const ScheduleEntry& e) -> const EventRecord& { return events[static_cast<std::size_t>(e.eventId - 1)]; };
@@ -119,7 +108,7 @@ TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
 
     // Event news only for stages that ran newsworthy: fewer items than stages.
     std::size_t eventNews = 0;
-    for (const auto& n : all<NewsItem>(g, kNewsFile))
+    for (const auto& n : g.store.readAll<NewsItem>(kNewsFile))
         if (n.refValue > 0 && n.refId > 0 && entries[static_cast<std::size_t>(n.refId - 1)].entryType == 12) ++eventNews;
     EXPECT_GT(eventNews, 0u);
     EXPECT_LT(eventNews, stagesRun);

@@ -33,7 +33,12 @@ TEST(NomineeList, BestFirstEqualScoresKeepTheirOrderAndAFullListKeepsItsOwn) {
     for (const auto& p : l.places) ids.push_back(p.id);
     EXPECT_EQ(ids, (std::vector<Long>{3, 6, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l.places[1].caption, "e");
+    // Whether a score would enter, as insertNominee decides it.
+    EXPECT_FALSE(nomineeEnters(l, 3, 50));
+    EXPECT_TRUE(nomineeEnters(l, 3, 51));
+    EXPECT_TRUE(nomineeEnters(l, 4, 1));
     resetNominees(l);
+    EXPECT_FALSE(nomineeEnters(l, 3, 0));
     EXPECT_EQ(l.places[0].id, 0);
     EXPECT_EQ(l.places[0].caption, "");
 }

@@ -81,6 +81,45 @@ TEST_F(MediaTest, ReachOfOutletsByScopeAndCountry) {
     EXPECT_EQ(band(b).reputation, (std::array<Byte, 5>{20, 21, 20, 20, 20}));
 }
 
+// The outlets' territories kept in the game answer as outletTerritory does
+// for each outlet, after every kind of change they rest on: an outlet's
+// country or scope, an outlet added, a country's continent, a long run of
+// writes and a reopened file.
+TEST_F(MediaTest, KeptOutletTerritoriesFollowTheOutletsAndTheirCountries) {
+    addOutlet(kTvShow, kInternational, kFrance);
+    const Integer english = addOutlet(kRadioShow, kLocal, kEngland);
+    addOutlet(kMagazine, kNational, kCanada);
+    addOutlet(kNewspaper, kNational, kNowhere);
+    const auto check = [&](const char* change) {
+        const std::vector<std::int8_t> kept = outletTerritories(g());
+        std::vector<std::int8_t> fresh;
+        for (std::int32_t n = 1; n < nextRecord(g(), kMediaFile); ++n) {
+            g().store.read(kMediaFile, n, g().buf.media);
+            fresh.push_back(static_cast<std::int8_t>(outletTerritory(g())));
+        }
+        EXPECT_EQ(kept, fresh) << change;
+    };
+    check("as built");
+    EXPECT_EQ(outletTerritories(g()), (std::vector<std::int8_t>{-1, 0, 1, -2}));
+    MediaRecord m;
+    g().store.read(kMediaFile, english, m);
+    m.countryId = kBrazil;
+    g().store.write(kMediaFile, english, m);
+    check("an outlet moved to another country");
+    m.scope = kInternational;
+    g().store.write(kMediaFile, english, m);
+    check("an outlet gone international");
+    addOutlet(kTvShow, kLocal, kFrance);
+    check("an outlet added");
+    addCountry(kCanada, "Canada", "O");
+    check("a country's continent");
+    m.scope = kLocal;
+    for (int i = 0; i < 300; ++i) g().store.write(kMediaFile, english, m);
+    check("a long run of writes");
+    openWorldFile(g(), kMediaFile, "wrk");
+    check("the media file reopened");
+}
+
 TEST_F(MediaTest, ZeroPopularityCountsAsOne) {
     const Integer b = addBand(rival);
     setPopularity(b, {0, 0, 0, 0, 0});

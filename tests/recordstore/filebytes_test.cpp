@@ -41,5 +41,19 @@ TEST(FileBytes, GrowingKeepsEveryByteAndFillsTheNewOnes) {
     EXPECT_EQ(FileBytes::uninitialised(std::size_t{3} << 20).size(), std::size_t{3} << 20);
 }
 
+// A mapped block grows where it lies: what it holds is not copied on each
+// growth, so a turn that grows a long game's file pays for the new room only.
+TEST(FileBytes, AMappedBlockGrowsWhereItLies) {
+    FileBytes b;
+    b.resize(std::size_t{3} << 20, 5);
+    const unsigned char* at = b.data();
+    b[0] = 9;
+    for (int step = 0; step < 20; ++step) b.resize(b.size() + (std::size_t{1} << 20), static_cast<unsigned char>(step));
+    EXPECT_EQ(b.data(), at);
+    EXPECT_EQ(b[0], 9);
+    EXPECT_EQ(b[(std::size_t{3} << 20) - 1], 5);
+    EXPECT_EQ(b[b.size() - 1], 19);
+}
+
 }  // namespace
 }  // namespace vm

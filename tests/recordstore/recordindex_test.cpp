@@ -112,7 +112,9 @@ TEST_F(TextIndexTest, KnowsTheTextsTheRecordsHoldAsTheyChange) {
     EXPECT_FALSE(holds("Harbour"));
     EXPECT_TRUE(holds("Lantern"));
     put(4, "Lantern");
+    EXPECT_EQ(index.count(store, "Lantern"), 2);
     put(2, "Quay");
+    EXPECT_EQ(index.count(store, "Lantern"), 1);
     EXPECT_TRUE(holds("Lantern"));
     put(4, "Quay");
     EXPECT_FALSE(holds("Lantern"));

@@ -47,6 +47,16 @@ protected:
         g->buf.schedule.ceremonyId = c.id;
         handler(*g);
     }
+    // The edition's nominations made, the player attending, and its show opened.
+    AwardCeremonyScreen* openAttendedShow(const CeremonyRecord& c) {
+        run(14, c, makeNominations);
+        CeremonyRecord attended = c;
+        attended.attending = true;
+        g->store.write(kCeremonyFile, attended.id, attended);
+        run(13, c, holdCeremony);
+        run(13, c, showCeremony);
+        return currentAs<AwardCeremonyScreen>();
+    }
     // Saves a picture of the main window when VM_SCREENSHOTS names a folder.
     void snapshot(const char* name, QSize size) {
         const char* dir = std::getenv("VM_SCREENSHOTS");
@@ -133,13 +143,7 @@ TEST_F(CeremonyScreens, FindAwardsBrowsesCeremoniesTheirEditionsAndWinners) {
 
 TEST_F(CeremonyScreens, AnAttendedCeremonyPlaysOutAndEndsOnTheNews) {
     const CeremonyRecord peat = edition("Peat Fire Roots Awards", 2004);
-    run(14, peat, makeNominations);
-    CeremonyRecord attended = peat;
-    attended.attending = true;
-    g->store.write(kCeremonyFile, attended.id, attended);
-    run(13, peat, holdCeremony);
-    run(13, peat, showCeremony);
-    auto* show = currentAs<AwardCeremonyScreen>();
+    auto* show = openAttendedShow(peat);
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->windowTitle(), "Award Ceremony");
     EXPECT_EQ(show->lblTitle()->text(), "Peat Fire Roots Awards 2004");
@@ -179,13 +183,7 @@ TEST_F(CeremonyScreens, AnAttendedCeremonyPlaysOutAndEndsOnTheNews) {
 // next day brings the news as always.
 TEST_F(CeremonyScreens, TheShowGoesOnUnderContinueAndEndsWhenLeft) {
     const CeremonyRecord peat = edition("Peat Fire Roots Awards", 2004);
-    run(14, peat, makeNominations);
-    CeremonyRecord attended = peat;
-    attended.attending = true;
-    g->store.write(kCeremonyFile, attended.id, attended);
-    run(13, peat, holdCeremony);
-    run(13, peat, showCeremony);
-    auto* show = currentAs<AwardCeremonyScreen>();
+    auto* show = openAttendedShow(peat);
     ASSERT_NE(show, nullptr);
     // Up to the first award that waits for its winner.
     for (int step = 0; step < 40 && !show->tmrAward()->isActive(); ++step) show->cmdNext()->click();

@@ -73,19 +73,9 @@ protected:
             if (side()->menu(id)->isVisible()) return side()->menu(id);
         return nullptr;
     }
-    template <class R>
-    std::vector<R> all(int file) {
-        std::vector<R> out;
-        for (std::int32_t r = 1; r < nextRecord(*g, file); ++r) {
-            R rec;
-            g->store.read(file, r, rec);
-            out.push_back(rec);
-        }
-        return out;
-    }
     std::vector<ScheduleEntry> answers(Byte type) {
         std::vector<ScheduleEntry> out;
-        for (const auto& e : all<ScheduleEntry>(kScheduleFile))
+        for (const auto& e : g->store.readAll<ScheduleEntry>(kScheduleFile))
             if (e.entryType == type) out.push_back(e);
         return out;
     }
@@ -122,7 +112,7 @@ TEST_F(ContractScreensTest, ApproachingABandOffersItsDemandsAndOkMakesTheOffer) 
 
     s->cmdOk()->click();
     EXPECT_EQ(current(), ScreenId::frmBandDetails);
-    const auto offers = all<ContractOffer>(kOfferFile);
+    const auto offers = g->store.readAll<ContractOffer>(kOfferFile);
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].initialAdvance, 67797);  // 120,000 / 1.77
     EXPECT_EQ(offers[0].subsequentAdvance, 56497);
@@ -147,14 +137,14 @@ TEST_F(ContractScreensTest, CancelWritesNothingAndTheAnswerDayLocksTheOffer) {
     contract()->stepButton(ContractTerm::Royalty, true)->click();
     contract()->cmdCancel()->click();
     EXPECT_EQ(current(), ScreenId::frmBandDetails);
-    EXPECT_TRUE(all<ContractOffer>(kOfferFile).empty());
-    EXPECT_TRUE(all<ShortlistRecord>(kShortlistFile).empty());
+    EXPECT_TRUE(g->store.readAll<ContractOffer>(kOfferFile).empty());
+    EXPECT_TRUE(g->store.readAll<ShortlistRecord>(kShortlistFile).empty());
     EXPECT_TRUE(answers(4).empty());
 
     bandMenu()->item("lblApproach")->click();
     EXPECT_EQ(contract()->lblRoyaltyR()->text(), "9%");  // every showing starts afresh
     contract()->cmdOk()->click();
-    ASSERT_EQ(all<ShortlistRecord>(kShortlistFile).size(), 1u);
+    ASSERT_EQ(g->store.readAll<ShortlistRecord>(kShortlistFile).size(), 1u);
 
     // On the answer day the offer can be neither changed nor withdrawn.
     g->gameDate = addDays(g->gameDate, 7);
@@ -165,14 +155,14 @@ TEST_F(ContractScreensTest, CancelWritesNothingAndTheAnswerDayLocksTheOffer) {
     EXPECT_EQ(errors[0], "The Lantern Drift answer your offer today, so it can no longer be changed.");
     bandMenu()->item("lblWithdraw")->click();
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(all<ContractOffer>(kOfferFile)[0].bandId, band);
+    EXPECT_EQ(g->store.readAll<ContractOffer>(kOfferFile)[0].bandId, band);
     EXPECT_EQ(answers(4).size(), 1u);
 
     // The day before, Withdraw voids the offer and its answer.
     g->gameDate = addDays(g->gameDate, -1);
     bandMenu()->item("lblWithdraw")->click();
     EXPECT_EQ(errors.size(), 2u);
-    EXPECT_EQ(all<ContractOffer>(kOfferFile)[0].bandId, -1);
+    EXPECT_EQ(g->store.readAll<ContractOffer>(kOfferFile)[0].bandId, -1);
     EXPECT_TRUE(answers(4).empty());
     EXPECT_EQ(bandMenu(), side()->menu(MenuId::BandUnsigned));
 }

@@ -320,6 +320,19 @@ TEST_F(GenerationTest, BandNamesRepeatOnlyOnceThePoolIsDrained) {
     EXPECT_NE(names[3], "Never Drawn");
 }
 
+// A band being named counts as it stands in the buffer, not as its record
+// was stored: its stored name is free to draw again, the buffer's is not.
+TEST_F(GenerationTest, ABandsOwnNameIsTheOneItHoldsNow) {
+    bandName("Tin Orchard", rock);
+    bandName("Paper Lungs", rock);
+    bandName("Never Drawn", rock);  // the last record
+    newBandInBuffer(rock, england, 2);
+    g().buf.band.name = "Tin Orchard";
+    g().store.write(BandRecord::kFile, g().buf.band.id, g().buf.band);
+    g().buf.band.name = "Paper Lungs";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pickBandName(g()), "Tin Orchard");
+}
+
 TEST_F(GenerationTest, EmptyNamePoolNamesTheBandAfterItsFirstMember) {
     const BandRecord b = makeBand(rock, england, 3);
     g().buf.band = b;

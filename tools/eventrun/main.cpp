@@ -30,17 +30,6 @@
 namespace vm {
 namespace {
 
-template <class R>
-std::vector<R> all(Game& g, int fileNo) {
-    std::vector<R> out;
-    for (std::int32_t n = 1; n < nextRecord(g, fileNo); ++n) {
-        R r;
-        g.store.read(fileNo, n, r);
-        out.push_back(r);
-    }
-    return out;
-}
-
 // Shortlists for the player every band made since band `from`; returns the next band to look at.
 std::int32_t shortlistBands(Game& g, std::int32_t from) {
     const std::int32_t next = nextRecord(g, kBandFile);
@@ -66,7 +55,7 @@ int run(const std::filesystem::path& program, const std::filesystem::path& user,
     Game& g = *game;
     g.rng.seed(seed);
     startHeadlessGame(g);
-    const auto events = all<EventRecord>(g, kEventFile);
+    const auto events = g.store.readAll<EventRecord>(kEventFile);
     const auto eventNamed = [&](const std::string& headline) -> Integer {
         for (const auto& e : events)
             if (e.headline.str() == headline) return e.id;
@@ -124,10 +113,10 @@ int run(const std::filesystem::path& program, const std::filesystem::path& user,
     }
 
     // The stages that ran, and those that were news (and so acted).
-    const auto entries = all<ScheduleEntry>(g, kScheduleFile);
+    const auto entries = g.store.readAll<ScheduleEntry>(kScheduleFile);
     std::set<Long> told;
     int eventNews = 0;
-    for (const auto& n : all<NewsItem>(g, kNewsFile))
+    for (const auto& n : g.store.readAll<NewsItem>(kNewsFile))
         if (n.refId > 0 && n.refValue > 0) {
             told.insert(n.refId);
             ++eventNews;
@@ -161,7 +150,7 @@ int run(const std::filesystem::path& program, const std::filesystem::path& user,
         if (e.entryType == kWorldEventStage && e.chainId == 0 && e.date < g.gameDate && !open.count(e.ownId))
             ++finished[e.eventId];
     int replacementsForTheDead = 0, retiredForTheDead = 0;
-    for (const auto& n : all<NewsItem>(g, kNewsFile)) {
+    for (const auto& n : g.store.readAll<NewsItem>(kNewsFile)) {
         if (n.headline.str().find(" announce replacement for ") != std::string::npos) ++replacementsForTheDead;
         if (n.headline.str().find(" announce retirement.") != std::string::npos) ++retiredForTheDead;
     }
