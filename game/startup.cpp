@@ -126,6 +126,7 @@ void discardWorkingGame(Game& g) {
         if (e.is_regular_file(ec) && e.path().extension() == ".wrk") doomed.push_back(e.path());
     }
     for (const auto& p : doomed) std::filesystem::remove(p, ec);
+    removeSpareWorkingFiles(g);
 }
 
 }  // namespace vm

@@ -66,15 +66,30 @@ bool putOnDisk(int fd, OnDisk onDisk) {
 
 fs::path stagedName(const fs::path& path) { return fs::path(path.string() + ".new"); }
 
-void writeFileDurably(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes,
-                      OnDisk onDisk) {
+namespace {
+
+void writeFile(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes, OnDisk onDisk,
+               bool over) {
     before(changes, path);
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (over ? 0 : O_TRUNC), 0644));
     if (fd.get() < 0) throw DataError(path, "The file could not be written");
     bool ok = writeAll(fd.get(), bytes.data(), bytes.size());
+    ok = ok && (!over || ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0);
     ok = ok && putOnDisk(fd.get(), changes.sync ? onDisk : OnDisk::Later);
     ok = fd.close() && ok;
     if (!ok) throw DataError(path, kNotWritten);
+}
+
+}  // namespace
+
+void writeFileDurably(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes,
+                      OnDisk onDisk) {
+    writeFile(changes, path, bytes, onDisk, false);
+}
+
+void writeOverFileDurably(const FileChanges& changes, const fs::path& path, std::span<const unsigned char> bytes,
+                          OnDisk onDisk) {
+    writeFile(changes, path, bytes, onDisk, true);
 }
 
 void overwriteFile(const fs::path& path, std::span<const unsigned char> bytes) {

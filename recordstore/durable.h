@@ -36,6 +36,11 @@ enum class OnDisk { Later, Started, Now };
 // Creates or replaces the file with the bytes.
 void writeFileDurably(const FileChanges& changes, const std::filesystem::path& path,
                       std::span<const unsigned char> bytes, OnDisk onDisk = OnDisk::Now);
+// Writes the bytes over what the file holds (creating it when missing), then
+// cuts it to their length: a file's pages are written over where they lie
+// rather than let go of and taken afresh.
+void writeOverFileDurably(const FileChanges& changes, const std::filesystem::path& path,
+                          std::span<const unsigned char> bytes, OnDisk onDisk = OnDisk::Now);
 // Copies a file, replacing the target.
 void copyFileDurably(const FileChanges& changes, const std::filesystem::path& from, const std::filesystem::path& to,
                      OnDisk onDisk = OnDisk::Now);

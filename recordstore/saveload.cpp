@@ -107,6 +107,12 @@ fs::path workingPath(const Game& g, int fileNo) {
     return g.folders.world(info->base, info->fixedExt.empty() ? std::string_view("wrk") : info->fixedExt);
 }
 
+// <working file>.spare: a working file a load let go of, kept for the next
+// load to write its copy over, page for page, instead of letting go of the
+// old file's pages and taking new ones (for a long game's working set, a good
+// part of a load). A save and a game thrown away remove them.
+fs::path spareName(const fs::path& working) { return fs::path(working.string() + ".spare"); }
+
 bool inWorkingSet(int fileNo) {
     for (int no : workingSetFiles())
         if (no == fileNo) return true;
@@ -494,9 +500,19 @@ SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
 
 // ---- saving and loading ---------------------------------------------------------------
 
+void removeSpareWorkingFiles(Game& g) {
+    std::error_code ec;
+    std::vector<fs::path> spares;
+    for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".spare") spares.push_back(it->path());
+    for (const auto& p : spares) fs::remove(p, ec);
+}
+
 void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     const std::string ext = slotExtension(slot);
     recoverInterruptedSaves(g);
+    // The slot's files may need the room the spares take.
+    removeSpareWorkingFiles(g);
     putGameOnDisk(g);
 
     // The working set must be whole before it is worth saving.
@@ -632,7 +648,13 @@ void loadSavedGame(Game& g, int slot) {
                 if (world) check.checkWholeFile(name, bytes.size());
                 else if (bytes.size() % static_cast<std::size_t>(length) != 0)
                     throw DataError(from, "A game file is damaged (it does not hold whole records)");
-                writeFileDurably(workerChanges, stagedName(to), bytes, OnDisk::Later);
+                // Over a spare working file of the same name where there is one.
+                const fs::path staged = stagedName(to);
+                std::error_code ec;
+                const bool spare = fs::is_regular_file(fs::symlink_status(spareName(to), ec)) &&
+                                   (fs::rename(spareName(to), staged, ec), !ec);
+                if (spare) writeOverFileDurably(workerChanges, staged, bytes, OnDisk::Later);
+                else writeFileDurably(workerChanges, staged, bytes, OnDisk::Later);
             }
         } catch (...) {
             stopped = true;
@@ -722,24 +744,13 @@ void loadSavedGame(Game& g, int slot) {
         throw DataError(file, std::string("The game in progress could not be kept either and has been closed (") +
                                   e.what() + ")");
     }
-    // The set-aside files go, half of them on a second thread: removing a
-    // file lets go of its pages, which for a long game's working set takes
-    // a good part of the load. A leftover goes at the next recovery.
-    auto removeAside = [&](std::size_t from) {
-        for (std::size_t i = from; i < files.size(); i += 2) {
-            if (!setAside[i]) continue;
-            std::error_code ec;
-            fs::remove(aside(files[i].second), ec);
-        }
-    };
-    {
-        std::future<void> other;
-        try {
-            other = std::async(std::launch::async, removeAside, 1);
-        } catch (const std::system_error&) {
-            removeAside(1);  // no second thread to be had
-        }
-        removeAside(0);
+    // The set-aside files are kept as spares for the next load to write over;
+    // one that cannot take its spare name goes.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!setAside[i]) continue;
+        std::error_code ec;
+        fs::rename(aside(files[i].second), spareName(files[i].second), ec);
+        if (ec) fs::remove(aside(files[i].second), ec);
     }
 
     removeOtherYearFiles(g, years);

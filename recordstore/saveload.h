@@ -94,6 +94,10 @@ public:
 // and raises DataError; one after raises SaveNotFinished.
 void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 
+// Removes the spare working files a load keeps for the next load to write
+// its copies over (each <working file>.spare in the user's folder).
+void removeSpareWorkingFiles(Game& g);
+
 // Loads the slot as the game in progress: the slot is checked (every file
 // present, whole records, sound variables, and its records' ids, references
 // and ranges: checkSlotRecords), copied over the working set, the saved game

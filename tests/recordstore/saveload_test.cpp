@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <cmath>
 #include <functional>
@@ -277,6 +279,53 @@ TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
     EXPECT_EQ(g.bandSortOrder, 1);
     EXPECT_EQ(g.gameStartDate, dateSerial(2004, 8, 5));
     for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
+}
+
+// A load keeps the working files it lets go of as spares and writes the next
+// load's copies over them: each copy holds its slot file's bytes exactly,
+// whether the spare it went over was longer or shorter. A save removes the
+// spares, as the slot may need their room.
+TEST(SaveLoad, CopiesWrittenOverSpareWorkingFilesHoldTheSlotExactly) {
+    GameInProgress t;
+    Game& g = t.g;
+    const auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto spares = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(t.w.user())) n += e.path().extension() == ".spare";
+        return n;
+    };
+    t.setBandName(2, "Short game");
+    saveCurrentGame(g, 1, "Short");
+    // A longer game: more bands and news.
+    for (int n = 2; n < 40; ++n) {
+        BandRecord band;
+        if (n < nextRecord(g, kBandFile)) g.store.read(kBandFile, n, band);
+        band.id = n;
+        band.name = "Long game band " + std::to_string(n);
+        g.store.write(kBandFile, n, band);
+    }
+    for (int k = 0; k < 50; ++k) addNews(g, g.gameDate, "A long game's news", "", 0, 0, 0, false, "");
+    saveCurrentGame(g, 2, "Long");
+    EXPECT_EQ(spares(), 0);
+
+    for (int slot : {2, 1, 2, 1}) {
+        loadSavedGame(g, slot);
+        EXPECT_GT(spares(), 0) << slot;
+        const std::string ext = slotExtension(slot);
+        for (const auto& e : fs::directory_iterator(t.w.user())) {
+            if (e.path().extension() != ".wrk") continue;
+            const fs::path slotFile = fs::path(e.path()).replace_extension(ext);
+            ASSERT_TRUE(fs::exists(slotFile)) << e.path();
+            EXPECT_TRUE(bytesOf(e.path()) == bytesOf(slotFile)) << slot << " " << e.path().filename();
+        }
+        EXPECT_EQ(t.bandName(2), slot == 1 ? "Short game" : "Long game band 2");
+    }
+    saveCurrentGame(g, 3, "Again");
+    EXPECT_EQ(spares(), 0);
+    EXPECT_EQ(t.bandName(2), "Short game");
 }
 
 TEST(SaveLoad, ASaveThatFailsPartWayLeavesTheOldSlotLoadable) {
