@@ -16,6 +16,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 const fs::path kProgram = VM_PROGRAM_DIR;
 
 TEST(FestivalYears, EditionsAreBookedAndAPlayersActIsInvitedPlacedAndReviewed) {
-    if (!fs::exists(kProgram / "Data" / "festival.gam") || fs::file_size(kProgram / "Data" / "festival.gam") == 0)
+    if (!shippedWorldBuilt("festival.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     auto game = makeHeadlessGame(kProgram, dir.path() / "user");

@@ -30,6 +30,7 @@
 #include "recordstore/saveload.h"
 #include "recordstore/text.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -97,7 +98,7 @@ Integer largestLabel(Game& g) {
 class ShippedWorldGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(kProgram / "Data" / "label.gam") || fs::file_size(kProgram / "Data" / "label.gam") == 0)
+        if (!shippedWorldBuilt("label.gam"))
             GTEST_SKIP() << "the shipped world is not built";
         game = makeHeadlessGame(kProgram, dir.path() / "user");
         openNewGame(*game);

@@ -12,6 +12,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/saveload.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 using namespace vm;
 namespace fs = std::filesystem;
@@ -44,7 +45,7 @@ Snapshot snapshot(Game& g) {
 }
 
 TEST(PlayLoop, SavedGameContinuesFromTheSameDayWithTheSameNewsAndCash) {
-    if (!fs::exists(kProgram / "Data" / "label.gam") || fs::file_size(kProgram / "Data" / "label.gam") == 0)
+    if (!shippedWorldBuilt("label.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     auto game = makeHeadlessGame(kProgram, dir.path() / "user");

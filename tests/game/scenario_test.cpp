@@ -18,6 +18,7 @@
 #include "recordstore/news.h"
 #include "recordstore/worldfiles.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -25,10 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgram = VM_PROGRAM_DIR;
-
-bool shippedWorldBuilt() {
-    return fs::exists(kProgram / "Data" / "label.gam") && fs::file_size(kProgram / "Data" / "label.gam") > 0;
-}
 
 // The years the long scenarios play: ten unless VM_SCENARIO_YEARS says
 // otherwise (the sanitizer pass plays two).

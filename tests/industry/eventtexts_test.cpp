@@ -12,6 +12,7 @@
 #include "recordstore/game.h"
 #include "recordstore/newstext.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 const fs::path kProgram = VM_PROGRAM_DIR;
 
 TEST(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
-    if (!fs::exists(kProgram / "Data" / "event.gam") || fs::file_size(kProgram / "Data" / "event.gam") == 0)
+    if (!shippedWorldBuilt("event.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     auto game = makeHeadlessGame(kProgram, dir.path() / "user");
@@ -73,7 +74,7 @@ TEST(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
 // replacement is told of the member who joined (the roles swapped) or of the
 // band, never of the member who left as though he had a new band.
 TEST(EventTexts, TheStoryAfterAReplacementFollowsTheMemberWhoJoined) {
-    if (!fs::exists(kProgram / "Data" / "event.gam") || fs::file_size(kProgram / "Data" / "event.gam") == 0)
+    if (!shippedWorldBuilt("event.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     auto game = makeHeadlessGame(kProgram, dir.path() / "user");

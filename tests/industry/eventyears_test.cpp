@@ -14,6 +14,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -39,7 +40,7 @@ std::string doubleListed(Game& g) {
 }
 
 TEST(EventYears, ChainsRunCrimesReachTheirOutcomeAndDeathsHandMembersDown) {
-    if (!fs::exists(kProgram / "Data" / "event.gam") || fs::file_size(kProgram / "Data" / "event.gam") == 0)
+    if (!shippedWorldBuilt("event.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     // A death with a replacement from another band: that band's hand-down is

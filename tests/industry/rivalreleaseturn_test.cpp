@@ -22,21 +22,17 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool shippedWorld() {
-    const fs::path program = VM_PROGRAM_DIR;
-    return fs::exists(program / "Data" / "label.gam") && fs::file_size(program / "Data" / "label.gam") > 0;
-}
-
 class RivalReleaseTurn : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!shippedWorld()) GTEST_SKIP() << "the shipped world is not built";
+        if (!shippedWorldBuilt()) GTEST_SKIP() << "the shipped world is not built";
         game = makeHeadlessGame(VM_PROGRAM_DIR, dir.path() / "user");
         startHeadlessGame(*game);
         game->rng.seed(20040805);

@@ -16,6 +16,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 TEST(RivalYear, RivalsSignWriteRecordAndDecide) {
     const fs::path program = VM_PROGRAM_DIR;
-    if (!fs::exists(program / "Data" / "label.gam") || fs::file_size(program / "Data" / "label.gam") == 0)
+    if (!shippedWorldBuilt("label.gam"))
         GTEST_SKIP() << "the shipped world is not built";
     TempDir dir;
     auto game = makeHeadlessGame(program, dir.path() / "user");

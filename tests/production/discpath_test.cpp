@@ -38,6 +38,7 @@
 #include "recordstore/news.h"
 #include "recordstore/text.h"
 #include "support/tempdir.h"
+#include "support/headlessgame.h"
 
 namespace vm {
 namespace {
@@ -114,7 +115,7 @@ void chooseFromChooser(Game& g, Byte criteria) {
 class DiscPath : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(kProgram / "Data" / "label.gam") || fs::file_size(kProgram / "Data" / "label.gam") == 0)
+        if (!shippedWorldBuilt("label.gam"))
             GTEST_SKIP() << "the shipped world is not built";
         game = makeHeadlessGame(kProgram, dir.path() / "user");
         Game& g = *game;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "game/driver.h"
@@ -20,6 +22,13 @@ auto appendRecord(vm::Game& g, int fileNo, R rec) {
     return rec.id;
 }
 
+// Whether the shipped world is built: its data file `name` holds records.
+inline bool shippedWorldBuilt(const char* name = "label.gam") {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(std::filesystem::path(VM_PROGRAM_DIR) / "Data" / name, ec);
+    return !ec && size > 0;
+}
+
 class HeadlessGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,13 +41,7 @@ protected:
     // Every record of an open file, in record order.
     template <class R>
     std::vector<R> records(int fileNo) {
-        std::vector<R> out;
-        for (std::int32_t r = 1; r < vm::nextRecord(g(), fileNo); ++r) {
-            R rec;
-            g().store.read(fileNo, r, rec);
-            out.push_back(rec);
-        }
-        return out;
+        return g().store.readAll<R>(fileNo);
     }
 
     TempDir dir;
