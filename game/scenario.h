@@ -92,31 +92,18 @@ struct ScenarioYear;
 // most kMostRivalCashMedian) and keep signing (at least kLeastSignedBands
 // bands signed to any label), new names among them (the signed bands' mean
 // world fame at most kMostSignedMeanFame).
-//
-// Two of these sit above what the world is meant to reach (a median of at
-// most 7.5 million, a mean fame of at most 29). A small label that holds a
-// band gains one to two million a year and has nothing to spend it on, so
-// the median of the shipped world's rivals passes 7.5 million from about
-// the sixth year (its highest over seeds 1 to 4 is 5 to 15.4 million); and
-// the signed bands' mean fame peaks at 29 to 30.6 in the second to fourth
-// years, as the first year's signings grow famous. The ceilings hold what
-// the shipped world reaches with a margin, so that a change that makes the
-// labels hoard or the signed pool famous shows.
 inline constexpr double kLeastRivalCashMedian = 1250000;
-inline constexpr double kMostRivalCashMedian = 18000000;
+inline constexpr double kMostRivalCashMedian = 7500000;
 inline constexpr int kMostRivalsBelowZero = 10;
 inline constexpr int kLeastSignedBands = 180;
-inline constexpr double kMostSignedMeanFame = 31;
+inline constexpr double kMostSignedMeanFame = 29;
 std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
 // The charts over a year, from the second year on: they move (no number one
 // of any chart more than kOldestNumberOneWeeks weeks past its release, and at
 // least kLeastNewChartEntries new entries in every chart in every quarter).
-// The Oceania and Other Territories charts live on the few rival releases
-// there: their leanest quarter brings 2 to 5 new entries over seeds 1 to 4,
-// short of the 3 the world is meant to reach.
 inline constexpr int kOldestNumberOneWeeks = 26;
-inline constexpr int kLeastNewChartEntries = 2;
+inline constexpr int kLeastNewChartEntries = 3;
 std::vector<std::string> checkChartYear(const ScenarioYear& y);
 
 // ---- the whole game ----

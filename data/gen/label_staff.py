@@ -82,6 +82,38 @@ LABELS = [
     ("Cielo Rojo Discos", "indie", None, [("Mexico", "Mexico City")], "latin"),
     ("Tenkuu Records", "indie", None, [("Japan", "Tokyo")], "dance"),
     ("Areia Branca Discos", "indie", None, [("Brazil", "Rio de Janeiro")], "latin"),
+    # The small independents that came later: one or two bands each, in
+    # every territory.
+    ("Hollowmere Records", "indie", None, [("England", "Leeds")], "indie"),
+    ("Brackenfold Music", "indie", None, [("England", "Newcastle upon Tyne")], "folk"),
+    ("Tasman Current Records", "indie", None, [("Australia", "Hobart")], "rock"),
+    ("Tollgate Lane Records", "indie", None, [("Scotland", "Edinburgh")], "pop"),
+    ("Driftwood Porch Records", "indie", None, [("United States", "Portland")], "folk"),
+    ("Garúa Discos", "indie", None, [("Peru", "Lima")], "latin"),
+    ("Bayou Lamp Records", "indie", None, [("United States", "New Orleans")], "blues"),
+    ("Prairie Lantern Music", "indie", None, [("Canada", "Winnipeg")], "country"),
+    ("Nilebank Records", "indie", None, [("Egypt", "Cairo")], "world"),
+    ("Sterntaler Platten", "indie", None, [("Germany", "Munich")], "rock"),
+    ("Mekong Drift Records", "indie", None, [("Vietnam", "Ho Chi Minh City")], "pop"),
+    ("Disques Belvent", "indie", None, [("France", "Marseille")], "pop"),
+    ("Kvarnsten Records", "indie", None, [("Sweden", "Malmö")], "pop"),
+    ("Kopitiam Sound", "indie", None, [("Malaysia", "Kuala Lumpur")], "pop"),
+    ("Trigal Discos", "indie", None, [("Spain", "Madrid")], "latin"),
+    ("Atlas Souk Records", "indie", None, [("Morocco", "Casablanca")], "world"),
+    ("Ironbark Hollow Sound", "indie", None, [("Australia", "Adelaide")], "rock"),
+    ("Gumleaf Radio Records", "indie", None, [("Australia", "Perth")], "pop"),
+    ("Southern Kelp Music", "indie", None, [("New Zealand", "Christchurch")], "indie"),
+    ("Baobab Lane Records", "indie", None, [("Nigeria", "Lagos")], "world"),
+    ("Pampa Eco Discos", "indie", None, [("Argentina", "Buenos Aires")], "latin"),
+    ("Monsoon Reel Records", "indie", None, [("India", "Mumbai")], "pop"),
+    ("Ginkgo Row Records", "indie", None, [("South Korea", "Seoul")], "pop"),
+    ("Cordillera Eco Discos", "indie", None, [("Chile", "Santiago")], "rock"),
+    ("Harmattan Wax Records", "indie", None, [("Ghana", "Accra")], "world"),
+    ("Jacaranda Pulse Records", "indie", None, [("Kenya", "Nairobi")], "world"),
+    ("Selasih Sound", "indie", None, [("Indonesia", "Jakarta")], "pop"),
+    ("Sampaguita Street Records", "indie", None, [("Philippines", "Manila")], "pop"),
+    ("Cafetal Discos", "indie", None, [("Colombia", "Bogotá")], "latin"),
+    ("Lotus Pier Records", "indie", None, [("Thailand", "Bangkok")], "pop"),
 ]
 
 MARKETS = ["England", "England", "England", "Scotland", "Wales", "Northern Ireland", "United States", "United States",
@@ -103,6 +135,10 @@ HEADS = {"major": 6, "sub": 5, "indie": 3}
 # typical bands pays its staff, and the cash above its reserve pays a year
 # of wages; the world checker holds the labels to the same rules.
 BAND_YEAR = 320_000
+# An independent's yearly wages for each band its level lets it keep: the
+# bands that sell carry the label, and a label without bands lives on its
+# reserve.
+INDIE_YEAR = 210_000
 ABILITY = {"major": (72, 96), "sub": (55, 85), "indie": (40, 76)}
 # How far a head's standing reaches beyond the label's own, as a share of
 # the draw: an independent's heads are known mostly at home, and ask the
@@ -198,7 +234,11 @@ def skills(rng, ability, role=None):
 # the releases of the few labels that sign acts there.
 ANY_STYLE = {"Wattlebird Records", "Coral Fathom Music", "Kahikatea Records", "Longwhite Sound",
              "Kingstone Yard Records", "Savanna Drum Records", "Cielo Rojo Discos", "Tenkuu Records",
-             "Areia Branca Discos"}
+             "Areia Branca Discos", "Ironbark Hollow Sound", "Gumleaf Radio Records", "Southern Kelp Music",
+             "Baobab Lane Records", "Pampa Eco Discos", "Monsoon Reel Records", "Ginkgo Row Records",
+             "Cordillera Eco Discos", "Harmattan Wax Records", "Jacaranda Pulse Records", "Selasih Sound",
+             "Sampaguita Street Records", "Cafetal Discos", "Lotus Pier Records", "Nilebank Records",
+             "Atlas Souk Records", "Mekong Drift Records", "Garúa Discos", "Kopitiam Sound", "Tasman Current Records"}
 
 
 def main():
@@ -312,6 +352,22 @@ def main():
             departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
                                 "headStaffId": head_id})
             wage_bill += department_cost(counts, head_wage)
+        # An independent's wages are sized to the bands its level lets it
+        # keep: what its heads do not cost is made up with junior staff in
+        # Hospitality and Security, which leaves the ratings that sign and
+        # sell its bands as they are.
+        if kind == "indie":
+            target = level_of(rep) * INDIE_YEAR
+            extra = 0
+            while (wage_bill + GRADE_COST[4]) * 52 <= target:
+                d = (2, 5)[extra % 2]
+                counts = list(departments[d]["gradeCounts"])
+                counts[4] += 1
+                head_ability = next((s["ability"] for s in staff if s["labelId"] == label_id and s["role"] == d), None)
+                departments[d] = {"gradeCounts": counts, "rating": department_rating(counts, head_ability),
+                                  "headStaffId": departments[d]["headStaffId"]}
+                wage_bill += GRADE_COST[4]
+                extra += 1
         # A small label keeps half its money back, and at least the floor and
         # RESERVE_YEARS of wages: it stops signing while it still has years of
         # wages in hand.

@@ -245,17 +245,17 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; },
          "rivals: year 2006: the rival labels' median cash is 1249999, below 1250000"},
         {[](ScenarioYear& y) { y.rivalCashMedian = kMostRivalCashMedian + 1; },
-         "rivals: year 2006: the rival labels' median cash is 18000001, above 18000000"},
+         "rivals: year 2006: the rival labels' median cash is 7500001, above 7500000"},
         {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; },
          "rivals: year 2006: 11 rival labels are below zero, more than 10"},
         {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; },
          "rivals: year 2006: only 179 bands are signed, fewer than 180"},
-        {[](ScenarioYear& y) { y.signedMeanFame = 31.12; },
-         "rivals: year 2006: the signed bands' mean world fame is 31.12, above 31.00"},
+        {[](ScenarioYear& y) { y.signedMeanFame = 29.12; },
+         "rivals: year 2006: the signed bands' mean world fame is 29.12, above 29.00"},
         {[](ScenarioYear& y) { y.oldestNumberOneWeeks = kOldestNumberOneWeeks + 1; },
          "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
         {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
-         "charts: year 2006: chart 3 (Oceania albums) had only 1 new entry in a quarter, fewer than 2"},
+         "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3"},
     };
     for (const Case& c : cases) {
         ScenarioYear y = sound;
