@@ -82,7 +82,7 @@ LABELS = [
     ("Cielo Rojo Discos", "indie", None, [("Mexico", "Mexico City")], "latin"),
     ("Tenkuu Records", "indie", None, [("Japan", "Tokyo")], "dance"),
     ("Areia Branca Discos", "indie", None, [("Brazil", "Rio de Janeiro")], "latin"),
-    # The small independents that came later: one or two bands each, in
+    # The small independents that came later: a band or a few each, in
     # every territory.
     ("Hollowmere Records", "indie", None, [("England", "Leeds")], "indie"),
     ("Brackenfold Music", "indie", None, [("England", "Newcastle upon Tyne")], "folk"),
