@@ -319,6 +319,7 @@ def main():
         departments = []
         wage_bill = 0
         boss_id = 0
+        head_abilities = []
         for d in range(6):
             counts = rng.choice(DEPT_COUNTS[kind])
             head_ability = None
@@ -352,22 +353,18 @@ def main():
             departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
                                 "headStaffId": head_id})
             wage_bill += department_cost(counts, head_wage)
+            head_abilities.append(head_ability)
         # An independent's wages are sized to the bands its level lets it
         # keep: what its heads do not cost is made up with junior staff in
         # Hospitality and Security, which leaves the ratings that sign and
         # sell its bands as they are.
         if kind == "indie":
-            target = level_of(rep) * INDIE_YEAR
-            extra = 0
-            while (wage_bill + GRADE_COST[4]) * 52 <= target:
-                d = (2, 5)[extra % 2]
-                counts = list(departments[d]["gradeCounts"])
-                counts[4] += 1
-                head_ability = next((s["ability"] for s in staff if s["labelId"] == label_id and s["role"] == d), None)
-                departments[d] = {"gradeCounts": counts, "rating": department_rating(counts, head_ability),
-                                  "headStaffId": departments[d]["headStaffId"]}
-                wage_bill += GRADE_COST[4]
-                extra += 1
+            extra = max(0, (level_of(rep) * INDIE_YEAR - wage_bill * 52) // (GRADE_COST[4] * 52))
+            for d, n in ((2, (extra + 1) // 2), (5, extra // 2)):
+                dept = departments[d]
+                dept["gradeCounts"][4] += n
+                dept["rating"] = department_rating(dept["gradeCounts"], head_abilities[d])
+            wage_bill += extra * GRADE_COST[4]
         # A small label keeps half its money back, and at least the floor and
         # RESERVE_YEARS of wages: it stops signing while it still has years of
         # wages in hand.
