@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/schedule.h"
 #include "game/driver.h"
@@ -20,13 +21,20 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kProgram = VM_PROGRAM_DIR;
 
-TEST(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
-    if (!shippedWorldBuilt("event.gam"))
-        GTEST_SKIP() << "the shipped world is not built";
+// A game started on the shipped world, whose event templates are read.
+class EventTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!shippedWorldBuilt("event.gam")) GTEST_SKIP() << "the shipped world is not built";
+        game = makeHeadlessGame(kProgram, dir.path() / "user");
+        startHeadlessGame(*game);
+    }
     TempDir dir;
-    auto game = makeHeadlessGame(kProgram, dir.path() / "user");
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
     Game& g = *game;
-    startHeadlessGame(g);
 
     // A soloist and a member of a band of three or more.
     ArtistRecord solo, member;
@@ -73,13 +81,8 @@ TEST(EventTexts, EveryTemplateReadsRightForASoloistAndABandMember) {
 // After "replace" the first actor has left the band: every next stage of a
 // replacement is told of the member who joined (the roles swapped) or of the
 // band, never of the member who left as though he had a new band.
-TEST(EventTexts, TheStoryAfterAReplacementFollowsTheMemberWhoJoined) {
-    if (!shippedWorldBuilt("event.gam"))
-        GTEST_SKIP() << "the shipped world is not built";
-    TempDir dir;
-    auto game = makeHeadlessGame(kProgram, dir.path() / "user");
+TEST_F(EventTexts, TheStoryAfterAReplacementFollowsTheMemberWhoJoined) {
     Game& g = *game;
-    startHeadlessGame(g);
     int replacements = 0;
     for (std::int32_t n = 1; n < nextRecord(g, kEventFile); ++n) {
         EventRecord e;
