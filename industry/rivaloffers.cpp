@@ -63,11 +63,10 @@ std::map<Integer, Commitments> liveOffersByLabel(Game& g) {
     return out;
 }
 
-// Whether the label buffer's label can pay half the band buffer's asked
-// initial advance on top of what its live offers would cost and still keep
-// more than its reserve.
-bool canAfford(const Game& g, const Commitments& c) {
-    return g.buf.label.cash - c.halfAdvances - halfOf(g.buf.band.askedInitialAdvance) > g.buf.label.cashReserve;
+// Whether the label can pay `half` on top of what its live offers would cost
+// and still keep more than its reserve.
+bool canAfford(const LabelRecord& label, const Commitments& c, Currency half) {
+    return label.cash - c.halfAdvances - half > label.cashReserve;
 }
 
 // The notice to the player about the band buffer's band and the labels that
@@ -138,7 +137,8 @@ void computerApproachBands(Game& g) {
         if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band)) continue;
         // A retired band answers nothing: its offers would stay open for ever.
         if (g.buf.band.retired) continue;
-        if (!canAfford(g, committed) || offerExists(g)) continue;
+        if (!canAfford(label, committed, halfOf(g.buf.band.askedInitialAdvance)) || offerExists(g)) continue;
+        const LabelRecord offering = label;
 
         Date day = pendingOfferDate(g, today);
         const bool first = !isDateSet(day);
@@ -155,6 +155,10 @@ void computerApproachBands(Game& g) {
         askedTerms(g);
         o.id = nextRecord(g, kOfferFile);
         negotiateOffer(g, target);
+        // The haggling may have raised the advance: what the offer commits
+        // is what the cash above the reserve must cover.
+        const Currency half = halfOf(Currency::fromUnits(o.initialAdvance));
+        if (!canAfford(offering, committed, half)) continue;
 
         if (first) {
             // The answer is filed before the offer is written: an offer
@@ -169,12 +173,11 @@ void computerApproachBands(Game& g) {
         }
         g.store.write(kOfferFile, o.id, o);
         ++committed.offers;
-        committed.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
+        committed.halfAdvances += half;
 
         const Integer band = g.buf.band.id;
         auto it = tally.find(band);
         if (it == tally.end() && !notFollowed.contains(band)) {
-            const LabelRecord offering = g.buf.label;
             if (g.store.tryRead(kLabelFile, player, g.buf.label) && isOnShortlist(g))
                 it = tally.emplace(band, std::vector<Integer>{}).first;
             else

@@ -17,7 +17,9 @@ struct Game;
 // above its reserve, and a label whose offer to the band is still live make
 // none. A label's live offers (written and not void, this Monday's among
 // them) count with its signed bands against its level, and the half initial
-// advances they carry are set against its cash before the reserve.
+// advances they carry are set against its cash before the reserve. The
+// haggling may raise the advance: an offer whose haggled half no longer fits
+// above the reserve is not made.
 // An offer is answered on the day of the band's first live offer dated
 // today or later; without one, a week on, and its answer is filed first
 // (no answer filed, no offer). Afterwards each band on the player's
