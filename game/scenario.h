@@ -84,6 +84,10 @@ std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
 // it in `above` when asked.
 std::vector<std::string> checkRivalRosters(Game& g, int* above = nullptr);
 
+// The rival labels' offers: no label the player does not run has live
+// offers whose half initial advances leave it no more than its reserve.
+std::vector<std::string> checkRivalOffers(Game& g);
+
 struct ScenarioYear;
 
 // The rival labels at a year's end, from the second year on: they stay in

@@ -38,34 +38,9 @@ void askedTerms(Game& g) {
 
 Currency halfOf(Currency c) { return Currency::fromDouble(c.toDouble() / 2.0); }
 
-// What a label has on the table: its live offers (written and not void) and
-// the half initial advances they would cost, which its cash must cover on top
-// of the reserve as its signed bands' places are held against its level.
-struct Commitments {
-    int offers = 0;
-    Currency halfAdvances;
-};
-
-// Every label's live offers as the Monday step starts.
-std::map<Integer, Commitments> liveOffersByLabel(Game& g) {
-    std::map<Integer, Commitments> out;
-    const RecordFile& file = g.store.file(kOfferFile);
-    const long bandAt = fieldOffset<ContractOffer>("bandId");
-    const std::int32_t last = nextRecord(g, kOfferFile);
-    ContractOffer o;
-    for (std::int32_t r = 1; r < last; ++r) {
-        if (file.readField<std::int16_t>(r, bandAt) <= 0) continue;
-        g.store.read(kOfferFile, r, o);
-        Commitments& c = out[o.labelId];
-        ++c.offers;
-        c.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
-    }
-    return out;
-}
-
 // Whether the label can pay `half` on top of what its live offers would cost
 // and still keep more than its reserve.
-bool canAfford(const LabelRecord& label, const Commitments& c, Currency half) {
+bool canAfford(const LabelRecord& label, const OfferCommitments& c, Currency half) {
     return label.cash - c.halfAdvances - half > label.cashReserve;
 }
 
@@ -82,6 +57,22 @@ void tellPlayer(Game& g, const std::vector<Integer>& labels) {
 }
 
 }  // namespace
+
+std::map<Integer, OfferCommitments> liveOffersByLabel(Game& g) {
+    std::map<Integer, OfferCommitments> out;
+    const RecordFile& file = g.store.file(kOfferFile);
+    const long bandAt = fieldOffset<ContractOffer>("bandId");
+    const std::int32_t last = nextRecord(g, kOfferFile);
+    ContractOffer o;
+    for (std::int32_t r = 1; r < last; ++r) {
+        if (file.readField<std::int16_t>(r, bandAt) <= 0) continue;
+        g.store.read(kOfferFile, r, o);
+        OfferCommitments& c = out[o.labelId];
+        ++c.offers;
+        c.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
+    }
+    return out;
+}
 
 void adjustOfferTerms(Game& g, Integer percent, bool lower) {
     const double f = lower ? (100 - percent) / 100.0 : 1.0 + percent / 100.0;
@@ -121,7 +112,7 @@ void computerApproachBands(Game& g) {
     // The labels that offered each band on the player's shortlist, by band.
     std::map<Integer, std::vector<Integer>> tally;
     std::set<Integer> notFollowed;
-    std::map<Integer, Commitments> live = liveOffersByLabel(g);
+    std::map<Integer, OfferCommitments> live = liveOffersByLabel(g);
 
     const std::int32_t last = nextRecord(g, kShortlistFile);
     for (std::int32_t r = 1; r < last; ++r) {
@@ -130,7 +121,7 @@ void computerApproachBands(Game& g) {
         if (entry.labelId == player || entry.labelId == 0) continue;
         if (!g.store.tryRead(kLabelFile, entry.labelId, g.buf.label)) continue;
         const LabelRecord& label = g.buf.label;
-        Commitments& committed = live[label.id];
+        OfferCommitments& committed = live[label.id];
         // The label's own limits first: they need no band. Its live offers
         // hold places of its level as its signed bands do.
         if (label.level <= label.bandCount + committed.offers) continue;

@@ -4,6 +4,8 @@
 // player hears which labels made offers to the bands the player follows.
 #pragma once
 
+#include <map>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -26,6 +28,15 @@ struct Game;
 // shortlist that was offered a contract gets one notice listing the labels
 // in the order of their offers, bands in record order.
 void computerApproachBands(Game& g);
+
+// What a label has on the table: its live offers (written and not void) and
+// half their initial advances, which its cash must cover above its reserve.
+struct OfferCommitments {
+    int offers = 0;
+    Currency halfAdvances;
+};
+// Every label's live offers, by label.
+std::map<Integer, OfferCommitments> liveOffersByLabel(Game& g);
 
 // Haggles the offer buffer's terms with the band buffer's band for the label
 // buffer's label towards the score `target` (90 to 149): agreed when the
