@@ -343,10 +343,18 @@ std::vector<std::string> checkRivalRosters(Game& g, int* above) {
     return out;
 }
 
-std::vector<std::string> checkRivalOffers(Game& g) {
+std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom) {
     std::vector<std::string> out;
+    // The labels that made the live offers from record madeFrom on.
+    std::set<Integer> offering;
+    ContractOffer o;
+    for (std::int32_t r = std::max<std::int32_t>(madeFrom, 1); r < nextRecord(g, kOfferFile); ++r) {
+        g.store.read(kOfferFile, r, o);
+        if (o.bandId > 0) offering.insert(o.labelId);
+    }
     for (const auto& [label, on] : liveOffersByLabel(g)) {
-        if (label == g.player.labelId || !g.store.tryRead(kLabelFile, label, g.buf.label)) continue;
+        if (label == g.player.labelId || !offering.contains(label) || !g.store.tryRead(kLabelFile, label, g.buf.label))
+            continue;
         const LabelRecord& l = g.buf.label;
         if (l.cash - on.halfAdvances > l.cashReserve) continue;
         out.push_back("rivals: label " + std::to_string(label) + " (" + shownText(l.name) + ") has " +
@@ -664,12 +672,13 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
     MoneyWatch money;
     money.start(*g);
     // The rivals' offers are checked as the Monday's offers leave them,
-    // before the day's answers settle any.
+    // before the day's answers settle any, for the labels that made one.
     std::vector<std::string> offerFaults;
     TurnSteps steps;
     steps.computerApproachBands = [&](Game& game) {
+        const std::int32_t firstOffer = nextRecord(game, kOfferFile);
         computerApproachBands(game);
-        if (settings.checkInvariants) offerFaults = checkRivalOffers(game);
+        if (settings.checkInvariants) offerFaults = checkRivalOffers(game, firstOffer);
     };
     const auto fail = [&](std::vector<std::string> v) {
         result.violations.insert(result.violations.end(), v.begin(), v.end());

@@ -268,7 +268,8 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
 }
 
 // The rivals' offers: a label whose live offers' halves take it down to its
-// reserve is named; one below its reserve with its offers settled is not.
+// reserve is named; one below its reserve with its offers settled is not,
+// nor, after a Monday's offers, one that made none of them.
 TEST_F(ScenarioChecks, TheRivalsOffersNameALabelCommittedPastItsReserve) {
     Game& gm = *g;
     EXPECT_TRUE(checkRivalOffers(gm).empty()) << joined(checkRivalOffers(gm));
@@ -311,6 +312,14 @@ TEST_F(ScenarioChecks, TheRivalsOffersNameALabelCommittedPastItsReserve) {
     EXPECT_TRUE(names(faults, "label " + std::to_string(rival) + " (") &&
                 names(faults, "has 2 offers out whose half advances come to 100000, with 100000 above its reserve"))
         << faults[0];
+    // Those offers made before the Monday's, the label is named only when it
+    // makes another, which its earlier ones count with.
+    const std::int32_t monday = nextRecord(gm, kOfferFile);
+    EXPECT_TRUE(checkRivalOffers(gm, monday).empty()) << joined(checkRivalOffers(gm, monday));
+    offer(rival, 0, false);
+    const auto later = checkRivalOffers(gm, monday);
+    ASSERT_EQ(later.size(), 1u) << joined(later);
+    EXPECT_TRUE(names(later, "has 3 offers out whose half advances come to 100000")) << later[0];
 }
 
 // The bills of a day's gigs: a band on two of them, and a retired act on one.
