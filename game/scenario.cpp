@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <time.h>
@@ -20,6 +21,7 @@
 #include "game/newsreply.h"
 #include "game/saveloadscreen.h"
 #include "game/turn.h"
+#include "industry/rivaloffers.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"
 #include "production/distributorform.h"
@@ -341,6 +343,27 @@ std::vector<std::string> checkRivalRosters(Game& g, int* above) {
     return out;
 }
 
+std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom) {
+    std::vector<std::string> out;
+    // The labels that made the live offers from record madeFrom on.
+    std::set<Integer> offering;
+    ContractOffer o;
+    for (std::int32_t r = std::max<std::int32_t>(madeFrom, 1); r < nextRecord(g, kOfferFile); ++r) {
+        g.store.read(kOfferFile, r, o);
+        if (o.bandId > 0) offering.insert(o.labelId);
+    }
+    for (const auto& [label, on] : liveOffersByLabel(g)) {
+        if (label == g.player.labelId || !offering.contains(label) || !g.store.tryRead(kLabelFile, label, g.buf.label))
+            continue;
+        const LabelRecord& l = g.buf.label;
+        if (l.cash - on.halfAdvances > l.cashReserve) continue;
+        out.push_back("rivals: label " + std::to_string(label) + " (" + shownText(l.name) + ") has " +
+                      std::to_string(on.offers) + " offers out whose half advances come to " + money(on.halfAdvances) +
+                      ", with " + money(l.cash - l.cashReserve) + " above its reserve, on " + dateText(g.gameDate));
+    }
+    return out;
+}
+
 std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
     std::vector<std::string> out;
     const std::string year = "rivals: year " + std::to_string(y.year) + ": ";
@@ -648,6 +671,15 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
 
     MoneyWatch money;
     money.start(*g);
+    // The rivals' offers are checked as the Monday's offers leave them,
+    // before the day's answers settle any, for the labels that made one.
+    std::vector<std::string> offerFaults;
+    TurnSteps steps;
+    steps.computerApproachBands = [&](Game& game) {
+        const std::int32_t firstOffer = nextRecord(game, kOfferFile);
+        computerApproachBands(game);
+        if (settings.checkInvariants) offerFaults = checkRivalOffers(game, firstOffer);
+    };
     const auto fail = [&](std::vector<std::string> v) {
         result.violations.insert(result.violations.end(), v.begin(), v.end());
         return !v.empty();
@@ -676,7 +708,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             const int retiredBefore = settings.checkInvariants && dom == 20 ? retiredBandCount(*g) : 0;
             const auto turnStart = Clock::now();
             const double cpuStart = threadCpuSeconds();
-            advanceDay(*g);
+            advanceDay(*g, steps);
             const double turn = std::chrono::duration<double>(Clock::now() - turnStart).count();
             const double cpu = threadCpuSeconds() - cpuStart;
             if (cpu > y.mostCpuTurnSeconds) {
@@ -694,6 +726,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                             dateText(g->gameDate));
             }
             if (fail(money.afterTurn(*g, monthRolls))) break;
+            if (fail(std::exchange(offerFaults, {}))) break;
             if (fail(checkLineUps(*g))) break;
             if (fail(checkNewsTexts(*g, newsChecked))) break;
             newsChecked = nextRecord(*g, kNewsFile);

@@ -84,6 +84,13 @@ std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
 // it in `above` when asked.
 std::vector<std::string> checkRivalRosters(Game& g, int* above = nullptr);
 
+// The rival labels' offers: no label the player does not run that made a
+// live offer from offer record `madeFrom` on (every label with live offers
+// for 1) has live offers whose half initial advances leave it no more than
+// its reserve. Asked after a Monday's offers with the first record they
+// wrote: a label that made none may have spent since its last offers.
+std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom = 1);
+
 struct ScenarioYear;
 
 // The rival labels at a year's end, from the second year on: they stay in

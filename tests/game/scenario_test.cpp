@@ -12,6 +12,7 @@
 #include "engine/schedule.h"
 #include "game/driver.h"
 #include "game/scenario.h"
+#include "industry/rivaloffers.h"
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
@@ -264,6 +265,61 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         ASSERT_EQ(v.size(), 1u) << joined(v);
         EXPECT_EQ(v[0], c.says);
     }
+}
+
+// The rivals' offers: a label whose live offers' halves take it down to its
+// reserve is named; one below its reserve with its offers settled is not,
+// nor, after a Monday's offers, one that made none of them.
+TEST_F(ScenarioChecks, TheRivalsOffersNameALabelCommittedPastItsReserve) {
+    Game& gm = *g;
+    EXPECT_TRUE(checkRivalOffers(gm).empty()) << joined(checkRivalOffers(gm));
+    // Two rivals with no offers out.
+    std::vector<Integer> idle;
+    const auto live = liveOffersByLabel(gm);
+    for (Integer n = 1; n < nextRecord(gm, kLabelFile) && idle.size() < 2; ++n)
+        if (n != gm.player.labelId && !live.contains(n)) idle.push_back(n);
+    ASSERT_EQ(idle.size(), 2u);
+    const Integer rival = idle[0], poor = idle[1];
+    std::int32_t band = 1;
+    for (BandRecord b; band < nextRecord(gm, kBandFile); ++band) {
+        gm.store.read(kBandFile, band, b);
+        if (!b.retired && b.labelId == 0) break;
+    }
+    const auto offer = [&](Integer label, Long advance, bool settled) {
+        ContractOffer o;
+        o.id = nextRecord(gm, kOfferFile);
+        o.date = addDays(gm.gameDate, 7);
+        o.labelId = label;
+        o.bandId = settled ? -1 : static_cast<Integer>(band);
+        o.initialAdvance = advance;
+        gm.store.write(kOfferFile, o.id, o);
+    };
+    const auto setCash = [&](Integer label, Long aboveReserve) {
+        gm.store.read(kLabelFile, label, gm.buf.label);
+        gm.buf.label.cash = gm.buf.label.cashReserve + Currency::fromUnits(aboveReserve);
+        gm.store.write(kLabelFile, label, gm.buf.label);
+    };
+    setCash(rival, 100001);
+    offer(rival, 120000, false);
+    offer(rival, 80000, false);  // halves of 100,000 in all, within the cash
+    setCash(poor, -50000);
+    offer(poor, 500000, true);
+    EXPECT_TRUE(checkRivalOffers(gm).empty()) << joined(checkRivalOffers(gm));
+
+    setCash(rival, 100000);
+    const auto faults = checkRivalOffers(gm);
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_TRUE(names(faults, "label " + std::to_string(rival) + " (") &&
+                names(faults, "has 2 offers out whose half advances come to 100000, with 100000 above its reserve"))
+        << faults[0];
+    // Those offers made before the Monday's, the label is named only when it
+    // makes another, which its earlier ones count with.
+    const std::int32_t monday = nextRecord(gm, kOfferFile);
+    EXPECT_TRUE(checkRivalOffers(gm, monday).empty()) << joined(checkRivalOffers(gm, monday));
+    offer(rival, 0, false);
+    const auto later = checkRivalOffers(gm, monday);
+    ASSERT_EQ(later.size(), 1u) << joined(later);
+    EXPECT_TRUE(names(later, "has 3 offers out whose half advances come to 100000")) << later[0];
 }
 
 // The bills of a day's gigs: a band on two of them, and a retired act on one.
