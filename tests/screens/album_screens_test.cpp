@@ -4,6 +4,8 @@
 // recording progress, driven offscreen.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -140,12 +142,16 @@ TEST_F(AlbumScreens, TheBandMenuKeepsEveryItemInItsPlace) {
 
     const std::vector<Seen> before = look();
     shot("bandmenu_before_album");
-    ASSERT_EQ(before.size(), 6u);
-    const bool liveBefore[] = {true, true, true, true, true, false};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(before[i].shown) << i;
-        EXPECT_EQ(before[i].live, liveBefore[i]) << i;
-    }
+    // Every item shown where it stood at first, live or greyed as given.
+    const auto expectItems = [&](const std::vector<Seen>& seen, std::array<bool, 6> live) {
+        ASSERT_EQ(seen.size(), live.size());
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            EXPECT_TRUE(seen[i].shown) << i;
+            EXPECT_EQ(seen[i].where, before[i].where) << "item " << i << " moved";
+            EXPECT_EQ(seen[i].live, live[i]) << i;
+        }
+    };
+    expectItems(before, {true, true, true, true, true, false});
     clickAt(before[1].where.center());
     ASSERT_EQ(current(), ScreenId::frmWorkOnAlbum);
     auto* w = screen<WorkOnAlbumScreen>(ScreenId::frmWorkOnAlbum);
@@ -156,13 +162,7 @@ TEST_F(AlbumScreens, TheBandMenuKeepsEveryItemInItsPlace) {
 
     const std::vector<Seen> after = look();
     shot("bandmenu_writing_album");
-    ASSERT_EQ(after.size(), 6u);
-    const bool liveAfter[] = {true, false, true, true, true, false};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(after[i].shown) << i;
-        EXPECT_EQ(after[i].where, before[i].where) << "item " << i << " moved";
-        EXPECT_EQ(after[i].live, liveAfter[i]) << i;
-    }
+    expectItems(after, {true, false, true, true, true, false});
     EXPECT_FALSE(m->item(1)->toolTip().isEmpty()) << "the greyed item says why";
 
     // A click on the greyed item does nothing; where Album Progress stood, it opens.
