@@ -47,7 +47,7 @@ ScheduleEntry tourEntry(const Game& g, Byte type, Date day, Long gigNo) {
 }
 
 // The area word of a tour in the invitation: a national tour's nationality,
-// otherwise the continent's adjective.
+// otherwise the continent's adjective, capitalised as a name is.
 std::string areaWord(Game& g, const TourRecord& tour) {
     if (tour.countryId != 0) {
         CountryRecord c;
@@ -55,13 +55,13 @@ std::string areaWord(Game& g, const TourRecord& tour) {
         return c.nationality.str();
     }
     const std::string r = tour.region.str();
-    if (r == "E") return "european";
-    if (r == "A") return "asian";
-    if (r == "O") return "oceanic";
-    if (r == "N") return "north american";
-    if (r == "S") return "south american";
-    if (r == "F") return "african";
-    if (r == "X") return "global";
+    if (r == "E") return "European";
+    if (r == "A") return "Asian";
+    if (r == "O") return "Oceanic";
+    if (r == "N") return "North American";
+    if (r == "S") return "South American";
+    if (r == "F") return "African";
+    if (r == "X") return "global";  // no area's name
     return {};
 }
 

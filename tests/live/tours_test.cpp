@@ -253,7 +253,10 @@ TEST_F(Tours, TheInvitationNamesTheAreaTheDatesAndTheGigCount) {
         const char* region;
         const char* area;
     };
-    for (const Case& c : {Case{static_cast<Byte>(france), "", "French"}, Case{0, "X", "global"}}) {
+    // An area is named with its capital, as a nationality is; a global tour is no area's name.
+    for (const Case& c : {Case{static_cast<Byte>(france), "", "French"}, Case{0, "E", "European"},
+                          Case{0, "A", "Asian"}, Case{0, "O", "Oceanic"}, Case{0, "N", "North American"},
+                          Case{0, "S", "South American"}, Case{0, "F", "African"}, Case{0, "X", "global"}}) {
         SCOPED_TRACE(c.area);
         tour(h, c.country, c.region);
         book(parisHall, 20);
