@@ -94,9 +94,12 @@ bool takeActOffBill(Game& g, Integer bandId, int fromGig);
 
 // A band that retires leaves every bill of the days to come: it is taken off
 // the gigs dated after today of every tour it supports and every festival
-// edition it plays (takeActOffBill). A tour it headlines is left to the gig
-// day, which plays no gig of a retired headliner. Every buffer is left as it
-// was.
+// edition it plays (takeActOffBill). A tour it headlines loses those gigs as
+// cancelTour cancels a tour: their gig, travel and rest days stop running,
+// their bills are emptied and the tour has no headliner any more, while the
+// gigs played keep their bills and figures; the player is told of each act
+// of his that was to support it. The tour, band and gig buffers are left as
+// they were.
 void leaveBillsToCome(Game& g, Integer bandId);
 
 // True when the band buffer's band headlines the tour buffer's tour or stands
