@@ -303,10 +303,10 @@ std::string tourDateRange(Game& g) {
     return shortDate(first) + " to " + shortDate(g.buf.gig.date);
 }
 
-bool bandFreeForTour(Game& g) {
+bool bandFreeForTour(Game& g, int fromGig) {
     const TourRecord tour = g.buf.tour;
-    if (tour.gigCount == 0) return true;
-    if (!g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return true;
+    if (fromGig < 0 || fromGig >= gigsOf(tour)) return true;
+    if (!g.store.tryRead(kGigFile, tour.gigIds[at(fromGig)], g.buf.gig)) return true;
     const Date first = dateOnly(g.buf.gig.date);
     if (!g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], g.buf.gig)) return true;
     const int days = daysBetween(first, g.buf.gig.date);

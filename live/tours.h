@@ -63,8 +63,9 @@ std::string tourDateRange(Game& g);
 
 // True when the band buffer's band has no busy day from the first gig of the
 // tour in the tour buffer to its last, both included (a tour without gigs
-// leaves it free). Other gigs and tours are read into their buffers.
-bool bandFreeForTour(Game& g);
+// leaves it free); from the gig in list place `fromGig` on, when given, for a
+// tour under way. Other gigs and tours are read into their buffers.
+bool bandFreeForTour(Game& g, int fromGig = 0);
 
 // The band buffer's band's popularity for the tour buffer's area: its market
 // of the tour's country or continent (the country buffer holds that country,
