@@ -31,12 +31,6 @@ int gigsOf(const TourRecord& tour) { return std::min<int>(tour.gigCount, TourRec
 // The last support place of a tour's bill, kept within the bill.
 int lastSupportPlace(const TourRecord& tour) { return std::min<int>(tour.actCount, GigRecord::kMaxActs - 1); }
 
-// True when the day can list one more entry.
-bool dayHasRoom(Game& g, Date day) {
-    readDaySchedule(g, day);
-    return dayEntryCount(g.buf.daySchedule) < DaySchedule::kSlots;
-}
-
 ScheduleEntry tourEntry(const Game& g, Byte type, Date day, Long gigNo) {
     ScheduleEntry e;
     e.entryType = type;
@@ -192,8 +186,8 @@ bool bookGig(Game& g, Date date, Byte& travel) {
     // Every day the booking lists an entry on must have room, or nothing is booked.
     const int span = follows ? travel + rest : 0;
     for (int i = 1; i <= span; ++i)
-        if (!dayHasRoom(g, addDays(previous, i))) return false;
-    if (!dayHasRoom(g, day)) return false;
+        if (dayRoom(g, addDays(previous, i)) == 0) return false;
+    if (dayRoom(g, day) == 0) return false;
 
     if (follows) {
         for (int i = 1; i <= travel; ++i) {
