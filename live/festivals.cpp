@@ -297,6 +297,7 @@ void scheduleFestivals(Game& g, Integer year) {
                 gig.date = day;
                 whole = true;
             }
+            if (!whole) ++g.scheduleTally.refusedFullDay;  // counted as a refusal, as a filing would be
             planned.push_back(gig);
         }
         if (!whole) continue;

@@ -355,7 +355,9 @@ TEST_F(Festivals, AGigOnAFullDayMovesToTheNextDayWithRoomOrTheEditionIsNotMade) 
     fillScheduleDays(g(), inDays(100), 32);
     const auto tours = nextRecord(g(), kTourFile), gigFiles = nextRecord(g(), kGigFile);
     const auto entries = nextRecord(g(), kScheduleFile);
+    const long refused = g().scheduleTally.refusedFullDay;
     scheduleFestivals(g(), 2004);
+    EXPECT_EQ(g().scheduleTally.refusedFullDay, refused + 1);
     EXPECT_EQ(edition(crowded).festivalId, 0);
     EXPECT_EQ(nextRecord(g(), kTourFile), tours);
     EXPECT_EQ(nextRecord(g(), kGigFile), gigFiles);
