@@ -225,6 +225,40 @@ std::vector<std::string> checkBillsOfDay(Game& g, Date day) {
     return out;
 }
 
+std::vector<std::string> checkToursWithoutHeadliner(Game& g, Date day) {
+    static const long kGigCountAt = fieldOffset<TourRecord>("gigCount"), kGigIdsAt = fieldOffset<TourRecord>("gigIds"),
+                      kHeadlinerAt = fieldOffset<TourRecord>("headlineBandId"),
+                      kFestivalAt = fieldOffset<TourRecord>("festivalId"), kDateAt = fieldOffset<GigRecord>("date"),
+                      kBillAt = fieldOffset<GigRecord>("bandIds"), kRetiredAt = fieldOffset<BandRecord>("retired");
+    std::vector<std::string> out;
+    const RecordFile& tours = g.store.file(kTourFile);
+    const RecordFile& gigs = g.store.file(kGigFile);
+    const RecordFile& bands = g.store.file(kBandFile);
+    const long from = dayNumber(day);
+    const auto gigId = [&](std::int32_t t, int k) {
+        return tours.readField<Long>(t, kGigIdsAt + static_cast<long>(sizeof(Long)) * k);
+    };
+    for (std::int32_t t = 1; t < tours.nextRecord(); ++t) {
+        const int count = std::min<int>(tours.readField<Byte>(t, kGigCountAt), TourRecord::kMaxGigs);
+        if (count == 0 || dayNumber(gigs.readField<Date>(gigId(t, count - 1), kDateAt)) < from) continue;
+        if (tours.readField<Integer>(t, kFestivalAt) != 0) continue;
+        const Integer head = tours.readField<Integer>(t, kHeadlinerAt);
+        if (head > 0 && !bands.readField<Boolean16>(head, kRetiredAt)) continue;
+        for (int k = 0; k < count; ++k) {
+            const Long gig = gigId(t, k);
+            const Date date = gigs.readField<Date>(gig, kDateAt);
+            if (dayNumber(date) < from) continue;
+            const auto bill = gigs.readField<std::array<Integer, GigRecord::kMaxActs>>(gig, kBillAt);
+            for (const Integer act : bill)
+                if (act != 0)
+                    out.push_back("bills: band " + std::to_string(act) + " is held on the bill of gig " +
+                                  std::to_string(gig) + " on " + dateText(date) + " of tour " + std::to_string(t) +
+                                  (head == 0 ? ", which has no headliner" : ", whose headliner has retired"));
+        }
+    }
+    return out;
+}
+
 // ---- acts ----
 
 std::vector<std::string> checkActs(Game& g) {
@@ -701,6 +735,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
             if (settings.checkInvariants && fail(checkBillsOfDay(*g, g->gameDate))) break;
+            if (settings.checkInvariants && fail(checkToursWithoutHeadliner(*g, g->gameDate))) break;
             const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);

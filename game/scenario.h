@@ -66,6 +66,11 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
 // turn, so that a band that retires during it may still have played.
 std::vector<std::string> checkBillsOfDay(Game& g, Date day);
 
+// The tours that have lost their headliner (none left, or one retired): no
+// band stands on the bill of one of their gigs dated `day` or later, gigs
+// that no longer go ahead and must not keep their acts busy.
+std::vector<std::string> checkToursWithoutHeadliner(Game& g, Date day);
+
 // The acts: every active band's members exist, are not retired and point
 // back at it; no artist is listed by two active bands; every disc names an
 // existing band and label; no file has grown past the range of its ids.

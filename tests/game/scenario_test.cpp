@@ -19,6 +19,7 @@
 #include "recordstore/news.h"
 #include "recordstore/worldfiles.h"
 #include "support/tempdir.h"
+#include "talent/retirement.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -367,6 +368,59 @@ TEST_F(ScenarioChecks, TheBillsOfADayNameABandInTwoPlacesAndARetiredAct) {
     EXPECT_TRUE(names(retired, "retired band " + std::to_string(a.bandIds[0])) &&
                 names(retired, "stands on the bill of gig " + std::to_string(b.id)))
         << joined(retired);
+}
+
+
+// The tours that lost their headliner: a bill of a gig to come still holding
+// its acts is named, whether the tour has no headliner or a retired one; a
+// headliner retiring as the game retires it leaves none.
+TEST_F(ScenarioChecks, AToursGigsToComeHoldNoActOnceItsHeadlinerIsGone) {
+    Game& gm = *g;
+    EXPECT_TRUE(checkToursWithoutHeadliner(gm, gm.gameDate).empty()) << joined(checkToursWithoutHeadliner(gm, gm.gameDate));
+    // An ordinary tour with a support act on a gig to come.
+    TourRecord tour;
+    GigRecord toCome;
+    for (std::int32_t t = 1; t < nextRecord(gm, kTourFile) && toCome.id == 0; ++t) {
+        gm.store.read(kTourFile, t, tour);
+        if (tour.festivalId != 0 || tour.headlineBandId == 0 || tour.actCount == 0) continue;
+        for (int k = 0; k < tour.gigCount && toCome.id == 0; ++k) {
+            GigRecord gig;
+            gm.store.read(kGigFile, tour.gigIds[static_cast<std::size_t>(k)], gig);
+            if (gig.date > gm.gameDate && gig.bandIds[1] != 0) toCome = gig;
+        }
+    }
+    ASSERT_NE(toCome.id, 0);
+    const TourRecord kept = tour;
+    const BandRecord head = [&] {
+        BandRecord b;
+        gm.store.read(kBandFile, tour.headlineBandId, b);
+        return b;
+    }();
+    const std::string held = "band " + std::to_string(toCome.bandIds[1]) + " is held on the bill of gig " +
+                             std::to_string(toCome.id);
+
+    // The headliner taken off the tour, the bills left as they were.
+    tour.headlineBandId = 0;
+    gm.store.write(kTourFile, tour.id, tour);
+    auto faults = checkToursWithoutHeadliner(gm, gm.gameDate);
+    EXPECT_TRUE(names(faults, held) && names(faults, "of tour " + std::to_string(tour.id) + ", which has no headliner"))
+        << joined(faults);
+    gm.store.write(kTourFile, kept.id, kept);
+
+    // The headliner marked retired, nothing else done.
+    BandRecord gone = head;
+    gone.retired = true;
+    gm.store.write(kBandFile, head.id, gone);
+    faults = checkToursWithoutHeadliner(gm, gm.gameDate);
+    EXPECT_TRUE(names(faults, held) && names(faults, ", whose headliner has retired")) << joined(faults);
+    // Gigs played are not asked about.
+    EXPECT_FALSE(names(checkToursWithoutHeadliner(gm, addDays(toCome.date, 1)), held + " on"));
+    gm.store.write(kBandFile, head.id, head);
+
+    // Retired as the game retires a band: its tour's gigs to come are cancelled.
+    gm.store.read(kBandFile, head.id, gm.buf.band);
+    bandRetires(gm, 1);
+    EXPECT_TRUE(checkToursWithoutHeadliner(gm, gm.gameDate).empty()) << joined(checkToursWithoutHeadliner(gm, gm.gameDate));
 }
 
 }  // namespace
