@@ -74,8 +74,9 @@ std::vector<int> scheduleYears(int startYear, int lastScheduleYear) {
 
 // Deletes the working year files (<year>.wrk) of years outside the loaded
 // game's, left by the game that was in progress: the loaded game must find no
-// day index of another game when its play reaches those years.
-void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
+// day index of another game when its play reaches those years. A folder or a
+// pipe under such a name, which could not be removed, is set aside.
+void removeOtherYearFiles(Game& g, const std::vector<int>& years) {
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec)) {
@@ -92,6 +93,11 @@ void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
         if (!ours) doomed.push_back(p);
     }
     for (const auto& p : doomed) {
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
+            setAsideLeftover(g, p);
+            continue;
+        }
         fs::remove(p, ec);
         if (ec) throw DataError(p, "A game file could not be deleted");
     }

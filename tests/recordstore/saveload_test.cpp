@@ -805,29 +805,29 @@ std::vector<std::string> halfMade(const fs::path& user) {
 
 // A folder holding a file under a name the game makes its files under while
 // it saves or loads (a copy being made, a file set aside, the journal of a
-// save) can be neither removed nor written over: it is set aside in its turn,
-// the player is told, and the game saves and loads.
+// save, a year file of another game) can be neither removed nor written
+// over: it is set aside in its turn, the player is told, and the game saves
+// and loads.
 TEST(SaveLoad, AFolderUnderANameTheGameWorksUnderIsSetAsideAndTheGameGoesOn) {
     for (const char* name : {"tour.wrk.new", "tour.wrk.old", "2007.wrk.old", "save.journal", "save.journal.new",
-                             "prefs.gam.new", "band.sg3.new", "svar.sg3.new"}) {
+                             "prefs.gam.new", "band.sg3.new", "svar.sg3.new", "2010.wrk"}) {
         GameInProgress t;
         Game& g = t.g;
         t.setBandName(1, "Saved first");
         saveCurrentGame(g, 3, "First");
         fs::create_directories(t.user(name) / "inside");
         g.notices.clear();
-        // As at start-up.
+        // At start-up, at a save and at a load.
         EXPECT_NO_THROW(recoverInterruptedSaves(g)) << name;
+        t.setBandName(1, "Saved again");
+        ASSERT_NO_THROW(saveCurrentGame(g, 3, "Again")) << name;
+        t.setBandName(1, "Played on");
+        ASSERT_NO_THROW(loadSavedGame(g, 3)) << name;
         EXPECT_TRUE(fs::is_directory(t.user(std::string(name) + ".damaged") / "inside")) << name;
         EXPECT_FALSE(fs::exists(t.user(name))) << name;
         EXPECT_FALSE(fs::exists(t.user("2007.wrk"))) << name;
         ASSERT_EQ(g.notices.size(), 1u) << name;
         EXPECT_NE(g.notices[0].find(std::string(name) + ".damaged"), std::string::npos) << g.notices[0];
-
-        t.setBandName(1, "Saved again");
-        saveCurrentGame(g, 3, "Again");
-        t.setBandName(1, "Played on");
-        loadSavedGame(g, 3);
         EXPECT_EQ(t.bandName(1), "Saved again") << name;
         EXPECT_EQ(getSaveSlotName(g, 3).substr(0, 5), "Again") << name;
         EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << name;
