@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -11,9 +10,9 @@
 #include "recordstore/worldfiles.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
+#include "support/filesizelimit.h"
 #include "support/worldset.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vm;
@@ -355,29 +354,6 @@ TEST(FileTable, AHighScoreTableThatCannotBeOpenedIsSetAside) {
         EXPECT_EQ(g.notices.size(), 1u) << c.what;
     }
 }
-
-namespace {
-// The largest file this process may write, as a full disk would allow; the
-// old limit comes back at the end of the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-}  // namespace
 
 TEST(FileTable, AFullDiskLeavesTheHighScoreTableWhole) {
     WorldSet w;
