@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "recordstore/dates.h"
 #include "recordstore/durable.h"
 #include "recordstore/errors.h"
@@ -785,6 +787,193 @@ TEST(SaveLoad, AFolderUnderASlotFilesNameRefusesOnlyThatSlot) {
     ASSERT_FALSE(g.notices.empty());
     EXPECT_NE(g.notices.back().find("svar.sg2.damaged"), std::string::npos) << g.notices.back();
     saveCurrentGame(g, 2, "Again");
+}
+
+namespace {
+
+// The names in the user's folder that a save or a load leaves half-made.
+std::vector<std::string> halfMade(const fs::path& user) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(user)) {
+        const std::string n = e.path().filename().string();
+        if (n.ends_with(".new") || n.ends_with(".old") || n == "save.journal") out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A folder holding a file under a name the game makes its files under while
+// it saves or loads (a copy being made, a file set aside, the journal of a
+// save, a year file of another game) can be neither removed nor written
+// over: it is set aside in its turn, the player is told, and the game saves
+// and loads.
+TEST(SaveLoad, AFolderUnderANameTheGameWorksUnderIsSetAsideAndTheGameGoesOn) {
+    for (const char* name : {"tour.wrk.new", "tour.wrk.old", "2007.wrk.old", "save.journal", "save.journal.new",
+                             "prefs.gam.new", "band.sg3.new", "svar.sg3.new", "2010.wrk"}) {
+        GameInProgress t;
+        Game& g = t.g;
+        t.setBandName(1, "Saved first");
+        saveCurrentGame(g, 3, "First");
+        fs::create_directories(t.user(name) / "inside");
+        g.notices.clear();
+        // At start-up, at a save and at a load.
+        EXPECT_NO_THROW(recoverInterruptedSaves(g)) << name;
+        t.setBandName(1, "Saved again");
+        ASSERT_NO_THROW(saveCurrentGame(g, 3, "Again")) << name;
+        t.setBandName(1, "Played on");
+        ASSERT_NO_THROW(loadSavedGame(g, 3)) << name;
+        EXPECT_TRUE(fs::is_directory(t.user(std::string(name) + ".damaged") / "inside")) << name;
+        EXPECT_FALSE(fs::exists(t.user(name))) << name;
+        EXPECT_FALSE(fs::exists(t.user("2007.wrk"))) << name;
+        ASSERT_EQ(g.notices.size(), 1u) << name;
+        EXPECT_NE(g.notices[0].find(std::string(name) + ".damaged"), std::string::npos) << g.notices[0];
+        EXPECT_EQ(t.bandName(1), "Saved again") << name;
+        EXPECT_EQ(getSaveSlotName(g, 3).substr(0, 5), "Again") << name;
+        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << name;
+    }
+}
+
+// Before the working files let go of the game in progress its changes go to
+// disk. A change that cannot be written stops the load there: the game in
+// progress stays open with the change, nothing of the load is left, and the
+// game saves once the disk takes the file again.
+TEST(SaveLoad, ALoadWhoseGameInProgressCannotBeWrittenLeavesThatGameOpen) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 6, "Saved");
+    t.setBandName(1, "Game in progress");
+    g.gameDate = dateSerial(2005, 6, 1);
+    // The band file cannot be written: a folder took its name.
+    fs::remove(t.user("band.wrk"));
+    fs::create_directories(t.user("band.wrk") / "inside");
+    try {
+        loadSavedGame(g, 6);
+        ADD_FAILURE() << "loaded over a game that could not be written";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("band.wrk"), std::string::npos) << e.what();
+    }
+    for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
+    EXPECT_EQ(t.bandName(1), "Game in progress");
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1));
+    EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{});
+
+    fs::remove_all(t.user("band.wrk"));
+    saveCurrentGame(g, 7, "Kept");
+    t.setBandName(1, "Played on");
+    loadSavedGame(g, 7);
+    EXPECT_EQ(t.bandName(1), "Game in progress");
+}
+
+// A load writes its copies only over spares that are files of their own. A
+// second name of a slot's file, or a folder, under a spare's name is set
+// aside with a word to the player, and the slot's file is never written.
+TEST(SaveLoad, ASpareThatIsNotTheGamesOwnIsSetAsideAndNeverWrittenInto) {
+    GameInProgress t;
+    Game& g = t.g;
+    t.setBandName(1, "One");
+    saveCurrentGame(g, 1, "One");
+    t.setBandName(1, "Two");
+    saveCurrentGame(g, 2, "Two");
+    loadSavedGame(g, 1);  // the working files let go of are spares now
+    ASSERT_TRUE(fs::is_regular_file(t.user("band.wrk.spare")));
+    const auto slotTwo = readWholeFile(t.user("band.sg2"));
+    fs::remove(t.user("band.wrk.spare"));
+    fs::create_hard_link(t.user("band.sg2"), t.user("band.wrk.spare"));
+    fs::remove(t.user("news.wrk.spare"));
+    fs::create_directories(t.user("news.wrk.spare") / "inside");
+    g.notices.clear();
+
+    loadSavedGame(g, 1);
+    EXPECT_EQ(t.bandName(1), "One");
+    EXPECT_TRUE(readWholeFile(t.user("band.sg2")) == slotTwo);
+    EXPECT_EQ(fs::hard_link_count(t.user("band.wrk")), 1u);
+    EXPECT_TRUE(fs::is_regular_file(t.user("band.wrk.spare.damaged")));
+    EXPECT_TRUE(fs::is_directory(t.user("news.wrk.spare.damaged") / "inside"));
+    EXPECT_EQ(g.notices.size(), 2u);
+    // Played on, the loaded game writes its own band file only.
+    t.setBandName(1, "Played on");
+    g.store.flushAll();
+    EXPECT_TRUE(readWholeFile(t.user("band.sg2")) == slotTwo);
+    loadSavedGame(g, 2);
+    EXPECT_EQ(t.bandName(1), "Two");
+}
+
+// Something that is not a file under the name of a slot's file (a folder, a
+// pipe, a link to nothing or to a folder) is refused as what it is, naming it,
+// not as a missing file; nothing of the game in progress changes.
+TEST(SaveLoad, WhatIsNotAFileUnderASlotFilesNameIsRefusedAsSuch) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 3, "Slot three");
+    t.setBandName(1, "Game in progress");
+    const fs::path folder = t.user("a folder");
+    fs::create_directories(folder / "inside");
+    const std::function<void(const fs::path&)> plants[] = {
+        [](const fs::path& p) { fs::create_directories(p / "inside"); },
+        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+        [&](const fs::path& p) { fs::create_symlink(t.user("nothing here"), p); },
+        [&](const fs::path& p) { fs::create_symlink(folder, p); },
+    };
+    for (const char* file : {"svar.sg3", "band.sg3", "chart4.sg3", "2005.sg3"}) {
+        const fs::path p = t.user(file);
+        const fs::path kept = t.user(std::string(file) + ".kept");
+        fs::rename(p, kept);
+        for (std::size_t k = 0; k < std::size(plants); ++k) {
+            plants[k](p);
+            try {
+                loadSavedGame(g, 3);
+                ADD_FAILURE() << file << " " << k << ": loaded";
+            } catch (const DataError& e) {
+                const std::string m = e.what();
+                EXPECT_NE(m.find("not a file the game can use"), std::string::npos) << file << " " << k << ": " << m;
+                EXPECT_NE(m.find(file), std::string::npos) << m;
+            }
+            EXPECT_EQ(t.bandName(1), "Game in progress") << file << " " << k;
+            fs::remove_all(p);
+        }
+        fs::rename(kept, p);
+    }
+    loadSavedGame(g, 3);
+    EXPECT_NE(t.bandName(1), "Game in progress");
+}
+
+// A load or a save refused for want of room says the disk is full and how
+// much room it needs, never naming a copy the player never sees; the game in
+// progress goes on.
+TEST(SaveLoad, ALoadOrASaveRefusedOnAFullDiskSaysHowMuchRoomItNeeds) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 6, "Saved");
+    t.setBandName(1, "Game in progress");
+    for (int failAt : {1, 30}) {
+        int changed = 0;
+        g.store.fileChanges.before = [&](const fs::path& target) {
+            if (++changed == failAt) throw DiskFull(target, "The file could not be written completely (is the disk full?)");
+        };
+        for (const char* doing : {"loading this saved game", "saving this game"}) {
+            changed = 0;
+            try {
+                if (doing[0] == 'l') loadSavedGame(g, 6);
+                else saveCurrentGame(g, 6, "Not saved");
+                ADD_FAILURE() << failAt << ": " << doing;
+            } catch (const DataError& e) {
+                const std::string m = e.what();
+                EXPECT_NE(m.find(std::string("The disk is full: ") + doing + " needs "), std::string::npos) << m;
+                EXPECT_NE(m.find(" MB free"), std::string::npos) << m;
+                EXPECT_EQ(m.find(".new"), std::string::npos) << m;
+                EXPECT_EQ(m.find(".wrk"), std::string::npos) << m;
+            }
+        }
+        g.store.fileChanges.before = {};
+        EXPECT_EQ(getSaveSlotName(g, 6).substr(0, 5), "Saved") << failAt;
+        EXPECT_EQ(t.bandName(1), "Game in progress") << failAt;
+        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << failAt;
+    }
+    // A write the disk has no room for is told as such.
+    const std::vector<unsigned char> bytes(10, 1);
+    EXPECT_THROW(writeFileDurably(g.store.fileChanges, "/dev/full", bytes), DiskFull);
+    EXPECT_THROW(overwriteFile("/dev/full", bytes), DiskFull);
 }
 
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
