@@ -1,5 +1,6 @@
 #include "recordstore/fieldranges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "recordstore/dates.h"
@@ -61,13 +63,21 @@ struct Range {
     long long lo = 0, hi = 0;
 };
 
-// Elements of one field that stand one after another in a record.
+// Elements of the same type and range that stand one after another in a
+// record: one field's, or several fields' in turn.
 struct Run {
-    const char* field;
     Leaf leaf;
     long offset;
     long count;
     long long lo, hi;
+    std::vector<std::pair<long, const char*>> fields;  // each field's first offset and name, in order
+
+    const char* fieldAt(long at) const {
+        const char* name = fields.front().second;
+        for (const auto& [from, field] : fields)
+            if (from <= at) name = field;
+        return name;
+    }
 };
 using Runs = std::vector<Run>;
 
@@ -77,6 +87,7 @@ struct RunFinder {
     const Range* range;
     long base;
     Runs* out;
+    bool* found;
     codec::Sizer size{};
 
     template <class T> void operator()(const char* name, T& v) {
@@ -94,19 +105,21 @@ struct RunFinder {
         } else if constexpr (kLeafType<U>) {
             add(leafOf<U>(), at);
         } else if constexpr (requires { v.fields(*this); }) {
-            RunFinder sub{rest, range, at, out};
+            RunFinder sub{rest, range, at, out, found};
             v.fields(sub);
         }
     }
     void add(Leaf leaf, long at) {
+        *found = true;
         if (!out->empty()) {
             Run& r = out->back();
-            if (r.field == range->field && r.leaf == leaf && r.offset + r.count * widthOf(leaf) == at) {
+            if (r.leaf == leaf && r.lo == range->lo && r.hi == range->hi && r.offset + r.count * widthOf(leaf) == at) {
+                if (r.fields.back().second != range->field) r.fields.emplace_back(at, range->field);
                 ++r.count;
                 return;
             }
         }
-        out->push_back({range->field, leaf, at, 1, range->lo, range->hi});
+        out->push_back({leaf, at, 1, range->lo, range->hi, {{at, range->field}}});
     }
 };
 
@@ -115,10 +128,10 @@ Runs runsOf(std::initializer_list<Range> ranges) {
     Runs out;
     R r{};
     for (const Range& range : ranges) {
-        const std::size_t before = out.size();
-        RunFinder finder{range.field, &range, 0, &out};
+        bool found = false;
+        RunFinder finder{range.field, &range, 0, &out, &found};
         r.fields(finder);
-        if (out.size() == before) throw std::logic_error(std::string("no field ") + range.field + " with a range");
+        if (!found) throw std::logic_error(std::string("no field ") + range.field + " with a range");
     }
     return out;
 }
@@ -239,12 +252,13 @@ std::string shown(double v) {
     return text;
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void outside(const fs::path& file, long rec, const Run& r, const std::string& value) {
+[[noreturn, gnu::cold, gnu::noinline]] void outside(const fs::path& file, long rec, const Run& r, long at,
+                                                    const std::string& value) {
     std::string range;
     if (r.leaf == Leaf::Day) range = "is not a day from 1 January 1800 to 31 December 2299";
     else range = "is outside " + std::to_string(r.lo) + " to " + std::to_string(r.hi);
-    throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + r.field + " " + value + " " +
-                              range + ")");
+    throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + r.fieldAt(at) + " " + value +
+                              " " + range + ")");
 }
 
 template <class T>
@@ -254,51 +268,78 @@ T read(const unsigned char* p) {
     return v;
 }
 
-// Every element of a run of whole numbers within its range, told with one
-// comparison each over the run (the loop has no early exit, so it is
-// vectorised); only a run that fails is walked again to find the element.
+// A run's range in the type of its elements (money in ten-thousandths),
+// so that a test of many elements can be made many at a time.
 template <class T>
-void wholeRun(const fs::path& file, long rec, const Run& r, const unsigned char* p) {
-    const long long lo = r.lo, hi = r.hi;
-    bool bad = false;
-    for (long i = 0; i < r.count; ++i) {
-        const long long v = read<T>(p + i * static_cast<long>(sizeof(T)));
-        bad |= (v < lo) | (v > hi);
+struct Limits {
+    T lo, hi;
+    explicit Limits(const Run& r) {
+        if constexpr (std::is_same_v<T, double>) {
+            lo = kLastSerialBeforeGameSpan;
+            hi = kFirstSerialAfterGameSpan;
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            lo = r.lo * 10000;
+            hi = r.hi * 10000;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            lo = static_cast<T>(r.lo);
+            hi = static_cast<T>(r.hi);
+        } else {
+            constexpr long long least = std::numeric_limits<T>::min(), most = std::numeric_limits<T>::max();
+            lo = static_cast<T>(std::clamp(r.lo, least, most));
+            hi = static_cast<T>(std::clamp(r.hi, least, most));
+        }
     }
-    if (!bad) [[likely]] return;
-    for (long i = 0; i < r.count; ++i) {
-        const long long v = read<T>(p + i * static_cast<long>(sizeof(T)));
-        if (v < lo || v > hi) outside(file, rec, r, std::to_string(v));
+    // Whether a value lies outside (not-a-number does).
+    bool outside(T v) const {
+        if constexpr (std::is_same_v<T, double>) return !(v > lo) | !(v < hi);  // the span's ends lie outside it
+        else if constexpr (std::is_floating_point_v<T>) return !(v >= lo) | !(v <= hi);
+        else return (v < lo) | (v > hi);
     }
+};
+
+template <class T>
+std::string valueText(const unsigned char* p) {
+    const T v = read<T>(p);
+    if constexpr (std::is_same_v<T, std::int64_t>) return shown(static_cast<double>(v) / 10000.0);
+    else if constexpr (std::is_floating_point_v<T>) return shown(static_cast<double>(v));
+    else return std::to_string(v);
 }
 
-void checkRun(const fs::path& file, long rec, const Run& r, const unsigned char* record) {
-    const unsigned char* p = record + r.offset;
-    switch (r.leaf) {
-        case Leaf::Byte: wholeRun<Byte>(file, rec, r, p); break;
-        case Leaf::Integer: wholeRun<Integer>(file, rec, r, p); break;
-        case Leaf::Long: wholeRun<Long>(file, rec, r, p); break;
-        case Leaf::Single:
-            for (long i = 0; i < r.count; ++i) {
-                const double v = read<Single>(p + i * 4);
-                // Not-a-number fails both comparisons.
-                if (!(v >= static_cast<double>(r.lo) && v <= static_cast<double>(r.hi))) [[unlikely]]
-                    outside(file, rec, r, shown(v));
+// One run of records first..last: every element of the field told with one
+// test each and no early exit, so that the loop is vectorised; only a run
+// with an element outside is walked again, to report the first.
+template <class T>
+void checkColumn(const fs::path& file, const unsigned char* bytes, std::size_t len, long first, long last, const Run& r) {
+    const Limits<T> limits(r);
+    const long count = r.count;
+    bool bad = false;
+    if constexpr (std::is_integral_v<T>) {
+        // The least and the largest element, the tests the processor makes many at a time.
+        T least = std::numeric_limits<T>::max(), most = std::numeric_limits<T>::min();
+        for (long n = first; n <= last; ++n) {
+            const unsigned char* p = bytes + static_cast<std::size_t>(n - 1) * len + static_cast<std::size_t>(r.offset);
+            for (long i = 0; i < count; ++i) {
+                const T v = read<T>(p + i * static_cast<long>(sizeof(T)));
+                least = std::min(least, v);
+                most = std::max(most, v);
             }
-            break;
-        case Leaf::Money:
-            for (long i = 0; i < r.count; ++i) {
-                const std::int64_t raw = read<std::int64_t>(p + i * 8);
-                if (raw < r.lo * 10000 || raw > r.hi * 10000) [[unlikely]]
-                    outside(file, rec, r, shown(static_cast<double>(raw) / 10000.0));
-            }
-            break;
-        case Leaf::Day:
-            for (long i = 0; i < r.count; ++i) {
-                const double serial = read<double>(p + i * 8);
-                if (!withinGameSpan(Date(serial))) [[unlikely]] outside(file, rec, r, shown(serial));
-            }
-            break;
+        }
+        bad = first <= last && (least < limits.lo || most > limits.hi);
+    } else {
+        unsigned any = 0;
+        for (long n = first; n <= last; ++n) {
+            const unsigned char* p = bytes + static_cast<std::size_t>(n - 1) * len + static_cast<std::size_t>(r.offset);
+            for (long i = 0; i < count; ++i) any |= limits.outside(read<T>(p + i * static_cast<long>(sizeof(T))));
+        }
+        bad = any != 0;
+    }
+    if (!bad) [[likely]] return;
+    for (long n = first; n <= last; ++n) {
+        const unsigned char* p = bytes + static_cast<std::size_t>(n - 1) * len + static_cast<std::size_t>(r.offset);
+        for (long i = 0; i < count; ++i) {
+            const long at = i * static_cast<long>(sizeof(T));
+            if (limits.outside(read<T>(p + at))) outside(file, n, r, r.offset + at, valueText<T>(p + at));
+        }
     }
 }
 
@@ -311,9 +352,17 @@ void checkFieldRanges(const fs::path& file, std::string_view base, std::span<con
     const std::size_t len = static_cast<std::size_t>(recordLengthOfName(base));
     if (first < 1 || static_cast<std::size_t>(last) * len > bytes.size())
         throw std::logic_error("records outside the bytes given of " + std::string(base));
-    for (long n = first; n <= last; ++n) {
-        const unsigned char* record = bytes.data() + static_cast<std::size_t>(n - 1) * len;
-        for (const Run& r : *runs) checkRun(file, n, r, record);
+    // Field by field over the records: each field's test stays the same over
+    // a long loop.
+    for (const Run& r : *runs) {
+        switch (r.leaf) {
+            case Leaf::Byte: checkColumn<Byte>(file, bytes.data(), len, first, last, r); break;
+            case Leaf::Integer: checkColumn<Integer>(file, bytes.data(), len, first, last, r); break;
+            case Leaf::Long: checkColumn<Long>(file, bytes.data(), len, first, last, r); break;
+            case Leaf::Single: checkColumn<Single>(file, bytes.data(), len, first, last, r); break;
+            case Leaf::Money: checkColumn<std::int64_t>(file, bytes.data(), len, first, last, r); break;
+            case Leaf::Day: checkColumn<double>(file, bytes.data(), len, first, last, r); break;
+        }
     }
 }
 

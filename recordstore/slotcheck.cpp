@@ -543,19 +543,22 @@ void SlotCheck::checkDays(std::string_view base, std::span<const unsigned char> 
         throw std::logic_error("records outside the bytes given of " + std::string(base));
     static const long countAt = fieldOffset<DaySchedule>("count"), idsAt = fieldOffset<DaySchedule>("entryIds");
     const fs::path file = pathOf(base);
-    std::vector<Long> listed;
+    // A day lists an entry once: the day runs each entry it lists. The
+    // entries a day lists are marked, and unmarked after it.
+    std::vector<std::uint64_t> marked(static_cast<std::size_t>(entries_) / 64 + 1, 0);
     eachRecord<DaySchedule>(file, bytes, first, last, [&](const Record& c) {
         const Integer count = c.at<Integer>(countAt);
         c.range("count", count, 0, DaySchedule::kSlots);
-        for (long k = 0; k < count; ++k) c.ref("entryIds", c.at<Long>(idsAt + k * 4), entries_, false, "schedule entry");
-        // A day lists an entry once: the day runs each entry it lists.
-        if (count < 2) return;
-        listed.resize(static_cast<std::size_t>(count));
-        std::memcpy(listed.data(), c.bytes + idsAt, listed.size() * sizeof(Long));
-        std::sort(listed.begin(), listed.end());
-        const auto twice = std::adjacent_find(listed.begin(), listed.end());
-        if (twice != listed.end()) [[unlikely]]
-            damaged(file, c.n, "entryIds list entry " + std::to_string(*twice) + " more than once");
+        for (long k = 0; k < count; ++k) {
+            const Long id = c.at<Long>(idsAt + k * 4);
+            c.ref("entryIds", id, entries_, false, "schedule entry");
+            std::uint64_t& word = marked[static_cast<std::size_t>(id) / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(id) % 64);
+            if (word & bit) [[unlikely]]
+                damaged(file, c.n, "entryIds list entry " + std::to_string(id) + " more than once");
+            word |= bit;
+        }
+        for (long k = 0; k < count; ++k) marked[static_cast<std::size_t>(c.at<Long>(idsAt + k * 4)) / 64] = 0;
     });
 }
 
