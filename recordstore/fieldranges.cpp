@@ -305,9 +305,10 @@ std::string valueText(const unsigned char* p) {
     else return std::to_string(v);
 }
 
-// One run of records first..last: every element of the field told with one
-// test each and no early exit, so that the loop is vectorised; only a run
-// with an element outside is walked again, to report the first.
+// One run over records first..last: its elements tested with no early exit
+// (whole numbers by their least and largest), so that the loop is
+// vectorised; only a run with an element outside is walked again, to report
+// the first.
 template <class T>
 void checkColumn(const fs::path& file, const unsigned char* bytes, std::size_t len, long first, long last, const Run& r) {
     const Limits<T> limits(r);
