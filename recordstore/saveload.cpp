@@ -25,6 +25,7 @@
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/slotcheck.h"
+#include "recordstore/slotcontents.h"
 #include "recordstore/text.h"
 
 namespace vm {
@@ -573,6 +574,9 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
         const std::string base = std::to_string(y);
         files.push_back({g.folders.world(base, ext), g.folders.world(base, "wrk"), {}});
     }
+    std::vector<std::pair<fs::path, fs::path>> copies;
+    for (const auto& f : files) copies.emplace_back(f.target, f.source);
+    files.push_back({slotContentsPath(g, ext), {}, slotContents(copies)});
     fillSaveVariables(g, saveName);
     files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
     // The preferences marking the slot used are part of the same change.
@@ -633,6 +637,7 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
+    checkSlotContents(g, ext, files);
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
     // world file is read a stretch at a time, its records checked while the

@@ -90,7 +90,8 @@ public:
 
 // Saves the game in progress into the slot: every change is put on disk, the
 // working set and its year files are copied into the slot together with the
-// slot's variables (saveName as for saveSaveVariables) and the preferences
+// list of those files and their lengths, the slot's variables (saveName as
+// for saveSaveVariables) and the preferences
 // with the slot marked used, as one change (each step through
 // g.store.fileChanges). The working set stays (or is again) open. A failure
 // before the save happened leaves the slot and the preferences as they were
@@ -103,8 +104,9 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 void removeSpareWorkingFiles(Game& g);
 
 // Loads the slot as the game in progress: the slot is checked (every file
-// present, whole records, sound variables, and its records' ids, references
-// and ranges: checkSlotRecords), copied over the working set, the saved game
+// present, whole records, sound variables, each file of the length the save
+// listed (slotcontents.h), and its records' ids, references and ranges:
+// checkSlotRecords), copied over the working set, the saved game
 // variables restored and the working set opened. Working year files of years
 // outside the loaded game's (left by the game that was in progress) are
 // deleted, and so is news still held for that game's news file. A missing or
