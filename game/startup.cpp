@@ -118,7 +118,9 @@ std::vector<std::string> startUpSteps(Game& g) {
 void discardWorkingGame(Game& g) {
     // News held for a news file that is now thrown away belongs to no game.
     g.pendingNews.clear();
-    closeAllFiles(g);
+    // Its changes are thrown away too: nothing is written, so a full disk
+    // cannot keep the game from ending.
+    g.store.discardAll();
     std::error_code ec;
     if (!std::filesystem::is_directory(g.folders.user, ec)) return;
     std::vector<std::filesystem::path> doomed;

@@ -123,6 +123,12 @@ public:
         flush();
         return std::move(data_);
     }
+    // Gives up the bytes' block without writing the changes, for a file
+    // thrown away with its game.
+    FileBytes drop() {
+        dirty_ = false;
+        return std::move(data_);
+    }
     // For a file that outlives a game: flushes replace it whole, each step
     // made as `changes` says (which must outlive the file).
     void keepWhole(const FileChanges* changes) { keepWhole_ = changes; }

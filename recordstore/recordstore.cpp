@@ -87,16 +87,25 @@ void RecordStore::closeAll() {
     // Every change goes to disk before any file closes: a file that cannot be
     // written leaves them all open, the game they hold whole in memory.
     flushAll();
+    closeKeepingBlocks(false);
+}
+
+void RecordStore::discardAll() { closeKeepingBlocks(true); }
+
+void RecordStore::closeKeepingBlocks(bool drop) {
     std::vector<FileBytes> blocks;
     for (int i = 0; i < kMaxFileNumber; ++i) {
         auto& slot = files_[static_cast<std::size_t>(i)];
         if (slot) {
-            FileBytes block = slot->release();
+            FileBytes block = drop ? slot->drop() : slot->release();
             slot.reset();
             if (block.capacity() > 0) blocks.push_back(std::move(block));
         }
-        close(i);  // the files kept aside under the number
     }
+    // The files kept aside under every number.
+    for (auto& k : kept_)
+        if (drop) k.second->drop();
+    kept_.clear();
     spare_ = std::move(blocks);
 }
 

@@ -57,6 +57,9 @@ public:
     // Flushes and closes every open file. When a file cannot be written
     // (DataError) none is closed.
     void closeAll();
+    // Closes every open file, those kept aside too, without writing what
+    // changed in them: the game they hold is thrown away.
+    void discardAll();
     // Puts every changed file on disk (those kept aside too), keeping them open.
     void flushAll();
 
@@ -100,6 +103,9 @@ public:
 private:
     // Raises the std::logic_error of a file number that is not open.
     [[noreturn]] static void notOpen(int fileNo);
+    // Closes every file, keeping the bytes' blocks for the next files opened;
+    // `drop`: without writing their changes.
+    void closeKeepingBlocks(bool drop);
 
     std::array<std::unique_ptr<RecordFile>, kMaxFileNumber> files_{};
     // Files kept aside by openKeeping, with their number; the most recently

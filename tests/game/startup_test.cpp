@@ -12,6 +12,7 @@
 #include "recordstore/news.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
+#include "support/filesizelimit.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -140,6 +141,22 @@ TEST_F(StartupTest, DiscardingAGameDeletesOnlyTheWorkingFiles) {
     ASSERT_EQ(g().pendingNews.size(), 1u);
     discardWorkingGame(g());
     EXPECT_TRUE(g().pendingNews.empty());
+}
+
+// Throwing a game away writes none of its changes: on a full disk it still
+// closes every file and deletes the working files, and the next game starts.
+TEST_F(StartupTest, DiscardingAGameOnAFullDiskWritesNothingAndClosesAll) {
+    const auto user = g().folders.user;
+    addNews(g(), g().gameDate, "Unsaved", "", kNewsNotice, 0, 0, false, "");
+    {
+        const FileSizeLimit full(1);
+        EXPECT_NO_THROW(discardWorkingGame(g()));
+    }
+    EXPECT_FALSE(g().store.isOpen(kNewsFile));
+    for (const auto& e : std::filesystem::directory_iterator(user)) EXPECT_NE(e.path().extension(), ".wrk") << e.path();
+    copyDataFiles(g(), "gam", "wrk");
+    openAllFiles(g(), "wrk");
+    EXPECT_TRUE(g().store.isOpen(kNewsFile));
 }
 
 // A folder where the game expects a file is reported as a damaged file and the
