@@ -1,34 +1,52 @@
-// longgame <programDir> <userDir> [years] [slot]: a new game on the world in
-// <programDir>/Data played for `years` (default 10) by a passive player with
-// a fixed seed, then saved into `slot` (default 1) of <userDir> as
-// "Year <years>". The game started with that folder as its data folder lists
-// the save on its load screen. Prints the yearly summary.
+// longgame [--seed N] [--take-over] <programDir> <userDir> [years] [slot]: a
+// game on the world in <programDir>/Data played for `years` (default 10) by a
+// passive player with a fixed seed (default 1), as a new label or with the
+// largest label taken over, then saved into `slot` (default 1) of <userDir>
+// as "Year <years>". The game started with that folder as its data folder
+// lists the save on its load screen. Prints the yearly summary with the
+// world's figures (the scenario's, without its checks).
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "game/scenario.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 5) {
-        std::cerr << "usage: longgame <programDir> <userDir> [years] [slot]\n";
+    vm::ScenarioSettings s;
+    std::vector<std::string> args;
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--take-over") {
+            s.takeOverLargestLabel = true;
+        } else if (a == "--seed" && i + 1 < argc) {
+            char* end = nullptr;
+            s.seed = std::strtoull(argv[++i], &end, 10);
+            ok = ok && end && *end == '\0';
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (!ok || args.size() < 2 || args.size() > 4) {
+        std::cerr << "usage: longgame [--seed N] [--take-over] <programDir> <userDir> [years] [slot]\n";
         return 2;
     }
-    vm::ScenarioSettings s;
-    s.years = argc > 3 ? std::atoi(argv[3]) : 10;
-    s.saveAtEndIntoSlot = argc > 4 ? std::atoi(argv[4]) : 1;
+    s.years = args.size() > 2 ? std::atoi(args[2].c_str()) : 10;
+    s.saveAtEndIntoSlot = args.size() > 3 ? std::atoi(args[3].c_str()) : 1;
     if (s.years < 1 || s.saveAtEndIntoSlot < 0 || s.saveAtEndIntoSlot > 9) {
         std::cerr << "years must be 1 or more and the slot 0 to 9\n";
         return 2;
     }
     s.saveAndLoadAfterYear = 0;
     s.checkInvariants = false;
+    s.measureWorld = true;
     s.endSaveName = "Year " + std::to_string(s.years);
     s.report = [](const std::string& line) { std::cout << line << "\n" << std::flush; };
-    const vm::ScenarioResult r = vm::playScenario(argv[1], argv[2], s);
+    const vm::ScenarioResult r = vm::playScenario(args[0], args[1], s);
     for (const auto& v : r.violations) std::cerr << v << "\n";
     if (!r.violations.empty()) return 1;
-    std::cout << "saved into slot " << s.saveAtEndIntoSlot << " of " << argv[2] << "\n";
+    std::cout << "saved into slot " << s.saveAtEndIntoSlot << " of " << args[1] << "\n";
     return 0;
 }
