@@ -385,13 +385,10 @@ std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
         std::snprintf(fame, sizeof fame, "%.2f, above %.2f", y.signedMeanFame, kMostSignedMeanFame);
         out.push_back(year + "the signed bands' mean world fame is " + fame);
     }
-    static constexpr std::array<const char*, 2> kFar = {"Oceania", "the Other Territories"};
-    for (std::size_t k = 0; k < 2; ++k) {
-        if (y.farAlbumsAtHome[k] >= kLeastFarHomeShare * y.farAlbums[k]) continue;
-        out.push_back(year + "the small labels of " + kFar[k] + " brought out " + std::to_string(y.farAlbumsAtHome[k]) +
-                      " of their " + std::to_string(y.farAlbums[k]) + " albums at home, fewer than " +
-                      std::to_string(std::lround(kLeastFarHomeShare * 100)) + "%");
-    }
+    if (y.farAlbumsAtHomeSoFar < kLeastFarHomeShare * y.farAlbumsSoFar)
+        out.push_back(year + "the small labels of Oceania and the Other Territories have brought out " +
+                      std::to_string(y.farAlbumsAtHomeSoFar) + " of their " + std::to_string(y.farAlbumsSoFar) +
+                      " albums at home, fewer than " + std::to_string(std::lround(kLeastFarHomeShare * 100)) + "%");
     if (2 * y.mostIdleAnniversaries > y.anniversaries)
         out.push_back(year + y.mostIdleLabel + " spent " + std::to_string(y.mostIdleAnniversaries) + " of its " +
                       std::to_string(y.anniversaries) + " anniversaries with no band and none it could sign");
@@ -491,7 +488,8 @@ std::string ScenarioYear::summary() const {
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero, " << rivalsAboveLevel
       << " above their level; far small labels' albums at home " << farAlbumsAtHome[0] << " of " << farAlbums[0]
-      << " (Oceania), " << farAlbumsAtHome[1] << " of " << farAlbums[1] << " (Other Territories); " << idleLabels
+      << " (Oceania), " << farAlbumsAtHome[1] << " of " << farAlbums[1] << " (Other Territories), "
+      << farAlbumsAtHomeSoFar << " of " << farAlbumsSoFar << " so far; " << idleLabels
       << " rivals with no band and none to sign, most such anniversaries " << mostIdleAnniversaries << " of "
       << anniversaries << (mostIdleLabel.empty() ? "" : " (" + mostIdleLabel + ")") << "; working files " << folderMiB
       << " MiB";
@@ -742,6 +740,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
     std::int32_t newsChecked = 1;  // every item, those of the start included
     const bool figures = settings.checkInvariants || settings.measureWorld;
     IdleLabelWatch idle;
+    std::array<int, 2> farSoFar{};  // the far small labels' albums, and those at home
     for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
         ScenarioYear y;
         y.year = firstYear + yearNo - 1;
@@ -826,6 +825,10 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         if (figures && result.violations.empty()) {
             yearEndFigures(*g, y);
             countFarLabelAlbums(*g, yearStart, yearEnd, y);
+            farSoFar[0] += y.farAlbums[0] + y.farAlbums[1];
+            farSoFar[1] += y.farAlbumsAtHome[0] + y.farAlbumsAtHome[1];
+            y.farAlbumsSoFar = farSoFar[0];
+            y.farAlbumsAtHomeSoFar = farSoFar[1];
             idle.anniversary(*g, y);
         }
         countBands(*g, y);

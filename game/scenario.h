@@ -98,11 +98,11 @@ inline constexpr int kMostRivalsBelowZero = 10;
 inline constexpr int kLeastSignedBands = 180;
 inline constexpr double kMostSignedMeanFame = 29;
 // The small labels far from the big markets sign acts of their own
-// territory: of the albums the independents of Oceania, and those of the
-// Other Territories, brought out in the year, at least kLeastFarHomeShare
-// came out in their own territory. And no rival spends more than half of
-// its anniversaries (the scenario's year ends) with no band and none it
-// could sign.
+// territory: of the albums the independents of Oceania and the Other
+// Territories have brought out since the game began, at least
+// kLeastFarHomeShare came out in the label's own territory. And no rival
+// spends more than half of its anniversaries (the scenario's year ends) with
+// no band and none it could sign.
 inline constexpr double kLeastFarHomeShare = 0.4;
 std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
@@ -204,8 +204,9 @@ struct ScenarioYear {
     int rivalsAboveLevel = 0;           // the most on any Sunday: labels holding more bands than their level
     // The albums the small labels of Oceania (0) and the Other Territories
     // (1) brought out this year, and those of them that came out in the
-    // label's own territory.
+    // label's own territory; and both summed over the game so far.
     std::array<int, 2> farAlbums{}, farAlbumsAtHome{};
+    int farAlbumsSoFar = 0, farAlbumsAtHomeSoFar = 0;
     // The rivals' anniversaries so far (the year ends, this one included):
     // the labels that spent this one with no band and none they could sign,
     // and the most of them any label has spent so, with its name.

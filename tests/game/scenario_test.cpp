@@ -233,8 +233,8 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     sound.oldestNumberOneChart = 8;
     sound.fewestNewChartEntries = kLeastNewChartEntries;
     sound.fewestNewChart = 3;
-    sound.farAlbums = {5, 10};
-    sound.farAlbumsAtHome = {2, 4};  // 40% each
+    sound.farAlbumsSoFar = 30;
+    sound.farAlbumsAtHomeSoFar = 12;  // 40%
     sound.anniversaries = 4;
     sound.mostIdleAnniversaries = 2;
     sound.mostIdleLabel = "Brackenfold Music";
@@ -251,8 +251,8 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     quarterless.fewestNewChartEntries = -1;
     EXPECT_TRUE(checks(quarterless).empty()) << joined(checks(quarterless));
     ScenarioYear noFarAlbums = sound;  // nothing brought out: no share to fall short
-    noFarAlbums.farAlbums = {0, 0};
-    noFarAlbums.farAlbumsAtHome = {0, 0};
+    noFarAlbums.farAlbumsSoFar = 0;
+    noFarAlbums.farAlbumsAtHomeSoFar = 0;
     EXPECT_TRUE(checks(noFarAlbums).empty()) << joined(checks(noFarAlbums));
     struct Case {
         void (*change)(ScenarioYear&);
@@ -272,11 +272,9 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
          "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
         {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
          "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3"},
-        {[](ScenarioYear& y) { y.farAlbumsAtHome[0] = 1; },
-         "rivals: year 2006: the small labels of Oceania brought out 1 of their 5 albums at home, fewer than 40%"},
-        {[](ScenarioYear& y) { y.farAlbumsAtHome[1] = 3; },
-         "rivals: year 2006: the small labels of the Other Territories brought out 3 of their 10 albums at home, fewer "
-         "than 40%"},
+        {[](ScenarioYear& y) { y.farAlbumsAtHomeSoFar = 11; },
+         "rivals: year 2006: the small labels of Oceania and the Other Territories have brought out 11 of their 30 "
+         "albums at home, fewer than 40%"},
         {[](ScenarioYear& y) { y.mostIdleAnniversaries = 3; },
          "rivals: year 2006: Brackenfold Music spent 3 of its 4 anniversaries with no band and none it could sign"},
         {[](ScenarioYear& y) { y.anniversaries = 3; },
