@@ -94,6 +94,7 @@ void soundRecords(const std::string& name, std::vector<unsigned char>& data) {
             e.artistId = static_cast<Integer>(1 + n % artists);
             e.ownId = n;
         });
+    else if (name == "event") blankRecords<EventRecord>(data, [](EventRecord& e, long) { e.eventKind = 1; });
     else if (name.rfind("chart", 0) == 0 && name.size() == 6)
         blankRecords<ChartEntryRecord>(data, [&](ChartEntryRecord& e, long n) { e.discId = static_cast<Integer>(1 + n % discs); });
     else
@@ -125,7 +126,7 @@ struct BenchWorld {
             std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(recordsOf(name)));
             for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 131u + name.size());
             // The records a load checks are sound: ids their record numbers,
-            // references to records that exist.
+            // references to records that exist, values within their ranges.
             soundRecords(name, data);
             writeWholeFile(g.folders.world(name, "wrk"), data);
         }

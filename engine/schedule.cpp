@@ -95,6 +95,11 @@ void readDaySchedule(Game& g, Date day) {
     f->read(dayOfYear(day), g.buf.daySchedule);
 }
 
+int dayRoom(Game& g, Date day) {
+    readDaySchedule(g, day);
+    return DaySchedule::kSlots - dayEntryCount(g.buf.daySchedule);
+}
+
 void createYearFile(Game& g, Integer year) {
     if (g.lastScheduleYear != 0 && g.lastScheduleYear < year - 1) createYearFile(g, static_cast<Integer>(year - 1));
     const int days = dayOfYear(dateSerial(year, 12, 31));

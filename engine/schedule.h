@@ -53,6 +53,9 @@ void createYearFile(Game& g, Integer year);
 void readDaySchedule(Game& g, Date day);
 // The number of entries a day record lists, kept within 0..1000 for a damaged record.
 int dayEntryCount(const DaySchedule& day);
+// How many more entries the day can list (0 when it is full). Reads the day
+// into the day-record buffer.
+int dayRoom(Game& g, Date day);
 
 // The record number of an entry that makes the band in the band buffer busy
 // on the date, 0 when the band is free. Mode 1 is the band test; any other

@@ -46,8 +46,10 @@ void readBack(Game& g, DateChooser& c) {
 void setUpDateChooser(Game& g, DateChooser& c) {
     c.tourId = g.buf.tour.id;
     Date start = g.gameDate;
+    c.anyFreeDay = false;
     if (c.criteria == kChooseGigDate) {
         c.venueId = g.buf.venue.id;
+        c.anyFreeDay = g.buf.tour.gigCount == 0;
         start = g.buf.tour.gigCount > 0 ? g.buf.gig.date : addDays(g.gameDate, 42);
         g.store.tryRead(kVenueFile, c.venueId, g.buf.venue);
     } else if (c.criteria == kChoosePromotionDate) {
@@ -106,6 +108,22 @@ void underlineDates(Game& g, DateChooser& c) {
     }
 }
 
+std::string dateChooserHint(const DateChooser& c) {
+    if (c.anyFreeDay)
+        return "The first gig may go on any free day from today on (the days from six weeks ahead are "
+               "underlined). Click a day to choose it.";
+    return "Underlined days suit the booking. Click one to choose it.";
+}
+
+namespace {
+
+// What to pick instead, for a refused day.
+std::string pickInstead(const DateChooser& c) {
+    return c.anyFreeDay ? "Please choose a free day." : "Please choose an underlined day.";
+}
+
+}  // namespace
+
 DayChoice chooseDay(Game& g, DateChooser& c, int index) {
     DayChoice out;
     if (index < 0 || index >= 31) return out;
@@ -113,7 +131,7 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
     if (!row.visible) return out;
     if (c.criteria != kChooseGigDate && c.criteria != kChoosePromotionDate) return out;
     if (row.event != "None") {
-        out.notice = "The band is busy that day (" + row.event + "). Please choose an underlined day.";
+        out.notice = "The band is busy that day (" + row.event + "). " + pickInstead(c);
         return out;
     }
     const Date d = addDays(c.shownMonth, index);

@@ -29,7 +29,12 @@ struct DateChooser {
     Integer mediaId = 0;
     MonthCalendar calendar;
     std::array<bool, 31> underlined{};
+    // A tour's first gig may go on any free day, underlined or not.
+    bool anyFreeDay = false;
 };
+
+// The line under the calendar: what the chooser accepts for this booking.
+std::string dateChooserHint(const DateChooser& c);
 
 // Sets the chooser up from the tour, venue, gig and media buffers and the band
 // buffer (the activation step): the first month, its calendar and underlines.

@@ -110,17 +110,44 @@ MenuId contextMenuFor(Game& g, std::string_view currentTitle) {
 
 SignedBandMenu signedBandMenu(const BandRecord& band) {
     SignedBandMenu m;
-    if (band.albumProgress == 0) m.albumItemEnabled = false;
+    if (band.albumProgress == 0) {
+        m.albumItemEnabled = false;
+        m.albumItemNote = "The band have written no songs yet.";
+    }
     switch (band.albumState) {
     case 1:
-    case 2: m.workOnAlbumEnabled = false; break;
+        m.workOnAlbumEnabled = false;
+        m.workOnAlbumNote = "The band are already writing for an album.";
+        break;
+    case 2:
+        m.workOnAlbumEnabled = false;
+        m.workOnAlbumNote = "The band are recording an album.";
+        break;
     case 3:
         m.workOnAlbumEnabled = false;
+        m.workOnAlbumNote = "The band's album is recorded: release it first.";
         m.albumCaption = "Release Album";
         break;
     default: break;
     }
     return m;
+}
+
+bool SignedBandMenu::itemEnabled(int index) const {
+    switch (index) {
+    case 1: return workOnAlbumEnabled;
+    case 2: return albumItemEnabled;
+    default: return menuItemEffect(MenuId::BandSigned, index).effect != MenuEffect::None;
+    }
+}
+
+std::string SignedBandMenu::itemNote(int index) const {
+    if (itemEnabled(index)) return {};
+    switch (index) {
+    case 1: return workOnAlbumNote;
+    case 2: return albumItemNote;
+    default: return "Not available yet.";
+    }
 }
 
 UnsignedBandMenu unsignedBandMenu(Game& g) {

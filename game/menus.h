@@ -55,10 +55,19 @@ MenuId contextMenuFor(Game& g, std::string_view currentTitle);
 
 // ---- menu set-ups ----
 
+// The signed-band menu keeps every item in its place; an item the band
+// cannot use now is shown greyed, with a note saying why.
 struct SignedBandMenu {
     bool workOnAlbumEnabled = true;
     bool albumItemEnabled = true;
     std::string albumCaption = "Album Progress";
+    std::string workOnAlbumNote;  // why "Work On Album" is greyed
+    std::string albumItemNote;    // why the album item is greyed
+    // Whether the item at `index` from the top can be used now: the album
+    // items by the band's album, the others by whether they do anything.
+    bool itemEnabled(int index) const;
+    // The note shown over a greyed item; empty for a live one.
+    std::string itemNote(int index) const;
 };
 SignedBandMenu signedBandMenu(const BandRecord& band);
 

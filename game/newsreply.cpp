@@ -1,5 +1,6 @@
 #include "game/newsreply.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/schedule.h"
@@ -44,44 +45,66 @@ bool readEntry(Game& g, Long entry) {
     return true;
 }
 
-// Yes to a tour-support invitation: the band joins every gig of the tour,
-// after the acts already on the bill, when the tour is still to come, its
-// bill has room and the band is free on every day of it.
+// Yes to a tour-support invitation: the band joins the gigs still to come,
+// each at the first free support place of its bill (the gigs played keep
+// the bill they were played with), when the tour has such gigs, their bills
+// have room and the band is free on every day from the first of them to the
+// last.
 ReplyResult acceptTourSupport(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
     if (!g.store.tryRead(kGigFile, entry.refId, g.buf.gig) || !g.store.tryRead(kTourFile, g.buf.gig.tourId, g.buf.tour))
         return {NextScreen::back(), "The tour could not be found, so the invitation can no longer be accepted."};
     const Integer tourNo = g.buf.gig.tourId;
     TourRecord tour = g.buf.tour;
-    // A tour whose last gig has passed, or whose bill is full, takes nobody more.
-    Date last = g.buf.gig.date;
-    if (tour.gigCount > 0 && g.store.tryRead(kGigFile, tour.gigIds[tour.gigCount - 1u], g.buf.gig)) last = g.buf.gig.date;
-    if (tour.gigCount == 0 || last < g.gameDate)
+    // The gigs still to come: today's too, whose turn has not run yet.
+    const int count = std::min<int>(tour.gigCount, TourRecord::kMaxGigs);
+    std::vector<GigRecord> toCome;
+    int firstToCome = count;
+    for (int i = 0; i < count; ++i) {
+        GigRecord gig;
+        if (!g.store.tryRead(kGigFile, tour.gigIds[static_cast<std::size_t>(i)], gig)) continue;
+        if (dateOnly(gig.date) < dateOnly(g.gameDate)) continue;
+        if (toCome.empty()) firstToCome = i;
+        toCome.push_back(gig);
+    }
+    // A tour cancelled, whose last gig has passed, or whose bill is full, takes nobody more.
+    if (tour.headlineBandId == 0)
+        return {NextScreen::back(), "The tour has been cancelled, so the invitation can no longer be accepted."};
+    if (toCome.empty() || toCome.back().id != tour.gigIds[static_cast<std::size_t>(count - 1)])
         return {NextScreen::back(), "The tour is already over, so the invitation can no longer be accepted."};
     if (tour.actCount >= kMaxSupportActs)
         return {NextScreen::back(), "The tour's bill is already full, so the invitation can no longer be accepted."};
+    // Each gig's first free support place.
+    std::vector<int> places;
+    for (const GigRecord& gig : toCome) {
+        int place = 1;
+        while (place <= kMaxSupportActs && gig.bandIds[static_cast<std::size_t>(place)] != 0) ++place;
+        if (place > kMaxSupportActs)
+            return {NextScreen::back(), "The tour's bill is already full, so the invitation can no longer be accepted."};
+        places.push_back(place);
+    }
     // The band may have been booked elsewhere while the question waited: it
-    // supports a tour only when free on every day of it.
+    // supports a tour only when free on every day still to come of it.
     g.buf.tour = tour;
     if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band))
         return {NextScreen::back(), "The band could not be found, so the invitation can no longer be accepted."};
     const BandRecord band = g.buf.band;
-    if (band.retired || !bandFreeForTour(g)) {
+    if (band.retired || !bandFreeForTour(g, firstToCome)) {
         g.buf.band = band;
         return {NextScreen::back(), shownText(band.name) + " " + actWord(g, kActIsAre, false) +
                                         " no longer free on every day of the tour, so the invitation can no longer "
                                         "be accepted."};
     }
     g.buf.band = band;
-    tour.actCount = static_cast<Byte>(tour.actCount + 1);
+    for (std::size_t i = 0; i < toCome.size(); ++i) {
+        toCome[i].bandIds[static_cast<std::size_t>(places[i])] = entry.bandId;
+        g.store.write(kGigFile, toCome[i].id, toCome[i]);
+    }
+    g.buf.gig = toCome.back();
+    // The support acts of the gigs to come.
+    tour.actCount = static_cast<Byte>(*std::max_element(places.begin(), places.end()));
     g.buf.tour = tour;
     g.store.write(kTourFile, tourNo, tour);
-    for (int i = 0; i < tour.gigCount && i < TourRecord::kMaxGigs; ++i) {
-        const Long gigNo = tour.gigIds[static_cast<std::size_t>(i)];
-        if (!g.store.tryRead(kGigFile, gigNo, g.buf.gig)) continue;
-        g.buf.gig.bandIds[tour.actCount] = entry.bandId;
-        g.store.write(kGigFile, gigNo, g.buf.gig);
-    }
     return {NextScreen::back(), {}};
 }
 

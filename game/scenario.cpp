@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <time.h>
@@ -20,6 +21,7 @@
 #include "game/newsreply.h"
 #include "game/saveloadscreen.h"
 #include "game/turn.h"
+#include "industry/rivaloffers.h"
 #include "industry/rivalscouting.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"
@@ -246,6 +248,40 @@ std::vector<std::string> checkBillsOfDay(Game& g, Date day) {
     return out;
 }
 
+std::vector<std::string> checkToursWithoutHeadliner(Game& g, Date day) {
+    static const long kGigCountAt = fieldOffset<TourRecord>("gigCount"), kGigIdsAt = fieldOffset<TourRecord>("gigIds"),
+                      kHeadlinerAt = fieldOffset<TourRecord>("headlineBandId"),
+                      kFestivalAt = fieldOffset<TourRecord>("festivalId"), kDateAt = fieldOffset<GigRecord>("date"),
+                      kBillAt = fieldOffset<GigRecord>("bandIds"), kRetiredAt = fieldOffset<BandRecord>("retired");
+    std::vector<std::string> out;
+    const RecordFile& tours = g.store.file(kTourFile);
+    const RecordFile& gigs = g.store.file(kGigFile);
+    const RecordFile& bands = g.store.file(kBandFile);
+    const long from = dayNumber(day);
+    const auto gigId = [&](std::int32_t t, int k) {
+        return tours.readField<Long>(t, kGigIdsAt + static_cast<long>(sizeof(Long)) * k);
+    };
+    for (std::int32_t t = 1; t < tours.nextRecord(); ++t) {
+        const int count = std::min<int>(tours.readField<Byte>(t, kGigCountAt), TourRecord::kMaxGigs);
+        if (count == 0 || dayNumber(gigs.readField<Date>(gigId(t, count - 1), kDateAt)) < from) continue;
+        if (tours.readField<Integer>(t, kFestivalAt) != 0) continue;
+        const Integer head = tours.readField<Integer>(t, kHeadlinerAt);
+        if (head > 0 && !bands.readField<Boolean16>(head, kRetiredAt)) continue;
+        for (int k = 0; k < count; ++k) {
+            const Long gig = gigId(t, k);
+            const Date date = gigs.readField<Date>(gig, kDateAt);
+            if (dayNumber(date) < from) continue;
+            const auto bill = gigs.readField<std::array<Integer, GigRecord::kMaxActs>>(gig, kBillAt);
+            for (const Integer act : bill)
+                if (act != 0)
+                    out.push_back("bills: band " + std::to_string(act) + " is held on the bill of gig " +
+                                  std::to_string(gig) + " on " + dateText(date) + " of tour " + std::to_string(t) +
+                                  (head == 0 ? ", which has no headliner" : ", whose headliner has retired"));
+        }
+    }
+    return out;
+}
+
 // ---- acts ----
 
 std::vector<std::string> checkActs(Game& g) {
@@ -361,6 +397,27 @@ std::vector<std::string> checkRivalRosters(Game& g, int* above) {
                       ", on " + dateText(g.gameDate));
     }
     if (above) *above = count;
+    return out;
+}
+
+std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom) {
+    std::vector<std::string> out;
+    // The labels that made the live offers from record madeFrom on.
+    std::set<Integer> offering;
+    ContractOffer o;
+    for (std::int32_t r = std::max<std::int32_t>(madeFrom, 1); r < nextRecord(g, kOfferFile); ++r) {
+        g.store.read(kOfferFile, r, o);
+        if (o.bandId > 0) offering.insert(o.labelId);
+    }
+    for (const auto& [label, on] : liveOffersByLabel(g)) {
+        if (label == g.player.labelId || !offering.contains(label) || !g.store.tryRead(kLabelFile, label, g.buf.label))
+            continue;
+        const LabelRecord& l = g.buf.label;
+        if (l.cash - on.halfAdvances > l.cashReserve) continue;
+        out.push_back("rivals: label " + std::to_string(label) + " (" + shownText(l.name) + ") has " +
+                      std::to_string(on.offers) + " offers out whose half advances come to " + money(on.halfAdvances) +
+                      ", with " + money(l.cash - l.cashReserve) + " above its reserve, on " + dateText(g.gameDate));
+    }
     return out;
 }
 
@@ -732,6 +789,15 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
 
     MoneyWatch money;
     money.start(*g);
+    // The rivals' offers are checked as the Monday's offers leave them,
+    // before the day's answers settle any, for the labels that made one.
+    std::vector<std::string> offerFaults;
+    TurnSteps steps;
+    steps.computerApproachBands = [&](Game& game) {
+        const std::int32_t firstOffer = nextRecord(game, kOfferFile);
+        computerApproachBands(game);
+        if (settings.checkInvariants) offerFaults = checkRivalOffers(game, firstOffer);
+    };
     const auto fail = [&](std::vector<std::string> v) {
         result.violations.insert(result.violations.end(), v.begin(), v.end());
         return !v.empty();
@@ -756,6 +822,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
         while (dayNumber(g->gameDate) < dayNumber(yearEnd)) {
             answerAsPassivePlayer(*g);
             if (settings.checkInvariants && fail(checkBillsOfDay(*g, g->gameDate))) break;
+            if (settings.checkInvariants && fail(checkToursWithoutHeadliner(*g, g->gameDate))) break;
             const std::string ran = tallyToday(*g, y);
             const Date before = dateOnly(g->gameDate);
             const int dom = dayOf(before);
@@ -763,7 +830,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             const int retiredBefore = settings.checkInvariants && dom == 20 ? retiredBandCount(*g) : 0;
             const auto turnStart = Clock::now();
             const double cpuStart = threadCpuSeconds();
-            advanceDay(*g);
+            advanceDay(*g, steps);
             const double turn = std::chrono::duration<double>(Clock::now() - turnStart).count();
             const double cpu = threadCpuSeconds() - cpuStart;
             if (cpu > y.mostCpuTurnSeconds) {
@@ -782,6 +849,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                                                 dateText(g->gameDate));
                 }
                 if (fail(money.afterTurn(*g, monthRolls))) break;
+                if (fail(std::exchange(offerFaults, {}))) break;
                 if (fail(checkLineUps(*g))) break;
                 if (fail(checkNewsTexts(*g, newsChecked))) break;
                 newsChecked = nextRecord(*g, kNewsFile);

@@ -66,6 +66,11 @@ std::vector<std::string> checkScheduleDays(Game& g, Date from, Date to, int* ful
 // turn, so that a band that retires during it may still have played.
 std::vector<std::string> checkBillsOfDay(Game& g, Date day);
 
+// The tours that have lost their headliner (none left, or one retired): no
+// band stands on the bill of one of their gigs dated `day` or later, gigs
+// that no longer go ahead and must not keep their acts busy.
+std::vector<std::string> checkToursWithoutHeadliner(Game& g, Date day);
+
 // The acts: every active band's members exist, are not retired and point
 // back at it; no artist is listed by two active bands; every disc names an
 // existing band and label; no file has grown past the range of its ids.
@@ -83,6 +88,13 @@ std::vector<std::string> checkNewsTexts(Game& g, std::int32_t from);
 // bands (not retired) than its level. Also gives the number of labels above
 // it in `above` when asked.
 std::vector<std::string> checkRivalRosters(Game& g, int* above = nullptr);
+
+// The rival labels' offers: no label the player does not run that made a
+// live offer from offer record `madeFrom` on (every label with live offers
+// for 1) has live offers whose half initial advances leave it no more than
+// its reserve. Asked after a Monday's offers with the first record they
+// wrote: a label that made none may have spent since its last offers.
+std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom = 1);
 
 struct ScenarioYear;
 

@@ -111,6 +111,26 @@ void marry(Game& g) {
     }
 }
 
+// Whether a stage of the event makes a move the stages after it tell of:
+// an action on the world's records, or a death.
+bool makesMove(const EventRecord& ev) {
+    const std::string action = ev.action.str();
+    return ev.actionKind == kEventDeath || action == "verdict" || action == "replace" || action == "retire" ||
+           action == "marriage";
+}
+
+// The stages the entry `chainLink` planned from record `from` on rest on a
+// move that was not made.
+void markMoveNotMade(Game& g, std::int32_t from, Long chainLink) {
+    ScheduleEntry e;
+    for (std::int32_t r = from; r < nextRecord(g, kScheduleFile); ++r) {
+        g.store.read(kScheduleFile, r, e);
+        if (e.entryType != kWorldEventStage || e.chainId != chainLink) continue;
+        e.role = kStageOnMoveNotMade;
+        g.store.write(kScheduleFile, r, e);
+    }
+}
+
 // Plans follow-up F (in the event buffer) from slot `slot` of P.
 void planFollowUp(Game& g, Byte slot, const EventRecord& p, Long chainLink) {
     scheduleEventStage(g, slot, p, chainLink);
@@ -179,8 +199,11 @@ void runEventStage(Game& g) {
         worthy = newsworthy(g, g.buf.eventActors[1]);
     worthy = newsworthy(g, first) || worthy;
     g.buf.artist = first;
+    // A stage whose story rests on a move an earlier stage did not make
+    // tells nothing and changes nothing, however newsworthy it is now.
+    const bool moveNotMade = entry.role == kStageOnMoveNotMade;
 
-    if (worthy) {
+    if (worthy && !moveNotMade) {
         BandRecord band;
         const bool players = g.player.labelId > 0 && readBand(g, first.bandId, band) && band.labelId == g.player.labelId;
         addNews(g, g.gameDate, headline, text, players ? ev.stageValue2 : Byte{kNewsNotice}, entry.ownId, ev.id, false,
@@ -197,7 +220,12 @@ void runEventStage(Game& g) {
     }
     g.buf.schedule = entry;
     g.buf.event = ev;
-    if (ev.stageValue1 > 0) chooseFollowUpEvent(g, entry.ownId);
+    if (ev.stageValue1 == 0) return;
+    // The chain goes on as planned; when this stage's move was not made (or
+    // it rests itself on one not made), what follows tells nothing of it.
+    const std::int32_t firstPlanned = nextRecord(g, kScheduleFile);
+    chooseFollowUpEvent(g, entry.ownId);
+    if (moveNotMade || (!worthy && makesMove(ev))) markMoveNotMade(g, firstPlanned, entry.ownId);
 }
 
 void chooseFollowUpEvent(Game& g, Long chainLink) {

@@ -24,7 +24,10 @@ void eventStageDue(Game& g);
 // actors in g.buf.eventActors): when an actor is newsworthy (world fame above
 // 90, or his band's fame above 90, or his band shortlisted by or signed to
 // the player's label) the news is written, the action performed, the effects
-// applied and a death handled; the next stages are chosen in any case.
+// applied and a death handled; the next stages are chosen in any case. A
+// stage that rests on a move not made (kStageOnMoveNotMade) does none of it
+// but choose the next stages; so do the next stages of a stage that was to
+// make a move (an action or a death) and was not news.
 void runEventStage(Game& g);
 
 // Chooses and plans the next stages of the event in the event buffer, linked

@@ -18,6 +18,12 @@ inline constexpr Byte kStageTomorrow = 100;
 inline constexpr Byte kStageAfterTrial = 101;  // the trial delay of the crime in the crime buffer
 inline constexpr Byte kStageToday = 102;
 
+// ScheduleEntry.role of a stage that rests on a move (an action or a death)
+// an earlier stage of its chain was to make and did not, not being news:
+// the stage tells nothing and changes nothing, and what it plans rests on
+// that move too.
+inline constexpr Integer kStageOnMoveNotMade = 1;
+
 // Draws an artist this many times at most for one actor slot.
 inline constexpr int kActorDraws = 1000;
 // The event category of a death and of a band event.

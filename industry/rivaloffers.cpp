@@ -38,36 +38,10 @@ void askedTerms(Game& g) {
 
 Currency halfOf(Currency c) { return Currency::fromDouble(c.toDouble() / 2.0); }
 
-// What a label has on the table: its live offers (written and not void) and
-// the half initial advances they would cost, which its cash must cover on top
-// of the reserve as its signed bands' places are held against its level.
-struct Commitments {
-    int offers = 0;
-    Currency halfAdvances;
-};
-
-// Every label's live offers as the Monday step starts.
-std::map<Integer, Commitments> liveOffersByLabel(Game& g) {
-    std::map<Integer, Commitments> out;
-    const RecordFile& file = g.store.file(kOfferFile);
-    const long bandAt = fieldOffset<ContractOffer>("bandId");
-    const std::int32_t last = nextRecord(g, kOfferFile);
-    ContractOffer o;
-    for (std::int32_t r = 1; r < last; ++r) {
-        if (file.readField<std::int16_t>(r, bandAt) <= 0) continue;
-        g.store.read(kOfferFile, r, o);
-        Commitments& c = out[o.labelId];
-        ++c.offers;
-        c.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
-    }
-    return out;
-}
-
-// Whether the label buffer's label can pay half the band buffer's asked
-// initial advance on top of what its live offers would cost and still keep
-// more than its reserve.
-bool canAfford(const Game& g, const Commitments& c) {
-    return g.buf.label.cash - c.halfAdvances - halfOf(g.buf.band.askedInitialAdvance) > g.buf.label.cashReserve;
+// Whether the label can pay `half` on top of what its live offers would cost
+// and still keep more than its reserve.
+bool canAfford(const LabelRecord& label, const OfferCommitments& c, Currency half) {
+    return label.cash - c.halfAdvances - half > label.cashReserve;
 }
 
 // The notice to the player about the band buffer's band and the labels that
@@ -83,6 +57,22 @@ void tellPlayer(Game& g, const std::vector<Integer>& labels) {
 }
 
 }  // namespace
+
+std::map<Integer, OfferCommitments> liveOffersByLabel(Game& g) {
+    std::map<Integer, OfferCommitments> out;
+    const RecordFile& file = g.store.file(kOfferFile);
+    const long bandAt = fieldOffset<ContractOffer>("bandId");
+    const std::int32_t last = nextRecord(g, kOfferFile);
+    ContractOffer o;
+    for (std::int32_t r = 1; r < last; ++r) {
+        if (file.readField<std::int16_t>(r, bandAt) <= 0) continue;
+        g.store.read(kOfferFile, r, o);
+        OfferCommitments& c = out[o.labelId];
+        ++c.offers;
+        c.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
+    }
+    return out;
+}
 
 void adjustOfferTerms(Game& g, Integer percent, bool lower) {
     const double f = lower ? (100 - percent) / 100.0 : 1.0 + percent / 100.0;
@@ -122,7 +112,7 @@ void computerApproachBands(Game& g) {
     // The labels that offered each band on the player's shortlist, by band.
     std::map<Integer, std::vector<Integer>> tally;
     std::set<Integer> notFollowed;
-    std::map<Integer, Commitments> live = liveOffersByLabel(g);
+    std::map<Integer, OfferCommitments> live = liveOffersByLabel(g);
 
     const std::int32_t last = nextRecord(g, kShortlistFile);
     for (std::int32_t r = 1; r < last; ++r) {
@@ -131,14 +121,15 @@ void computerApproachBands(Game& g) {
         if (entry.labelId == player || entry.labelId == 0) continue;
         if (!g.store.tryRead(kLabelFile, entry.labelId, g.buf.label)) continue;
         const LabelRecord& label = g.buf.label;
-        Commitments& committed = live[label.id];
+        OfferCommitments& committed = live[label.id];
         // The label's own limits first: they need no band. Its live offers
         // hold places of its level as its signed bands do.
         if (label.level <= label.bandCount + committed.offers) continue;
         if (!g.store.tryRead(kBandFile, entry.bandId, g.buf.band)) continue;
         // A retired band answers nothing: its offers would stay open for ever.
         if (g.buf.band.retired) continue;
-        if (!canAfford(g, committed) || offerExists(g)) continue;
+        if (!canAfford(label, committed, halfOf(g.buf.band.askedInitialAdvance)) || offerExists(g)) continue;
+        const LabelRecord offering = label;
 
         Date day = pendingOfferDate(g, today);
         const bool first = !isDateSet(day);
@@ -155,6 +146,10 @@ void computerApproachBands(Game& g) {
         askedTerms(g);
         o.id = nextRecord(g, kOfferFile);
         negotiateOffer(g, target);
+        // The haggling may have raised the advance: what the offer commits
+        // is what the cash above the reserve must cover.
+        const Currency half = halfOf(Currency::fromUnits(o.initialAdvance));
+        if (!canAfford(offering, committed, half)) continue;
 
         if (first) {
             // The answer is filed before the offer is written: an offer
@@ -169,12 +164,11 @@ void computerApproachBands(Game& g) {
         }
         g.store.write(kOfferFile, o.id, o);
         ++committed.offers;
-        committed.halfAdvances += halfOf(Currency::fromUnits(o.initialAdvance));
+        committed.halfAdvances += half;
 
         const Integer band = g.buf.band.id;
         auto it = tally.find(band);
         if (it == tally.end() && !notFollowed.contains(band)) {
-            const LabelRecord offering = g.buf.label;
             if (g.store.tryRead(kLabelFile, player, g.buf.label) && isOnShortlist(g))
                 it = tally.emplace(band, std::vector<Integer>{}).first;
             else

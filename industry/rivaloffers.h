@@ -4,6 +4,8 @@
 // player hears which labels made offers to the bands the player follows.
 #pragma once
 
+#include <map>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -17,13 +19,24 @@ struct Game;
 // above its reserve, and a label whose offer to the band is still live make
 // none. A label's live offers (written and not void, this Monday's among
 // them) count with its signed bands against its level, and the half initial
-// advances they carry are set against its cash before the reserve.
+// advances they carry are set against its cash before the reserve. The
+// haggling may raise the advance: an offer whose haggled half no longer fits
+// above the reserve is not made.
 // An offer is answered on the day of the band's first live offer dated
 // today or later; without one, a week on, and its answer is filed first
 // (no answer filed, no offer). Afterwards each band on the player's
 // shortlist that was offered a contract gets one notice listing the labels
 // in the order of their offers, bands in record order.
 void computerApproachBands(Game& g);
+
+// What a label has on the table: its live offers (written and not void) and
+// half their initial advances, which its cash must cover above its reserve.
+struct OfferCommitments {
+    int offers = 0;
+    Currency halfAdvances;
+};
+// Every label's live offers, by label.
+std::map<Integer, OfferCommitments> liveOffersByLabel(Game& g);
 
 // Haggles the offer buffer's terms with the band buffer's band for the label
 // buffer's label towards the score `target` (90 to 149): agreed when the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,8 @@ std::string festivalPlaceName(Game& g) {
 }
 
 void scheduleFestivals(Game& g, Integer year) {
+    // How many days after a full one a gig day may move to.
+    constexpr int kLaterDays = 31;
     const Long festivals = nextRecord(g, kFestivalFile) - 1;
     const Date today = dateOnly(g.gameDate);
     for (Long fn = 1; fn <= festivals; ++fn) {
@@ -253,18 +256,22 @@ void scheduleFestivals(Game& g, Integer year) {
         tour.id = static_cast<Integer>(nextRecord(g, kTourFile));
         g.buf.tour = tour;
 
+        // The edition is planned whole before anything of it is written: its
+        // gigs, their venues and the days their gig days go on. It is written
+        // whole or not at all.
+        const Long firstGig = nextRecord(g, kGigFile);
+        std::vector<GigRecord> planned;
+        std::map<long, int> filedOn;  // the edition's own gig days by day
         Date previous = dateSerial(1900, 1, 1);
         Integer drawn = 0;
-        bool written = true;
-        int filed = 0;  // the gigs of the edition whose day could take them
-        Date moved;     // the day of the last gig moved off its full day, if any
-        for (int k = 0; k < gigs; ++k) {
+        bool whole = true;
+        Date moved;  // the day of the last gig moved off its full day, if any
+        for (int k = 0; k < gigs && whole; ++k) {
             const Date date = festivalGigDate(f, k, year, previous);
             previous = date;
             GigRecord gig;
-            gig.date = date;
             gig.tourId = tour.id;
-            gig.id = nextRecord(g, kGigFile);
+            gig.id = firstGig + k;
             if (f.fixedVenues == -1) {
                 gig.venueId = f.venueIds[at(k)];
             } else if (k > 0 && f.oneVenue == -1) {
@@ -273,35 +280,41 @@ void scheduleFestivals(Game& g, Integer year) {
                 gig.venueId = chooseFestivalVenue(g);
                 if (k == 0) drawn = gig.venueId;
                 // No venue of the festival's place and size: no edition this year.
-                if (gig.venueId == 0) {
-                    written = false;
-                    break;
-                }
+                if (gig.venueId == 0) whole = false;
             }
-            if (k == 0 && daysBetween(today, date) < 31) {
-                written = false;
-                break;
-            }
-            ScheduleEntry e;
-            e.entryType = kGigDay;
+            if (k == 0 && daysBetween(today, date) < 31) whole = false;
+            if (!whole) break;
             // A full day moves the gig to the next day with room, and the
             // gigs after a moved one keep after it; a gig no day near its own
-            // can take is left out of the edition.
-            e.date = moved.serial != 0 && date <= moved ? addDays(moved, 1) : date;
-            e.refId = gig.id;
-            if (!addScheduleEntryFromDate(g, e)) continue;
-            if (e.date != date) moved = e.date;
-            gig.date = e.date;
-            g.store.write(kGigFile, static_cast<std::int32_t>(gig.id), gig);
-            tour.gigIds[at(filed++)] = gig.id;
+            // can take leaves the festival without an edition this year.
+            const Date from = moved.serial != 0 && date <= moved ? addDays(moved, 1) : date;
+            whole = false;
+            for (int d = 0; d <= kLaterDays && !whole; ++d) {
+                const Date day = addDays(from, d);
+                if (dayRoom(g, day) <= filedOn[static_cast<long>(day.serial)]) continue;
+                ++filedOn[static_cast<long>(day.serial)];
+                if (day != date) moved = day;
+                gig.date = day;
+                whole = true;
+            }
+            if (!whole) ++g.scheduleTally.refusedFullDay;  // counted as a refusal, as a filing would be
+            planned.push_back(gig);
         }
-        if (filed == 0) written = false;
-        if (!written) continue;
-        tour.gigCount = static_cast<Byte>(filed);
+        if (!whole) continue;
+
+        for (std::size_t k = 0; k < planned.size(); ++k) {
+            const GigRecord& gig = planned[k];
+            g.store.write(kGigFile, static_cast<std::int32_t>(gig.id), gig);
+            tour.gigIds[k] = gig.id;
+            ScheduleEntry e;
+            e.entryType = kGigDay;
+            e.date = gig.date;
+            e.refId = gig.id;
+            addScheduleEntry(g, e);  // its day has room: the plan counted it
+        }
         g.store.write(kTourFile, tour.id, tour);
         g.buf.tour = tour;
-        GigRecord first;
-        g.store.tryRead(kGigFile, tour.gigIds[0], first);
+        const GigRecord& first = planned.front();
         const Date booking = addDays(dateOnly(first.date), -60);
         if (booking > today) {
             ScheduleEntry e;
@@ -393,6 +406,10 @@ void runFestivalBooking(Game& g) {
                 g.buf.band = act;
                 inviteToFestival(g, e, fest, tour);
                 invited.push_back(act.id);
+            } else {
+                // Not asked: the cap falls only after a place taken or an
+                // invitation made, so the next act is looked at under the same cap.
+                continue;
             }
             // The invited act does not take the place: the next act does.
         } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
@@ -30,12 +31,6 @@ int gigsOf(const TourRecord& tour) { return std::min<int>(tour.gigCount, TourRec
 // The last support place of a tour's bill, kept within the bill.
 int lastSupportPlace(const TourRecord& tour) { return std::min<int>(tour.actCount, GigRecord::kMaxActs - 1); }
 
-// True when the day can list one more entry.
-bool dayHasRoom(Game& g, Date day) {
-    readDaySchedule(g, day);
-    return dayEntryCount(g.buf.daySchedule) < DaySchedule::kSlots;
-}
-
 ScheduleEntry tourEntry(const Game& g, Byte type, Date day, Long gigNo) {
     ScheduleEntry e;
     e.entryType = type;
@@ -47,7 +42,7 @@ ScheduleEntry tourEntry(const Game& g, Byte type, Date day, Long gigNo) {
 }
 
 // The area word of a tour in the invitation: a national tour's nationality,
-// otherwise the continent's adjective.
+// otherwise the continent's adjective, capitalised as a name is.
 std::string areaWord(Game& g, const TourRecord& tour) {
     if (tour.countryId != 0) {
         CountryRecord c;
@@ -55,14 +50,106 @@ std::string areaWord(Game& g, const TourRecord& tour) {
         return c.nationality.str();
     }
     const std::string r = tour.region.str();
-    if (r == "E") return "european";
-    if (r == "A") return "asian";
-    if (r == "O") return "oceanic";
-    if (r == "N") return "north american";
-    if (r == "S") return "south american";
-    if (r == "F") return "african";
-    if (r == "X") return "global";
+    if (r == "E") return "European";
+    if (r == "A") return "Asian";
+    if (r == "O") return "Oceanic";
+    if (r == "N") return "North American";
+    if (r == "S") return "South American";
+    if (r == "F") return "African";
+    if (r == "X") return "global";  // no area's name
     return {};
+}
+
+// The gig's schedule entries stop running: on each day from its own to the
+// next gig's (`span` days after its own) that lies after `after`, the first
+// gig-day, travel or rest entry naming the gig gets type 0 and stays listed;
+// the rest of that day is not looked at. This takes the gig's own gig day
+// and the travel and rest days the next booking wrote after it, the last
+// travel day among them when the next gig falls on it.
+void stopGigEntries(Game& g, const GigRecord& gig, int span, Date after) {
+    ScheduleEntry e;
+    for (int k = 0; k <= span; ++k) {
+        const Date day = addDays(dateOnly(gig.date), k);
+        if (isDateSet(after) && day <= after) continue;
+        readDaySchedule(g, day);
+        const int n = dayEntryCount(g.buf.daySchedule);
+        for (int j = 0; j < n; ++j) {
+            const Long entryNo = g.buf.daySchedule.entryIds[at(j)];
+            if (entryNo < 1 || !g.store.tryRead(kScheduleFile, entryNo, e)) continue;
+            if (e.refId != gig.id) continue;
+            if (e.entryType != kGigDay && e.entryType != kTravelDay && e.entryType != kRestDay) continue;
+            e.entryType = 0;
+            g.store.write(kScheduleFile, entryNo, e);
+            break;
+        }
+    }
+}
+
+// Cancels the tour buffer's gigs from list place `fromGig` on: their gig
+// days and the travel and rest days between them stop running, and their
+// bills are emptied. The gigs before it keep their bills and figures; only
+// the travel and rest days after the last of them stop, those after
+// `after` (a date not set: every day). The tour is not written.
+void cancelGigsFrom(Game& g, int fromGig, Date after) {
+    const TourRecord& tour = g.buf.tour;
+    const int count = gigsOf(tour);
+    GigRecord gig, next;
+    for (int i = std::max(fromGig - 1, 0); i < count; ++i) {
+        if (!g.store.tryRead(kGigFile, tour.gigIds[at(i)], gig)) continue;
+        int span = 0;
+        if (i + 1 < count && g.store.tryRead(kGigFile, tour.gigIds[at(i + 1)], next))
+            span = std::max(0, daysBetween(gig.date, next.date));
+        stopGigEntries(g, gig, span, after);
+        if (i < fromGig) continue;  // the last gig kept: only its travel and rest days ahead stop
+        gig.bandIds = {};
+        g.store.write(kGigFile, gig.id, gig);
+    }
+}
+
+// The player's acts in the support places of the gig's bill, in bill order,
+// added to `acts` once each.
+void addPlayersSupportActs(Game& g, const GigRecord& gig, std::vector<Integer>& acts) {
+    if (g.player.labelId <= 0) return;
+    BandRecord b;
+    for (int s = 1; s < GigRecord::kMaxActs && gig.bandIds[at(s)] != 0; ++s) {
+        const Integer id = gig.bandIds[at(s)];
+        if (std::find(acts.begin(), acts.end(), id) != acts.end()) continue;
+        if (g.store.tryRead(kBandFile, id, b) && b.labelId == g.player.labelId) acts.push_back(id);
+    }
+}
+
+// The tour buffer's tour loses its headliner `bandId`, who has retired: its
+// gigs from list place `fromGig` on are cancelled as cancelTour cancels a
+// tour, the gigs played keeping their bills, and the player is told of each
+// act of his that was to support it. Uses the band and gig buffers.
+void cancelRetiredHeadlinersTour(Game& g, Integer bandId, int fromGig) {
+    std::vector<Integer> told;
+    GigRecord gig;
+    const int count = gigsOf(g.buf.tour);
+    for (int i = fromGig; i < count; ++i)
+        if (g.store.tryRead(kGigFile, g.buf.tour.gigIds[at(i)], gig)) addPlayersSupportActs(g, gig, told);
+    cancelGigsFrom(g, fromGig, dateOnly(g.gameDate));
+    g.buf.tour.headlineBandId = 0;
+    g.store.write(kTourFile, g.buf.tour.id, g.buf.tour);
+    if (told.empty() || !g.store.tryRead(kBandFile, bandId, g.buf.band)) return;
+
+    const int cancelled = count - fromGig;
+    const std::string headliner = g.buf.band.name.str();
+    const std::string their = actWord(g, kActHisHerTheir, false);
+    const std::string them = actWord(g, kActHimHerThem, false);
+    const std::string gigs = cancelled == 1 ? "the last gig of " + their + " tour has"
+                                            : "the remaining " + std::to_string(cancelled) + " gigs of " + their +
+                                                  " tour have";
+    for (const Integer act : told) {
+        if (!g.store.tryRead(kBandFile, act, g.buf.band)) continue;
+        const std::string name = g.buf.band.name.str();
+        const std::string is = actWord(g, kActIsAre, false);
+        addNews(g, dateOnly(g.gameDate), possessive(headliner) + " tour cancelled",
+                "Following the retirement of " + headliner + ", " + gigs + " been cancelled. " + name + " " + is +
+                    " no longer booked to support " + them + " and " + is + " free on " +
+                    (cancelled == 1 ? "that date." : "those dates."),
+                kNewsNotice, 0, 0, false, "");
+    }
 }
 
 }  // namespace
@@ -99,8 +186,8 @@ bool bookGig(Game& g, Date date, Byte& travel) {
     // Every day the booking lists an entry on must have room, or nothing is booked.
     const int span = follows ? travel + rest : 0;
     for (int i = 1; i <= span; ++i)
-        if (!dayHasRoom(g, addDays(previous, i))) return false;
-    if (!dayHasRoom(g, day)) return false;
+        if (dayRoom(g, addDays(previous, i)) == 0) return false;
+    if (dayRoom(g, day) == 0) return false;
 
     if (follows) {
         for (int i = 1; i <= travel; ++i) {
@@ -210,10 +297,10 @@ std::string tourDateRange(Game& g) {
     return shortDate(first) + " to " + shortDate(g.buf.gig.date);
 }
 
-bool bandFreeForTour(Game& g) {
+bool bandFreeForTour(Game& g, int fromGig) {
     const TourRecord tour = g.buf.tour;
-    if (tour.gigCount == 0) return true;
-    if (!g.store.tryRead(kGigFile, tour.gigIds[0], g.buf.gig)) return true;
+    if (fromGig < 0 || fromGig >= gigsOf(tour)) return true;
+    if (!g.store.tryRead(kGigFile, tour.gigIds[at(fromGig)], g.buf.gig)) return true;
     const Date first = dateOnly(g.buf.gig.date);
     if (!g.store.tryRead(kGigFile, tour.gigIds[at(gigsOf(tour) - 1)], g.buf.gig)) return true;
     const int days = daysBetween(first, g.buf.gig.date);
@@ -313,6 +400,8 @@ void leaveBillsToCome(Game& g, Integer bandId) {
     static const long kGigIdsAt = fieldOffset<TourRecord>("gigIds");
     static const long kGigDateAt = fieldOffset<GigRecord>("date");
     const TourRecord keepTour = g.buf.tour;
+    const BandRecord keepBand = g.buf.band;
+    const GigRecord keepGig = g.buf.gig;
     const Date today = dateOnly(g.gameDate);
     const RecordFile& tours = g.store.file(kTourFile);
     const RecordFile& gigs = g.store.file(kGigFile);
@@ -326,9 +415,14 @@ void leaveBillsToCome(Game& g, Integer bandId) {
         // The first gig after today: those before it are played or being played.
         int from = 0;
         while (from < count && dateOnly(gigs.readField<Date>(g.buf.tour.gigIds[at(from)], kGigDateAt)) <= today) ++from;
-        takeActOffBill(g, bandId, from);
+        if (g.buf.tour.festivalId == 0 && g.buf.tour.headlineBandId == bandId)
+            cancelRetiredHeadlinersTour(g, bandId, from);
+        else
+            takeActOffBill(g, bandId, from);
     }
     g.buf.tour = keepTour;
+    g.buf.band = keepBand;
+    g.buf.gig = keepGig;
 }
 
 bool isBandOnTourBill(Game& g) {
@@ -343,36 +437,9 @@ bool isBandOnTourBill(Game& g) {
 }
 
 void cancelTour(Game& g) {
-    TourRecord& tour = g.buf.tour;
-    const int count = gigsOf(tour);
-    GigRecord gig, next;
-    ScheduleEntry e;
-    for (int i = 0; i < count; ++i) {
-        if (!g.store.tryRead(kGigFile, tour.gigIds[at(i)], gig)) continue;
-        int span = 0;
-        if (i + 1 < count && g.store.tryRead(kGigFile, tour.gigIds[at(i + 1)], next))
-            span = std::max(0, daysBetween(gig.date, next.date) - 1);
-        // The gig's own day, then the travel and rest days the next booking
-        // wrote after it: the first of the gig's entries listed on each day
-        // stops running.
-        for (int k = 0; k <= span; ++k) {
-            readDaySchedule(g, addDays(dateOnly(gig.date), k));
-            const int n = dayEntryCount(g.buf.daySchedule);
-            for (int j = 0; j < n; ++j) {
-                const Long entryNo = g.buf.daySchedule.entryIds[at(j)];
-                if (entryNo < 1 || !g.store.tryRead(kScheduleFile, entryNo, e)) continue;
-                if (e.refId != gig.id) continue;
-                if (e.entryType != kGigDay && e.entryType != kTravelDay && e.entryType != kRestDay) continue;
-                e.entryType = 0;
-                g.store.write(kScheduleFile, entryNo, e);
-                break;
-            }
-        }
-        for (int s = 0; s <= lastSupportPlace(tour); ++s) gig.bandIds[at(s)] = 0;
-        g.store.write(kGigFile, gig.id, gig);
-    }
-    tour.headlineBandId = 0;
-    g.store.write(kTourFile, tour.id, tour);
+    cancelGigsFrom(g, 0, notSetDate());
+    g.buf.tour.headlineBandId = 0;
+    g.store.write(kTourFile, g.buf.tour.id, g.buf.tour);
 }
 
 void tourInvitation(Game& g) {

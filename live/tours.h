@@ -63,8 +63,9 @@ std::string tourDateRange(Game& g);
 
 // True when the band buffer's band has no busy day from the first gig of the
 // tour in the tour buffer to its last, both included (a tour without gigs
-// leaves it free). Other gigs and tours are read into their buffers.
-bool bandFreeForTour(Game& g);
+// leaves it free); from the gig in list place `fromGig` on, when given, for a
+// tour under way. Other gigs and tours are read into their buffers.
+bool bandFreeForTour(Game& g, int fromGig = 0);
 
 // The band buffer's band's popularity for the tour buffer's area: its market
 // of the tour's country or continent (the country buffer holds that country,
@@ -94,9 +95,12 @@ bool takeActOffBill(Game& g, Integer bandId, int fromGig);
 
 // A band that retires leaves every bill of the days to come: it is taken off
 // the gigs dated after today of every tour it supports and every festival
-// edition it plays (takeActOffBill). A tour it headlines is left to the gig
-// day, which plays no gig of a retired headliner. Every buffer is left as it
-// was.
+// edition it plays (takeActOffBill). A tour it headlines loses those gigs as
+// cancelTour cancels a tour: their gig, travel and rest days stop running,
+// their bills are emptied and the tour has no headliner any more, while the
+// gigs played keep their bills and figures; the player is told of each act
+// of his that was to support it. The tour, band and gig buffers are left as
+// they were.
 void leaveBillsToCome(Game& g, Integer bandId);
 
 // True when the band buffer's band headlines the tour buffer's tour or stands

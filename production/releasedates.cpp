@@ -63,8 +63,7 @@ std::string releaseDaysRefusal(Game& g, const std::vector<Date>& dates) {
         for (Date day : {d, addDays(d, -7)}) {
             int& n = needed[static_cast<long>(day.serial)];
             ++n;
-            readDaySchedule(g, day);
-            if (dayEntryCount(g.buf.daySchedule) + n > DaySchedule::kSlots)
+            if (n > dayRoom(g, day))
                 return fullDayRefusal("The release", day);
         }
     }

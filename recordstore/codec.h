@@ -46,15 +46,27 @@ struct Boolean16 {
     Boolean16& operator=(bool b) { raw = b ? -1 : 0; return *this; }
 };
 
-// Money stored as a signed 64-bit count of ten-thousandths. Sums and
-// differences stop at the field's limits rather than overflowing.
+// Money stored as a signed 64-bit count of ten-thousandths of a pound. No
+// game reaches money beyond what a Long of pounds holds: an amount is kept
+// within kMostPounds either way, sums, differences, negations and conversions
+// stopping there rather than overflowing, so a sum of money in whole pounds
+// always fits a Long and can be negated. A load refuses a saved amount
+// beyond it (a damaged file).
 struct Currency {
+    static constexpr std::int64_t kMostPounds = INT32_MAX;
+    static constexpr std::int64_t kMaxRaw = kMostPounds * 10000;
+    static constexpr std::int64_t kMinRaw = -kMaxRaw;
     std::int64_t raw = 0;
+    // Exactly these ten-thousandths (as a record holds them).
     static Currency fromRaw(std::int64_t r) { Currency c; c.raw = r; return c; }
-    static Currency fromUnits(std::int64_t pounds) { return fromRaw(pounds * 10000); }
+    static Currency fromUnits(std::int64_t pounds) {
+        return fromRaw(pounds > kMostPounds ? kMaxRaw : pounds < -kMostPounds ? kMinRaw : pounds * 10000);
+    }
     // Rounds half to even at the fourth decimal place; an amount beyond the
-    // field's range stops at its limit, and not-a-number gives 0.
+    // range stops at its limit, and not-a-number gives 0.
     static Currency fromDouble(double v);
+    // Whether ten-thousandths lie within the range money is kept to.
+    static constexpr bool inRange(std::int64_t r) { return r >= kMinRaw && r <= kMaxRaw; }
     double toDouble() const { return static_cast<double>(raw) / 10000.0; }
     friend bool operator==(Currency a, Currency b) { return a.raw == b.raw; }
     friend auto operator<=>(Currency a, Currency b) { return a.raw <=> b.raw; }
@@ -63,16 +75,17 @@ struct Currency {
     friend Currency operator+(Currency a, Currency b) {
         std::int64_t r;
         if (__builtin_add_overflow(a.raw, b.raw, &r)) r = b.raw > 0 ? kMaxRaw : kMinRaw;
-        return fromRaw(r);
+        return kept(r);
     }
     friend Currency operator-(Currency a, Currency b) {
         std::int64_t r;
         if (__builtin_sub_overflow(a.raw, b.raw, &r)) r = b.raw < 0 ? kMaxRaw : kMinRaw;
-        return fromRaw(r);
+        return kept(r);
     }
-    friend Currency operator-(Currency a) { return fromRaw(a.raw == kMinRaw ? kMaxRaw : -a.raw); }
-    static constexpr std::int64_t kMaxRaw = INT64_MAX;
-    static constexpr std::int64_t kMinRaw = INT64_MIN;
+    friend Currency operator-(Currency a) { return kept(a.raw < -kMaxRaw ? kMaxRaw : -a.raw); }
+
+private:
+    static Currency kept(std::int64_t r) { return fromRaw(r > kMaxRaw ? kMaxRaw : r < kMinRaw ? kMinRaw : r); }
 };
 
 // OLE Automation date: days since 30 December 1899, time of day as the fraction.

@@ -25,6 +25,19 @@ Date notSetDate();
 // True unless the date is 1 January 1900 (any time of day) or the zero date.
 bool isDateSet(Date d);
 
+// Whether a date lies within the days a game's records can name: from
+// 1 January 1800, before the birth of anyone a world holds, to 31 December
+// 2299, beyond every plan a game makes (a game runs out of numbers for its
+// artists within a century). The zero date and the "not set" date lie within
+// it; not-a-number and the infinities do not.
+inline constexpr double kLastSerialBeforeGameSpan = -36523.0;  // 31 December 1799
+inline constexpr double kFirstSerialAfterGameSpan = 146099.0;  // 1 January 2300
+constexpr bool withinGameSpan(Date d) {
+    // A day before 1900 counts its time of day away from zero: 1 January
+    // 1800 at noon is -36522.5.
+    return d.serial > kLastSerialBeforeGameSpan && d.serial < kFirstSerialAfterGameSpan;
+}
+
 // The civil date of a date (the time of day ignored).
 Ymd toYmd(Date d);
 int yearOf(Date d);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "recordstore/errors.h"
@@ -41,25 +42,46 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const unsigned char* p, std::size_t n) {
+// A file that could not be written: DiskFull when the disk (or the user's
+// share of it) has no room left, so that the caller can say what is needed.
+[[noreturn]] void failed(const fs::path& path, int error, const char* what = kNotWritten) {
+    if (error == ENOSPC || error == EDQUOT) throw DiskFull(path, what);
+    throw DataError(path, what);
+}
+
+// 0 when every byte is written, else the error.
+int writeAll(int fd, const unsigned char* p, std::size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
+        if (w < 0) return errno;
+        if (w == 0) return EIO;
         p += w;
         n -= static_cast<std::size_t>(w);
     }
-    return true;
+    return 0;
 }
 
-// Puts an open file on disk as far as asked; false on a failure.
-bool putOnDisk(int fd, OnDisk onDisk) {
+// Puts an open file on disk as far as asked; 0, or the error of a failure.
+int putOnDisk(int fd, OnDisk onDisk) {
+    int r = 0;
     switch (onDisk) {
-    case OnDisk::Later: return true;
-    case OnDisk::Started: return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
-    case OnDisk::Now: return ::fsync(fd) == 0;
+    case OnDisk::Later: return 0;
+    case OnDisk::Started: r = ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); break;
+    case OnDisk::Now: r = ::fsync(fd); break;
     }
-    return false;
+    return r == 0 ? 0 : errno;
+}
+
+// Writes the bytes to an open file, cuts it to their length when asked, puts
+// it on disk as far as asked and closes it; raises naming the file on a failure.
+void writeAndClose(const fs::path& path, Fd& fd, std::span<const unsigned char> bytes, bool cut, OnDisk onDisk) {
+    if (fd.get() < 0) failed(path, errno, "The file could not be written");
+    int error = writeAll(fd.get(), bytes.data(), bytes.size());
+    if (!error && cut && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) error = errno;
+    if (!error) error = putOnDisk(fd.get(), onDisk);
+    if (!fd.close() && !error) error = errno;
+    if (error) failed(path, error);
 }
 
 }  // namespace
@@ -72,12 +94,7 @@ void writeFile(const FileChanges& changes, const fs::path& path, std::span<const
                bool over) {
     before(changes, path);
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (over ? 0 : O_TRUNC), 0644));
-    if (fd.get() < 0) throw DataError(path, "The file could not be written");
-    bool ok = writeAll(fd.get(), bytes.data(), bytes.size());
-    ok = ok && (!over || ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0);
-    ok = ok && putOnDisk(fd.get(), changes.sync ? onDisk : OnDisk::Later);
-    ok = fd.close() && ok;
-    if (!ok) throw DataError(path, kNotWritten);
+    writeAndClose(path, fd, bytes, over, changes.sync ? onDisk : OnDisk::Later);
 }
 
 }  // namespace
@@ -94,22 +111,18 @@ void writeOverFileDurably(const FileChanges& changes, const fs::path& path, std:
 
 void overwriteFile(const fs::path& path, std::span<const unsigned char> bytes) {
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (fd.get() < 0) throw DataError(path, "The file could not be written");
-    bool ok = writeAll(fd.get(), bytes.data(), bytes.size());
-    ok = ok && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0;
-    ok = fd.close() && ok;
-    if (!ok) throw DataError(path, kNotWritten);
+    writeAndClose(path, fd, bytes, true, OnDisk::Later);
 }
 
 void copyFileDurably(const FileChanges& changes, const fs::path& from, const fs::path& to, OnDisk onDisk) {
     before(changes, to);
     std::error_code ec;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) || ec) throw DataError(to, kNotWritten);
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) || ec) failed(to, ec ? ec.value() : EIO);
     if (onDisk == OnDisk::Later || !changes.sync) return;
     Fd fd(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
-    bool ok = fd.get() >= 0 && putOnDisk(fd.get(), onDisk);
-    ok = fd.close() && ok;
-    if (!ok) throw DataError(to, kNotWritten);
+    int error = fd.get() < 0 ? errno : putOnDisk(fd.get(), onDisk);
+    if (!fd.close() && !error) error = errno;
+    if (error) failed(to, error);
 }
 
 void renameFile(const FileChanges& changes, const fs::path& from, const fs::path& to) {
@@ -127,6 +140,11 @@ fs::path setAsideDamaged(const FileChanges& changes, const fs::path& path) {
     return aside;
 }
 
+bool isFileOfItsOwn(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 void removeFile(const FileChanges& changes, const fs::path& path) {
     before(changes, path);
     std::error_code ec;
@@ -137,9 +155,9 @@ void removeFile(const FileChanges& changes, const fs::path& path) {
 void syncFile(const FileChanges& changes, const fs::path& path) {
     if (!changes.sync) return;
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    bool ok = fd.get() >= 0 && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    if (!ok) throw DataError(path, kNotWritten);
+    int error = fd.get() < 0 ? errno : putOnDisk(fd.get(), OnDisk::Now);
+    if (!fd.close() && !error) error = errno;
+    if (error) failed(path, error);
 }
 
 void syncFolder(const FileChanges& changes, const fs::path& folder) {

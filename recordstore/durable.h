@@ -32,7 +32,7 @@ struct FileChanges {
 enum class OnDisk { Later, Started, Now };
 
 // Each step calls the hook (when set) first and raises DataError naming the
-// file when the change fails. With `changes.sync` false nothing waits for the disk.
+// file when the change fails (DiskFull when the disk has no room left). With `changes.sync` false nothing waits for the disk.
 // Creates or replaces the file with the bytes.
 void writeFileDurably(const FileChanges& changes, const std::filesystem::path& path,
                       std::span<const unsigned char> bytes, OnDisk onDisk = OnDisk::Now);
@@ -50,6 +50,10 @@ void renameFile(const FileChanges& changes, const std::filesystem::path& from, c
 // aside under the first free name of <path>.damaged, <path>.damaged2 and on,
 // so that an earlier one stays too, and returns that name.
 std::filesystem::path setAsideDamaged(const FileChanges& changes, const std::filesystem::path& path);
+// Whether a plain file stands under the name and is the only name of its
+// bytes: not a folder, a pipe or a link, nor another name of a file elsewhere
+// (a hard link), whose bytes a write would change too.
+bool isFileOfItsOwn(const std::filesystem::path& path);
 // Deletes a file; one that does not exist is no error.
 void removeFile(const FileChanges& changes, const std::filesystem::path& path);
 
@@ -61,7 +65,7 @@ void syncFolder(const FileChanges& changes, const std::filesystem::path& folder)
 
 // Writes the bytes over a working file (creating it when missing) and cuts it
 // to their length; no hook, nothing waits for the disk, and a failure raises
-// DataError naming the file. The file is not emptied first: emptying a file
+// DataError (DiskFull for want of room) naming the file. The file is not emptied first: emptying a file
 // whose last contents are still being written out makes the file system wait
 // for that write, and has it write the new contents out at once on close, so
 // a file rewritten many times a turn would stall the turn on the disk.

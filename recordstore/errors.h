@@ -18,4 +18,11 @@ private:
     std::filesystem::path file_;
 };
 
+// A file that could not be written because the disk (or the user's share of
+// it) is full.
+class DiskFull : public DataError {
+public:
+    using DataError::DataError;
+};
+
 }  // namespace vm

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "recordstore/durable.h"
 #include "recordstore/errors.h"
 #include "recordstore/game.h"
 #include "recordstore/news.h"
+#include "recordstore/recordfile.h"
 #include "recordstore/worldfiles.h"
 
 namespace vm {
@@ -84,16 +86,15 @@ const FileInfo& infoOrThrow(int fileNo) {
 
 // Opens an existing record file, refusing a missing one.
 void openExisting(Game& g, int fileNo, const fs::path& path, int recordLength) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
+    requireGameFile(path);
     RecordFile& f = g.store.open(fileNo, path, recordLength, true);
     // The files beside the program are read, never written.
     if (path.parent_path() == g.folders.shippedData()) f.setReadOnly(true);
 }
 
 void checkWholeRecords(const fs::path& path, int recordLength) {
+    requireGameFile(path);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
     const auto size = fs::file_size(path, ec);
     if (ec) throw DataError(path, "A game file could not be read");
     if (size % static_cast<std::uintmax_t>(recordLength) != 0)
@@ -147,6 +148,17 @@ int recordLengthOfName(std::string_view base) {
 
 void checkWorldSet(Game& g, std::string_view ext) {
     for (const auto& name : worldSetNames()) checkWholeRecords(g.folders.world(name, ext), recordLengthOfName(name));
+}
+
+void setAsideLeftover(Game& g, const fs::path& p, std::string_view whose) {
+    const fs::path aside = setAsideDamaged(g.store.fileChanges, p);
+    g.notices.push_back("Something the game did not put there stood under the name " + p.filename().string() + ", which " +
+                        std::string(whose) + ". It has been kept aside as " + aside.filename().string() + ".");
+}
+
+void clearForOwnFile(Game& g, const fs::path& p) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(p, ec)) && !isFileOfItsOwn(p)) setAsideLeftover(g, p);
 }
 
 // ---- openers ---------------------------------------------------------------------
@@ -248,9 +260,7 @@ fs::path chartFilePath(const Game& g, int n) {
 
 void openChartFile(Game& g, int n) {
     const fs::path path = chartFilePath(g, n);
-    std::error_code ec;
-    if (!g.store.holds(kChartFile, path) && !fs::is_regular_file(path, ec))
-        throw DataError(path, "A game file is missing");
+    if (!g.store.holds(kChartFile, path)) requireGameFile(path);
     g.store.openKeeping(kChartFile, path, recordLengthOf(kChartFile), true, kChartFileCount);
 }
 
@@ -283,6 +293,8 @@ void copyDataFiles(Game& g, std::string_view srcExt, std::string_view dstExt) {
     fs::create_directories(g.folders.user, ec);
     for (const auto& name : worldSetNames()) {
         const fs::path dst = g.folders.world(name, dstExt);
+        // A copy goes only into a file of the game's own, never through a link.
+        clearForOwnFile(g, dst);
         ec.clear();
         if (!fs::copy_file(g.folders.world(name, srcExt), dst, fs::copy_options::overwrite_existing, ec) || ec)
             throw DataError(dst, "The file could not be written");
@@ -299,6 +311,7 @@ void compactFile(Game& g, int fileNo, std::span<const unsigned char> survivingRe
         throw std::logic_error("compaction given a part of a record");
 
     const fs::path tmp = g.folders.writable("tmp.tmp");
+    clearForOwnFile(g, tmp);
     std::error_code ec;
     try {
         writeWholeFile(tmp, std::vector<unsigned char>(survivingRecords.begin(), survivingRecords.end()));

@@ -95,6 +95,19 @@ int recordLengthOfName(std::string_view base);
 // that is missing or does not hold whole records.
 void checkWorldSet(Game& g, std::string_view ext);
 
+// Sets aside (as <name>.damaged, see setAsideDamaged) what stands under a
+// name the game keeps for a file of its own (a working file, a copy being
+// made, a file set aside, a save's journal, a spare) when the game did not
+// put it there: a folder, a pipe or a link, which could be neither removed nor
+// replaced, or a second name of another file, whose bytes a write through it
+// would change. The player is told (g.notices) and the game goes on. `whose`
+// ends the notice's sentence about the name.
+void setAsideLeftover(Game& g, const std::filesystem::path& p,
+                      std::string_view whose = "the game uses for its own files");
+// Makes way for a file the game is about to write under the name: what
+// stands there and is not a file of the game's own is set aside.
+void clearForOwnFile(Game& g, const std::filesystem::path& p);
+
 // ---- openers -----------------------------------------------------------------
 // Every opener reads the whole file. A missing world file or one that does not
 // hold whole records raises DataError naming the file. A shipped ("gam") file
@@ -173,7 +186,7 @@ void closeCaFile(Game& g);
 void closeArtistFile(Game& g);
 void closeLabelFile(Game& g);
 // Puts every changed file on disk and closes them all. Raises DataError when
-// a file cannot be written.
+// a file cannot be written, and then leaves every file open.
 void closeAllFiles(Game& g);
 
 // The first free record number of an open file: whole records plus one.

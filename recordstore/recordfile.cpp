@@ -28,6 +28,15 @@ void refuseIfNotAPlainFile(const fs::path& path) {
         throw DataError(path, "The file is damaged (it is not a file)");
 }
 
+void requireGameFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) return;
+    if (!fs::exists(fs::symlink_status(path, ec)))
+        throw DataError(path, "A game file is missing");
+    throw DataError(path, "A game file cannot be read: what stands under its name is not a file the game can use "
+                          "(a folder, a pipe or a link that leads to no file)");
+}
+
 namespace {
 
 // The whole file, in a block made by `make` for its length.

@@ -171,6 +171,11 @@ void writeWholeFile(const std::filesystem::path& path, const std::vector<unsigne
 // Raises DataError when something other than a plain file (a folder, say)
 // stands under the name; a missing file passes.
 void refuseIfNotAPlainFile(const std::filesystem::path& path);
+// Raises DataError naming a game file that must be there: "A game file is
+// missing" when nothing stands under its name, and says that what does is not
+// a file the game can use when it is a folder, a pipe or a link that leads
+// to no file.
+void requireGameFile(const std::filesystem::path& path);
 std::vector<unsigned char> readWholeFile(const std::filesystem::path& path);
 // The same, as the bytes of a record file (see FileBytes).
 FileBytes readFileBytes(const std::filesystem::path& path);

@@ -23,7 +23,7 @@ struct ScheduleEntry {
     Date date;
     Integer bandId = 0;
     Integer labelId = 0;
-    Integer role = 0;  // department offered or taken up
+    Integer role = 0;  // department offered or taken up; 12: 1 when the stage rests on a move not made
     Long refId = 0;    // gig of a gig day, festival booking, line-up question, tour-support invitation; 30, 31: the band the replacement comes from
     Integer mediaId = 0;
     Byte appearanceKind = 0;   // 0 interview, 1 live, 2 both, 3 small article, 4 large article

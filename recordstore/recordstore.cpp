@@ -84,6 +84,9 @@ void RecordStore::close(int fileNo) {
 }
 
 void RecordStore::closeAll() {
+    // Every change goes to disk before any file closes: a file that cannot be
+    // written leaves them all open, the game they hold whole in memory.
+    flushAll();
     std::vector<FileBytes> blocks;
     for (int i = 0; i < kMaxFileNumber; ++i) {
         auto& slot = files_[static_cast<std::size_t>(i)];

@@ -54,7 +54,8 @@ public:
     // Flushes and closes one file, and the files kept aside under its number;
     // closing a file number that is not open does nothing.
     void close(int fileNo);
-    // Flushes and closes every open file.
+    // Flushes and closes every open file. When a file cannot be written
+    // (DataError) none is closed.
     void closeAll();
     // Puts every changed file on disk (those kept aside too), keeping them open.
     void flushAll();

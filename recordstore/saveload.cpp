@@ -25,6 +25,7 @@
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/slotcheck.h"
+#include "recordstore/slotcontents.h"
 #include "recordstore/text.h"
 
 namespace vm {
@@ -45,8 +46,7 @@ std::vector<unsigned char> encoded(const R& r) {
 // Reads record 1 of a one-record file that must exist and hold whole records.
 template <class R>
 R readRecordOne(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
+    requireGameFile(path);
     const std::vector<unsigned char> bytes = readWholeFile(path);
     const std::size_t len = static_cast<std::size_t>(R::kLength);
     if (bytes.size() < len || bytes.size() % len != 0)
@@ -57,8 +57,8 @@ R readRecordOne(const fs::path& path) {
 }
 
 void checkYearFile(const fs::path& path) {
+    requireGameFile(path);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw DataError(path, "A game file is missing");
     const auto size = fs::file_size(path, ec);
     if (ec || size % kYearRecordLength != 0)
         throw DataError(path, "A game file is damaged (it does not hold whole records)");
@@ -75,8 +75,9 @@ std::vector<int> scheduleYears(int startYear, int lastScheduleYear) {
 
 // Deletes the working year files (<year>.wrk) of years outside the loaded
 // game's, left by the game that was in progress: the loaded game must find no
-// day index of another game when its play reaches those years.
-void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
+// day index of another game when its play reaches those years. A folder or a
+// pipe under such a name, which could not be removed, is set aside.
+void removeOtherYearFiles(Game& g, const std::vector<int>& years) {
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(g.folders.user, ec), end; !ec && it != end; it.increment(ec)) {
@@ -93,6 +94,11 @@ void removeOtherYearFiles(const Game& g, const std::vector<int>& years) {
         if (!ours) doomed.push_back(p);
     }
     for (const auto& p : doomed) {
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
+            setAsideLeftover(g, p);
+            continue;
+        }
         fs::remove(p, ec);
         if (ec) throw DataError(p, "A game file could not be deleted");
     }
@@ -112,6 +118,14 @@ fs::path workingPath(const Game& g, int fileNo) {
 // old file's pages and taking new ones (for a long game's working set, a good
 // part of a load). A save and a game thrown away remove them.
 fs::path spareName(const fs::path& working) { return fs::path(working.string() + ".spare"); }
+
+// Whether something other than a file stands under the name: a folder, a pipe
+// or a link; a link to a file included.
+bool notAFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    return fs::exists(st) && !fs::is_regular_file(st);
+}
 
 bool inWorkingSet(int fileNo) {
     for (int no : workingSetFiles())
@@ -245,15 +259,17 @@ bool finishJournal(Game& g, const std::vector<std::string>& names) {
     for (const auto& name : names) {
         const fs::path target = g.folders.writable(name);
         const fs::path staged = stagedName(target);
-        if (!fs::exists(staged, ec)) continue;  // already in place
-        // What is not a file, put under the name since the save happened,
-        // could never be replaced: it is set aside.
-        const fs::file_status st = fs::symlink_status(target, ec);
-        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st)) {
-            const fs::path aside = setAsideDamaged(changes, target);
-            g.notices.push_back("Something that was not a file stood under the name " + target.filename().string() +
-                                " of a saved game. It has been kept aside as " + aside.filename().string() + ".");
+        if (!fs::exists(fs::symlink_status(staged, ec))) continue;  // already in place
+        // What is not a file could never be put in place or be replaced: under
+        // the staged name it is no copy of the save's, under the target's it
+        // was put there since the save happened. It is set aside.
+        if (notAFile(staged)) {
+            setAsideLeftover(g, staged);
+            continue;
         }
+        const fs::file_status st = fs::symlink_status(target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
+            setAsideLeftover(g, target, "is the name of a file of a saved game");
         renameFile(changes, staged, target);
         prefs = prefs || target == prefsPath(g);
     }
@@ -321,7 +337,11 @@ bool recoverInterruptedSaves(Game& g) {
     if (!fs::is_directory(g.folders.user, ec)) return false;
     const FileChanges& changes = g.store.fileChanges;
     bool changed = false, prefs = false;
-    if (fs::exists(journalPath(g), ec)) {
+    // A journal is only ever a file the game wrote.
+    if (notAFile(journalPath(g))) {
+        setAsideLeftover(g, journalPath(g));
+        changed = true;
+    } else if (fs::exists(journalPath(g), ec)) {
         // A save that reached its journal happened: its files are put in place.
         // A journal that is not whole (only a damaged disk makes one) decides
         // nothing; its save is thrown away below.
@@ -344,9 +364,19 @@ bool recoverInterruptedSaves(Game& g) {
         if (name.ends_with(".new")) unfinished.push_back(it->path());
         else if (name.ends_with(".old")) old.push_back(it->path());
     }
-    for (const auto& p : unfinished) removeFile(changes, p);
+    // What the game did not make there (a folder, say) is set aside rather
+    // than removed, and only a file of its own is ever put back.
+    for (const auto& p : unfinished) {
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) removeFile(changes, p);
+        else setAsideLeftover(g, p);
+    }
     for (const auto& p : old) {
         const fs::path target = p.parent_path() / p.stem();
+        if (!isFileOfItsOwn(p)) {
+            setAsideLeftover(g, p);
+            continue;
+        }
         if (fs::exists(target, ec)) removeFile(changes, p);
         else renameFile(changes, p, target);
         prefs = prefs || target == prefsPath(g);
@@ -500,6 +530,22 @@ SaveSlotSummary showSaveSlotDetails(Game& g, int slot) {
 
 // ---- saving and loading ---------------------------------------------------------------
 
+namespace {
+
+// What a full disk is told: how much room `doing` needs and, where the system
+// tells it, how much there is.
+std::string roomMessage(const Game& g, std::string_view doing, std::uintmax_t needed) {
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+    std::string m = "The disk is full: " + std::string(doing) + " needs " +
+                    std::to_string(std::max<std::uintmax_t>(1, (needed + kMegabyte - 1) / kMegabyte)) + " MB free";
+    std::error_code ec;
+    const fs::space_info space = fs::space(g.folders.user, ec);
+    if (!ec) m += ", and " + std::to_string(space.available / kMegabyte) + " MB are free,";
+    return m + " on the disk that holds the game's folder";
+}
+
+}  // namespace
+
 void removeSpareWorkingFiles(Game& g) {
     std::error_code ec;
     std::vector<fs::path> spares;
@@ -528,6 +574,9 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
         const std::string base = std::to_string(y);
         files.push_back({g.folders.world(base, ext), g.folders.world(base, "wrk"), {}});
     }
+    std::vector<std::pair<fs::path, fs::path>> copies;
+    for (const auto& f : files) copies.emplace_back(f.target, f.source);
+    files.push_back({slotContentsPath(g, ext), {}, slotContents(copies)});
     fillSaveVariables(g, saveName);
     files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
     // The preferences marking the slot used are part of the same change.
@@ -552,6 +601,15 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     } catch (const SaveNotFinished&) {
         g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
         throw;
+    } catch (const DiskFull&) {
+        // The new save is written whole beside the old one.
+        std::uintmax_t needed = 0;
+        for (const auto& f : files) {
+            std::error_code ec;
+            const std::uintmax_t size = f.source.empty() ? f.bytes.size() : fs::file_size(f.source, ec);
+            if (!ec) needed += size;
+        }
+        throw DiskFull(g.folders.user, roomMessage(g, "saving this game", needed));
     }
     g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
     if (!workingSetOpen(g)) openAllFiles(g, "wrk");
@@ -579,6 +637,7 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
+    checkSlotContents(g, ext, files);
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
     // world file is read a stretch at a time, its records checked while the
@@ -589,6 +648,16 @@ void loadSavedGame(Game& g, int slot) {
     // Until every copy is written and every record has passed, a failure
     // leaves the game in progress untouched.
     const SlotCheck check(g, ext);
+    // A copy is written over a spare only where the spare is a file of the
+    // game's own; anything else under a spare's name is set aside first.
+    std::vector<std::uintmax_t> spareSizes(files.size(), 0);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const fs::path spare = spareName(files[i].second);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(spare, ec))) continue;
+        if (!isFileOfItsOwn(spare)) setAsideLeftover(g, spare);
+        else if (const auto size = fs::file_size(spare, ec); !ec) spareSizes[i] = size;
+    }
     struct Task {
         std::size_t file;  // in `files`
         std::uintmax_t size;
@@ -651,8 +720,7 @@ void loadSavedGame(Game& g, int slot) {
                 // Over a spare working file of the same name where there is one.
                 const fs::path staged = stagedName(to);
                 std::error_code ec;
-                const bool spare = fs::is_regular_file(fs::symlink_status(spareName(to), ec)) &&
-                                   (fs::rename(spareName(to), staged, ec), !ec);
+                const bool spare = isFileOfItsOwn(spareName(to)) && (fs::rename(spareName(to), staged, ec), !ec);
                 if (spare) writeOverFileDurably(workerChanges, staged, bytes, OnDisk::Later);
                 else writeFileDurably(workerChanges, staged, bytes, OnDisk::Later);
             }
@@ -662,15 +730,9 @@ void loadSavedGame(Game& g, int slot) {
         }
     };
     std::future<void> helper;
-    try {
-        try {
-            helper = std::async(std::launch::async, work, std::ref(yearBytes[1]));
-        } catch (const std::system_error&) {
-            // No second thread to be had: this one does it all.
-        }
-        work(yearBytes[0]);
-        if (helper.valid()) helper.get();
-    } catch (...) {
+    // A failure before the copies take the working names: the workers stop
+    // and every copy goes.
+    auto dropCopies = [&] {
         stopped = true;
         try {
             if (helper.valid()) helper.get();
@@ -682,11 +744,39 @@ void loadSavedGame(Game& g, int slot) {
             } catch (...) {
             }
         }
+    };
+    try {
+        try {
+            helper = std::async(std::launch::async, work, std::ref(yearBytes[1]));
+        } catch (const std::system_error&) {
+            // No second thread to be had: this one does it all.
+        }
+        work(yearBytes[0]);
+        if (helper.valid()) helper.get();
+    } catch (const DiskFull&) {
+        dropCopies();
+        // The copies need the room of the slot's files, less that of the spares they go over.
+        std::uintmax_t needed = 0;
+        for (const Task& t : tasks) needed += t.size - std::min(t.size, spareSizes[t.file]);
+        throw DiskFull(g.folders.user, roomMessage(g, "loading this saved game", needed));
+    } catch (...) {
+        dropCopies();
         throw;
     }
 
+    // The game in progress goes to disk before its files let go of it, so
+    // that a failure from here on can put it back. A change that cannot be
+    // written stops the load while every file is still open.
     const bool wasOpen = workingSetOpen(g);
-    closeAllFiles(g);
+    try {
+        closeAllFiles(g);
+    } catch (const DataError& e) {
+        dropCopies();
+        const std::string what = "The game in progress could not be put on disk before the saved game was loaded, so "
+                                 "nothing was loaded and that game goes on";
+        if (dynamic_cast<const DiskFull*>(&e)) throw DiskFull(e.file(), "The disk is full. " + what);
+        throw DataError(e.file(), what);
+    }
 
     // Each old working file is set aside (<file>.old) before its copy takes
     // the name: a file renamed over another is forced out to disk first by

@@ -28,9 +28,12 @@ std::string slotExtension(int slot);
 
 // Finishes a save that reached the point where it happened and throws away
 // the files of one that did not, with every other leftover of an interrupted
-// change (*.new, and *.old of older versions). Runs at start-up and before a
-// slot is listed, shown, saved, loaded or deleted. True when it changed
-// anything; the preferences are read again when they were part of it.
+// change (*.new, and *.old of older versions). What the game did not put under
+// those names (a folder, a pipe; a link or a second name of another file
+// under an *.old or the journal's name) is set aside with a notice
+// (setAsideLeftover). Runs at start-up and before a slot is listed, shown,
+// saved, loaded or deleted. True when it changed anything; the preferences
+// are read again when they were part of it.
 bool recoverInterruptedSaves(Game& g);
 
 // Reads record 1 of prefs.gam into g.prefs: the user's copy, or the shipped
@@ -87,11 +90,13 @@ public:
 
 // Saves the game in progress into the slot: every change is put on disk, the
 // working set and its year files are copied into the slot together with the
-// slot's variables (saveName as for saveSaveVariables) and the preferences
+// list of those files and their lengths, the slot's variables (saveName as
+// for saveSaveVariables) and the preferences
 // with the slot marked used, as one change (each step through
 // g.store.fileChanges). The working set stays (or is again) open. A failure
 // before the save happened leaves the slot and the preferences as they were
-// and raises DataError; one after raises SaveNotFinished.
+// and raises DataError (DiskFull, saying how much room the save needs, when
+// the disk is full); one after raises SaveNotFinished.
 void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 
 // Removes the spare working files a load keeps for the next load to write
@@ -99,16 +104,22 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 void removeSpareWorkingFiles(Game& g);
 
 // Loads the slot as the game in progress: the slot is checked (every file
-// present, whole records, sound variables, and its records' ids, references
-// and ranges: checkSlotRecords), copied over the working set, the saved game
+// present, whole records, sound variables, each file of the length the save
+// listed (slotcontents.h), and its records' ids, references and ranges:
+// checkSlotRecords), copied over the working set, the saved game
 // variables restored and the working set opened. Working year files of years
 // outside the loaded game's (left by the game that was in progress) are
 // deleted, and so is news still held for that game's news file. A missing or
 // damaged slot raises DataError naming the file before the working set or the
-// game variables change. A failure while the copies take the working names (a
-// full disk) puts the game in progress back whole and open, and raises it;
-// should even that fail, the game in progress is closed and its working files
-// removed, and the DataError says so.
+// game variables change; a full disk raises DiskFull saying how much room the
+// load needs. The copies are written over the spares of the last load where
+// those are files of their own; anything else under a spare's name is set
+// aside with a notice. The game in progress is put on disk before its files
+// close: a change that cannot be written raises DataError with that game still
+// open. A failure while the copies take the working names puts the game in
+// progress back whole and open, and raises it; should even that fail, the game
+// in progress is closed and its working files removed, and the DataError says
+// so.
 void loadSavedGame(Game& g, int slot);
 
 // Marks the slot empty, writes the preferences and deletes every file of the slot.

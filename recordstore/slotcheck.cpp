@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "recordstore/errors.h"
+#include "recordstore/fieldranges.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
@@ -189,6 +190,19 @@ SlotCheck::SlotCheck(const Game& g, std::string_view ext) : g_(g), ext_(ext) {
     awards_ = count("award");
     ceremonies_ = count("ceremony");
     media_ = count("media");
+    crimes_ = count("crime");
+    // The venues' capacities, which their gigs' crowds keep within.
+    static const long capacityAt = fieldOffset<VenueRecord>("capacity");
+    const Mapped venues(pathOf("venue"));
+    const std::size_t len = static_cast<std::size_t>(VenueRecord::kLength);
+    const std::size_t held = std::min(venues.bytes().size() / len, static_cast<std::size_t>(venues_));
+    capacities_.assign(static_cast<std::size_t>(venues_), 0);
+    for (std::size_t i = 0; i < held; ++i) {
+        Long c;
+        std::memcpy(&c, venues.bytes().data() + i * len + static_cast<std::size_t>(capacityAt), sizeof c);
+        capacities_[i] = c;
+        largestVenue_ = std::max(largestVenue_, static_cast<long>(c));
+    }
 }
 
 std::size_t SlotCheck::sizeOf(std::string_view base) const {
@@ -238,6 +252,7 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             if (id != n) [[unlikely]] badId(file, n, id);
         }
     }
+    checkFieldRanges(file, base, bytes, first, last);
 
     if (base == "artist") {
         static const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId"),
@@ -382,11 +397,16 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "gig") {
         static const long actsAt = fieldOffset<GigRecord>("bandIds"), tourAt = fieldOffset<GigRecord>("tourId"),
-                          venueAt = fieldOffset<GigRecord>("venueId");
+                          venueAt = fieldOffset<GigRecord>("venueId"), attendanceAt = fieldOffset<GigRecord>("attendance");
         eachRecord<GigRecord>(file, bytes, first, last, [&](const Record& c) {
             for (long k = 0; k < GigRecord::kMaxActs; ++k) c.ref("bandIds", c.at<Integer>(actsAt + k * 2), bands_, true, "band");
             c.ref("tourId", c.at<Integer>(tourAt), tours_, true, "tour");
-            c.ref("venueId", c.at<Integer>(venueAt), venues_, true, "venue");
+            const Integer venue = c.at<Integer>(venueAt);
+            c.ref("venueId", venue, venues_, true, "venue");
+            // No crowd is larger than its venue holds (one of no venue yet, than the largest).
+            const auto place = static_cast<std::size_t>(venue - 1);
+            const long room = venue > 0 && place < capacities_.size() ? capacities_[place] : largestVenue_;
+            c.range("attendance", c.at<Long>(attendanceAt), 0, room);
         });
     } else if (isChartFile(base)) {
         static const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
@@ -453,8 +473,18 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "event") {
         static const long stagesAt = fieldOffset<EventRecord>("stageValue1"), followAt = fieldOffset<EventRecord>("followUpIds"),
-                          highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow");
+                          highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow"),
+                          rootAt = fieldOffset<EventRecord>("isRoot"), actionAt = fieldOffset<EventRecord>("action");
+        constexpr std::size_t kActionWidth = decltype(EventRecord::action)::size();
         eachRecord<EventRecord>(file, bytes, first, last, [&](const Record& c) {
+            // A crime chain's root holds its crime's number as its action.
+            if (c.at<Integer>(rootAt) != 0) {
+                const std::string_view action =
+                    trimmedView(std::string_view(reinterpret_cast<const char*>(c.bytes) + actionAt, kActionWidth));
+                const bool number = !action.empty() && action.size() <= 9 &&
+                                    std::all_of(action.begin(), action.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+                if (number) c.ref("action", std::stol(std::string(action)), crimes_, false, "crime");
+            }
             const Byte stages = c.at<Byte>(stagesAt);
             c.range("stageValue1", stages, 0, 10);
             for (long k = 0; k < stages; ++k) {
@@ -513,10 +543,22 @@ void SlotCheck::checkDays(std::string_view base, std::span<const unsigned char> 
         throw std::logic_error("records outside the bytes given of " + std::string(base));
     static const long countAt = fieldOffset<DaySchedule>("count"), idsAt = fieldOffset<DaySchedule>("entryIds");
     const fs::path file = pathOf(base);
+    // A day lists an entry once: the day runs each entry it lists. The
+    // entries a day lists are marked, and unmarked after it.
+    std::vector<std::uint64_t> marked(static_cast<std::size_t>(entries_) / 64 + 1, 0);
     eachRecord<DaySchedule>(file, bytes, first, last, [&](const Record& c) {
         const Integer count = c.at<Integer>(countAt);
         c.range("count", count, 0, DaySchedule::kSlots);
-        for (long k = 0; k < count; ++k) c.ref("entryIds", c.at<Long>(idsAt + k * 4), entries_, false, "schedule entry");
+        for (long k = 0; k < count; ++k) {
+            const Long id = c.at<Long>(idsAt + k * 4);
+            c.ref("entryIds", id, entries_, false, "schedule entry");
+            std::uint64_t& word = marked[static_cast<std::size_t>(id) / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(id) % 64);
+            if (word & bit) [[unlikely]]
+                damaged(file, c.n, "entryIds list entry " + std::to_string(id) + " more than once");
+            word |= bit;
+        }
+        for (long k = 0; k < count; ++k) marked[static_cast<std::size_t>(c.at<Long>(idsAt + k * 4)) / 64] = 0;
     });
 }
 

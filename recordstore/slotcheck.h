@@ -4,10 +4,12 @@
 // offers, shortlists, news, tours, gigs, festivals, businesses, awards,
 // ceremonies, world events, crimes, media, places and the schedule with its
 // year files) names a record the slot's own files hold (or none, where none
-// is allowed), and the values the game uses to pick a slot of an array, to
-// size a table or to date what it plans lie within their range. A slot that
-// breaks any of them was damaged outside the game: loading it would write
-// records to the wrong places, fill the disk or stop every turn.
+// is allowed), every field with a range keeps to it (fieldranges.h: dates,
+// money, percentages, codes, counts; a gig's crowd within its venue), and a
+// day of a year file lists an entry once. A slot that breaks any of them was
+// damaged outside the game: loading it would write records to the wrong
+// places, fill the disk, run a day's entry many times or overflow the sums
+// play makes.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm {
 
@@ -57,7 +60,9 @@ private:
     std::map<std::string, std::size_t, std::less<>> sizes_;
     long artists_ = 0, bands_ = 0, labels_ = 0, staff_ = 0, discs_ = 0, songs_ = 0, entries_ = 0, styles_ = 0,
          businesses_ = 0, tours_ = 0, gigs_ = 0, countries_ = 0, cities_ = 0, venues_ = 0, looks_ = 0, jobs_ = 0,
-         offers_ = 0, products_ = 0, festivals_ = 0, events_ = 0, awards_ = 0, ceremonies_ = 0, media_ = 0;
+         offers_ = 0, products_ = 0, festivals_ = 0, events_ = 0, awards_ = 0, ceremonies_ = 0, media_ = 0, crimes_ = 0;
+    std::vector<long> capacities_;  // of venue n at n - 1
+    long largestVenue_ = 0;
 };
 
 // Checks every record of the slot's files, read from disk: its world set and

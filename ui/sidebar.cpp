@@ -43,7 +43,7 @@ PopupMenu::PopupMenu(MenuId id, QWidget* parent) : QFrame(parent), id_(id) {
         "#popupMenu { background: #fdfaf3; border: 1px solid #8a7f6a; }"
         "QLabel { padding: 4px 12px; color: #1d2a3a; }"
         "QLabel:disabled { color: #a09a90; }"
-        "QLabel:hover { background: #e3ecf7; }");
+        "QLabel:enabled:hover { background: #e3ecf7; }");
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(1, 1, 1, 1);
     lay->setSpacing(0);
@@ -224,9 +224,11 @@ void SideBar::loadBandOptions() {
     closeOtherWindows();
     if (id == MenuId::BandSigned) {
         SignedBandMenu s = signedBandMenu(g.buf.band);
-        // Items the band cannot use now are not offered at all.
-        m->item("lblAlbum")->setVisible(s.workOnAlbumEnabled);
-        m->item("lblAlbumProgress")->setVisible(s.albumItemEnabled);
+        // Every item keeps its place; those the band cannot use now are greyed.
+        for (int i = 0; i < m->count(); ++i) {
+            m->item(i)->setEnabled(s.itemEnabled(i));
+            m->item(i)->setToolTip(qs(s.itemNote(i)));
+        }
         m->item("lblAlbumProgress")->setText(qs(s.albumCaption));
     } else if (id == MenuId::BandUnsigned) {
         UnsignedBandMenu s = unsignedBandMenu(g);

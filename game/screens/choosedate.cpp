@@ -21,9 +21,11 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     connect(month_, &MonthView::moved, this, guarded([this](int months) { moveMonths(months); }));
     connect(month_, &MonthView::dayClicked, this, guarded([this](int i) { clickDay(i); }));
 
-    auto* hint = plainLabel("Underlined days suit the booking. Click one to choose it.", this);
-    hint->setStyleSheet("color: #5a6470;");
-    lay->addWidget(hint);
+    lblHint_ = plainLabel(QString(), this);
+    lblHint_->setObjectName("lblHint");
+    lblHint_->setWordWrap(true);
+    lblHint_->setStyleSheet("color: #5a6470;");
+    lay->addWidget(lblHint_);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* cmdCancel = graphicsButton(this, shell.game().folders, "cmdCancel", "cancel.jpg", "Cancel");
@@ -37,6 +39,7 @@ void ChooseDateScreen::activate() {
     chooser_ = DateChooser{};
     chooser_.criteria = static_cast<Byte>(criteria);
     setUpDateChooser(game(), chooser_);
+    lblHint_->setText(qs(dateChooserHint(chooser_)));
     redraw();
 }
 

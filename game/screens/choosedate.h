@@ -17,6 +17,8 @@ public:
     ClickLabel* lblEvent(int i) const { return month_->lblEvent(i); }
     QLabel* lblMonth() const { return month_->lblMonth(); }
     QLabel* lblYear() const { return month_->lblYear(); }
+    // The line under the calendar saying which days are accepted.
+    QLabel* lblHint() const { return lblHint_; }
 
     void moveMonths(int months);
     void clickDay(int i);
@@ -31,6 +33,7 @@ private:
 
     DateChooser chooser_;
     MonthView* month_;
+    QLabel* lblHint_ = nullptr;
 };
 
 }  // namespace vm::ui

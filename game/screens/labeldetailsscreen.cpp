@@ -293,7 +293,7 @@ QWidget* LabelDetailsScreen::buildRecordsTab() {
             ++r;
         }
     };
-    const char* points[6] = {"UK VM Points : ", "US Points : ", "European VM Points : ", "Oceanic VM Points : ",
+    const char* points[6] = {"UK VM Points : ", "US VM Points : ", "European VM Points : ", "Oceanic VM Points : ",
                              "Worldwide VM Points : ", "Total VM Points : "};
     const char* singles[5] = {"Total UK Single Sales : ", "Total US Single Sales : ", "Total European Single Sales : ",
                               "Total Oceanic Single Sales : ", "Total Single Sales : "};

@@ -144,6 +144,8 @@ void SaveGameScreen::Reset() {
     lstSaves_->setCurrentRow(-1);
     filling_ = false;
     showView(resetSaveScreen());
+    // What opening the saved games found in the game's folder and set aside.
+    shell().showNotices();
 }
 
 void SaveGameScreen::setVisible18(bool visible) {
@@ -178,6 +180,7 @@ void SaveGameScreen::showView(const SaveScreenView& v) {
 void SaveGameScreen::slotChosen(int row) {
     if (filling_ || row < 0) return;
     showView(chooseSaveSlot(game(), saveMode(), row));
+    shell().showNotices();
 }
 
 void SaveGameScreen::saveInto(int slot) {
@@ -185,6 +188,7 @@ void SaveGameScreen::saveInto(int slot) {
     Reset();
     lstSaves_->setCurrentRow(slot);
     if (!r.message.empty()) shell().reportError(qs(r.message));
+    shell().showNotices();
 }
 
 void SaveGameScreen::saveClicked() {
@@ -203,12 +207,14 @@ void SaveGameScreen::overwriteClicked() {
     const SlotActionResult r = loadGameFromSlot(game(), slot);
     if (!r.ok) {
         shell().reportError(qs(r.message));
+        shell().showNotices();
         return;
     }
     hide();
     shell().loadShell();
     shell().setLastForm(nullptr);
     shell().go(r.next);
+    shell().showNotices();
 }
 
 void SaveGameScreen::deleteClicked() {

@@ -117,7 +117,7 @@ DiscDetailsScreen::DiscDetailsScreen(Shell& shell) : Screen(shell, ScreenId::frm
     sl->addLayout(money);
     auto* points = new QGridLayout;
     points->setHorizontalSpacing(14);
-    const char* pointCaptions[] = {"UK VM Points : ",       "US Points : ",           "European VM Points : ",
+    const char* pointCaptions[] = {"UK VM Points : ",       "US VM Points : ",           "European VM Points : ",
                                    "Oceanic VM Points : ",  "Worldwide VM Points : ", "Total VM Points : "};
     for (int i = 0; i < 6; ++i) {
         QLabel* cap = plainLabel(pointCaptions[i], sales);

@@ -160,11 +160,11 @@ TEST_F(LabelModel, MonthEndRollsThisMonthIntoLastMonthAndClearsThisYearOnlyAtThe
 
 TEST_F(LabelModel, CashNearItsLimitStopsThereWhenWagesAreTaken) {
     LabelRecord& l = addLabel(1, 0);
-    l.cash = Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 5);
+    l.cash = Currency::fromRaw(Currency::kMinRaw + 5);
     l.wageBill = pounds(1000);
     g.store.write(LabelRecord::kFile, 1, l);
     takeLabelWages(g);
-    EXPECT_EQ(stored(1).cash.raw, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(stored(1).cash.raw, Currency::kMinRaw);
     EXPECT_EQ(stored(1).ledgers[kLedgerThisMonth].slots[6], pounds(1000));
 }
 

@@ -196,11 +196,16 @@ TEST_F(DateChooserTest, ABusyDayIsNeitherOfferedNorAccepted) {
     ASSERT_NE(c.calendar.rows[18].event, "None");
     EXPECT_FALSE(c.underlined[18]);
     EXPECT_TRUE(c.underlined[17]);
+    const std::string underlinedOnly = "Underlined days suit the booking. Click one to choose it.";
+    EXPECT_EQ(dateChooserHint(c), underlinedOnly);
     DayChoice d = chooseDay(g(), c, 18);
     EXPECT_FALSE(d.accepted);
     EXPECT_NE(d.notice.find("busy"), std::string::npos) << d.notice;
+    EXPECT_NE(d.notice.find("Please choose an underlined day."), std::string::npos) << d.notice;
     EXPECT_TRUE(chooseDay(g(), c, 17).accepted);
 
+    // A first gig takes any free day: neither the line under the calendar nor
+    // a refusal asks for an underlined one.
     firstGigTour();
     g().store.read(kBandFile, 1, g().buf.band);
     c = DateChooser{};
@@ -208,7 +213,11 @@ TEST_F(DateChooserTest, ABusyDayIsNeitherOfferedNorAccepted) {
     setUpDateChooser(g(), c);
     EXPECT_FALSE(c.underlined[18]);
     EXPECT_TRUE(c.underlined[17]);
-    EXPECT_FALSE(chooseDay(g(), c, 18).accepted);
+    EXPECT_NE(dateChooserHint(c).find("any free day"), std::string::npos) << dateChooserHint(c);
+    d = chooseDay(g(), c, 18);
+    EXPECT_FALSE(d.accepted);
+    EXPECT_EQ(d.notice.find("underlined"), std::string::npos) << d.notice;
+    EXPECT_NE(d.notice.find("Please choose a free day."), std::string::npos) << d.notice;
 
     // The next gig of a tour: a free day past the underlined ones says why it is refused.
     Byte travel = 0;
@@ -218,6 +227,7 @@ TEST_F(DateChooserTest, ABusyDayIsNeitherOfferedNorAccepted) {
     c = DateChooser{};
     c.criteria = kChooseGigDate;
     setUpDateChooser(g(), c);
+    EXPECT_EQ(dateChooserHint(c), underlinedOnly);
     ASSERT_FALSE(c.underlined[24]);
     d = chooseDay(g(), c, 24);
     EXPECT_FALSE(d.accepted);

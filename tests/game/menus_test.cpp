@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 
 #include "game/confirm.h"
@@ -43,6 +44,14 @@ TEST(SignedBandMenuTest, AlbumItemsFollowTheAlbumState) {
         EXPECT_EQ(m.workOnAlbumEnabled, c.work) << int(c.state);
         EXPECT_EQ(m.albumItemEnabled, c.album) << int(c.state);
         EXPECT_EQ(m.albumCaption, c.caption) << int(c.state);
+        // Item by item from the top: the album items follow the album, the
+        // single, promotion and tour stay live, the contract offer does nothing yet.
+        const bool live[] = {true, c.work, c.album, true, true, false};
+        ASSERT_EQ(menuItems(MenuId::BandSigned).size(), std::size(live));
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(m.itemEnabled(i), live[i]) << int(c.state) << " item " << i;
+            EXPECT_EQ(m.itemNote(i).empty(), live[i]) << int(c.state) << " item " << i << ": a greyed item says why";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/driver.h"
 #include "game/scenario.h"
 #include "engine/schedule.h"
+#include "live/tours.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
@@ -249,6 +250,7 @@ protected:
         t.gigIds[0] = 1;
         t.gigIds[1] = 2;
         t.actCount = actCount;
+        t.headlineBandId = 20;
         g().store.write(kTourFile, 1, t);
         for (Long n = 1; n <= 2; ++n) {
             GigRecord gig;
@@ -285,7 +287,7 @@ TEST_F(TourSupportTest, YesPutsTheBandAfterTheActsOnEveryGig) {
     }
 }
 
-TEST_F(TourSupportTest, AFullBillOrAFinishedTourTakesNobody) {
+TEST_F(TourSupportTest, AFullBillAFinishedTourOrACancelledOneTakesNobody) {
     makeTour(5, addDays(g().gameDate, 10));
     EXPECT_FALSE(replyPrimary(g(), item_).notice.empty());
     TourRecord t;
@@ -297,6 +299,62 @@ TEST_F(TourSupportTest, AFullBillOrAFinishedTourTakesNobody) {
     EXPECT_FALSE(replyPrimary(g(), item_).notice.empty());
     g().store.read(kTourFile, 1, t);
     EXPECT_EQ(t.actCount, 1);
+
+    // Cancelled while the question waited (its headliner retired): no headliner, empty bills.
+    makeTour(1, addDays(g().gameDate, 10));
+    g().store.read(kTourFile, 1, g().buf.tour);
+    cancelTour(g());
+    EXPECT_EQ(replyPrimary(g(), item_).notice,
+              "The tour has been cancelled, so the invitation can no longer be accepted.");
+    for (Long n = 1; n <= 2; ++n) {
+        GigRecord gig;
+        g().store.read(kGigFile, n, gig);
+        EXPECT_EQ(gig.bandIds[1], 0);
+    }
+}
+
+// A Yes on a tour under way: the gig played keeps the bill it was played
+// with, though an act of it (22) has retired since and left the bill of the
+// gig to come; the band joins that gig only, in its first free support
+// place. A day of the past tour it was busy on does not stand in its way.
+TEST_F(TourSupportTest, AYesOnATourUnderWayLeavesThePlayedGigAsItWas) {
+    g().gameDate = addDays(g().gameDate, 30);
+    BandRecord gone;
+    gone.id = 22;
+    gone.name = "Pale Vane";
+    gone.retired = true;
+    g().store.write(kBandFile, 22, gone);
+    for (const bool busyThen : {false, true}) {
+        SCOPED_TRACE(busyThen);
+        makeTour(1, addDays(g().gameDate, 10));
+        GigRecord played;
+        g().store.read(kGigFile, 1, played);
+        played.date = addDays(g().gameDate, -3);
+        played.bandIds[2] = 22;
+        played.actScores[2] = 71;
+        g().store.write(kGigFile, 1, played);
+        if (busyThen) {  // the band's own recording session on the day of the gig played
+            ScheduleEntry busy;
+            busy.entryType = kRecordingSession;
+            busy.date = played.date;
+            busy.bandId = 33;
+            ASSERT_TRUE(addScheduleEntry(g(), busy));
+        }
+
+        const ReplyResult res = replyPrimary(g(), item_);
+        EXPECT_TRUE(res.notice.empty()) << res.notice;
+        GigRecord after;
+        g().store.read(kGigFile, 1, after);
+        EXPECT_EQ(after.bandIds, played.bandIds);
+        EXPECT_EQ(after.actScores[2], 71);
+        g().store.read(kGigFile, 2, after);
+        EXPECT_EQ(after.bandIds[1], 21);
+        EXPECT_EQ(after.bandIds[2], 33);
+        EXPECT_EQ(after.bandIds[3], 0);
+        TourRecord t;
+        g().store.read(kTourFile, 1, t);
+        EXPECT_EQ(t.actCount, 2);
+    }
 }
 
 // The question may wait while the band is booked elsewhere or retires: a

@@ -12,12 +12,14 @@
 #include "engine/schedule.h"
 #include "game/driver.h"
 #include "game/scenario.h"
+#include "industry/rivaloffers.h"
 #include "production/charts.h"
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/news.h"
 #include "recordstore/worldfiles.h"
 #include "support/tempdir.h"
+#include "talent/retirement.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -366,6 +368,61 @@ TEST_F(ScenarioChecks, FarLabelsAlbumsAndIdleLabelsAreCountedAsTheyStand) {
     EXPECT_EQ(third.idleLabels, second.idleLabels - 1);
 }
 
+// The rivals' offers: a label whose live offers' halves take it down to its
+// reserve is named; one below its reserve with its offers settled is not,
+// nor, after a Monday's offers, one that made none of them.
+TEST_F(ScenarioChecks, TheRivalsOffersNameALabelCommittedPastItsReserve) {
+    Game& gm = *g;
+    EXPECT_TRUE(checkRivalOffers(gm).empty()) << joined(checkRivalOffers(gm));
+    // Two rivals with no offers out.
+    std::vector<Integer> idle;
+    const auto live = liveOffersByLabel(gm);
+    for (Integer n = 1; n < nextRecord(gm, kLabelFile) && idle.size() < 2; ++n)
+        if (n != gm.player.labelId && !live.contains(n)) idle.push_back(n);
+    ASSERT_EQ(idle.size(), 2u);
+    const Integer rival = idle[0], poor = idle[1];
+    std::int32_t band = 1;
+    for (BandRecord b; band < nextRecord(gm, kBandFile); ++band) {
+        gm.store.read(kBandFile, band, b);
+        if (!b.retired && b.labelId == 0) break;
+    }
+    const auto offer = [&](Integer label, Long advance, bool settled) {
+        ContractOffer o;
+        o.id = nextRecord(gm, kOfferFile);
+        o.date = addDays(gm.gameDate, 7);
+        o.labelId = label;
+        o.bandId = settled ? -1 : static_cast<Integer>(band);
+        o.initialAdvance = advance;
+        gm.store.write(kOfferFile, o.id, o);
+    };
+    const auto setCash = [&](Integer label, Long aboveReserve) {
+        gm.store.read(kLabelFile, label, gm.buf.label);
+        gm.buf.label.cash = gm.buf.label.cashReserve + Currency::fromUnits(aboveReserve);
+        gm.store.write(kLabelFile, label, gm.buf.label);
+    };
+    setCash(rival, 100001);
+    offer(rival, 120000, false);
+    offer(rival, 80000, false);  // halves of 100,000 in all, within the cash
+    setCash(poor, -50000);
+    offer(poor, 500000, true);
+    EXPECT_TRUE(checkRivalOffers(gm).empty()) << joined(checkRivalOffers(gm));
+
+    setCash(rival, 100000);
+    const auto faults = checkRivalOffers(gm);
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_TRUE(names(faults, "label " + std::to_string(rival) + " (") &&
+                names(faults, "has 2 offers out whose half advances come to 100000, with 100000 above its reserve"))
+        << faults[0];
+    // Those offers made before the Monday's, the label is named only when it
+    // makes another, which its earlier ones count with.
+    const std::int32_t monday = nextRecord(gm, kOfferFile);
+    EXPECT_TRUE(checkRivalOffers(gm, monday).empty()) << joined(checkRivalOffers(gm, monday));
+    offer(rival, 0, false);
+    const auto later = checkRivalOffers(gm, monday);
+    ASSERT_EQ(later.size(), 1u) << joined(later);
+    EXPECT_TRUE(names(later, "has 3 offers out whose half advances come to 100000")) << later[0];
+}
+
 // The bills of a day's gigs: a band on two of them, and a retired act on one.
 TEST_F(ScenarioChecks, TheBillsOfADayNameABandInTwoPlacesAndARetiredAct) {
     Game& gm = *g;
@@ -411,6 +468,59 @@ TEST_F(ScenarioChecks, TheBillsOfADayNameABandInTwoPlacesAndARetiredAct) {
     EXPECT_TRUE(names(retired, "retired band " + std::to_string(a.bandIds[0])) &&
                 names(retired, "stands on the bill of gig " + std::to_string(b.id)))
         << joined(retired);
+}
+
+
+// The tours that lost their headliner: a bill of a gig to come still holding
+// its acts is named, whether the tour has no headliner or a retired one; a
+// headliner retiring as the game retires it leaves none.
+TEST_F(ScenarioChecks, AToursGigsToComeHoldNoActOnceItsHeadlinerIsGone) {
+    Game& gm = *g;
+    EXPECT_TRUE(checkToursWithoutHeadliner(gm, gm.gameDate).empty()) << joined(checkToursWithoutHeadliner(gm, gm.gameDate));
+    // An ordinary tour with a support act on a gig to come.
+    TourRecord tour;
+    GigRecord toCome;
+    for (std::int32_t t = 1; t < nextRecord(gm, kTourFile) && toCome.id == 0; ++t) {
+        gm.store.read(kTourFile, t, tour);
+        if (tour.festivalId != 0 || tour.headlineBandId == 0 || tour.actCount == 0) continue;
+        for (int k = 0; k < tour.gigCount && toCome.id == 0; ++k) {
+            GigRecord gig;
+            gm.store.read(kGigFile, tour.gigIds[static_cast<std::size_t>(k)], gig);
+            if (gig.date > gm.gameDate && gig.bandIds[1] != 0) toCome = gig;
+        }
+    }
+    ASSERT_NE(toCome.id, 0);
+    const TourRecord kept = tour;
+    const BandRecord head = [&] {
+        BandRecord b;
+        gm.store.read(kBandFile, tour.headlineBandId, b);
+        return b;
+    }();
+    const std::string held = "band " + std::to_string(toCome.bandIds[1]) + " is held on the bill of gig " +
+                             std::to_string(toCome.id);
+
+    // The headliner taken off the tour, the bills left as they were.
+    tour.headlineBandId = 0;
+    gm.store.write(kTourFile, tour.id, tour);
+    auto faults = checkToursWithoutHeadliner(gm, gm.gameDate);
+    EXPECT_TRUE(names(faults, held) && names(faults, "of tour " + std::to_string(tour.id) + ", which has no headliner"))
+        << joined(faults);
+    gm.store.write(kTourFile, kept.id, kept);
+
+    // The headliner marked retired, nothing else done.
+    BandRecord gone = head;
+    gone.retired = true;
+    gm.store.write(kBandFile, head.id, gone);
+    faults = checkToursWithoutHeadliner(gm, gm.gameDate);
+    EXPECT_TRUE(names(faults, held) && names(faults, ", whose headliner has retired")) << joined(faults);
+    // Gigs played are not asked about.
+    EXPECT_FALSE(names(checkToursWithoutHeadliner(gm, addDays(toCome.date, 1)), held + " on"));
+    gm.store.write(kBandFile, head.id, head);
+
+    // Retired as the game retires a band: its tour's gigs to come are cancelled.
+    gm.store.read(kBandFile, head.id, gm.buf.band);
+    bandRetires(gm, 1);
+    EXPECT_TRUE(checkToursWithoutHeadliner(gm, gm.gameDate).empty()) << joined(checkToursWithoutHeadliner(gm, gm.gameDate));
 }
 
 }  // namespace

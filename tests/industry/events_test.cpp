@@ -332,6 +332,86 @@ TEST_F(EventsTest, OnlyNewsworthyStagesWriteNewsAndActButEveryStageLeadsOn) {
     EXPECT_EQ(records<NewsItem>(kNewsFile).back().category, kNewsNotice);
 }
 
+// A stage that was to make a move (an action or a death) and was not news
+// made none: the stages after it, which tell of that move, tell nothing and
+// change nothing when they come, however newsworthy their actors are by
+// then, yet the chain goes on as planned. After a move made, or a stage
+// with no move to make, they tell as usual.
+TEST_F(EventsTest, TheStagesAfterAMoveNotMadeTellNothing) {
+    EventRecord last = event(2, 2, "<an1> and after");
+    last.actors[0].effectKinds[0] = 6;
+    last.actors[0].effectValues[0] = 10;
+    const Integer lastId = addEvent(last);
+    EventRecord next = last;
+    next.headline = "<an1> settles in";
+    next.stageValue1 = 1;
+    next.followUpIds[0] = lastId;
+    next.followUpRollMax[0] = 99;
+    next.delayLow[0] = next.delayHigh[0] = 5;
+    const Integer nextId = addEvent(next);
+    struct Case {
+        const char* what;
+        const char* action;
+        Byte category;
+        bool newsAtFirst;
+        bool told;
+    } cases[] = {
+        {"a replacement not made", "replace", 2, false, false},
+        {"a marriage not made", "marriage", 2, false, false},
+        {"a split not made", "retire", 10, false, false},
+        {"a death not made", "", kEventDeath, false, false},
+        {"no move to make", "", 2, false, true},
+        {"a replacement made", "replace", 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Byte fame = c.newsAtFirst ? 95 : 10;
+        const Integer first = addArtist("Dan", "Hale", true, 0, fame), mate = addArtist("Mate", "One", true);
+        const Integer second = addArtist("Lou", "Marr", false, 0, fame), other = addArtist("Mate", "Two", true);
+        addBand("First Band", rivalLabel, {first, mate});
+        addBand("Second Band", rivalLabel, {second, other});
+        EventRecord move = event(2, c.category);
+        move.action = c.action;
+        move.stageValue1 = 1;
+        move.followUpIds[0] = nextId;
+        move.followUpRollMax[0] = 99;
+        move.delayLow[0] = move.delayHigh[0] = 30;
+        const Integer moveId = addEvent(move);
+        const Date start = g().gameDate;
+        runStage(moveId, first, second);
+        EXPECT_EQ(newsCount() > 0, c.newsAtFirst);
+        // Both actors are news by the time the next stages come.
+        for (const Integer a : {first, second}) {
+            ArtistRecord r = artist(a);
+            r.reputation = {95, 95, 95, 95, 95};
+            g().store.write(kArtistFile, a, r);
+        }
+        Long link = 0;
+        for (const auto& e : stages())
+            if (e.eventId == moveId) link = e.ownId;
+        for (const Integer stageEvent : {nextId, lastId}) {
+            const auto all = stages();
+            const auto planned = std::find_if(all.begin(), all.end(), [&](const ScheduleEntry& e) {
+                return e.chainId == link && e.eventId == stageEvent;
+            });
+            ASSERT_NE(planned, all.end());
+            EXPECT_EQ(planned->date, addDays(g().gameDate, stageEvent == nextId ? 30 : 5));
+            const std::size_t news = newsCount();
+            const Byte morale = artist(planned->artistId).morale;
+            g().gameDate = planned->date;
+            g().buf.schedule = *planned;
+            g().runningDaySchedule = true;
+            eventStageDue(g());
+            g().runningDaySchedule = false;
+            EXPECT_EQ(newsCount() - news, c.told ? 1u : 0u);
+            EXPECT_EQ(artist(planned->artistId).morale, c.told ? morale + 10 : morale);
+            link = planned->ownId;
+        }
+        g().gameDate = start;
+        baseNews = records<NewsItem>(kNewsFile).size();
+    }
+}
+
 TEST_F(EventsTest, EffectsAreClampedAndMoneyGoesThroughTheBand) {
     const Integer a = addArtist("Ada", "Fenn", false, 0, 95);
     const Integer m = addArtist("Mo", "Lane", true, 0, 95);

@@ -150,6 +150,41 @@ TEST_F(RivalOffersTest, LiveOffersCountAgainstTheLevelAndTheCash) {
     }
 }
 
+// What an offer commits is its haggled initial advance: a label whose cash
+// above the reserve covers half the band's asked 600,000 but not half the
+// advance the haggling raised it to makes no offer and files no answer.
+TEST_F(RivalOffersTest, TheHaggledAdvanceIsWhatTheCashMustCover) {
+    struct Case {
+        const char* what;
+        int draw;   // the target is 90 + draw
+        Long cash;  // the reserve is 1,000,000
+        bool offered;
+    } cases[] = {
+        {"asked terms kept, cash for their half", 5, 1300001, true},
+        {"terms raised past the cash above the reserve", 59, 1300001, false},
+        {"terms raised within the cash", 59, 5000000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Integer rival = addLabel("Northlight Discs");
+        edit<LabelRecord>(rival, [&](LabelRecord& l) { l.cash = Currency::fromUnits(c.cash); });
+        const Integer band = addBand("Haggle Band");
+        shortlist(rival, band);
+        const std::size_t offersBefore = offers().size();
+        const std::size_t answersBefore = entries(kBandAnswersOffers).size();
+        g().rng.seed(seedDrawing({{60, c.draw}}));
+
+        computerApproachBands(g());
+
+        const auto all = offers();
+        ASSERT_EQ(all.size() - offersBefore, c.offered ? 1u : 0u);
+        EXPECT_EQ(entries(kBandAnswersOffers).size() - answersBefore, c.offered ? 1u : 0u);
+        if (!c.offered) continue;
+        const LabelRecord l = get<LabelRecord>(rival);
+        EXPECT_GT(l.cash - Currency::fromDouble(all.back().initialAdvance / 2.0), l.cashReserve);
+    }
+}
+
 // Two rivals on one Monday's turn: the first files the answer a week on, the
 // second rides on it; the player, who follows the band, hears of both in
 // shortlist order in one notice. On the answer day the band settles both.

@@ -324,19 +324,20 @@ TEST_F(Festivals, TheStyleMustBeTheFestivalsOrBelowIt) {
 }
 
 // A full day takes no entry: the gig moves to the next day with room, the
-// gigs after it keep after it, and the edition still plays; a gig no day of
-// the month after its own can take is left out.
-TEST_F(Festivals, AGigOnAFullDayMovesToTheNextDayWithRoom) {
+// gigs after it keep after it, and the edition still plays. An edition one
+// of whose gigs no day of the month after its own can take is not made at
+// all: an edition is whole or nothing.
+TEST_F(Festivals, AGigOnAFullDayMovesToTheNextDayWithRoomOrTheEditionIsNotMade) {
     const Integer head = act("Amber Vale", 2, 0, 45);
     const Integer fest = festival("Kestrel Fields", 50, 3, {inDays(40), inDays(41), inDays(80)}, {londonHall});
     fillScheduleDays(g(), inDays(40), 1);
-    fillScheduleDays(g(), inDays(80), 32);
+    fillScheduleDays(g(), inDays(80), 5);
     scheduleFestivals(g(), 2004);
     TourRecord t = edition(fest);
-    ASSERT_EQ(t.gigCount, 2);
+    ASSERT_EQ(t.gigCount, 3);
     const auto gigs = gigsOf(t);
     for (std::size_t k = 0; k < gigs.size(); ++k) {
-        EXPECT_EQ(gigs[k].date, inDays(41 + static_cast<int>(k)));
+        EXPECT_EQ(gigs[k].date, inDays(k < 2 ? 41 + static_cast<int>(k) : 85));
         readDaySchedule(g(), gigs[k].date);
         const ScheduleEntry e = get<ScheduleEntry>(g().buf.daySchedule.entryIds[0]);
         EXPECT_EQ(e.entryType, kGigDay);
@@ -346,13 +347,26 @@ TEST_F(Festivals, AGigOnAFullDayMovesToTheNextDayWithRoom) {
     runBooking(t);
     g().gameDate = inDays(41);
     runDays(g(), 2);
-    for (const GigRecord& gig : gigsOf(t)) EXPECT_GT(get<GigRecord>(static_cast<std::int32_t>(gig.id)).rating, 0);
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_GT(get<GigRecord>(static_cast<std::int32_t>(gigs[k].id)).rating, 0);
     EXPECT_EQ(get<BandRecord>(head).gigCount, 2);
+
+    // The last of three gigs on a month of full days: no tour, gig or entry of it is written.
+    const Integer crowded = festival("Stonecrop", 50, 3, {inDays(60), inDays(61), inDays(100)}, {leedsHall});
+    fillScheduleDays(g(), inDays(100), 32);
+    const auto tours = nextRecord(g(), kTourFile), gigFiles = nextRecord(g(), kGigFile);
+    const auto entries = nextRecord(g(), kScheduleFile);
+    const long refused = g().scheduleTally.refusedFullDay;
+    scheduleFestivals(g(), 2004);
+    EXPECT_EQ(g().scheduleTally.refusedFullDay, refused + 1);
+    EXPECT_EQ(edition(crowded).festivalId, 0);
+    EXPECT_EQ(nextRecord(g(), kTourFile), tours);
+    EXPECT_EQ(nextRecord(g(), kGigFile), gigFiles);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), entries);
 }
 
 // The question to a player's act goes on the next day with room; an act that
-// no day can ask takes no place and is not counted.
-TEST_F(Festivals, AnInvitationOnAFullDayMovesOrTheActIsNotCounted) {
+// no day can ask takes no place, is not counted and leaves the cap as it was.
+TEST_F(Festivals, AnInvitationOnAFullDayMovesOrTheActIsNotCountedNorLowersTheCap) {
     const Integer mine = act("Glass Orchard", 4, player, 70);
     const Integer a = act("Amber Vale", 2, 0, 60), b = act("Brine", 2, 0, 50);
     const Integer fest = festival("Lowmarsh", 80, 3, {inDays(70)}, {londonHall});
@@ -374,6 +388,17 @@ TEST_F(Festivals, AnInvitationOnAFullDayMovesOrTheActIsNotCounted) {
     const TourRecord t = edition(later);
     EXPECT_EQ(bill(t), (std::vector<Integer>{a, b}));
     EXPECT_EQ(t.actCount, 1);
+
+    // Nor does the cap fall for it: at status 90 the act of 89 still takes
+    // the first place under the cap of 90, and the cap then falls to 88.
+    const Integer star = act("Bright Shoal", 2, player, 90);
+    const Integer x = act("Cinder Reach", 2, 0, 89), y = act("Dune Hollow", 2, 0, 87);
+    const Integer top = festival("Greyfell", 90, 2, {inDays(80)}, {glasgowHall});
+    scheduleFestivals(g(), 2004);
+    runBooking(edition(top));
+    EXPECT_EQ(bill(edition(top)), (std::vector<Integer>{x, y}));
+    EXPECT_TRUE(newsAbout("invited to play at Greyfell").empty());
+    (void)star;
 }
 
 TEST_F(Festivals, ThePlayersActIsInvitedAndJoinsTheBillAtTheOfferedPlace) {

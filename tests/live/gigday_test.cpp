@@ -6,6 +6,8 @@
 #include "live/gigday.h"
 #include "live_world.h"
 #include "recordstore/news.h"
+#include "recordstore/wording.h"
+#include "talent/contracts.h"
 #include "talent/retirement.h"
 
 using namespace vm;
@@ -195,6 +197,68 @@ TEST_F(GigDay, ARetiredActLeavesTheBillsToComeAndPlaysNoMore) {
     EXPECT_EQ(get<BandRecord>(stays).gigCount, 3);
     for (Integer who : {x, y}) EXPECT_EQ(get<BandRecord>(who).gigCount, 1);
     EXPECT_GT(get<GigRecord>(static_cast<std::int32_t>(edition.gigIds[0])).rating, 0);
+}
+
+// A headliner that retires takes its gigs to come with it: they are
+// cancelled, the support acts are free on those days, the gigs played keep
+// their bills and figures, and the player hears of his act's lost dates.
+TEST_F(GigDay, ARetiredHeadlinersGigsToComeAreCancelledAndItsSupportActsFreed) {
+    struct Case {
+        const char* headliner;
+        int members;
+        int daysBeforeRetiring;  // the tour plays on days 2, 7 and 10
+        int gigsPlayed;
+        const char* body;
+    } cases[] = {
+        {"Glass Orchard", 4, 3, 1,
+         "Following the retirement of Glass Orchard, the remaining 2 gigs of their tour have been cancelled. "
+         "Tin Kestrel are no longer booked to support them and are free on those dates."},
+        {"Mira Holt", 1, 8, 2,
+         "Following the retirement of Mira Holt, the last gig of her tour has been cancelled. "
+         "Tin Kestrel are no longer booked to support her and are free on that date."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headliner);
+        const Integer head = act(c.headliner, c.members, 0, 50);
+        const Integer ours = act("Tin Kestrel", 2, player, 30), theirs = act("Pale Vane", 2, 0, 30);
+        edit(ours, [](BandRecord& b) { b.optionMonthsLeft = kNoCountdown; });  // no breach ends the deal meanwhile
+        const Integer t = tour(head);
+        book(londonHall, 2);
+        book(leedsHall, 7, 2);
+        book(glasgowHall, 10, 3);  // on the last of its three travel days
+        addSupport({ours, theirs});
+        const Date lastGig = addDays(g().gameDate, 10);
+
+        runDays(g(), c.daysBeforeRetiring);
+        const std::int32_t newsFrom = nextRecord(g(), kNewsFile);
+        retire(head);
+        const TourRecord after = get<TourRecord>(t);
+        EXPECT_EQ(after.headlineBandId, 0);
+        for (int i = 0; i < 3; ++i) {
+            const GigRecord gig = get<GigRecord>(after.gigIds[static_cast<std::size_t>(i)]);
+            if (i < c.gigsPlayed) {
+                EXPECT_EQ(billOf(gig.id), (std::vector<Integer>{head, ours, theirs})) << i;
+                EXPECT_GT(gig.attendance, 0) << i;
+            } else {
+                EXPECT_TRUE(billOf(gig.id).empty()) << i;
+            }
+        }
+        // Free from tomorrow to the tour's last day: gig, travel and rest days alike.
+        for (Integer who : {ours, theirs}) {
+            g().store.read(kBandFile, who, g().buf.band);
+            for (Date d = addDays(g().gameDate, 1); d <= lastGig; d = addDays(d, 1))
+                EXPECT_EQ(bandEntryOn(g(), 1, d), 0) << who << " " << shortDate(d);
+        }
+        // One notice, for the player's act only.
+        ASSERT_EQ(nextRecord(g(), kNewsFile) - newsFrom, 1);
+        const NewsItem told = get<NewsItem>(newsFrom);
+        EXPECT_EQ(told.headline.str(), possessive(c.headliner) + " tour cancelled");
+        EXPECT_EQ(told.text.str(), c.body);
+        EXPECT_EQ(told.category, kNewsNotice);
+
+        runDays(g(), 11 - c.daysBeforeRetiring);
+        for (Integer who : {ours, theirs}) EXPECT_EQ(get<BandRecord>(who).gigCount, c.gigsPlayed);
+    }
 }
 
 // An act that retires on its gig day, before the gig, is dropped by the gig

@@ -3,6 +3,8 @@
 // recouped by the label, a loss booked to the act; the sponsor products.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/labelmodel.h"
 #include "live/gigday.h"
 #include "live_world.h"
@@ -26,9 +28,12 @@ protected:
     };
     // Plays the takings of a gig of a new tour of a headliner of the player's
     // label; the gig is left in the gig buffer.
-    void settle(const Gig& s, Long owed = 0) {
+    void settle(const Gig& s, Long owed = 0, Currency earned = {}) {
         head = act("Glass Orchard", s.members, player);
-        edit(head, [&](BandRecord& b) { b.advancesPaid = Currency::fromUnits(owed); });
+        edit(head, [&](BandRecord& b) {
+            b.advancesPaid = Currency::fromUnits(owed);
+            b.grossIncome = earned;
+        });
         const Integer hall = venue("Test Hall", s.capacity, 1);
         tour(head);
         book(hall, 10);
@@ -119,6 +124,20 @@ TEST_F(Takings, ALabelRecoupsWhatItsActOwesBeforeTheMembersArePaid) {
         EXPECT_EQ(get<BandRecord>(head).grossIncome, Currency::fromUnits(c.recouped));
         EXPECT_EQ(earningsOfFirstMember(head), c.paid);
     }
+}
+
+// An act as far in debt as money goes: it owes the most a Long of pounds
+// holds, twice over, and the label still recoups the share from it.
+TEST_F(Takings, AnActInTheDeepestDebtStillRepaysItsLabel) {
+    const std::int64_t recoupedBefore = ledger(kLedgerRecoupedAdvances);
+    const Long most = std::numeric_limits<Long>::max();
+    Gig gig{.popularity = 100, .attendance = 100, .capacity = 387, .content = 4, .hospitality = 4, .accommodation = 4,
+            .members = 1};
+    settle(gig, most, Currency::fromUnits(-most));
+    EXPECT_EQ(profit(), 2000);
+    EXPECT_EQ(ledger(kLedgerRecoupedAdvances) - recoupedBefore, 2000);
+    EXPECT_EQ(get<BandRecord>(head).grossIncome, Currency::fromUnits(2000 - static_cast<std::int64_t>(most)));
+    EXPECT_EQ(earningsOfFirstMember(head), 0);
 }
 
 TEST_F(Takings, ProvisionCostsHoldForEveryGap) {

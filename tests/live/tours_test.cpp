@@ -180,7 +180,7 @@ TEST_F(Tours, CancellingStopsEveryGigTravelAndRestDayButKeepsThemListed) {
     const Integer t = tour(h);
     book(londonHall, 10);
     book(leedsHall, 15, 2);
-    book(glasgowHall, 20, 3);
+    book(glasgowHall, 18, 3);  // on the last of its travel days
     addSupport({a});
     cancelTour(g());
 
@@ -188,12 +188,12 @@ TEST_F(Tours, CancellingStopsEveryGigTravelAndRestDayButKeepsThemListed) {
     EXPECT_EQ(after.headlineBandId, 0);
     EXPECT_EQ(after.gigCount, 3);
     int listed = 0;
-    for (int d = 10; d <= 20; ++d)
+    for (int d = 10; d <= 18; ++d)
         for (const Listed& e : listedOn(d)) {
             EXPECT_EQ(e.type, 0) << d;
             ++listed;
         }
-    EXPECT_EQ(listed, 11);  // three gig days, five travel days, three rest days
+    EXPECT_EQ(listed, 10);  // three gig days, five travel days, two rest days
     for (int i = 0; i < 3; ++i) {
         const GigRecord gig = get<GigRecord>(after.gigIds[static_cast<std::size_t>(i)]);
         EXPECT_EQ(gig.bandIds[0], 0);
@@ -253,7 +253,10 @@ TEST_F(Tours, TheInvitationNamesTheAreaTheDatesAndTheGigCount) {
         const char* region;
         const char* area;
     };
-    for (const Case& c : {Case{static_cast<Byte>(france), "", "French"}, Case{0, "X", "global"}}) {
+    // An area is named with its capital, as a nationality is; a global tour is no area's name.
+    for (const Case& c : {Case{static_cast<Byte>(france), "", "French"}, Case{0, "E", "European"},
+                          Case{0, "A", "Asian"}, Case{0, "O", "Oceanic"}, Case{0, "N", "North American"},
+                          Case{0, "S", "South American"}, Case{0, "F", "African"}, Case{0, "X", "global"}}) {
         SCOPED_TRACE(c.area);
         tour(h, c.country, c.region);
         book(parisHall, 20);

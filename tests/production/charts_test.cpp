@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
+#include "support/filesizelimit.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -139,14 +139,14 @@ TEST_F(ChartsTest, TheQuarterlyTrimKeepsTheTopAndTheUnsold) {
 
     openChartFile(g(), 7);  // left open by its user: open again afterwards
 
-    // A trim that cannot write its new file reports it and loses no entry.
-    const auto blocked = g().folders.writable("tmp.tmp");
-    std::filesystem::create_directories(blocked);
-    EXPECT_THROW(tidyCharts(g()), DataError);
+    // A trim that cannot write its new file (a full disk) reports it and loses no entry.
+    {
+        const FileSizeLimit full(1);
+        EXPECT_THROW(tidyCharts(g()), DataError);
+    }
     EXPECT_EQ(openChartNumber(g()), 7);
     closeChartFile(g());
     EXPECT_EQ(chart(2).size(), 250u);
-    std::filesystem::remove(blocked);
 
     openChartFile(g(), 7);
     tidyCharts(g());

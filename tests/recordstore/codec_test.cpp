@@ -77,9 +77,10 @@ TEST(Codec, CurrencyFromDoubleRoundsHalfToEvenAndStopsAtItsLimits) {
         {0.00035, 4},
         {-0.00045, -4},
         {0.1, 1000},
-        {1e300, std::numeric_limits<std::int64_t>::max()},
-        {-1e300, std::numeric_limits<std::int64_t>::min()},
-        {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
+        {1e300, Currency::kMaxRaw},
+        {-1e300, Currency::kMinRaw},
+        {std::numeric_limits<double>::infinity(), Currency::kMaxRaw},
+        {2147483647.5, Currency::kMaxRaw},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.pounds).raw, c.raw) << c.pounds;
@@ -100,13 +101,17 @@ TEST(Codec, FieldOffsetsFollowDeclarationOrder) {
 }
 
 TEST(Codec, MoneyAndCountersStopAtTheirLimitsInsteadOfOverflowing) {
-    const Currency top = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
-    const Currency bottom = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    // Money stops at what a Long of pounds holds, either way.
+    const Currency top = Currency::fromRaw(Currency::kMaxRaw);
+    const Currency bottom = Currency::fromRaw(Currency::kMinRaw);
     const Currency pound = Currency::fromUnits(1);
+    EXPECT_EQ(top, Currency::fromUnits(std::numeric_limits<Long>::max()));
     EXPECT_EQ(top + pound, top);
     EXPECT_EQ(bottom - pound, bottom);
     EXPECT_EQ(pound - bottom, top);
+    EXPECT_EQ(top - bottom, top);
     EXPECT_EQ(-bottom, top);
+    EXPECT_EQ(-top, bottom);
     Currency c = bottom + pound;
     c -= Currency::fromUnits(1000);
     EXPECT_EQ(c, bottom);
@@ -114,6 +119,15 @@ TEST(Codec, MoneyAndCountersStopAtTheirLimitsInsteadOfOverflowing) {
     c += pound;
     EXPECT_EQ(c, top);
     EXPECT_EQ(pound + pound, Currency::fromUnits(2));
+    EXPECT_EQ(Currency::fromUnits(std::numeric_limits<std::int64_t>::max()), top);
+    EXPECT_EQ(Currency::fromUnits(std::numeric_limits<std::int64_t>::min()), bottom);
+    // An amount from outside the range (a record not checked) comes back into it.
+    const Currency wild = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(-wild, top);
+    EXPECT_EQ(wild + pound, bottom);
+    EXPECT_EQ(wild - Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), bottom);
+    // So whole pounds of any difference fit a Long and can be negated.
+    EXPECT_EQ(toLong((bottom - top).toDouble()), -std::numeric_limits<Long>::max());
 
     EXPECT_EQ(addSaturating<Long>(std::numeric_limits<Long>::max(), 1), std::numeric_limits<Long>::max());
     EXPECT_EQ(addSaturating<Long>(std::numeric_limits<Long>::min(), -1), std::numeric_limits<Long>::min());

@@ -58,6 +58,23 @@ TEST(Dates, ADateBeyondTheCalendarStopsAtItsEdgeInsteadOfOverflowing) {
     EXPECT_EQ(ageOn(Date(-1e300), Date(1e300)), 9899);
 }
 
+TEST(Dates, TheGameSpanRunsFrom1800To2299) {
+    struct Case { Date d; bool within; };
+    const Case cases[] = {
+        {ymd(1800, 1, 1), true},
+        {Date(ymd(1800, 1, 1).serial - 0.5), true},  // noon: before 1900 the time counts away from zero
+        {ymd(1799, 12, 31), false},
+        {Date(ymd(2299, 12, 31).serial + 0.99), true},
+        {ymd(2300, 1, 1), false},
+        {Date(0.0), true},
+        {notSetDate(), true},
+        {Date(std::nan("")), false},
+        {Date(1e300), false},
+        {Date(-std::numeric_limits<double>::infinity()), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(withinGameSpan(c.d), c.within) << c.d.serial;
+}
+
 TEST(Dates, DateSerialRunsOverflowOnIntoNeighbouringMonthsAndYears) {
     EXPECT_EQ(toYmd(ymd(2004, 2, 30)), (Ymd{2004, 3, 1}));
     EXPECT_EQ(toYmd(ymd(2005, 2, 30)), (Ymd{2005, 3, 2}));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -11,9 +10,9 @@
 #include "recordstore/worldfiles.h"
 #include "recordstore/game.h"
 #include "recordstore/recordfile.h"
+#include "support/filesizelimit.h"
 #include "support/worldset.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vm;
@@ -235,6 +234,58 @@ TEST(FileTable, CompactionKeepsOnlyTheSurvivorsAndReopens) {
     EXPECT_EQ(g.store.file(kChartFile).path(), w.user() / "chart3.wrk");
 }
 
+// A copy of the world and a compaction write only files of the game's own:
+// a folder, a link or a second name of another file under the name they
+// write is set aside with a word to the player, and what it led to keeps its
+// bytes.
+TEST(FileTable, WhatTheGameDidNotPutUnderANameItWritesIsSetAside) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const fs::path& name, const fs::path& other)> plant;
+    };
+    const Case cases[] = {
+        {"a folder holding a file", "tmp.tmp", [](const fs::path& p, const fs::path&) { fs::create_directories(p / "inside"); }},
+        {"a second name of another file", "tmp.tmp", [](const fs::path& p, const fs::path& o) { fs::create_hard_link(o, p); }},
+        {"a link to another file", "tmp.tmp", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }},
+        {"a folder holding a file", "band.wrk", [](const fs::path& p, const fs::path&) { fs::create_directories(p / "inside"); }},
+        {"a second name of another file", "band.wrk", [](const fs::path& p, const fs::path& o) { fs::create_hard_link(o, p); }},
+        {"a link to another file", "country.wrk", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }},
+    };
+    for (const Case& c : cases) {
+        WorldSet w(5);
+        Game& g = w.game();
+        copyDataFiles(g, "gam", "wrk");
+        const fs::path other = w.user() / "band.sg3";
+        const std::vector<unsigned char> kept(700, 7);
+        writeWholeFile(other, kept);
+        const fs::path planted = w.user() / c.name;
+        fs::remove(planted);
+        c.plant(planted, other);
+        try {
+            if (std::string_view(c.name) == "tmp.tmp") {
+                openShortlistFile(g);
+                const auto r2 = readRecord(g, kShortlistFile, 2);
+                compactFile(g, kShortlistFile, r2);
+                EXPECT_EQ(nextRecord(g, kShortlistFile), 2) << c.what;
+            } else {
+                copyDataFiles(g, "gam", "wrk");
+                EXPECT_EQ(readWholeFile(planted), readWholeFile(w.data() / (planted.stem().string() + ".gam"))) << c.what;
+                EXPECT_EQ(fs::hard_link_count(planted), 1u) << c.what;
+                EXPECT_FALSE(fs::is_symlink(planted)) << c.what;
+            }
+        } catch (const DataError& e) {
+            ADD_FAILURE() << c.what << " " << c.name << ": " << e.what();
+        }
+        EXPECT_EQ(readWholeFile(other), kept) << c.what << " " << c.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(w.user() / (std::string(c.name) + ".damaged")))) << c.what;
+        EXPECT_EQ(g.notices.size(), 1u) << c.what << " " << c.name;
+        if (!g.notices.empty()) {
+            EXPECT_NE(g.notices[0].find(std::string(c.name) + ".damaged"), std::string::npos) << g.notices[0];
+        }
+    }
+}
+
 TEST(FileTable, ScratchFilesStartEmptyFromTheTemplate) {
     WorldSet w;
     Game& g = w.game();
@@ -303,29 +354,6 @@ TEST(FileTable, AHighScoreTableThatCannotBeOpenedIsSetAside) {
         EXPECT_EQ(g.notices.size(), 1u) << c.what;
     }
 }
-
-namespace {
-// The largest file this process may write, as a full disk would allow; the
-// old limit comes back at the end of the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-}  // namespace
 
 TEST(FileTable, AFullDiskLeavesTheHighScoreTableWhole) {
     WorldSet w;

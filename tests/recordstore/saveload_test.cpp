@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "recordstore/dates.h"
 #include "recordstore/durable.h"
 #include "recordstore/errors.h"
@@ -53,8 +55,8 @@ struct GameInProgress {
         for (int y : {2004, 2005}) {
             openYearFile(g, y);
             DaySchedule day;
-            day.count = static_cast<Integer>(y - 2000);
-            for (int k = 0; k < day.count; ++k) day.entryIds[static_cast<std::size_t>(k)] = 1 + k % 3;
+            day.count = static_cast<Integer>(y - 2002);
+            for (int k = 0; k < day.count; ++k) day.entryIds[static_cast<std::size_t>(k)] = 1 + k;
             g.store.write(kYearFile, 1, day);
             closeYearFile(g);
         }
@@ -265,7 +267,7 @@ TEST(SaveLoad, RoundTripRestoresTheWorldAndTheGame) {
     openYearFile(g, 2005);
     g.store.read(kYearFile, 1, day);
     closeYearFile(g);
-    EXPECT_EQ(day.count, 5);
+    EXPECT_EQ(day.count, 3);
     // The year the loaded game has not reached holds no day index of the game left behind.
     EXPECT_FALSE(fs::exists(t.user("2006.wrk")));
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
@@ -420,6 +422,8 @@ void entry(const fs::path& file, void (*change)(ScheduleEntry&)) {
 }
 
 constexpr Long kLongMax = std::numeric_limits<Long>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -472,6 +476,8 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
                  encodeRecord(s, bytes.data() + (n - 1) * len);
              }
              writeWholeFile(p, bytes);
+             // Its records are checked, not its length.
+             fs::remove(p.parent_path() / "contents.sg4");
              ASSERT_GT(straddling * len, std::size_t{256 * 1024});
              ASSERT_LT((straddling - 1) * len, std::size_t{256 * 1024});
              damageRecord<SongRecord>(p, static_cast<int>(straddling), [](SongRecord& s) { s.discId = 5000; });
@@ -557,7 +563,71 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
          [](const fs::path& p) { damageRecord<AchievementRecord>(p, 2, [](AchievementRecord& r) { r.id = 1; }); }, "id 1"},
         {"a city of a missing country", "city.sg4", [](const fs::path& p) { damageRecord<CityRecord>(p, 1, [](CityRecord& r) { r.countryId = 9; }); }, "countryId"},
         {"an artist of a missing look", "artist.sg4", [](const fs::path& p) { damageRecord<ArtistRecord>(p, 2, [](ArtistRecord& r) { r.lookId = 9; }); }, "lookId"},
+        // Values beyond what play gives their fields. Money at the edges of its type:
+        {"a band's income at the least 64-bit number", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.grossIncome = Currency::fromRaw(kInt64Min); }); },
+         "grossIncome"},
+        {"a staff member's wage at the largest", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.wage = Currency::fromRaw(kInt64Max); }); }, "wage"},
+        {"a label's ledger a penny past what a Long of pounds holds", "label.sg4",
+         [](const fs::path& p) {
+             damageRecord<LabelRecord>(p, 1, [](LabelRecord& l) { l.ledgers[2].slots[13] = Currency::fromRaw(Currency::kMaxRaw + 100); });
+         },
+         "ledgers.slots"},
+        {"a gig's takings at the least Long", "gig.sg4",
+         [](const fs::path& p) { damageRecord<GigRecord>(p, 1, [](GigRecord& r) { r.profit = std::numeric_limits<Long>::min(); }); }, "profit"},
+        // Dates outside the game's span:
+        {"an artist born on no day", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 1, [](ArtistRecord& a) { a.birthDate = Date(std::nan("")); }); },
+         "birthDate nan"},
+        {"an entry 1e300 days on", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.date = Date(1e300); }); },
+         "date 1e+300"},
+        {"a disc released in the year 9000", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 3, [](DiscRecord& d) { d.releaseDates[4] = dateSerial(9000, 1, 1); }); },
+         "releaseDates"},
+        // Codes beyond their lists, ratings and counts beyond what they hold:
+        {"a media type of 200", "media.sg4", [](const fs::path& p) { damageRecord<MediaRecord>(p, 1, [](MediaRecord& m) { m.mediaType = 200; }); },
+         "mediaType 200"},
+        {"an edition in month 13", "media.sg4",
+         [](const fs::path& p) { damageRecord<MediaRecord>(p, 2, [](MediaRecord& m) { m.editionMonth = 13; }); }, "editionMonth 13"},
+        {"an event of 200 actors", "event.sg4", [](const fs::path& p) { damageRecord<EventRecord>(p, 3, [](EventRecord& e) { e.eventKind = 200; }); },
+         "eventKind 200"},
+        {"a crime chain of a missing crime", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.isRoot = true; e.action = "12"; }); }, "action 12"},
+        {"an appearance of kind 255", "schedule.sg4",
+         [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.entryType = 17; e.appearanceKind = 255; }); }, "appearanceKind 255"},
+        {"a festival of status 255", "festival.sg4",
+         [](const fs::path& p) { damageRecord<FestivalRecord>(p, 2, [](FestivalRecord& f) { f.status = 255; }); }, "status 255"},
+        {"a gig rated 255", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 2, [](GigRecord& r) { r.actScores[39] = 255; }); },
+         "actScores 255"},
+        {"a tour of 255 acts", "tour.sg4", [](const fs::path& p) { damageRecord<TourRecord>(p, 3, [](TourRecord& r) { r.actCount = 255; }); },
+         "actCount 255"},
+        {"more tracks recorded than a disc holds", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 1, [](DiscRecord& d) { d.tracksRecorded = 21; }); }, "tracksRecorded"},
+        {"stock at the largest Long", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 2, [](DiscRecord& d) { d.stock[1] = kLongMax; }); }, "stock"},
+        {"a label's chart share below nothing", "chartrecs.sg4",
+         [](const fs::path& p) { damageRecord<ChartRecordsRecord>(p, 3, [](ChartRecordsRecord& r) { r.labelShares[100] = -1; }); },
+         "labelShares"},
+        {"a crowd larger than its venue", "gig.sg4",
+         [](const fs::path& p) {
+             damageRecord<GigRecord>(p, 3, [](GigRecord& r) {
+                 r.venueId = 2;
+                 r.attendance = 1;
+             });
+         },
+         "attendance 1 is outside 0 to 0"},
+        // An entry listed twice on one day would run twice.
+        {"an entry twice on one day", "2005.sg4",
+         [](const fs::path& p) { damageRecord<DaySchedule>(p, 1, [](DaySchedule& d) { d.entryIds[2] = d.entryIds[0]; }); },
+         "entry 1 more than once"},
+        // Files cut to whole records, which no reference misses: the list of
+        // the slot's files tells.
+        {"a year file cut short", "2005.sg4", [](const fs::path& p) { fs::resize_file(p, 0); }, "saved with"},
+        {"a chart file cut in half", "chart3.sg4", [](const fs::path& p) { fs::resize_file(p, 9); }, "saved with"},
+        {"a list of files cut short", "contents.sg4", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 3); }, "list of files"},
     };
+    const auto contents = readWholeFile(t.user("contents.sg4"));
     for (const Case& c : cases) {
         const fs::path p = t.user(c.file);
         const auto good = readWholeFile(p);
@@ -575,6 +645,7 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         for (const auto& e : fs::directory_iterator(g.folders.user))
             EXPECT_FALSE(e.path().filename().string().ends_with(".new")) << c.what << ": " << e.path().filename();
         writeWholeFile(p, good);
+        writeWholeFile(t.user("contents.sg4"), contents);
     }
     loadSavedGame(g, 4);
     EXPECT_EQ(g.gameDate, dateSerial(2005, 3, 14));
@@ -614,6 +685,16 @@ TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
              damageRecord<ScheduleEntry>(p, 1, [](ScheduleEntry& e) { e.entryType = ScheduleEntry::kCancelled; e.bandId = 900; });
              damageRecord<ScheduleEntry>(p, 2, [](ScheduleEntry& e) { e.entryType = 0; e.refId = 900; e.ownId = 0; });
          }},
+        // Values at the ends of their ranges.
+        {"an artist out of action for a season", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 1, [](ArtistRecord& a) { a.energy = -90; }); }},
+        {"a label as deep in debt as money goes", "label.sg4",
+         [](const fs::path& p) { damageRecord<LabelRecord>(p, 1, [](LabelRecord& l) { l.cash = Currency::fromRaw(Currency::kMinRaw); }); }},
+        {"a stage whose action is a phrase for the next stage", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.action = "bogus"; }); }},
+        {"a player born in 1880", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.birthDate = dateSerial(1880, 2, 29); }); }},
+        {"a slot saved without a list of its files", "contents.sg4", [](const fs::path& p) { fs::remove(p); }},
     };
     for (const Case& c : cases) {
         const fs::path p = t.user(c.file);
@@ -787,6 +868,193 @@ TEST(SaveLoad, AFolderUnderASlotFilesNameRefusesOnlyThatSlot) {
     saveCurrentGame(g, 2, "Again");
 }
 
+namespace {
+
+// The names in the user's folder that a save or a load leaves half-made.
+std::vector<std::string> halfMade(const fs::path& user) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(user)) {
+        const std::string n = e.path().filename().string();
+        if (n.ends_with(".new") || n.ends_with(".old") || n == "save.journal") out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A folder holding a file under a name the game makes its files under while
+// it saves or loads (a copy being made, a file set aside, the journal of a
+// save, a year file of another game) can be neither removed nor written
+// over: it is set aside in its turn, the player is told, and the game saves
+// and loads.
+TEST(SaveLoad, AFolderUnderANameTheGameWorksUnderIsSetAsideAndTheGameGoesOn) {
+    for (const char* name : {"tour.wrk.new", "tour.wrk.old", "2007.wrk.old", "save.journal", "save.journal.new",
+                             "prefs.gam.new", "band.sg3.new", "svar.sg3.new", "2010.wrk"}) {
+        GameInProgress t;
+        Game& g = t.g;
+        t.setBandName(1, "Saved first");
+        saveCurrentGame(g, 3, "First");
+        fs::create_directories(t.user(name) / "inside");
+        g.notices.clear();
+        // At start-up, at a save and at a load.
+        EXPECT_NO_THROW(recoverInterruptedSaves(g)) << name;
+        t.setBandName(1, "Saved again");
+        ASSERT_NO_THROW(saveCurrentGame(g, 3, "Again")) << name;
+        t.setBandName(1, "Played on");
+        ASSERT_NO_THROW(loadSavedGame(g, 3)) << name;
+        EXPECT_TRUE(fs::is_directory(t.user(std::string(name) + ".damaged") / "inside")) << name;
+        EXPECT_FALSE(fs::exists(t.user(name))) << name;
+        EXPECT_FALSE(fs::exists(t.user("2007.wrk"))) << name;
+        ASSERT_EQ(g.notices.size(), 1u) << name;
+        EXPECT_NE(g.notices[0].find(std::string(name) + ".damaged"), std::string::npos) << g.notices[0];
+        EXPECT_EQ(t.bandName(1), "Saved again") << name;
+        EXPECT_EQ(getSaveSlotName(g, 3).substr(0, 5), "Again") << name;
+        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << name;
+    }
+}
+
+// Before the working files let go of the game in progress its changes go to
+// disk. A change that cannot be written stops the load there: the game in
+// progress stays open with the change, nothing of the load is left, and the
+// game saves once the disk takes the file again.
+TEST(SaveLoad, ALoadWhoseGameInProgressCannotBeWrittenLeavesThatGameOpen) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 6, "Saved");
+    t.setBandName(1, "Game in progress");
+    g.gameDate = dateSerial(2005, 6, 1);
+    // The band file cannot be written: a folder took its name.
+    fs::remove(t.user("band.wrk"));
+    fs::create_directories(t.user("band.wrk") / "inside");
+    try {
+        loadSavedGame(g, 6);
+        ADD_FAILURE() << "loaded over a game that could not be written";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("band.wrk"), std::string::npos) << e.what();
+    }
+    for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
+    EXPECT_EQ(t.bandName(1), "Game in progress");
+    EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1));
+    EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{});
+
+    fs::remove_all(t.user("band.wrk"));
+    saveCurrentGame(g, 7, "Kept");
+    t.setBandName(1, "Played on");
+    loadSavedGame(g, 7);
+    EXPECT_EQ(t.bandName(1), "Game in progress");
+}
+
+// A load writes its copies only over spares that are files of their own. A
+// second name of a slot's file, or a folder, under a spare's name is set
+// aside with a word to the player, and the slot's file is never written.
+TEST(SaveLoad, ASpareThatIsNotTheGamesOwnIsSetAsideAndNeverWrittenInto) {
+    GameInProgress t;
+    Game& g = t.g;
+    t.setBandName(1, "One");
+    saveCurrentGame(g, 1, "One");
+    t.setBandName(1, "Two");
+    saveCurrentGame(g, 2, "Two");
+    loadSavedGame(g, 1);  // the working files let go of are spares now
+    ASSERT_TRUE(fs::is_regular_file(t.user("band.wrk.spare")));
+    const auto slotTwo = readWholeFile(t.user("band.sg2"));
+    fs::remove(t.user("band.wrk.spare"));
+    fs::create_hard_link(t.user("band.sg2"), t.user("band.wrk.spare"));
+    fs::remove(t.user("news.wrk.spare"));
+    fs::create_directories(t.user("news.wrk.spare") / "inside");
+    g.notices.clear();
+
+    loadSavedGame(g, 1);
+    EXPECT_EQ(t.bandName(1), "One");
+    EXPECT_TRUE(readWholeFile(t.user("band.sg2")) == slotTwo);
+    EXPECT_EQ(fs::hard_link_count(t.user("band.wrk")), 1u);
+    EXPECT_TRUE(fs::is_regular_file(t.user("band.wrk.spare.damaged")));
+    EXPECT_TRUE(fs::is_directory(t.user("news.wrk.spare.damaged") / "inside"));
+    EXPECT_EQ(g.notices.size(), 2u);
+    // Played on, the loaded game writes its own band file only.
+    t.setBandName(1, "Played on");
+    g.store.flushAll();
+    EXPECT_TRUE(readWholeFile(t.user("band.sg2")) == slotTwo);
+    loadSavedGame(g, 2);
+    EXPECT_EQ(t.bandName(1), "Two");
+}
+
+// Something that is not a file under the name of a slot's file (a folder, a
+// pipe, a link to nothing or to a folder) is refused as what it is, naming it,
+// not as a missing file; nothing of the game in progress changes.
+TEST(SaveLoad, WhatIsNotAFileUnderASlotFilesNameIsRefusedAsSuch) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 3, "Slot three");
+    t.setBandName(1, "Game in progress");
+    const fs::path folder = t.user("a folder");
+    fs::create_directories(folder / "inside");
+    const std::function<void(const fs::path&)> plants[] = {
+        [](const fs::path& p) { fs::create_directories(p / "inside"); },
+        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+        [&](const fs::path& p) { fs::create_symlink(t.user("nothing here"), p); },
+        [&](const fs::path& p) { fs::create_symlink(folder, p); },
+    };
+    for (const char* file : {"svar.sg3", "band.sg3", "chart4.sg3", "2005.sg3"}) {
+        const fs::path p = t.user(file);
+        const fs::path kept = t.user(std::string(file) + ".kept");
+        fs::rename(p, kept);
+        for (std::size_t k = 0; k < std::size(plants); ++k) {
+            plants[k](p);
+            try {
+                loadSavedGame(g, 3);
+                ADD_FAILURE() << file << " " << k << ": loaded";
+            } catch (const DataError& e) {
+                const std::string m = e.what();
+                EXPECT_NE(m.find("not a file the game can use"), std::string::npos) << file << " " << k << ": " << m;
+                EXPECT_NE(m.find(file), std::string::npos) << m;
+            }
+            EXPECT_EQ(t.bandName(1), "Game in progress") << file << " " << k;
+            fs::remove_all(p);
+        }
+        fs::rename(kept, p);
+    }
+    loadSavedGame(g, 3);
+    EXPECT_NE(t.bandName(1), "Game in progress");
+}
+
+// A load or a save refused for want of room says the disk is full and how
+// much room it needs, never naming a copy the player never sees; the game in
+// progress goes on.
+TEST(SaveLoad, ALoadOrASaveRefusedOnAFullDiskSaysHowMuchRoomItNeeds) {
+    GameInProgress t;
+    Game& g = t.g;
+    saveCurrentGame(g, 6, "Saved");
+    t.setBandName(1, "Game in progress");
+    for (int failAt : {1, 30}) {
+        int changed = 0;
+        g.store.fileChanges.before = [&](const fs::path& target) {
+            if (++changed == failAt) throw DiskFull(target, "The file could not be written completely (is the disk full?)");
+        };
+        for (const char* doing : {"loading this saved game", "saving this game"}) {
+            changed = 0;
+            try {
+                if (doing[0] == 'l') loadSavedGame(g, 6);
+                else saveCurrentGame(g, 6, "Not saved");
+                ADD_FAILURE() << failAt << ": " << doing;
+            } catch (const DataError& e) {
+                const std::string m = e.what();
+                EXPECT_NE(m.find(std::string("The disk is full: ") + doing + " needs "), std::string::npos) << m;
+                EXPECT_NE(m.find(" MB free"), std::string::npos) << m;
+                EXPECT_EQ(m.find(".new"), std::string::npos) << m;
+                EXPECT_EQ(m.find(".wrk"), std::string::npos) << m;
+            }
+        }
+        g.store.fileChanges.before = {};
+        EXPECT_EQ(getSaveSlotName(g, 6).substr(0, 5), "Saved") << failAt;
+        EXPECT_EQ(t.bandName(1), "Game in progress") << failAt;
+        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << failAt;
+    }
+    // A write the disk has no room for is told as such.
+    const std::vector<unsigned char> bytes(10, 1);
+    EXPECT_THROW(writeFileDurably(g.store.fileChanges, "/dev/full", bytes), DiskFull);
+    EXPECT_THROW(overwriteFile("/dev/full", bytes), DiskFull);
+}
+
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
     GameInProgress t;
     Game& g = t.g;
@@ -804,7 +1072,7 @@ TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
         if (e.path().extension() == ".sg2") ++slotTwo;
     }
     EXPECT_EQ(slotOne, 0);
-    EXPECT_EQ(slotTwo, 47 + 2 + 1);
+    EXPECT_EQ(slotTwo, 47 + 2 + 1 + 1);  // the world set, two year files, the variables and the list of files
     EXPECT_TRUE(fs::exists(t.user("band.wrk")));
 
     // The flag was written: a fresh read of the preferences agrees.

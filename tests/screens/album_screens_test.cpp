@@ -4,7 +4,11 @@
 // recording progress, driven offscreen.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "production/business.h"
@@ -97,8 +101,77 @@ TEST_F(AlbumScreens, TheBandIsCommittedWithTheAverageBudgetOrLeftAlone) {
     EXPECT_EQ(current(), ScreenId::frmBandDetails);
     EXPECT_EQ(band().albumState, 1);
     EXPECT_EQ(band().materialBudget, 2);
-    EXPECT_TRUE(bandItem("lblAlbum")->isHidden()) << "a band writing for an album is offered no second one";
-    EXPECT_FALSE(bandItem("lblAlbumProgress")->isHidden());
+    EXPECT_FALSE(bandItem("lblAlbum")->isEnabled()) << "a band writing for an album is offered no second one";
+    EXPECT_TRUE(bandItem("lblAlbumProgress")->isEnabled());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+// The band's menu keeps every item where it stood, greyed while the band
+// cannot use it: after Work On Album a click where Album Progress stood
+// still opens Album Progress.
+TEST_F(AlbumScreens, TheBandMenuKeepsEveryItemInItsPlace) {
+    PopupMenu* m = side()->menu(MenuId::BandSigned);
+    struct Seen {
+        QRect where;
+        bool shown, live;
+    };
+    const auto look = [&] {
+        side()->cmdExtra()->click();
+        QCoreApplication::processEvents();
+        std::vector<Seen> out;
+        for (int i = 0; i < m->count(); ++i)
+            out.push_back({m->item(i)->geometry(), m->item(i)->isVisible(), m->item(i)->isEnabled()});
+        return out;
+    };
+    // A left click at a point of the menu, as the mouse gives it to the item there.
+    const auto clickAt = [&](QPoint p) {
+        QWidget* w = m->childAt(p);
+        if (!w) return;
+        const QPointF local = w->mapFrom(m, p);
+        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &release);
+    };
+    const auto shot = [&](const char* name) {
+        const QByteArray folder = qgetenv("VM_SCREENSHOTS");
+        if (!folder.isEmpty()) win->grab().save(QDir(QString::fromUtf8(folder)).filePath(QString(name) + ".png"));
+    };
+
+    const std::vector<Seen> before = look();
+    shot("bandmenu_before_album");
+    // Every item shown where it stood at first, live or greyed as given.
+    const auto expectItems = [&](const std::vector<Seen>& seen, std::array<bool, 6> live) {
+        ASSERT_EQ(seen.size(), live.size());
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            EXPECT_TRUE(seen[i].shown) << i;
+            EXPECT_EQ(seen[i].where, before[i].where) << "item " << i << " moved";
+            EXPECT_EQ(seen[i].live, live[i]) << i;
+        }
+    };
+    expectItems(before, {true, true, true, true, true, false});
+    clickAt(before[1].where.center());
+    ASSERT_EQ(current(), ScreenId::frmWorkOnAlbum);
+    auto* w = screen<WorkOnAlbumScreen>(ScreenId::frmWorkOnAlbum);
+    w->cmdYes()->click();
+    w->cmdConfirm()->click();
+    ASSERT_EQ(current(), ScreenId::frmBandDetails);
+    ASSERT_EQ(band().albumState, 1);
+
+    const std::vector<Seen> after = look();
+    shot("bandmenu_writing_album");
+    expectItems(after, {true, false, true, true, true, false});
+    EXPECT_FALSE(m->item(1)->toolTip().isEmpty()) << "the greyed item says why";
+
+    // A click on the greyed item does nothing; where Album Progress stood, it opens.
+    clickAt(before[1].where.center());
+    EXPECT_EQ(current(), ScreenId::frmBandDetails);
+    clickAt(before[2].where.center());
+    EXPECT_EQ(current(), ScreenId::frmAlbumProgress);
+    screen<AlbumProgressScreen>(ScreenId::frmAlbumProgress)->cmdCancel()->click();
+    EXPECT_EQ(current(), ScreenId::frmBandDetails);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 

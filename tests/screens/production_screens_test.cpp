@@ -3,6 +3,7 @@
 // label shares, driven offscreen.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTabWidget>
@@ -130,6 +131,24 @@ TEST_F(ProductionScreens, DiscDetailsShowTheDiscAndTheDiscOptionsButton) {
     EXPECT_EQ(details->tabDiscTab()->tabText(2), "Production Stats");
     EXPECT_TRUE(side()->extraVisible());
     EXPECT_EQ(side()->cmdExtra()->pictureName(), "discoptions.jpg");
+}
+
+// The points of each territory are captioned alike on the band's stats,
+// the label's details and the disc's sales figures.
+TEST_F(ProductionScreens, ThePointsCaptionsReadAlikeOnTheBandLabelAndDiscScreens) {
+    QStringList expected = {"UK VM Points :", "US VM Points :", "European VM Points :", "Oceanic VM Points :",
+                            "Worldwide VM Points :", "Total VM Points :"};
+    expected.sort();
+    for (const ScreenId id : {ScreenId::frmBandDetails, ScreenId::frmLabelDetails, ScreenId::frmDiscDetails}) {
+        g().store.read(kBandFile, g().buf.disc.bandId, g().buf.band);
+        shell().go(NextScreen::to(id));
+        ASSERT_EQ(current(), id);
+        QStringList captions;
+        for (const QLabel* l : shell().currentForm()->findChildren<QLabel*>())
+            if (l->text().trimmed().endsWith("Points :")) captions << l->text().trimmed();
+        captions.sort();
+        EXPECT_EQ(captions.join(", ").toStdString(), expected.join(", ").toStdString()) << static_cast<int>(id);
+    }
 }
 
 TEST_F(ProductionScreens, TheChartScreenDrawsTheLabelShares) {

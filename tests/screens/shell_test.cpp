@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "ui/loading.h"
 #include "game/screens/news.h"
 #include "game/screens/newsfull.h"
+#include "game/screens/savegamescreen.h"
 #include "ui/sidebar.h"
 #include "game/screens/startscreens.h"
 #include "ui/statusbar.h"
@@ -238,6 +240,48 @@ TEST_F(ShellTest, QuitWithoutSavingReturnsToTheStartScreen) {
     startGame();
     EXPECT_TRUE(shell().gameRunning());
     EXPECT_EQ(current(), ScreenId::frmLabelDetails);
+}
+
+// The load screen tells the player what opening the saved games set aside
+// and why a slot would not load, and the game goes on: a folder under the
+// name of a save's journal is kept aside with a word, a folder under the name
+// of a slot's file is named as no file the game can use, and once it is gone
+// the slot loads and plays.
+TEST_F(ShellTest, TheLoadScreenTellsWhatItSetAsideAndWhyASlotWouldNotLoad) {
+    namespace fs = std::filesystem;
+    startGame();
+    saveCurrentGame(g(), 1, "Kept");
+    const Date saved = g().gameDate;
+    shell().quitToStart();
+    const fs::path user = g().folders.user;
+    fs::create_directories(user / "save.journal" / "inside");
+    fs::rename(user / "band.sg1", user / "band.kept");
+    fs::create_directories(user / "band.sg1" / "inside");
+    errors.clear();
+
+    screen<StartScreen>(ScreenId::frmStartForm)->btnLoad()->click();
+    auto* load = qobject_cast<SaveGameScreen*>(shell().currentForm());
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("save.journal.damaged")) << errors[0].toStdString();
+    EXPECT_TRUE(load->lstSaves()->item(1)->text().startsWith("Slot 2 : Kept"));
+    load->lstSaves()->setCurrentRow(1);
+    load->cmdOverwrite()->click();  // Load
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].contains("not a file the game can use")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains("band.sg1")) << errors[1].toStdString();
+    EXPECT_EQ(current(), ScreenId::frmSaveGame);
+    EXPECT_FALSE(shell().gameRunning());
+
+    fs::remove_all(user / "band.sg1");
+    fs::rename(user / "band.kept", user / "band.sg1");
+    load->cmdOverwrite()->click();
+    EXPECT_EQ(errors.size(), 2);
+    ASSERT_TRUE(shell().gameRunning());
+    EXPECT_EQ(g().gameDate, saved);
+    side()->setTurnDelay(0);
+    pressContinue();
+    EXPECT_EQ(g().gameDate, addDays(saved, 1));
 }
 
 TEST_F(ShellTest, ADamagedPreferencesFileIsReportedOnceNotEveryMinute) {

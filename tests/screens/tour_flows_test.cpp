@@ -120,7 +120,9 @@ protected:
         ASSERT_EQ(current(), ScreenId::frmChooseDate);
         auto* d = currentAs<ChooseDateScreen>();
         EXPECT_EQ(d->criteria, 1);
-        if (shots) shot("choosedate_gig");
+        // After the first gig only the underlined days are taken, and the line under the calendar says so.
+        EXPECT_EQ(d->lblHint()->text().contains("any free day"), g->buf.tour.gigCount == 0);
+        if (shots) shot(g->buf.tour.gigCount == 0 ? "choosedate_gig" : "choosedate_nextgig");
         ASSERT_TRUE(chooseFirstSuitableDay(d));
         auto* c = currentAs<ConfirmScreen>();
         EXPECT_EQ(c->lblTitle()->text(), "Confirm Gig Date");

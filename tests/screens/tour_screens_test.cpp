@@ -215,6 +215,19 @@ TEST_F(TourScreens, ANationalTourBookedByHand) {
     d->cmdBook()->click();
     ASSERT_EQ(current(), ScreenId::frmChooseDate);
     shot("choosedate_gig");
+    // The first gig: the line under the calendar says any free day will do,
+    // and a free day before the underlined ones is taken.
+    auto* chooser = currentAs<ChooseDateScreen>();
+    EXPECT_TRUE(chooser->lblHint()->text().contains("any free day")) << chooser->lblHint()->text().toStdString();
+    int early = -1;
+    for (int i = 0; i < 31 && early < 0; ++i) {
+        const auto& row = chooser->chooser().calendar.rows[static_cast<std::size_t>(i)];
+        if (!chooser->chooser().underlined[static_cast<std::size_t>(i)] && row.visible && row.event == "None")
+            early = i;
+    }
+    ASSERT_GE(early, 0);
+    chooser->clickDay(early);
+    EXPECT_EQ(current(), ScreenId::frmConfirm);
     shell().go(NextScreen::to(ScreenId::frmVenueBrowse));
     v->cmdCancel()->click();
     EXPECT_EQ(current(), ScreenId::frmArrangeTour);

@@ -20,9 +20,9 @@ std::vector<unsigned char> WorldSet::recordBytes(const std::string& base, int n,
 
 namespace {
 
-// The records a saved game is checked for on loading (ids, references) are
-// written sound: blank but for the id, and the disc and chart entry naming
-// disc and band 1.
+// The records a saved game is checked for on loading (ids, references,
+// ranges) are written sound: blank but for the id, the disc and chart entry
+// naming disc and band 1, and events of one actor.
 struct SetId {
     int id;
     template <class T> void operator()(const char* name, T& v) {
@@ -65,6 +65,7 @@ std::vector<unsigned char> WorldSet::soundRecordBytes(const std::string& base, i
     }
     if (base.starts_with("chart") && base.size() == 6)
         return blank<vm::ChartEntryRecord>(n, +[](vm::ChartEntryRecord& e) { e.discId = 1; });
+    if (base == "event") return blank<vm::EventRecord>(n, +[](vm::EventRecord& e) { e.eventKind = 1; });
     // Every other kind of the world set: blank but for the id.
     std::vector<unsigned char> out;
     vm::forEachWorldSetFile([&]<class R>(const char* name) {

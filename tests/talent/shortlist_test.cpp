@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "game/driver.h"
 #include "recordstore/dates.h"
 #include "recordstore/errors.h"
+#include "support/filesizelimit.h"
 #include "support/headlessgame.h"
 
 namespace vm {
@@ -93,15 +93,15 @@ TEST_F(ShortlistTest, TheMonthlyCompactionKeepsLiveEntriesNumberedFromOne) {
     removeFromShortlist(g());
     EXPECT_EQ(nextRecord(g(), kShortlistFile), 4);
 
-    // A compaction that cannot write its new file reports it and keeps the
-    // live file whole and open.
-    const auto blocked = g().folders.writable("tmp.tmp");
-    std::filesystem::create_directories(blocked);
-    EXPECT_THROW(tidyShortlist(g()), DataError);
+    // A compaction that cannot write its new file (a full disk) reports it
+    // and keeps the live file whole and open.
+    {
+        const FileSizeLimit full(1);
+        EXPECT_THROW(tidyShortlist(g()), DataError);
+    }
     ASSERT_TRUE(g().store.isOpen(kShortlistFile));
     EXPECT_EQ(nextRecord(g(), kShortlistFile), 4);
     EXPECT_EQ(records<ShortlistRecord>(kShortlistFile)[2].bandId, 3);
-    std::filesystem::remove(blocked);
 
     runDays(g(), 28);  // 5 August to the turn of 1 September
     const auto kept = records<ShortlistRecord>(kShortlistFile);
