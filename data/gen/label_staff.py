@@ -182,7 +182,7 @@ CASH_RANGE = {"major": (30_000_000, 60_000_000), "sub": (8_000_000, 16_000_000),
 # an independent INDIE_ROOM of its money, room for a band or two: a small
 # label that signs well grows from its bands, not from its first money.
 RESERVE_FLOOR = 550_000
-RESERVE_YEARS = 12
+RESERVE_YEARS = 14
 INDIE_ROOM = 0.3
 AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
 # The skills a head of each department is best at.
