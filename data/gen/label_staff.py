@@ -165,7 +165,7 @@ AWAY_REP = {"major": (34, 56), "sub": (12, 36), "indie": (2, 12)}
 # makes the label's level 1, taken up to FAR_NEIGHBOUR, where only acts too
 # big for a small label stand.
 FAR_AWAY = 2
-FAR_HOME = (7, 9)
+FAR_HOME = (6, 8)
 FAR_NEIGHBOUR = 70
 # A small label near the big markets whose draw left its scouts no reach
 # beyond home (where only acts of some standing fit it) reaches the small
@@ -181,8 +181,8 @@ CASH_RANGE = {"major": (30_000_000, 60_000_000), "sub": (8_000_000, 16_000_000),
 # above the reserve to sign bands as it would with half its money kept back;
 # an independent INDIE_ROOM of its money, room for a band or two: a small
 # label that signs well grows from its bands, not from its first money.
-RESERVE_FLOOR = 550_000
-RESERVE_YEARS = 14
+RESERVE_FLOOR = 200_000
+RESERVE_YEARS = 15
 INDIE_ROOM = 0.3
 AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
 # The skills a head of each department is best at.
@@ -278,7 +278,8 @@ ANY_STYLE = {"Wattlebird Records", "Coral Fathom Music", "Kahikatea Records", "L
 # and every style below it), an indie or punk label any rock.
 WIDE_STYLE = {"Quillfeather Music", "Lonestar Grit Records", "Riverbend Blues Company", "Larchmere Jazz",
               "Maplecrest Music", "Emerald Rook Records", "Brackenfold Music", "Driftwood Porch Records",
-              "Bayou Lamp Records", "Prairie Lantern Music", "Grachtenhuis Records", "Trigal Discos"}
+              "Bayou Lamp Records", "Prairie Lantern Music", "Grachtenhuis Records", "Trigal Discos",
+              "Copperwick Records", "Gutterglass Records"}
 
 
 def main():
