@@ -22,6 +22,7 @@
 #include "game/saveloadscreen.h"
 #include "game/turn.h"
 #include "industry/rivaloffers.h"
+#include "industry/rivalscouting.h"
 #include "production/chartrecords.h"
 #include "production/charts.h"
 #include "production/distributorform.h"
@@ -33,6 +34,7 @@
 #include "recordstore/game.h"
 #include "recordstore/news.h"
 #include "recordstore/newstext.h"
+#include "recordstore/territories.h"
 #include "recordstore/text.h"
 #include "talent/contracts.h"
 
@@ -57,6 +59,27 @@ std::vector<LabelRecord> readLabels(Game& g) {
     std::vector<LabelRecord> out(static_cast<std::size_t>(std::max<std::int32_t>(1, nextRecord(g, kLabelFile))));
     for (std::int32_t n = 1; n < nextRecord(g, kLabelFile); ++n) g.store.read(kLabelFile, n, out[static_cast<std::size_t>(n)]);
     return out;
+}
+
+// The small labels far from the big markets: the rivals of no parent that
+// own no label, whose city lies in Oceania (0) or the Other Territories (1);
+// -1 for any other label. Indexed by label record.
+std::vector<int> farSmallLabels(Game& g, const std::vector<LabelRecord>& labels) {
+    std::vector<bool> owner(labels.size(), false);
+    for (const LabelRecord& l : labels)
+        if (l.parentLabelId > 0 && static_cast<std::size_t>(l.parentLabelId) < owner.size())
+            owner[static_cast<std::size_t>(l.parentLabelId)] = true;
+    std::vector<int> far(labels.size(), -1);
+    CityRecord city;
+    CountryRecord country;
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        if (static_cast<Integer>(n) == g.player.labelId || labels[n].parentLabelId != 0 || owner[n]) continue;
+        if (!g.store.tryRead(kCityFile, labels[n].cityId, city) || !g.store.tryRead(kCountryFile, city.countryId, country))
+            continue;
+        const int t = territoryOfCountry(country.continent.str(), country.name.str());
+        if (t == 3 || t == 4) far[n] = t - 3;
+    }
+    return far;
 }
 
 }  // namespace
@@ -419,6 +442,13 @@ std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
         std::snprintf(fame, sizeof fame, "%.2f, above %.2f", y.signedMeanFame, kMostSignedMeanFame);
         out.push_back(year + "the signed bands' mean world fame is " + fame);
     }
+    if (y.farAlbumsAtHomeSoFar < kLeastFarHomeShare * y.farAlbumsSoFar)
+        out.push_back(year + "the small labels of Oceania and the Other Territories have brought out " +
+                      std::to_string(y.farAlbumsAtHomeSoFar) + " of their " + std::to_string(y.farAlbumsSoFar) +
+                      " albums at home, fewer than " + std::to_string(std::lround(kLeastFarHomeShare * 100)) + "%");
+    if (2 * y.mostIdleAnniversaries > y.anniversaries)
+        out.push_back(year + y.mostIdleLabel + " spent " + std::to_string(y.mostIdleAnniversaries) + " of its " +
+                      std::to_string(y.anniversaries) + " anniversaries with no band and none it could sign");
     return out;
 }
 
@@ -449,6 +479,55 @@ std::vector<std::string> checkChartYear(const ScenarioYear& y) {
     return out;
 }
 
+// ---- the far labels and the idle ones ----
+
+void countFarLabelAlbums(Game& g, Date from, Date to, ScenarioYear& y) {
+    const auto labels = readLabels(g);
+    const std::vector<int> far = farSmallLabels(g, labels);
+    DiscRecord d;
+    for (std::int32_t n = 1; n < nextRecord(g, kDiscFile); ++n) {
+        g.store.read(kDiscFile, n, d);
+        if (d.discType != 0 || d.labelId < 1 || static_cast<std::size_t>(d.labelId) >= far.size()) continue;
+        const int group = far[static_cast<std::size_t>(d.labelId)];
+        if (group < 0) continue;
+        long first = std::numeric_limits<long>::max();
+        for (const Date& r : d.releaseDates)
+            if (isDateSet(r)) first = std::min(first, dayNumber(r));
+        if (first < dayNumber(from) || first >= dayNumber(to)) continue;
+        const std::size_t k = static_cast<std::size_t>(group);
+        ++y.farAlbums[k];
+        if (isDateSet(d.releaseDates[static_cast<std::size_t>(group + 3)])) ++y.farAlbumsAtHome[k];
+    }
+}
+
+void IdleLabelWatch::anniversary(Game& g, ScenarioYear& y) {
+    const auto labels = readLabels(g);
+    idle_.resize(labels.size(), 0);
+    ++anniversaries_;
+    std::vector<bool> holds(labels.size(), false);
+    BandRecord b;
+    for (std::int32_t r = 1; r < nextRecord(g, kBandFile); ++r) {
+        g.store.read(kBandFile, r, b);
+        if (!b.retired && b.labelId > 0 && static_cast<std::size_t>(b.labelId) < holds.size())
+            holds[static_cast<std::size_t>(b.labelId)] = true;
+    }
+    const std::vector<ScoutedBand> candidates = unsignedBands(g);
+    y.anniversaries = anniversaries_;
+    for (std::size_t n = 1; n < labels.size(); ++n) {
+        if (static_cast<Integer>(n) == g.player.labelId || holds[n]) continue;
+        const bool any = std::any_of(candidates.begin(), candidates.end(),
+                                     [&](const ScoutedBand& c) { return bandCanInterestLabel(g, labels[n], c); });
+        if (any) continue;
+        ++y.idleLabels;
+        ++idle_[n];
+    }
+    for (std::size_t n = 1; n < labels.size(); ++n)
+        if (idle_[n] > y.mostIdleAnniversaries) {
+            y.mostIdleAnniversaries = idle_[n];
+            y.mostIdleLabel = shownText(labels[n].name);
+        }
+}
+
 // ---- the whole game ----
 
 std::string ScenarioYear::summary() const {
@@ -465,7 +544,12 @@ std::string ScenarioYear::summary() const {
       << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero, " << rivalsAboveLevel
-      << " above their level; working files " << folderMiB << " MiB";
+      << " above their level; far small labels' albums at home " << farAlbumsAtHome[0] << " of " << farAlbums[0]
+      << " (Oceania), " << farAlbumsAtHome[1] << " of " << farAlbums[1] << " (Other Territories), "
+      << farAlbumsAtHomeSoFar << " of " << farAlbumsSoFar << " so far; " << idleLabels
+      << " rivals with no band and none to sign, most such anniversaries " << mostIdleAnniversaries << " of "
+      << anniversaries << (mostIdleLabel.empty() ? "" : " (" + mostIdleLabel + ")") << "; working files " << folderMiB
+      << " MiB";
     // Where the rivals' money went, in millions, the slots that moved any.
     static constexpr std::array<const char*, 15> kSlots = {
         "unshown", "sales", "interest", "businesses", "recouped", "other income", "wages", "advances",
@@ -720,6 +804,9 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
     };
     const int firstYear = yearOf(g->gameDate);
     std::int32_t newsChecked = 1;  // every item, those of the start included
+    const bool figures = settings.checkInvariants || settings.measureWorld;
+    IdleLabelWatch idle;
+    std::array<int, 2> farSoFar{};  // the far small labels' albums, and those at home
     for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
         ScenarioYear y;
         y.year = firstYear + yearNo - 1;
@@ -755,31 +842,35 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
                 y.slowestTurnDate = before;
                 y.slowestTurnRan = ran;
             }
-            if (!settings.checkInvariants) continue;
-            if (dayNumber(g->gameDate) != dayNumber(before) + 1) {
-                result.violations.push_back("date: the turn of " + dateText(before) + " moved the game to " +
-                                            dateText(g->gameDate));
+            if (!figures) continue;
+            if (settings.checkInvariants) {
+                if (dayNumber(g->gameDate) != dayNumber(before) + 1) {
+                    result.violations.push_back("date: the turn of " + dateText(before) + " moved the game to " +
+                                                dateText(g->gameDate));
+                }
+                if (fail(money.afterTurn(*g, monthRolls))) break;
+                if (fail(std::exchange(offerFaults, {}))) break;
+                if (fail(checkLineUps(*g))) break;
+                if (fail(checkNewsTexts(*g, newsChecked))) break;
+                newsChecked = nextRecord(*g, kNewsFile);
+                if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
+                    result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
+                                                " entries refused for a full day and " +
+                                                std::to_string(g->scheduleTally.filedOnPastDay) +
+                                                " filed on a day already run, by " + dateText(before));
+                    break;
+                }
+                if (dom == 20)
+                    y.mostGivingUpOnA20th = std::max(y.mostGivingUpOnA20th, retiredBandCount(*g) - retiredBefore);
             }
-            if (fail(money.afterTurn(*g, monthRolls))) break;
-            if (fail(std::exchange(offerFaults, {}))) break;
-            if (fail(checkLineUps(*g))) break;
-            if (fail(checkNewsTexts(*g, newsChecked))) break;
-            newsChecked = nextRecord(*g, kNewsFile);
             if (monthRolls) addRivalBooks(*g, y);
-            if (g->scheduleTally.refusedFullDay != 0 || g->scheduleTally.filedOnPastDay != 0) {
-                result.violations.push_back("schedule: " + std::to_string(g->scheduleTally.refusedFullDay) +
-                                            " entries refused for a full day and " +
-                                            std::to_string(g->scheduleTally.filedOnPastDay) +
-                                            " filed on a day already run, by " + dateText(before));
-                break;
-            }
-            if (dom == 20) y.mostGivingUpOnA20th = std::max(y.mostGivingUpOnA20th, retiredBandCount(*g) - retiredBefore);
             if (weekday(before) == 1) {  // the Sunday's charts
                 ++sundays;
                 salesSum += ukWeekSales(*g);
-                if (fail(checkCharts(*g))) break;
+                if (settings.checkInvariants && fail(checkCharts(*g))) break;
                 int above = 0;
-                if (fail(checkRivalRosters(*g, &above))) break;
+                const auto rosters = checkRivalRosters(*g, &above);
+                if (settings.checkInvariants && fail(rosters)) break;
                 y.rivalsAboveLevel = std::max(y.rivalsAboveLevel, above);
                 charts.sunday(*g, y);
             }
@@ -798,17 +889,33 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
             } catch (const DataError& e) {
                 result.violations.push_back(std::string("records: ") + e.what());
             }
+        }
+        if (figures && result.violations.empty()) {
             yearEndFigures(*g, y);
+            countFarLabelAlbums(*g, yearStart, yearEnd, y);
+            farSoFar[0] += y.farAlbums[0] + y.farAlbums[1];
+            farSoFar[1] += y.farAlbumsAtHome[0] + y.farAlbumsAtHome[1];
+            y.farAlbumsSoFar = farSoFar[0];
+            y.farAlbumsAtHomeSoFar = farSoFar[1];
+            idle.anniversary(*g, y);
         }
         countBands(*g, y);
-        if (settings.checkInvariants && yearNo >= 2) {
-            fail(checkRivalYear(y));
-            fail(checkChartYear(y));
+        // The year's figures against the limits: faults of a checked run, and
+        // lines of the summary of a measuring one.
+        std::vector<std::string> shortfalls;
+        if (figures && yearNo >= 2) {
+            shortfalls = checkRivalYear(y);
+            for (auto& c : checkChartYear(y)) shortfalls.push_back(c);
         }
+        if (settings.checkInvariants) fail(shortfalls);
         y.newBands = nextRecord(*g, kBandFile) - bandsBefore;
         y.newArtists = nextRecord(*g, kArtistFile) - artistsBefore;
         y.ukWeeklySales = sundays ? salesSum / sundays : 0;
-        if (settings.report) settings.report(y.summary());
+        if (settings.report) {
+            settings.report(y.summary());
+            if (!settings.checkInvariants)
+                for (const auto& c : shortfalls) settings.report("  short of a limit: " + c);
+        }
         result.years.push_back(y);
         if (!result.violations.empty()) break;
 

@@ -109,6 +109,13 @@ inline constexpr double kMostRivalCashMedian = 7500000;
 inline constexpr int kMostRivalsBelowZero = 10;
 inline constexpr int kLeastSignedBands = 180;
 inline constexpr double kMostSignedMeanFame = 29;
+// The small labels far from the big markets sign acts of their own
+// territory: of the albums the independents of Oceania and the Other
+// Territories have brought out since the game began, at least
+// kLeastFarHomeShare came out in the label's own territory. And no rival
+// spends more than half of its anniversaries (the scenario's year ends) with
+// no band and none it could sign.
+inline constexpr double kLeastFarHomeShare = 0.4;
 std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
 // The charts over a year, from the second year on: they move (no number one
@@ -117,6 +124,28 @@ std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 inline constexpr int kOldestNumberOneWeeks = 26;
 inline constexpr int kLeastNewChartEntries = 3;
 std::vector<std::string> checkChartYear(const ScenarioYear& y);
+
+// ---- the far labels and the idle ones ----
+// The albums the small labels far from the big markets (the independents of
+// Oceania and the Other Territories: rivals of no parent that own no label)
+// brought out from `from` to the day before `to` (their first release day),
+// counted into y.farAlbums, and those of them that came out in the label's
+// own territory into y.farAlbumsAtHome.
+void countFarLabelAlbums(Game& g, Date from, Date to, ScenarioYear& y);
+
+// Each rival's anniversaries spent with no band and none it could sign: no
+// band that has not retired signed to it, and no unsigned band its scouts
+// would consider (its style, controversy and size).
+class IdleLabelWatch {
+public:
+    // One anniversary: sets y.anniversaries, y.idleLabels and the most idle
+    // label so far (y.mostIdleAnniversaries, y.mostIdleLabel).
+    void anniversary(Game& g, ScenarioYear& y);
+
+private:
+    std::vector<int> idle_;  // by label record
+    int anniversaries_ = 0;
+};
 
 // ---- the whole game ----
 struct ScenarioSettings {
@@ -133,6 +162,9 @@ struct ScenarioSettings {
     std::uint64_t seed = 1;
     // Checks after every turn (cheap) and every Sunday and year's end (costly).
     bool checkInvariants = true;
+    // The yearly figures of the charts, the acts and the rivals, taken
+    // without the checks as well (a measuring run).
+    bool measureWorld = false;
     // Each line of the yearly summary, as it is made.
     std::function<void(const std::string&)> report;
 };
@@ -182,6 +214,18 @@ struct ScenarioYear {
     int rivalsBelowZero = 0;
     int rivalLabels = 0;
     int rivalsAboveLevel = 0;           // the most on any Sunday: labels holding more bands than their level
+    // The albums the small labels of Oceania (0) and the Other Territories
+    // (1) brought out this year, and those of them that came out in the
+    // label's own territory; and both summed over the game so far.
+    std::array<int, 2> farAlbums{}, farAlbumsAtHome{};
+    int farAlbumsSoFar = 0, farAlbumsAtHomeSoFar = 0;
+    // The rivals' anniversaries so far (the year ends, this one included):
+    // the labels that spent this one with no band and none they could sign,
+    // and the most of them any label has spent so, with its name.
+    int anniversaries = 0;
+    int idleLabels = 0;
+    int mostIdleAnniversaries = 0;
+    std::string mostIdleLabel;
     double folderMiB = 0;               // the working files
     std::map<std::string, int> entryTypes;  // schedule entries run, by type
     std::string summary() const;

@@ -4,6 +4,12 @@
 // popularity, and a draw).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "recordstore/records_label.h"
+
 namespace vm {
 
 struct Game;
@@ -16,5 +22,21 @@ void computerCheckBands(Game& g);
 // label (considerForShortlist) costs a draw; the others are passed over
 // without being read whole.
 void computerCheckBandsForLabel(Game& g);
+
+// What a label's interest in a band turns on.
+struct ScoutedBand {
+    std::int32_t record;
+    Byte styleId;
+    Byte controversy;
+    std::array<Byte, 5> popularity;
+};
+
+// The bands that have not retired and have no label, in record order.
+std::vector<ScoutedBand> unsignedBands(Game& g);
+
+// Whether the band can interest the label, the draw aside: its controversy
+// within the label's range, its size in its strongest market fitting the
+// label's reputation there, and its style within the label's.
+bool bandCanInterestLabel(Game& g, const LabelRecord& label, const ScoutedBand& band);
 
 }  // namespace vm

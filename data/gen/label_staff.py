@@ -114,6 +114,18 @@ LABELS = [
     ("Sampaguita Street Records", "indie", None, [("Philippines", "Manila")], "pop"),
     ("Cafetal Discos", "indie", None, [("Colombia", "Bogotá")], "latin"),
     ("Lotus Pier Records", "indie", None, [("Thailand", "Bangkok")], "pop"),
+    # More small labels far from the big markets, each signing the acts of
+    # its own territory.
+    ("Reefline Records", "indie", None, [("Fiji", "Suva")], "pop"),
+    ("Teranga Groove Records", "indie", None, [("Senegal", "Dakar")], "world"),
+    ("Mangrove Tide Records", "indie", None, [("Australia", "Darwin"), ("Australia", "Perth")], "rock"),
+    ("Rambla Sur Discos", "indie", None, [("Uruguay", "Montevideo")], "latin"),
+    ("Tapa Cloth Records", "indie", None, [("Samoa", "Apia")], "pop"),
+    ("Indus Lantern Records", "indie", None, [("Pakistan", "Karachi")], "pop"),
+    ("Otago Lantern Music", "indie", None, [("New Zealand", "Dunedin")], "indie"),
+    ("Highland Mesob Records", "indie", None, [("Ethiopia", "Addis Ababa")], "world"),
+    ("Kumul Sound", "indie", None, [("Papua New Guinea", "Port Moresby")], "rock"),
+    ("Caribe Alto Discos", "indie", None, [("Venezuela", "Caracas")], "latin"),
 ]
 
 MARKETS = ["England", "England", "England", "Scotland", "Wales", "Northern Ireland", "United States", "United States",
@@ -135,27 +147,43 @@ HEADS = {"major": 6, "sub": 5, "indie": 3}
 # typical bands pays its staff, and the cash above its reserve pays a year
 # of wages; the world checker holds the labels to the same rules.
 BAND_YEAR = 320_000
-# An independent's yearly wages for each band its level lets it keep: the
-# bands that sell carry the label, and a label without bands lives on its
-# reserve.
-INDIE_YEAR = 210_000
 ABILITY = {"major": (72, 96), "sub": (55, 85), "indie": (40, 76)}
 # How far a head's standing reaches beyond the label's own, as a share of
-# the draw: an independent's heads are known mostly at home, and ask the
-# wage of that standing.
-HEAD_STANDING = {"major": 1.0, "sub": 1.0, "indie": 0.75}
+# the draw: an independent's heads are known little beyond their own scene,
+# and ask the wage of that standing. An independent pays its heads and no
+# more staff: a label left without bands lives on its reserve for the years
+# of a long game.
+HEAD_STANDING = {"major": 1.0, "sub": 1.0, "indie": 0.3}
 HOME_REP = {"major": (62, 78), "sub": (40, 62), "indie": (14, 38)}
 AWAY_REP = {"major": (34, 56), "sub": (12, 36), "indie": (2, 12)}
+# The small labels far from the big markets (Oceania and the Other
+# Territories) look for acts at home. A label's scouts consider a band whose
+# popularity in its strongest territory lies from half the label's standing
+# there up to it, so: elsewhere the least standing there is (no band is that
+# small); at home a standing drawn in FAR_HOME, whose half reaches the new
+# acts of the territory; and in the other far territory the standing that
+# makes the label's level 1, taken up to FAR_NEIGHBOUR, where only acts too
+# big for a small label stand.
+FAR_AWAY = 2
+FAR_HOME = (6, 8)
+FAR_NEIGHBOUR = 70
+# A small label near the big markets whose draw left its scouts no reach
+# beyond home (where only acts of some standing fit it) reaches the small
+# acts of the neighbouring market.
+NEIGHBOUR_REACH = 6
 CASH = {"major": (30_000_000, 60_000_000), "sub": (5_000_000, 14_000_000), "indie": (800_000, 3_000_000)}
 # The cash each kind starts with: the draw above, in its place in the
 # sequence, taken across to this range.
 CASH_RANGE = {"major": (30_000_000, 60_000_000), "sub": (8_000_000, 16_000_000), "indie": (2_000_000, 4_500_000)}
 # A small label or a sub-label keeps back at least RESERVE_FLOOR and
 # RESERVE_YEARS years of its wages: one left without bands pays its staff out
-# of the reserve for the years of a game, and it has the same room above the
-# reserve to sign bands as it would with half its money kept back.
-RESERVE_FLOOR = 1_000_000
-RESERVE_YEARS = 6
+# of the reserve for the years of a long game. A sub-label has the same room
+# above the reserve to sign bands as it would with half its money kept back;
+# an independent INDIE_ROOM of its money, room for a band or two: a small
+# label that signs well grows from its bands, not from its first money.
+RESERVE_FLOOR = 200_000
+RESERVE_YEARS = 15
+INDIE_ROOM = 0.3
 AGE = {"major": (38, 72), "sub": (8, 40), "indie": (2, 24)}
 # The skills a head of each department is best at.
 ROLE_SKILLS = {0: ("judgingAbility", "judgingPotential"), 1: ("financialSkills",), 2: ("peopleSkills",),
@@ -238,7 +266,20 @@ ANY_STYLE = {"Wattlebird Records", "Coral Fathom Music", "Kahikatea Records", "L
              "Baobab Lane Records", "Pampa Eco Discos", "Monsoon Reel Records", "Ginkgo Row Records",
              "Cordillera Eco Discos", "Harmattan Wax Records", "Jacaranda Pulse Records", "Selasih Sound",
              "Sampaguita Street Records", "Cafetal Discos", "Lotus Pier Records", "Nilebank Records",
+             "Reefline Records", "Teranga Groove Records", "Mangrove Tide Records", "Rambla Sur Discos",
+             "Tapa Cloth Records", "Indus Lantern Records", "Otago Lantern Music", "Highland Mesob Records",
+             "Kumul Sound", "Caribe Alto Discos",
              "Atlas Souk Records", "Mekong Drift Records", "Garúa Discos", "Kopitiam Sound", "Tasman Current Records"}
+
+
+# The small labels whose own style has too few acts where they stand sign
+# any style as well (their heads still lean to the flavour given above); the
+# other independents of a style sign its whole family (the style at its top
+# and every style below it), an indie or punk label any rock.
+WIDE_STYLE = {"Quillfeather Music", "Lonestar Grit Records", "Riverbend Blues Company", "Larchmere Jazz",
+              "Maplecrest Music", "Emerald Rook Records", "Brackenfold Music", "Driftwood Porch Records",
+              "Bayou Lamp Records", "Prairie Lantern Music", "Grachtenhuis Records", "Trigal Discos",
+              "Copperwick Records", "Gutterglass Records"}
 
 
 def main():
@@ -304,6 +345,20 @@ def main():
             for t in ({0: (2,), 2: (0,), 1: (3,), 3: (1,), 4: ()}[home]):
                 rep[t] = max(rep[t], rep[home] - rng.randint(8, 20))
         rep = [max(2, min(100, r)) for r in rep]
+        if kind == "indie" and home in (3, 4):
+            # The draw stays as it was; the far label's standing is set from it.
+            lo, hi = HOME_REP[kind]
+            rep[home] = FAR_HOME[0] + (rep[home] - lo) * (FAR_HOME[1] - FAR_HOME[0]) // (hi - lo)
+            for t in (0, 1, 2):
+                rep[t] = FAR_AWAY
+            neighbour = 7 - home
+            rep[neighbour] = FAR_NEIGHBOUR
+            while level_of(rep) > 1:
+                rep[neighbour] -= 1
+            while level_of(rep) < 1:
+                rep[neighbour] += 1
+        if kind == "indie" and home not in (3, 4) and max(r for t, r in enumerate(rep) if t != home) < NEIGHBOUR_REACH:
+            rep[{0: 2, 2: 0, 1: 0}[home]] = NEIGHBOUR_REACH
         # A computer-run label holds at most its level of bands: the home
         # market is lifted until the level is at least 1 (no draw is made).
         while level_of(rep) < 1:
@@ -319,7 +374,6 @@ def main():
         departments = []
         wage_bill = 0
         boss_id = 0
-        head_abilities = []
         for d in range(6):
             counts = rng.choice(DEPT_COUNTS[kind])
             head_ability = None
@@ -353,31 +407,22 @@ def main():
             departments.append({"gradeCounts": list(counts), "rating": department_rating(counts, head_ability),
                                 "headStaffId": head_id})
             wage_bill += department_cost(counts, head_wage)
-            head_abilities.append(head_ability)
-        # An independent's wages are sized to the bands its level lets it
-        # keep: what its heads do not cost is made up with junior staff in
-        # Hospitality and Security, which leaves the ratings that sign and
-        # sell its bands as they are.
-        if kind == "indie":
-            extra = max(0, (level_of(rep) * INDIE_YEAR - wage_bill * 52) // (GRADE_COST[4] * 52))
-            for d, n in ((2, (extra + 1) // 2), (5, extra // 2)):
-                dept = departments[d]
-                dept["gradeCounts"][4] += n
-                dept["rating"] = department_rating(dept["gradeCounts"], head_abilities[d])
-            wage_bill += extra * GRADE_COST[4]
-        # A small label keeps half its money back, and at least the floor and
-        # RESERVE_YEARS of wages: it stops signing while it still has years of
-        # wages in hand.
+        # A small label keeps back half the money drawn for it, and at least
+        # the floor and RESERVE_YEARS of wages: it stops signing while it
+        # still has years of wages in hand. Its room above the reserve is the
+        # other half (a sub-label) or INDIE_ROOM of the draw.
         reserve_share = {"major": 0.15, "sub": 0.5, "indie": 0.5}[kind]
         reserve = int(round(cash * reserve_share, -4))
         if kind != "major":
-            room = cash - reserve
+            room = cash - reserve if kind == "sub" else int(round(cash * INDIE_ROOM, -4))
             reserve = max(reserve, int(round(RESERVE_FLOOR + RESERVE_YEARS * wage_bill * 52, -4)))
             cash = reserve + room
         if wage_bill * 52 > level_of(rep) * BAND_YEAR or cash - reserve < wage_bill * 52:
             sys.exit(f"{name}: a year's wages of {wage_bill * 52} are more than its level of bands brings in "
                      f"or than its cash above the reserve")
-        style_id = 0 if kind == "sub" or name in ANY_STYLE else style_for(flavour)
+        style_id = 0 if kind == "sub" or name in ANY_STYLE or name in WIDE_STYLE else style_for(flavour)
+        while kind == "indie" and style_id and int(styles[style_id - 1]["parentStyleId"] or 0):
+            style_id = int(styles[style_id - 1]["parentStyleId"])
         cmin, cmax = (0, 100) if kind == "major" else (rng.randint(0, 25), rng.randint(70, 100))
         if flavour in ("punk", "metal", "hiphop"):
             cmin, cmax = rng.randint(20, 40), 100

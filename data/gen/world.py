@@ -306,11 +306,21 @@ HOMES = {  # style -> [(country, chance)], most likely first; the last one is ne
     "Latin": "Mexico 80, Cuba 80, Colombia 70, Spain 60, Argentina 50, Brazil 60, Venezuela 40, Dominican Republic 50, Peru 35, Chile 30, United States 50, Panama 20, Ecuador 20, Uruguay 20",
     "Legend": "England 60, United States 60, Ireland 30, Scotland 30, Canada 20",
 }
+# The far territories' acts: the chances above, times these, for the home
+# countries in Oceania and the Other Territories (at most 100; the last link
+# of a style, never drawn, as it is). The small labels there sign acts of
+# their own territory, and their charts live on them.
+FAR_HOME_WEIGHT = {"O": 3.0, "S": 2.5, "F": 2.5, "A": 2.5}
+continent_of = {c[0]: c[2] for c in PLACES}
 assstyle = []
 for s in STYLES:
-    for part in HOMES[s[0]].split(","):
+    parts = HOMES[s[0]].split(",")
+    for k, part in enumerate(parts):
         cname, chance = part.strip().rsplit(" ", 1)
-        assstyle.append({"styleId": style_id[s[0]], "countryId": country_id[cname], "chance": int(chance)})
+        chance = int(chance)
+        if k < len(parts) - 1:
+            chance = min(100, round(chance * FAR_HOME_WEIGHT.get(continent_of[cname], 1)))
+        assstyle.append({"styleId": style_id[s[0]], "countryId": country_id[cname], "chance": chance})
 write_tsv("assstyle", ["styleId", "countryId", "chance"], assstyle,
           """Home countries of each style with the per-cent chance that a drawn link is
 taken. Grouped by style, most likely first; the last link of a style with two

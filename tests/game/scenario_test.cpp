@@ -36,6 +36,12 @@ int scenarioYears() {
     return 10;
 }
 
+// The seed the long scenarios play: 1 unless VM_SCENARIO_SEED says otherwise.
+std::uint64_t scenarioSeed() {
+    if (const char* s = std::getenv("VM_SCENARIO_SEED")) return std::strtoull(s, nullptr, 10);
+    return 1;
+}
+
 std::string joined(const std::vector<std::string>& v) {
     std::string out;
     for (std::size_t i = 0; i < v.size() && i < 10; ++i) out += v[i] + "\n";
@@ -54,6 +60,7 @@ TEST_P(Scenario, APassivePlayerPlaysYearsWithEveryCheckHolding) {
     ScenarioSettings s;
     s.takeOverLargestLabel = GetParam();
     s.years = scenarioYears();
+    s.seed = scenarioSeed();
     s.saveAndLoadAfterYear = s.years >= 6 ? 5 : 1;
     s.report = [](const std::string& line) { std::cout << line << "\n"; };
     const ScenarioResult r = playScenario(kProgram, dir.path() / "user", s);
@@ -228,6 +235,11 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     sound.oldestNumberOneChart = 8;
     sound.fewestNewChartEntries = kLeastNewChartEntries;
     sound.fewestNewChart = 3;
+    sound.farAlbumsSoFar = 30;
+    sound.farAlbumsAtHomeSoFar = 12;  // 40%
+    sound.anniversaries = 4;
+    sound.mostIdleAnniversaries = 2;
+    sound.mostIdleLabel = "Brackenfold Music";
     const auto checks = [](const ScenarioYear& y) {
         auto v = checkRivalYear(y);
         for (auto& c : checkChartYear(y)) v.push_back(c);
@@ -240,6 +252,10 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     ScenarioYear quarterless = sound;  // no quarter closed: nothing to count
     quarterless.fewestNewChartEntries = -1;
     EXPECT_TRUE(checks(quarterless).empty()) << joined(checks(quarterless));
+    ScenarioYear noFarAlbums = sound;  // nothing brought out: no share to fall short
+    noFarAlbums.farAlbumsSoFar = 0;
+    noFarAlbums.farAlbumsAtHomeSoFar = 0;
+    EXPECT_TRUE(checks(noFarAlbums).empty()) << joined(checks(noFarAlbums));
     struct Case {
         void (*change)(ScenarioYear&);
         const char* says;
@@ -258,6 +274,13 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
          "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
         {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
          "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3"},
+        {[](ScenarioYear& y) { y.farAlbumsAtHomeSoFar = 11; },
+         "rivals: year 2006: the small labels of Oceania and the Other Territories have brought out 11 of their 30 "
+         "albums at home, fewer than 40%"},
+        {[](ScenarioYear& y) { y.mostIdleAnniversaries = 3; },
+         "rivals: year 2006: Brackenfold Music spent 3 of its 4 anniversaries with no band and none it could sign"},
+        {[](ScenarioYear& y) { y.anniversaries = 3; },
+         "rivals: year 2006: Brackenfold Music spent 2 of its 3 anniversaries with no band and none it could sign"},
     };
     for (const Case& c : cases) {
         ScenarioYear y = sound;
@@ -266,6 +289,83 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         ASSERT_EQ(v.size(), 1u) << joined(v);
         EXPECT_EQ(v[0], c.says);
     }
+}
+
+// The far labels' albums, counted once at their first release day, at home
+// when one of their territories is the label's own; and the labels with no
+// band and none they could sign, the player's never among them.
+TEST_F(ScenarioChecks, FarLabelsAlbumsAndIdleLabelsAreCountedAsTheyStand) {
+    Game& gm = *g;
+    const auto labelNamed = [&](const std::string& name) {
+        for (std::int32_t n = 1; n < nextRecord(gm, kLabelFile); ++n) {
+            gm.store.read(kLabelFile, n, gm.buf.label);
+            if (gm.buf.label.name.str() == name) return static_cast<Integer>(n);
+        }
+        ADD_FAILURE() << "no label " << name;
+        return Integer{0};
+    };
+    const Integer otherTerritories = labelNamed("Lotus Pier Records"), oceania = labelNamed("Tasman Current Records");
+    const Integer subLabel = labelNamed("Lanternfall Records");  // in Sydney, owned by a major
+    // A year well past every disc of the world so far.
+    const Date from = addDays(gm.gameDate, 3000), to = addDays(from, 365);
+    const auto disc = [&](Integer label, Byte type, std::initializer_list<std::pair<int, int>> releases) {
+        DiscRecord d;
+        d.id = static_cast<Integer>(nextRecord(gm, kDiscFile));
+        d.labelId = label;
+        d.discType = type;
+        for (Date& r : d.releaseDates) r = notSetDate();
+        for (const auto& [territory, day] : releases) d.releaseDates[static_cast<std::size_t>(territory)] = addDays(from, day);
+        gm.store.write(kDiscFile, d.id, d);
+    };
+    disc(otherTerritories, 0, {{4, 10}});           // at home
+    disc(otherTerritories, 0, {{0, 10}, {4, 17}});  // at home a week after the UK
+    disc(otherTerritories, 0, {{0, 364}});          // abroad only, on the year's last day
+    disc(otherTerritories, 1, {{4, 10}});           // a single
+    disc(otherTerritories, 0, {{4, -1}, {0, 20}});  // first out the year before
+    disc(otherTerritories, 0, {{4, 365}});          // first out the year after
+    disc(oceania, 0, {{3, 30}, {0, 30}});
+    disc(oceania, 0, {{4, 30}});                    // the other far territory is abroad
+    disc(subLabel, 0, {{3, 30}});
+    ScenarioYear y;
+    countFarLabelAlbums(gm, from, to, y);
+    EXPECT_EQ(y.farAlbums, (std::array<int, 2>{2, 3}));
+    EXPECT_EQ(y.farAlbumsAtHome, (std::array<int, 2>{1, 2}));
+
+    // A major with no band and a range no band's controversy lies in.
+    const auto makeIdle = [&](Integer label) {
+        for (std::int32_t n = 1; n < nextRecord(gm, kBandFile); ++n) {
+            gm.store.read(kBandFile, n, gm.buf.band);
+            if (gm.buf.band.labelId != label) continue;
+            gm.buf.band.labelId = 0;
+            gm.store.write(kBandFile, n, gm.buf.band);
+        }
+        gm.store.read(kLabelFile, label, gm.buf.label);
+        gm.buf.label.controversyMin = 101;
+        gm.buf.label.controversyMax = 0;
+        gm.store.write(kLabelFile, label, gm.buf.label);
+    };
+    const Integer major = labelNamed("Sorrelwood Records");
+    IdleLabelWatch watch, withoutPlayer;
+    ScenarioYear first, second, third, playerIdle;
+    makeIdle(major);
+    watch.anniversary(gm, first);
+    makeIdle(gm.player.labelId);
+    withoutPlayer.anniversary(gm, playerIdle);
+    EXPECT_EQ(playerIdle.idleLabels, first.idleLabels);
+    watch.anniversary(gm, second);
+    EXPECT_EQ(second.anniversaries, 2);
+    EXPECT_EQ(second.mostIdleAnniversaries, 2);
+    EXPECT_EQ(second.mostIdleLabel, "Sorrelwood Records");
+    // Holding a band, it is no longer idle.
+    for (std::int32_t n = 1; n < nextRecord(gm, kBandFile); ++n) {
+        gm.store.read(kBandFile, n, gm.buf.band);
+        if (gm.buf.band.retired || gm.buf.band.labelId != 0) continue;
+        gm.buf.band.labelId = major;
+        gm.store.write(kBandFile, n, gm.buf.band);
+        break;
+    }
+    watch.anniversary(gm, third);
+    EXPECT_EQ(third.idleLabels, second.idleLabels - 1);
 }
 
 // The rivals' offers: a label whose live offers' halves take it down to its

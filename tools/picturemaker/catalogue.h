@@ -20,7 +20,7 @@ struct PictureSet {
     int height;
 };
 
-inline constexpr PictureSet kLogos{"images/labellogos", "logo", 80, 160, 120};
+inline constexpr PictureSet kLogos{"images/labellogos", "logo", 90, 160, 120};
 inline constexpr PictureSet kActs{"images/bandsnartists", "act", 300, 150, 180};
 inline constexpr PictureSet kStaff{"images/staff", "staff", 200, 150, 180};
 inline constexpr PictureSet kCovers{"images/discs", "cover", 200, 200, 200};
