@@ -15,6 +15,7 @@
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
 #include "recordstore/recordfile.h"
+#include "recordstore/territories.h"
 #include "recordstore/wording.h"
 #include "talent/discdates.h"
 #include "talent/popularity.h"
@@ -50,14 +51,8 @@ std::string areaWord(Game& g, const TourRecord& tour) {
         return c.nationality.str();
     }
     const std::string r = tour.region.str();
-    if (r == "E") return "European";
-    if (r == "A") return "Asian";
-    if (r == "O") return "Oceanic";
-    if (r == "N") return "North American";
-    if (r == "S") return "South American";
-    if (r == "F") return "African";
     if (r == "X") return "global";  // no area's name
-    return {};
+    return std::string(continentAdjective(r));
 }
 
 // The gig's schedule entries stop running: on each day from its own to the

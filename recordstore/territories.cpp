@@ -36,6 +36,16 @@ std::string_view continentName(std::string_view code) {
     return "";
 }
 
+std::string_view continentAdjective(std::string_view code) {
+    if (code == "E") return "European";
+    if (code == "N") return "North American";
+    if (code == "S") return "South American";
+    if (code == "O") return "Oceanic";
+    if (code == "F") return "African";
+    if (code == "A") return "Asian";
+    return "";
+}
+
 std::optional<std::array<int, 5>> marketsFromHome(std::string_view continent, std::string_view name) {
     enum { UK, NA, EU, OC, OT };
     switch (territoryOfCountry(continent, name)) {

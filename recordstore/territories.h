@@ -33,6 +33,9 @@ int territoryOfCountry(std::string_view continent, std::string_view name);
 // The name of a continent code: "E" Europe, "N" North America, "S" South
 // America, "O" Oceania, "F" Africa, "A" Asia; empty for any other code.
 std::string_view continentName(std::string_view code);
+// The adjective of a continent code, capitalised as a name is: "European",
+// "North American", "Oceanic", ...; empty for any other code.
+std::string_view continentAdjective(std::string_view code);
 // The continents as the continent lists show them, in their order.
 inline constexpr std::array<std::string_view, 6> kContinentCaptions = {
     "Africa", "Asia", "Europe", "North America", "Oceania", "South America"};
