@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -19,10 +20,6 @@ namespace vm {
 namespace {
 
 const char* const kFile = "event.gam";
-
-bool isNumber(const std::string& s) {
-    return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool hasToken(const EventRecord& e, const std::string& token) {
     if (e.headline.str().find(token) != std::string::npos || e.text.str().find(token) != std::string::npos)
@@ -207,8 +204,8 @@ void checkEventChains(const std::vector<EventRecord>& events, const std::vector<
         if (!e.isRoot) continue;
         const std::string action = e.action.str();
         long crime = 0;
-        if (isNumber(action)) {
-            crime = std::stol(action);
+        if (const std::optional<long> number = crimeNumberOf(action)) {
+            crime = *number;
             if (crime < 1 || crime > static_cast<long>(crimes.size()))
                 out.push_back({kFile, n, "action", "crime " + action + " names no record of crime.gam"});
         }

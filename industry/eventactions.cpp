@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,10 +310,8 @@ void applyEventEffects(Game& g) {
 void crimeVerdict(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
     const EventRecord root = rootEventOf(g);
-    const std::string number = root.action.str();
-    if (root.id == 0 || number.empty() || number.size() > 9 ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        !g.store.tryRead(kCrimeFile, static_cast<std::int32_t>(std::stol(number)), g.buf.crime))
+    const std::optional<long> crime = crimeNumberOf(root.action.str());
+    if (root.id == 0 || !crime || !g.store.tryRead(kCrimeFile, static_cast<std::int32_t>(*crime), g.buf.crime))
         return;
     int lawyers = 0;
     ArtistRecord first;

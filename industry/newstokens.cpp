@@ -1,6 +1,7 @@
 // News template tokens and their expansion.
 #include "industry/newstokens.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,6 @@
 namespace vm {
 
 namespace {
-
-bool isNumber(const std::string& s) {
-    if (s.empty() || s.size() > 9) return false;
-    for (char ch : s)
-        if (ch < '0' || ch > '9') return false;
-    return true;
-}
 
 // The actor's band read into the band buffer; false for an actor without
 // one (or whose band cannot be read), leaving the buffer as it was.
@@ -39,9 +33,8 @@ bool chainCrime(Game& g) {
     if (!g.store.tryRead(kEventFile, g.buf.schedule.eventId, stage)) return false;
     const EventRecord root = rootEventFrom(g, stage, g.buf.schedule.chainId);
     if (root.id == 0) return false;
-    const std::string action = root.action.str();
-    if (!isNumber(action)) return false;
-    return g.store.tryRead(kCrimeFile, static_cast<std::int32_t>(std::stol(action)), g.buf.crime);
+    const std::optional<long> crime = crimeNumberOf(root.action.str());
+    return crime && g.store.tryRead(kCrimeFile, static_cast<std::int32_t>(*crime), g.buf.crime);
 }
 
 // The text of an actor token (name without its final digit) for the actor.

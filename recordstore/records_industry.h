@@ -2,6 +2,9 @@
 // achievements and the high-score table.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -47,6 +50,18 @@ struct EventRecord {
               delayLow, followUpConditions, followUpRollMax, stageValue1, stageValue2, responses, responseEvents,
               action, text32)
 };
+
+// The crime a crime chain's root names: its action holds the crime's record
+// number in up to nine digits. Nothing for any other action.
+inline std::optional<long> crimeNumberOf(std::string_view action) {
+    if (action.empty() || action.size() > 9) return std::nullopt;
+    long n = 0;
+    for (char c : action) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 // An award category: shipped templates and each year's editions.
 struct AwardRecord {

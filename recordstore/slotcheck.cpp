@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -481,9 +482,7 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             if (c.at<Integer>(rootAt) != 0) {
                 const std::string_view action =
                     trimmedView(std::string_view(reinterpret_cast<const char*>(c.bytes) + actionAt, kActionWidth));
-                const bool number = !action.empty() && action.size() <= 9 &&
-                                    std::all_of(action.begin(), action.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-                if (number) c.ref("action", std::stol(std::string(action)), crimes_, false, "crime");
+                if (const std::optional<long> crime = crimeNumberOf(action)) c.ref("action", *crime, crimes_, false, "crime");
             }
             const Byte stages = c.at<Byte>(stagesAt);
             c.range("stageValue1", stages, 0, 10);
