@@ -73,6 +73,15 @@ std::vector<int> scheduleYears(int startYear, int lastScheduleYear) {
     return years;
 }
 
+// Removes a file or a link left under one of the game's names; anything else
+// there (a folder, a pipe), which could not be removed, is set aside.
+void removeOrSetAside(Game& g, const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (fs::is_regular_file(st) || fs::is_symlink(st)) removeFile(g.store.fileChanges, p);
+    else setAsideLeftover(g, p);
+}
+
 // Deletes the working year files (<year>.wrk) of years outside the loaded
 // game's, left by the game that was in progress: the loaded game must find no
 // day index of another game when its play reaches those years. A folder or a
@@ -93,15 +102,7 @@ void removeOtherYearFiles(Game& g, const std::vector<int>& years) {
         for (int k : years) ours = ours || k == y;
         if (!ours) doomed.push_back(p);
     }
-    for (const auto& p : doomed) {
-        const fs::file_status st = fs::symlink_status(p, ec);
-        if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
-            setAsideLeftover(g, p);
-            continue;
-        }
-        fs::remove(p, ec);
-        if (ec) throw DataError(p, "A game file could not be deleted");
-    }
+    for (const auto& p : doomed) removeOrSetAside(g, p);
 }
 
 fs::path prefsPath(const Game& g) { return g.folders.writable("prefs.gam"); }
@@ -366,11 +367,7 @@ bool recoverInterruptedSaves(Game& g) {
     }
     // What the game did not make there (a folder, say) is set aside rather
     // than removed, and only a file of its own is ever put back.
-    for (const auto& p : unfinished) {
-        const fs::file_status st = fs::symlink_status(p, ec);
-        if (fs::is_regular_file(st) || fs::is_symlink(st)) removeFile(changes, p);
-        else setAsideLeftover(g, p);
-    }
+    for (const auto& p : unfinished) removeOrSetAside(g, p);
     for (const auto& p : old) {
         const fs::path target = p.parent_path() / p.stem();
         if (!isFileOfItsOwn(p)) {
@@ -653,10 +650,9 @@ void loadSavedGame(Game& g, int slot) {
     std::vector<std::uintmax_t> spareSizes(files.size(), 0);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const fs::path spare = spareName(files[i].second);
+        clearForOwnFile(g, spare);
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(spare, ec))) continue;
-        if (!isFileOfItsOwn(spare)) setAsideLeftover(g, spare);
-        else if (const auto size = fs::file_size(spare, ec); !ec) spareSizes[i] = size;
+        if (const auto size = fs::file_size(spare, ec); !ec) spareSizes[i] = size;
     }
     struct Task {
         std::size_t file;  // in `files`
