@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,12 +118,32 @@ void overwriteFile(const fs::path& path, std::span<const unsigned char> bytes) {
 
 void copyFileDurably(const FileChanges& changes, const fs::path& from, const fs::path& to, OnDisk onDisk) {
     before(changes, to);
-    std::error_code ec;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) || ec) failed(to, ec ? ec.value() : EIO);
-    if (onDisk == OnDisk::Later || !changes.sync) return;
-    Fd fd(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
-    int error = fd.get() < 0 ? errno : putOnDisk(fd.get(), onDisk);
-    if (!fd.close() && !error) error = errno;
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) throw DataError(from, "A game file could not be read");
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.get() < 0) failed(to, errno, "The file could not be written");
+    // The copy is made by the system, and a write cut short reports why (a
+    // full disk as such).
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::sendfile(out.get(), in.get(), nullptr, std::size_t{1} << 30);
+        if (n > 0) continue;
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // No copy by the system between these files: through memory.
+            std::vector<unsigned char> buf(std::size_t{1} << 20);
+            for (ssize_t r; !error && (r = ::read(in.get(), buf.data(), buf.size())) != 0;) {
+                if (r < 0 && errno == EINTR) continue;
+                error = r < 0 ? EIO : writeAll(out.get(), buf.data(), static_cast<std::size_t>(r));
+            }
+        } else {
+            error = errno;
+        }
+        break;
+    }
+    if (!error) error = putOnDisk(out.get(), changes.sync ? onDisk : OnDisk::Later);
+    if (!out.close() && !error) error = errno;
     if (error) failed(to, error);
 }
 
@@ -129,7 +151,7 @@ void renameFile(const FileChanges& changes, const fs::path& from, const fs::path
     before(changes, to);
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) throw DataError(to, "The file could not be put in place");
+    if (ec) failed(to, ec.value(), "The file could not be put in place");
 }
 
 fs::path setAsideDamaged(const FileChanges& changes, const fs::path& path) {

@@ -48,6 +48,8 @@ public:
     }
     static constexpr std::uint64_t kChangeLog = 256;
     int recordLength() const { return recLen_; }
+    // The bytes the file holds in memory, which flush() puts on disk.
+    std::size_t byteSize() const { return data_.size(); }
     // The first free record number: whole records in the file plus one.
     std::int32_t nextRecord() const {
         return static_cast<std::int32_t>(data_.size() / static_cast<std::size_t>(recLen_)) + 1;

@@ -66,6 +66,12 @@ public:
     bool isOpen(int fileNo) const {
         return fileNo >= 0 && fileNo < kMaxFileNumber && files_[static_cast<std::size_t>(fileNo)] != nullptr;
     }
+    // Calls f(file) for every open file, those kept aside too.
+    template <class F> void forEachOpen(F&& f) const {
+        for (const auto& file : files_)
+            if (file) f(*file);
+        for (const auto& k : kept_) f(*k.second);
+    }
     // Whether the file at `path` is open under the number, current or kept aside.
     bool holds(int fileNo, const std::filesystem::path& path) const;
     // The file of that identity (RecordFile::identity) open under the number,

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/statvfs.h>
+
 #include "recordstore/dates.h"
 #include "recordstore/durable.h"
 #include "recordstore/errors.h"
@@ -541,6 +543,46 @@ std::string roomMessage(const Game& g, std::string_view doing, std::uintmax_t ne
     return m + " on the disk that holds the game's folder";
 }
 
+// The room files take on the disk that holds the game's folder: each file
+// whole blocks.
+class DiskRoom {
+public:
+    explicit DiskRoom(const Game& g) {
+        struct statvfs s {};
+        if (::statvfs(g.folders.user.c_str(), &s) == 0 && s.f_frsize > 0) block_ = s.f_frsize;
+    }
+    std::uintmax_t of(std::uintmax_t bytes) const { return (bytes + block_ - 1) / block_ * block_; }
+    // The room a file of `from` bytes takes more once it holds `to`.
+    std::uintmax_t growth(std::uintmax_t from, std::uintmax_t to) const { return of(to) > of(from) ? of(to) - of(from) : 0; }
+
+private:
+    std::uintmax_t block_ = 4096;
+};
+
+// The bytes a file of the game in progress holds once put on disk: what the
+// game holds of it where it is open, else what the disk holds.
+std::uintmax_t sizeOnceOnDisk(const Game& g, const fs::path& path) {
+    std::optional<std::uintmax_t> held;
+    g.store.forEachOpen([&](const RecordFile& f) {
+        if (f.path() == path) held = f.byteSize();
+    });
+    if (held) return *held;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// The room the open files of the game take more once put on disk.
+std::uintmax_t roomToPutGameOnDisk(const Game& g, const DiskRoom& room) {
+    std::uintmax_t needed = 0;
+    g.store.forEachOpen([&](const RecordFile& f) {
+        std::error_code ec;
+        const std::uintmax_t onDisk = fs::file_size(f.path(), ec);
+        needed += room.growth(ec ? 0 : onDisk, f.byteSize());
+    });
+    return needed;
+}
+
 }  // namespace
 
 void removeSpareWorkingFiles(Game& g) {
@@ -556,56 +598,57 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
     recoverInterruptedSaves(g);
     // The slot's files may need the room the spares take.
     removeSpareWorkingFiles(g);
-    putGameOnDisk(g);
 
-    // The working set must be whole before it is worth saving.
-    checkWorldSet(g, "wrk");
     const std::vector<int> years = scheduleYears(g.startYear, g.lastScheduleYear);
-    for (int y : years) checkYearFile(g.folders.world(std::to_string(y), "wrk"));
-
     std::vector<StagedFile> files;
-    files.reserve(worldSetNames().size() + years.size() + 2);
+    files.reserve(worldSetNames().size() + years.size() + 3);
     for (const auto& name : worldSetNames())
         files.push_back({g.folders.world(name, ext), g.folders.world(name, "wrk"), {}});
     for (int y : years) {
         const std::string base = std::to_string(y);
         files.push_back({g.folders.world(base, ext), g.folders.world(base, "wrk"), {}});
     }
-    std::vector<std::pair<fs::path, fs::path>> copies;
-    for (const auto& f : files) copies.emplace_back(f.target, f.source);
-    files.push_back({slotContentsPath(g, ext), {}, slotContents(copies)});
-    fillSaveVariables(g, saveName);
-    files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
-    // The preferences marking the slot used are part of the same change.
-    PreferencesRecord prefs = g.prefs;
-    prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
-    files.push_back({prefsPath(g), {}, encoded(prefs)});
-
-    // A folder (or a pipe) under the name of one of the slot's files could
-    // never be replaced: the slot is refused before anything changes, and the
-    // other slots are left as they were.
-    for (const auto& f : files) {
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(f.target, ec);
-        if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
-            throw DataError(f.target, "The game cannot be saved in this slot: something that is not a file stands under "
-                                      "the name of one of its files. Please choose another slot");
-    }
-    std::error_code ec;
-    fs::create_directories(g.folders.user, ec);
+    const std::size_t copies = files.size();
     try {
+        putGameOnDisk(g);
+        // The working set must be whole before it is worth saving.
+        checkWorldSet(g, "wrk");
+        for (int y : years) checkYearFile(g.folders.world(std::to_string(y), "wrk"));
+
+        std::vector<std::pair<fs::path, fs::path>> copied;
+        for (std::size_t i = 0; i < copies; ++i) copied.emplace_back(files[i].target, files[i].source);
+        files.push_back({slotContentsPath(g, ext), {}, slotContents(copied)});
+        fillSaveVariables(g, saveName);
+        files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
+        // The preferences marking the slot used are part of the same change.
+        PreferencesRecord prefs = g.prefs;
+        prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
+        files.push_back({prefsPath(g), {}, encoded(prefs)});
+
+        // A folder (or a pipe) under the name of one of the slot's files could
+        // never be replaced: the slot is refused before anything changes, and the
+        // other slots are left as they were.
+        for (const auto& f : files) {
+            std::error_code ec;
+            const fs::file_status st = fs::symlink_status(f.target, ec);
+            if (fs::exists(st) && !fs::is_regular_file(st) && !fs::is_symlink(st))
+                throw DataError(f.target, "The game cannot be saved in this slot: something that is not a file stands under "
+                                          "the name of one of its files. Please choose another slot");
+        }
+        std::error_code ec;
+        fs::create_directories(g.folders.user, ec);
         installAsOneChange(g, files);
     } catch (const SaveNotFinished&) {
         g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
         throw;
     } catch (const DiskFull&) {
-        // The new save is written whole beside the old one.
-        std::uintmax_t needed = 0;
-        for (const auto& f : files) {
-            std::error_code ec;
-            const std::uintmax_t size = f.source.empty() ? f.bytes.size() : fs::file_size(f.source, ec);
-            if (!ec) needed += size;
-        }
+        // The game in progress goes on disk, and the new save is written whole
+        // beside the old one: its copies, its list, variables and preferences,
+        // and the journal.
+        const DiskRoom room(g);
+        std::uintmax_t needed = roomToPutGameOnDisk(g, room) + room.of(1);
+        for (const auto& f : files) needed += room.of(f.source.empty() ? f.bytes.size() : sizeOnceOnDisk(g, f.source));
+        if (files.size() == copies) needed += 3 * room.of(1);
         throw DiskFull(g.folders.user, roomMessage(g, "saving this game", needed));
     }
     g.prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
@@ -692,6 +735,9 @@ void loadSavedGame(Game& g, int slot) {
         };
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> stopped{false};
+    // Whether the copy of each file is being written over its spare, each
+    // set by the worker that writes that copy.
+    std::vector<char> overSpare(files.size(), 0);
     auto work = [&](FileBytes& yearMemory) {
         try {
             for (std::size_t k; !stopped && (k = nextTask++) < tasks.size();) {
@@ -717,6 +763,7 @@ void loadSavedGame(Game& g, int slot) {
                 const fs::path staged = stagedName(to);
                 std::error_code ec;
                 const bool spare = isFileOfItsOwn(spareName(to)) && (fs::rename(spareName(to), staged, ec), !ec);
+                overSpare[t.file] = spare;
                 if (spare) writeOverFileDurably(workerChanges, staged, bytes, OnDisk::Later);
                 else writeFileDurably(workerChanges, staged, bytes, OnDisk::Later);
             }
@@ -726,20 +773,55 @@ void loadSavedGame(Game& g, int slot) {
         }
     };
     std::future<void> helper;
+    // A copy that is let go of: one written over a spare is the spare again,
+    // of the size it had, for a retry to write over; any other goes.
+    auto letGoOf = [&](std::size_t i, const fs::path& copy) {
+        try {
+            if (overSpare[i]) {
+                try {
+                    std::error_code ec;
+                    fs::resize_file(copy, spareSizes[i], ec);
+                    renameFile(changes, copy, spareName(files[i].second));
+                    return true;
+                } catch (const DataError&) {
+                }
+            }
+            removeFile(changes, copy);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    };
     // A failure before the copies take the working names: the workers stop
-    // and every copy goes.
+    // and every copy is let go of.
     auto dropCopies = [&] {
         stopped = true;
         try {
             if (helper.valid()) helper.get();
         } catch (...) {
         }
-        for (const auto& f : files) {
-            try {
-                removeFile(changes, stagedName(f.second));
-            } catch (...) {
-            }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            std::error_code ec;
+            const fs::path copy = stagedName(files[i].second);
+            if (fs::exists(fs::symlink_status(copy, ec))) letGoOf(i, copy);
         }
+    };
+    // What a load of the slot needs free, from where things now stand: its
+    // copies, less the spares they are written over, and the room the game in
+    // progress takes more once put on disk.
+    auto roomToLoad = [&] {
+        const DiskRoom room(g);
+        std::uintmax_t needed = roomToPutGameOnDisk(g, room);
+        for (const Task& t : tasks) {
+            const fs::path spare = spareName(files[t.file].second);
+            std::error_code ec;
+            const std::uintmax_t spareSize = isFileOfItsOwn(spare) ? fs::file_size(spare, ec) : 0;
+            needed += room.growth(ec ? 0 : spareSize, t.size);
+        }
+        return needed;
+    };
+    auto refusedForRoom = [&](std::string_view also) {
+        return DiskFull(g.folders.user, roomMessage(g, "loading this saved game", roomToLoad()) + std::string(also));
     };
     try {
         try {
@@ -751,10 +833,7 @@ void loadSavedGame(Game& g, int slot) {
         if (helper.valid()) helper.get();
     } catch (const DiskFull&) {
         dropCopies();
-        // The copies need the room of the slot's files, less that of the spares they go over.
-        std::uintmax_t needed = 0;
-        for (const Task& t : tasks) needed += t.size - std::min(t.size, spareSizes[t.file]);
-        throw DiskFull(g.folders.user, roomMessage(g, "loading this saved game", needed));
+        throw refusedForRoom("");
     } catch (...) {
         dropCopies();
         throw;
@@ -770,7 +849,7 @@ void loadSavedGame(Game& g, int slot) {
         dropCopies();
         const std::string what = "The game in progress could not be put on disk before the saved game was loaded, so "
                                  "nothing was loaded and that game goes on";
-        if (dynamic_cast<const DiskFull*>(&e)) throw DiskFull(e.file(), "The disk is full. " + what);
+        if (dynamic_cast<const DiskFull*>(&e)) throw refusedForRoom(". " + what);
         throw DataError(e.file(), what);
     }
 
@@ -800,15 +879,12 @@ void loadSavedGame(Game& g, int slot) {
         for (std::size_t i = files.size(); i-- > 0;) {
             const fs::path& to = files[i].second;
             try {
-                if (inPlace[i]) removeFile(changes, to);
+                if (inPlace[i] && !letGoOf(i, to)) whole = false;
                 if (setAside[i]) renameFile(changes, aside(to), to);
             } catch (...) {
                 whole = false;
             }
-            try {
-                removeFile(changes, stagedName(to));
-            } catch (...) {
-            }
+            if (!inPlace[i]) letGoOf(i, stagedName(to));
         }
         if (whole && wasOpen) {
             try {
@@ -817,6 +893,7 @@ void loadSavedGame(Game& g, int slot) {
                 whole = false;
             }
         }
+        if (whole && dynamic_cast<const DiskFull*>(&e)) throw refusedForRoom("");
         if (whole) throw;
         // What is left of the working set is neither game: it goes.
         closeAllFiles(g);

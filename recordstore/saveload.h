@@ -95,8 +95,9 @@ public:
 // with the slot marked used, as one change (each step through
 // g.store.fileChanges). The working set stays (or is again) open. A failure
 // before the save happened leaves the slot and the preferences as they were
-// and raises DataError (DiskFull, saying how much room the save needs, when
-// the disk is full); one after raises SaveNotFinished.
+// and raises DataError; a full disk, met while the game in progress is put on
+// disk or while the slot's files are written, raises DiskFull saying how much
+// room the save needs and how much is free. One after raises SaveNotFinished.
 void saveCurrentGame(Game& g, int slot, std::string_view saveName);
 
 // Removes the spare working files a load keeps for the next load to write
@@ -111,10 +112,11 @@ void removeSpareWorkingFiles(Game& g);
 // outside the loaded game's (left by the game that was in progress) are
 // deleted, and so is news still held for that game's news file. A missing or
 // damaged slot raises DataError naming the file before the working set or the
-// game variables change; a full disk raises DiskFull saying how much room the
-// load needs. The copies are written over the spares of the last load where
-// those are files of their own; anything else under a spare's name is set
-// aside with a notice. The game in progress is put on disk before its files
+// game variables change. The copies are written over the spares of the last
+// load where those are files of their own; anything else under a spare's name
+// is set aside with a notice. A full disk at any step raises DiskFull saying
+// how much room a retry needs and how much is free, the spares being kept as
+// they were. The game in progress is put on disk before its files
 // close: a change that cannot be written raises DataError with that game still
 // open. A failure while the copies take the working names puts the game in
 // progress back whole and open, and raises it; should even that fail, the game

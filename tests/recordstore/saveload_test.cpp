@@ -18,65 +18,11 @@
 #include "recordstore/news.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/saveload.h"
+#include "support/gameinprogress.h"
 #include "support/worldset.h"
 
 using namespace vm;
 namespace fs = std::filesystem;
-
-namespace {
-
-// A game in progress over the fixture's world: the working set copied and
-// open, a label for the player, and year files for 2004 and 2005.
-struct GameInProgress {
-    WorldSet w;
-    Game& g = w.game();
-
-    GameInProgress() {
-        loadPreferences(g);
-        copyDataFiles(g, "gam", "wrk");
-        openAllFiles(g, "wrk");
-        g.startYear = 2004;
-        g.lastScheduleYear = 2005;
-        g.gameDate = dateSerial(2005, 3, 14);
-        g.eventRolls = 3;
-        g.player.forename = "Maren";
-        g.player.surname = "Oakes";
-        g.player.labelId = 2;
-        g.player.labelName = "Lantern Yard";
-        g.player.gameNumber = 17;
-
-        LabelRecord label;
-        label.id = 2;
-        label.name = "Lantern Yard";
-        label.cash = Currency::fromUnits(1234567);
-        label.reputation = {40, 20, 15, 10, 5};
-        g.store.write(kLabelFile, 2, label);
-
-        for (int y : {2004, 2005}) {
-            openYearFile(g, y);
-            DaySchedule day;
-            day.count = static_cast<Integer>(y - 2002);
-            for (int k = 0; k < day.count; ++k) day.entryIds[static_cast<std::size_t>(k)] = 1 + k;
-            g.store.write(kYearFile, 1, day);
-            closeYearFile(g);
-        }
-    }
-
-    void setBandName(int n, std::string_view name) {
-        BandRecord band;
-        g.store.read(kBandFile, n, band);
-        band.name = name;
-        g.store.write(kBandFile, n, band);
-    }
-    std::string bandName(int n) {
-        BandRecord band;
-        g.store.read(kBandFile, n, band);
-        return band.name.str();
-    }
-    fs::path user(const std::string& name) const { return w.user() / name; }
-};
-
-}  // namespace
 
 TEST(Preferences, StartFromTheShippedCopyAndAreWrittenToTheUserFolder) {
     WorldSet w;
@@ -868,20 +814,6 @@ TEST(SaveLoad, AFolderUnderASlotFilesNameRefusesOnlyThatSlot) {
     saveCurrentGame(g, 2, "Again");
 }
 
-namespace {
-
-// The names in the user's folder that a save or a load leaves half-made.
-std::vector<std::string> halfMade(const fs::path& user) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(user)) {
-        const std::string n = e.path().filename().string();
-        if (n.ends_with(".new") || n.ends_with(".old") || n == "save.journal") out.push_back(n);
-    }
-    return out;
-}
-
-}  // namespace
-
 // A folder holding a file under a name the game makes its files under while
 // it saves or loads (a copy being made, a file set aside, the journal of a
 // save, a year file of another game) can be neither removed nor written
@@ -909,7 +841,7 @@ TEST(SaveLoad, AFolderUnderANameTheGameWorksUnderIsSetAsideAndTheGameGoesOn) {
         EXPECT_NE(g.notices[0].find(std::string(name) + ".damaged"), std::string::npos) << g.notices[0];
         EXPECT_EQ(t.bandName(1), "Saved again") << name;
         EXPECT_EQ(getSaveSlotName(g, 3).substr(0, 5), "Again") << name;
-        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << name;
+        EXPECT_EQ(t.halfMade(), std::vector<std::string>{}) << name;
     }
 }
 
@@ -935,7 +867,7 @@ TEST(SaveLoad, ALoadWhoseGameInProgressCannotBeWrittenLeavesThatGameOpen) {
     for (int no : workingSetFiles()) EXPECT_TRUE(g.store.isOpen(no)) << no;
     EXPECT_EQ(t.bandName(1), "Game in progress");
     EXPECT_EQ(g.gameDate, dateSerial(2005, 6, 1));
-    EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{});
+    EXPECT_EQ(t.halfMade(), std::vector<std::string>{});
 
     fs::remove_all(t.user("band.wrk"));
     saveCurrentGame(g, 7, "Kept");
@@ -1047,8 +979,24 @@ TEST(SaveLoad, ALoadOrASaveRefusedOnAFullDiskSaysHowMuchRoomItNeeds) {
         g.store.fileChanges.before = {};
         EXPECT_EQ(getSaveSlotName(g, 6).substr(0, 5), "Saved") << failAt;
         EXPECT_EQ(t.bandName(1), "Game in progress") << failAt;
-        EXPECT_EQ(halfMade(t.w.user()), std::vector<std::string>{}) << failAt;
+        EXPECT_EQ(t.halfMade(), std::vector<std::string>{}) << failAt;
     }
+    // A name that cannot change for want of room, while the copies take the
+    // working names, is told the same way, and the game goes on.
+    g.store.fileChanges.before = [&](const fs::path& target) {
+        if (target.extension() == ".old") throw DiskFull(target, "The file could not be put in place");
+    };
+    try {
+        loadSavedGame(g, 6);
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.find("The disk is full: loading this saved game needs "), 0u) << m;
+        EXPECT_EQ(m.find(".old"), std::string::npos) << m;
+    }
+    g.store.fileChanges.before = {};
+    EXPECT_EQ(t.bandName(1), "Game in progress");
+    EXPECT_EQ(t.halfMade(), std::vector<std::string>{});
     // A write the disk has no room for is told as such.
     const std::vector<unsigned char> bytes(10, 1);
     EXPECT_THROW(writeFileDurably(g.store.fileChanges, "/dev/full", bytes), DiskFull);
