@@ -15,10 +15,16 @@ bool beforeRetirement(const Game& g, Date d) {
     return !isDateSet(r) || d < dateOnly(r);
 }
 
-// A day the chooser may offer: not past and before the band retires. Days
-// already gone are never underlined, even when browsing back to an earlier
-// month, since no booking can be made on them.
-bool open(const Game& g, Date d) { return !(d < dateOnly(g.gameDate)) && beforeRetirement(g, d); }
+// The last day a game's records can name: no booking goes past it.
+Date lastPlannableDay() { return Date(kFirstSerialAfterGameSpan - 1.0); }
+
+// Before the band retires and within the days a save holds.
+bool notTooLate(const Game& g, Date d) { return beforeRetirement(g, d) && withinGameSpan(d); }
+
+// A day the chooser may offer: not past and not too late. Days already gone
+// are never underlined, even when browsing back to an earlier month, since no
+// booking can be made on them.
+bool open(const Game& g, Date d) { return !(d < dateOnly(g.gameDate)) && notTooLate(g, d); }
 
 bool sameMonth(Date a, Date b) { return yearOf(a) == yearOf(b) && monthOf(a) == monthOf(b); }
 
@@ -63,6 +69,9 @@ void setUpDateChooser(Game& g, DateChooser& c) {
 
 void moveShownMonth(Game& g, DateChooser& c, int months) {
     c.shownMonth = dateSerial(yearOf(c.shownMonth), monthOf(c.shownMonth) + months, 1);
+    // The calendar goes no further than the month of the last day a booking can take.
+    const Date last = lastPlannableDay();
+    if (!(c.shownMonth < last)) c.shownMonth = dateSerial(yearOf(last), monthOf(last), 1);
     updateSchedule(g, c);
 }
 
@@ -102,7 +111,7 @@ void underlineDates(Game& g, DateChooser& c) {
     // The outlet's publication days, from the 1st until the band retires.
     for (int day = 1; day <= days; ++day) {
         const Date d = dateSerial(y, m, day);
-        if (!beforeRetirement(g, d)) break;
+        if (!notTooLate(g, d)) break;
         if (d < dateOnly(g.gameDate)) continue;
         if (isPublicationDay(g.buf.media, d)) underline(c, d);
     }
@@ -141,6 +150,11 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
     }
     if (d < dateOnly(g.gameDate)) {
         out.notice = "That day has already passed. Please choose a day from today on.";
+        return out;
+    }
+    if (!withinGameSpan(d)) {
+        out.notice = "Nothing can be booked after " + formatDate(lastPlannableDay(), "d mmmm yyyy") +
+                     ". Please choose an earlier day.";
         return out;
     }
     readBack(g, c);

@@ -39,7 +39,9 @@ std::string dateChooserHint(const DateChooser& c);
 // Sets the chooser up from the tour, venue, gig and media buffers and the band
 // buffer (the activation step): the first month, its calendar and underlines.
 void setUpDateChooser(Game& g, DateChooser& c);
-// Moves the shown month by whole months (12 for a year) and redraws it.
+// Moves the shown month by whole months (12 for a year) and redraws it; it
+// goes no further than the month of the last day a save can hold a booking
+// on (withinGameSpan), and no day past that is offered or accepted.
 void moveShownMonth(Game& g, DateChooser& c, int months);
 // Redraws the calendar of the shown month and underlines the suitable days.
 void updateSchedule(Game& g, DateChooser& c);

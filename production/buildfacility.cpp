@@ -54,7 +54,7 @@ std::string_view buildFacilityTitle(Byte type) { return byType(kTitles, type); }
 
 std::vector<std::string> facilityQualityChoices() {
     std::vector<std::string> out;
-    for (int q = 0; q <= 100; q += 10) out.push_back(std::to_string(q) + "%");
+    for (int q = 0; q <= kHighestFacilityQuality; q += 10) out.push_back(std::to_string(q) + "%");
     return out;
 }
 
@@ -64,12 +64,12 @@ Byte facilityQualityOf(std::string_view text, Byte current) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return current;
-    return static_cast<Byte>(std::clamp(value, 0, 100));
+    return static_cast<Byte>(std::clamp<int>(value, 0, kHighestFacilityQuality));
 }
 
 Byte stepFacilityQuality(Byte quality, bool up) {
     Integer q = static_cast<Integer>(quality + (up ? 1 : -1));
-    return static_cast<Byte>(clampInteger(q, 0, 100));
+    return static_cast<Byte>(clampInteger(q, 0, kHighestFacilityQuality));
 }
 
 FacilityCosts facilityCosts(const Game& g, Byte quality, Byte type) {
@@ -106,6 +106,7 @@ ItemList facilityCities(Game& g, std::int32_t countryId) {
 
 std::string facilityOrderRefusal(Game& g, const FacilityOrder& order) {
     if (order.type > kDistributionFirm) return "That is not a kind of facility a label can build.";
+    if (order.quality > kHighestFacilityQuality) return "Please choose a quality from 0% to 100%.";
     if (order.type != kStudio && order.quality < kLowestWorkingQuality) return lowQualityRefusal(order.type);
     if (order.cityId < 1 || order.cityId >= nextRecord(g, kCityFile))
         return "The chosen country has no city to build in: choose another country.";

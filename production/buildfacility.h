@@ -27,6 +27,9 @@ std::string_view facilityPurpose(Byte type);
 // "Build New Studio", "Build New Manufacturing Plant", "Build New Distribution Firm".
 std::string_view buildFacilityTitle(Byte type);
 
+// A facility's quality is a percentage: 0 to this.
+inline constexpr Byte kHighestFacilityQuality = 100;
+
 // The quality list: "0%", "10%", ... "100%".
 std::vector<std::string> facilityQualityChoices();
 // The quality a list text stands for (its number without the last character),
@@ -68,8 +71,10 @@ struct FacilityOrder {
     std::int32_t cityId = 0;
     Integer ownerLabelId = 0;
 };
-// Why the order cannot be built, one line; empty when it can. An empty name
-// may be built, and so may anything the label cannot afford.
+// Why the order cannot be built, one line; empty when it can: a kind a
+// label builds, a quality of 0 to 100 (2 or more for a plant or firm), a
+// city, an owner and a name the records can hold. Anything the label cannot
+// afford may be built.
 std::string facilityOrderRefusal(Game& g, const FacilityOrder& order);
 
 struct BuildOutcome {

@@ -285,6 +285,37 @@ TEST_F(DateChooserTest, OutletEditionDays) {
     EXPECT_FALSE(chooseDay(g(), c, 6).accepted);
 }
 
+// Browsing years ahead stops at the month of the last day a save holds; no
+// day past it is offered or taken, whatever the booking.
+TEST_F(DateChooserTest, NoBookingPastTheLastDayASaveHolds) {
+    MediaRecord daily;
+    daily.id = 1;
+    daily.frequency = 0;  // every day
+    g().store.write(kMediaFile, 1, daily);
+    firstGigTour();
+    for (Byte criteria : {kChooseGigDate, kChoosePromotionDate}) {
+        SCOPED_TRACE(int(criteria));
+        g().buf.media = daily;
+        c = DateChooser{};
+        c.criteria = criteria;
+        setUpDateChooser(g(), c);
+        for (int click = 0; click < 400; ++click) moveShownMonth(g(), c, 12);
+        EXPECT_EQ(c.shownMonth, dateSerial(2299, 12, 1));
+        EXPECT_TRUE(c.underlined[30]);
+        DayChoice d = chooseDay(g(), c, 30);
+        ASSERT_TRUE(d.accepted) << d.notice;
+        EXPECT_TRUE(withinGameSpan(d.confirm.datDate));
+
+        // A chooser left on a later month takes nothing there.
+        c.shownMonth = dateSerial(2300, 1, 1);
+        updateSchedule(g(), c);
+        EXPECT_EQ(underlinedDays(), std::vector<int>{});
+        d = chooseDay(g(), c, 0);
+        EXPECT_FALSE(d.accepted);
+        EXPECT_NE(d.notice.find("31 December 2299"), std::string::npos) << d.notice;
+    }
+}
+
 TEST_F(DateChooserTest, CancelGoesBackToTheDetailsScreen) {
     firstGigTour();
     c.criteria = kChooseGigDate;

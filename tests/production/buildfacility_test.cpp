@@ -175,6 +175,9 @@ TEST_F(BuildFacilityTest, ConfirmRefusesWhatCouldNeverWorkAndWritesNothing) {
         {"an empty name", order(kDistributionFirm, 2, "   "), true},
         {"no name at all", order(kStudio, 50, ""), true},
         {"a studio of quality 0", order(kStudio, 0), false},
+        {"a studio past 100%", order(kStudio, 101), true},
+        {"a firm at 255%", order(kDistributionFirm, 255), true},
+        {"a plant of quality 100", order(kManufacturingPlant, 100), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,17 @@
 // What the release-date, pressing-order and distributor screens decide.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/dispatch.h"
 #include "engine/schedule.h"
 #include "production/business.h"
 #include "production/distributorform.h"
 #include "production/pressorder.h"
 #include "production/releasedateform.h"
+#include "recordstore/fieldranges.h"
 #include "recordstore/numbers.h"
+#include "recordstore/saveload.h"
 #include "support/discworld.h"
 #include "support/fulldays.h"
 
@@ -244,6 +248,39 @@ TEST_F(DiscOrdersTest, PressingProposalsStepsAndConfirm) {
     EXPECT_EQ(confirmPressing(g(), o), 2525000);
     EXPECT_EQ(disc(discId).pressQuantity, (std::array<Long, 5>{25000, 0, 2500000, 4000, 0}))
         << "a territory at 0 keeps its stored quantity";
+}
+
+// "+" stops at the most copies a disc keeps to press in a territory, and an
+// order at that top is saved and loaded again. Several territories at the
+// top leave the others only what keeps the order's total within a Long.
+TEST_F(DiscOrdersTest, PressingAtTheTopOfTheStepsSavesAndLoads) {
+    g().buf.disc = disc(discId);
+    g().buf.band = band(bandId);
+    g().buf.label = label(player);
+    PressOrder o = proposePressing(g(), {1, 0, 0, 0, 0});
+    chooseQuantity(o, 0, kQuantityLadder.back());
+    // Click "+" until the quantity stops growing.
+    for (int click = 0; click < 5000; ++click) {
+        const Long before = o.quantities[0];
+        stepQuantity(o, 0, true);
+        if (o.quantities[0] == before) break;
+    }
+    EXPECT_EQ(o.quantities[0], kMostCopies);
+    EXPECT_EQ(confirmPressing(g(), o), kMostCopies);
+    saveCurrentGame(g(), 1, "Pressing");
+    ASSERT_NO_THROW(loadSavedGame(g(), 1));
+    EXPECT_EQ(disc(discId).pressQuantity[0], kMostCopies);
+
+    constexpr Long kLongMax = std::numeric_limits<Long>::max();
+    o.quantities = {kMostCopies, 0, 0, 0, 0};
+    chooseQuantity(o, 1, "9,999,999,999");  // more digits than a Long holds
+    EXPECT_EQ(o.quantities[1], kMostCopies);
+    o.quantities[2] = 20000000;
+    for (int click = 0; click < 5000; ++click) stepQuantity(o, 2, true);
+    EXPECT_EQ(o.quantities[2], kLongMax - 2 * kMostCopies);
+    chooseQuantity(o, 3, kQuantityLadder.back());
+    EXPECT_EQ(o.quantities[3], 0) << "nothing is left of the total";
+    EXPECT_EQ(confirmPressing(g(), o), kLongMax);
 }
 
 TEST_F(DiscOrdersTest, DistributorRowsKeepAChosenFirmAndConfirmCharges) {
