@@ -121,12 +121,9 @@ std::string bookingSummary(Game& g) {
 }
 
 std::string sponsorText(Game& g, Long pricePerGig) {
-    const double price = static_cast<double>(pricePerGig);
-    const std::string perGig = formatMoney(g, price, MoneyRounding::Step);
-    const std::string total = formatMoney(g, price * g.buf.tour.gigCount, MoneyRounding::Step);
+    const SponsorOffer offer = sponsorOffer(g, pricePerGig, g.buf.tour.gigCount);
     return "You have chosen " + shownText(g.buf.product.name) + " to sponsor " + possessive(shownText(g.buf.band.name)) +
-           " tour, they are willing to pay " + total + " (" + perGig +
-           " per gig) for this, finalise?";
+           " tour, they are willing to pay " + offer.total + " (" + offer.perGig + " per gig) for this, finalise?";
 }
 
 namespace {

@@ -35,8 +35,8 @@ ConfirmView confirmView(Game& g, ConfirmParams& p);
 // "You have booked <band> to play N gig(s) between <first> and <last>".
 std::string bookingSummary(Game& g);
 // The sponsor question for a payment of `pricePerGig` (base currency) on every
-// gig of the tour buffer's tour; the amount per gig and the total are each
-// converted to the display currency and rounded to a step on their own.
+// gig of the tour buffer's tour: the total is the amount per gig, as shown,
+// times the tour's gigs (sponsorOffer).
 std::string sponsorText(Game& g, Long pricePerGig);
 
 struct ConfirmResult {

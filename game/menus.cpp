@@ -9,6 +9,8 @@
 #include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "recordstore/text.h"
+#include "recordstore/wording.h"
 #include "talent/bandcontract.h"
 #include "talent/shortlist.h"
 #include "talent/staff.h"
@@ -108,24 +110,27 @@ MenuId contextMenuFor(Game& g, std::string_view currentTitle) {
     return MenuId::None;
 }
 
-SignedBandMenu signedBandMenu(const BandRecord& band) {
+SignedBandMenu signedBandMenu(Game& g) {
     SignedBandMenu m;
+    const BandRecord& band = g.buf.band;
+    // Worded for the act: "Copper Tide are ...", "Mara Quill is ...".
+    const std::string name = shownText(band.name);
     if (band.albumProgress == 0) {
         m.albumItemEnabled = false;
-        m.albumItemNote = "The band have written no songs yet.";
+        m.albumItemNote = name + " " + actWord(g, kActHasHave, false) + " written no songs yet.";
     }
     switch (band.albumState) {
     case 1:
         m.workOnAlbumEnabled = false;
-        m.workOnAlbumNote = "The band are already writing for an album.";
+        m.workOnAlbumNote = name + " " + actWord(g, kActIsAre, false) + " already writing for an album.";
         break;
     case 2:
         m.workOnAlbumEnabled = false;
-        m.workOnAlbumNote = "The band are recording an album.";
+        m.workOnAlbumNote = name + " " + actWord(g, kActIsAre, false) + " recording an album.";
         break;
     case 3:
         m.workOnAlbumEnabled = false;
-        m.workOnAlbumNote = "The band's album is recorded: release it first.";
+        m.workOnAlbumNote = possessive(name) + " album is recorded: release it first.";
         m.albumCaption = "Release Album";
         break;
     default: break;

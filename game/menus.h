@@ -69,7 +69,9 @@ struct SignedBandMenu {
     // The note shown over a greyed item; empty for a live one.
     std::string itemNote(int index) const;
 };
-SignedBandMenu signedBandMenu(const BandRecord& band);
+// For the band in the band buffer; the notes name the act and are worded for
+// a band or a solo artist.
+SignedBandMenu signedBandMenu(Game& g);
 
 struct UnsignedBandMenu {
     bool approachEnabled = false;

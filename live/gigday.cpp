@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/dispatch.h"
@@ -14,6 +15,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/lists.h"
+#include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "talent/bandmoney.h"
 #include "talent/members.h"
@@ -309,6 +311,13 @@ Long productPrice(Game& g) {
     const double level = g.buf.product.level;
     const Long cubed = toLong(level * level * level * (level / 5.0));
     return toLong(static_cast<double>(cubed) / 100.0) + 450;
+}
+
+SponsorOffer sponsorOffer(const Game& g, Long pricePerGig, int gigs) {
+    // Each gig pays the same; what one gig pays is made whole in the display
+    // currency first, so the total is that figure times the gigs.
+    const double perGig = std::round(toDisplay(g, static_cast<double>(pricePerGig)));
+    return {formatShownMoney(g, perGig), formatShownMoney(g, perGig * std::max(gigs, 0))};
 }
 
 }  // namespace vm

@@ -3,6 +3,8 @@
 // they pay for, and the sponsor products that may back a tour.
 #pragma once
 
+#include <string>
+
 #include "recordstore/codec.h"
 
 namespace vm {
@@ -63,5 +65,14 @@ Byte fameTier(Byte fame, Byte previous);
 bool productAllowedOnTour(Game& g, Byte level);
 // What the product buffer's product pays for each gig.
 Long productPrice(Game& g);
+
+// A sponsor's payment of `pricePerGig` (pounds) on each of `gigs` gigs, as the
+// player reads it: the payment of one gig in the display currency to the
+// unit, and the total as that figure on every gig, so that the two agree.
+struct SponsorOffer {
+    std::string perGig;
+    std::string total;
+};
+SponsorOffer sponsorOffer(const Game& g, Long pricePerGig, int gigs);
 
 }  // namespace vm

@@ -163,8 +163,9 @@ SponsorGrid fillSponsorGrid(Game& g) {
     const std::int32_t products = nextRecord(g, kProductFile);
     for (std::int32_t n = 1; n < products; ++n) {
         if (!g.store.tryRead(kProductFile, n, g.buf.product) || !productAllowedOnTour(g, level)) continue;
-        const Long offer = static_cast<Long>(g.buf.tour.gigCount) * productPrice(g);
-        s.grid.rows.push_back({shownText(g.buf.product.name), formatMoney(g, static_cast<double>(offer), MoneyRounding::Step),
+        const Long price = productPrice(g);
+        const Long offer = static_cast<Long>(g.buf.tour.gigCount) * price;
+        s.grid.rows.push_back({shownText(g.buf.product.name), sponsorOffer(g, price, g.buf.tour.gigCount).total,
                                std::to_string(offer), std::to_string(n)});
         ++s.listed;
     }

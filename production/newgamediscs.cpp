@@ -143,7 +143,7 @@ void sendAlbumProgressBriefing(Game& g) {
     const Integer bands = g.buf.label.bandCount;
     if (bands < 1) return;
     std::string body =
-        "In one of your introductory meetings today you were briefed on how the bands on signed to your new label "
+        "In one of your introductory meetings today you were briefed on how the bands signed to your new label "
         "are progressing on forthcoming albums, the report can be seen below :-\r\n";
     Integer found = 0;
     const std::int32_t last = nextRecord(g, BandRecord::kFile);

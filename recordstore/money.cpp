@@ -27,6 +27,11 @@ std::string formatMoney(const Game& g, double pounds, MoneyRounding rounding) {
         Long whole = toLong(shown);
         shown = static_cast<double>(roundToStep(whole));
     }
+    return formatShownMoney(g, shown);
+}
+
+std::string formatShownMoney(const Game& g, double shown) {
+    if (!std::isfinite(shown)) shown = 0.0;
     // Whole units, halves away from zero; an amount that rounds to nothing
     // carries no sign.
     const double whole = std::round(std::fabs(shown));

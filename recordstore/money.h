@@ -40,5 +40,8 @@ enum class MoneyRounding { Unit, Step };
 // An amount in pounds as the player sees it: "-£735,551", "£0", "€147,000".
 std::string formatMoney(const Game& g, double pounds, MoneyRounding rounding = MoneyRounding::Unit);
 std::string formatMoney(const Game& g, Currency pounds, MoneyRounding rounding = MoneyRounding::Unit);
+// An amount already in the display currency, made whole and written as
+// formatMoney writes it.
+std::string formatShownMoney(const Game& g, double shown);
 
 }  // namespace vm

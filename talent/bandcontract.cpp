@@ -72,7 +72,7 @@ BandContractForm bandContractForm(Game& g) {
     f.demands = name + " " + actWord(g, kActIsAre, false) + " demanding " + contractAmountText(g, d1) +
                 " as an initial advance with a further " + std::to_string(band.furtherOptions) +
                 " options all carrying advances of " + contractAmountText(g, d2) +
-                " being negotiable in no more than " + std::to_string(band.optionMonths) + " months time. " +
+                " being negotiable in no more than " + std::to_string(band.optionMonths) + " months' time. " +
                 actWord(g, kActHeSheThey, true) + " also expect" + actWord(g, kActVerbEnding, false) +
                 " a royalty rate of " + std::to_string(band.royalty) + " percent.";
 

@@ -197,7 +197,7 @@ void bandPlansRetirement(Game& g, Integer bandLoaded) {
     const std::string they = actWord(g, kActHeSheThey, false);
     notice(g, g.gameDate, name + " announce" + actWord(g, kActVerbEnding, false) + " planned retirement.",
            name + " " + actWord(g, kActHasHave, false) + " announced " + they + " " + actWord(g, kActIsAre, false) +
-               " planning to retire from the industry in 12 months time. Although " + they + " confirmed " + they +
+               " planning to retire from the industry in 12 months' time. Although " + they + " confirmed " + they +
                " will continue to honour their commitments up until then all activities after " +
                actWord(g, kActHisHerTheir, false) + " retirement date will be cancelled.");
     b.retirementDate = stops;
@@ -313,7 +313,7 @@ void memberPlansRetirement(Game& g) {
         const std::string who = fullName(a);
         const std::string he = personPronoun(0, a.isMale);
         notice(g, g.gameDate, who + " announces forthcoming retirement.",
-               who + " has announced " + he + " is planning to retire from the industry in 12 months time. Although " +
+               who + " has announced " + he + " is planning to retire from the industry in 12 months' time. Although " +
                    he + " will continue to be a member of " + band.name.str() +
                    " up until then the band have confirmed they will spend this time looking for a suitable "
                    "replacement.");

@@ -3,7 +3,12 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <memory>
+
+#include "game/noticebox.h"
 #include "ui/loading.h"
+#include "ui/noticedialog.h"
 #include "ui/sidebar.h"
 #include "ui/statusbar.h"
 #include "recordstore/errors.h"
@@ -235,20 +240,30 @@ void Shell::quitToStart() {
 }
 
 void Shell::playTimeTick() {
+    std::vector<std::string> failed;
     try {
         playTimeMinute(game_, playTime_);
         playTimeFailing_ = false;
     } catch (const std::exception& e) {
-        if (!playTimeFailing_) reportError(QString::fromStdString(e.what()));
+        if (!playTimeFailing_) failed.push_back(e.what());
         playTimeFailing_ = true;
     }
-    showNotices();
+    showNotices(failed);
 }
 
-void Shell::showNotices() {
-    auto notices = std::move(game_.notices);
+void Shell::showNotices(const std::vector<std::string>& messages) {
+    std::vector<std::string> told = messages;
+    told.insert(told.end(), game_.notices.begin(), game_.notices.end());
     game_.notices.clear();
-    for (const auto& n : notices) reportError(QString::fromStdString(n));
+    const NoticeBox box = noticeBox(told);
+    if (box.empty()) return;
+    const bool lists = std::any_of(box.parts.begin(), box.parts.end(), [](const NoticeBox::Part& p) { return !p.list.empty(); });
+    if (errorSink || !lists) {
+        reportError(QString::fromStdString(box.plainText()));
+        return;
+    }
+    std::unique_ptr<QDialog> d(noticeDialog(area_->window(), box));
+    d->exec();
 }
 
 void Shell::guard(const std::function<void()>& action) {

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/screenid.h"
 #include "game/startup.h"
@@ -116,9 +118,12 @@ public:
     // again from the records as they stand, so no screen is left half built
     // and the side bar is as that screen wants it.
     void guard(const std::function<void()>& action);
-    // Shows, once each, what the game found for the player where no screen was
-    // at hand (Game::notices), and clears them.
-    void showNotices();
+    // Tells the player, in one box, what an action has to say: its own
+    // `messages` (why it failed) and what the game found for the player on
+    // the way (Game::notices), which it clears; notices saying the same of
+    // many files are told once with the files listed (noticeBox). Nothing to
+    // tell shows no box.
+    void showNotices(const std::vector<std::string>& messages = {});
     // Error messages go to this function instead of a box (tests).
     std::function<void(const QString&)> errorSink;
 

@@ -223,7 +223,7 @@ void SideBar::loadBandOptions() {
     }
     closeOtherWindows();
     if (id == MenuId::BandSigned) {
-        SignedBandMenu s = signedBandMenu(g.buf.band);
+        SignedBandMenu s = signedBandMenu(g);
         // Every item keeps its place; those the band cannot use now are greyed.
         for (int i = 0; i < m->count(); ++i) {
             m->item(i)->setEnabled(s.itemEnabled(i));

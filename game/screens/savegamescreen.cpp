@@ -134,18 +134,23 @@ void SaveGameScreen::activate() {
 }
 
 void SaveGameScreen::Reset() {
+    // What opening the saved games found in the game's folder and set aside.
+    shell().showNotices(fill());
+}
+
+std::vector<std::string> SaveGameScreen::fill() {
+    std::vector<std::string> failed;
     filling_ = true;
     lstSaves_->clear();
     try {
         for (const auto& line : saveSlotLines(game())) lstSaves_->addItem(qs(line));
     } catch (const DataError& e) {
-        shell().reportError(qs(e.what()));
+        failed.push_back(e.what());
     }
     lstSaves_->setCurrentRow(-1);
     filling_ = false;
     showView(resetSaveScreen());
-    // What opening the saved games found in the game's folder and set aside.
-    shell().showNotices();
+    return failed;
 }
 
 void SaveGameScreen::setVisible18(bool visible) {
@@ -180,15 +185,19 @@ void SaveGameScreen::showView(const SaveScreenView& v) {
 void SaveGameScreen::slotChosen(int row) {
     if (filling_ || row < 0) return;
     showView(chooseSaveSlot(game(), saveMode(), row));
-    shell().showNotices();
+    if (!holdNotices_) shell().showNotices();
 }
 
 void SaveGameScreen::saveInto(int slot) {
     const SlotActionResult r = saveGameIntoSlot(game(), slot, txtSaveName_->text().trimmed().toStdString());
-    Reset();
+    // Whatever the save, the list again and the slot chosen have to tell, in one box.
+    std::vector<std::string> told;
+    if (!r.message.empty()) told.push_back(r.message);
+    holdNotices_ = true;
+    for (std::string& m : fill()) told.push_back(std::move(m));
     lstSaves_->setCurrentRow(slot);
-    if (!r.message.empty()) shell().reportError(qs(r.message));
-    shell().showNotices();
+    holdNotices_ = false;
+    shell().showNotices(told);
 }
 
 void SaveGameScreen::saveClicked() {
@@ -206,8 +215,7 @@ void SaveGameScreen::overwriteClicked() {
     }
     const SlotActionResult r = loadGameFromSlot(game(), slot);
     if (!r.ok) {
-        shell().reportError(qs(r.message));
-        shell().showNotices();
+        shell().showNotices({r.message});
         return;
     }
     hide();

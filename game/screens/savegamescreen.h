@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/saveloadscreen.h"
 #include "ui/screen.h"
@@ -50,6 +52,8 @@ protected:
 
 private:
     void showView(const SaveScreenView& v);
+    // Reset without telling: what listing the slots could not do, in words.
+    std::vector<std::string> fill();
     void saveInto(int slot);
 
     QLabel* lblTitle_;
@@ -64,6 +68,7 @@ private:
     PictureButton* cmdDelete_;
     PictureButton* btnOk_;
     bool filling_ = false;
+    bool holdNotices_ = false;  // a save tells the slot's notices with its own
 };
 
 }  // namespace vm::ui

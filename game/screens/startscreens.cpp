@@ -153,9 +153,9 @@ void StartScreen::paintEvent(QPaintEvent* e) {
 
 void StartScreen::loadStep() {
     Game& g = game();
-    // Whatever fails at the start is told in words; the game starts all the same.
-    for (const std::string& message : startUpSteps(g)) shell().reportError(QString::fromStdString(message));
-    shell().showNotices();
+    // Whatever fails at the start is told in words, in one box with what the
+    // start found; the game starts all the same.
+    shell().showNotices(startUpSteps(g));
 }
 
 void StartScreen::startNewGame() {

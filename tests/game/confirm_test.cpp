@@ -78,14 +78,36 @@ TEST_F(ConfirmTest, TitlesAndQuestions) {
     EXPECT_EQ(confirmAccept(g(), p).next.screen, ScreenId::frmVenueBrowse);
 }
 
-TEST_F(ConfirmTest, ASponsorsPaymentPerGigAndInTotalAreRoundedApart) {
-    makeTour(10);
+// The sponsor's offer states what it pays: every gig the same amount, and in
+// total that amount on each of the tour's gigs, in pounds and in another
+// currency alike. A level-32 product pays 2,547 a gig.
+TEST_F(ConfirmTest, ASponsorsTotalIsItsPaymentPerGigOnEveryGig) {
     g().buf.product.name = "Brightwater Cola";
-    g().prefs.currencySymbol = "\xA3";  // the pound, as stored
-    g().prefs.exchangeRate = 1.0f;
-    EXPECT_EQ(sponsorText(g(), 1234),
-              "You have chosen Brightwater Cola to sponsor Copper Tide's tour, they are willing to pay \xC2\xA3" "12,500 "
-              "(\xC2\xA3" "1,250 per gig) for this, finalise?");
+    g().buf.product.level = 32;
+    ConfirmParams p;
+    p.criteria = kConfirmSponsor;
+    struct Case {
+        int gigs;
+        const char* pounds;   // total, per gig at rate 1
+        const char* dollars;  // the same at rate 1.77
+    };
+    for (Case c : {Case{1, "\xC2\xA3" "2,547 (\xC2\xA3" "2,547", "$4,508 ($4,508"},
+                   Case{2, "\xC2\xA3" "5,094 (\xC2\xA3" "2,547", "$9,016 ($4,508"},
+                   Case{10, "\xC2\xA3" "25,470 (\xC2\xA3" "2,547", "$45,080 ($4,508"},
+                   Case{39, "\xC2\xA3" "99,333 (\xC2\xA3" "2,547", "$175,812 ($4,508"},
+                   Case{40, "\xC2\xA3" "101,880 (\xC2\xA3" "2,547", "$180,320 ($4,508"}}) {
+        makeTour(c.gigs);
+        g().prefs.currencySymbol = "\xA3";  // the pound, as stored
+        g().prefs.exchangeRate = 1.0f;
+        EXPECT_EQ(confirmView(g(), p).text, std::string("You have chosen Brightwater Cola to sponsor Copper Tide's tour, "
+                                                        "they are willing to pay ") +
+                                                c.pounds + " per gig) for this, finalise?")
+            << c.gigs;
+        g().prefs.currencySymbol = "$";
+        g().prefs.exchangeRate = 1.77f;
+        EXPECT_NE(sponsorText(g(), 2547).find(std::string("pay ") + c.dollars + " per gig)"), std::string::npos)
+            << c.gigs << ": " << sponsorText(g(), 2547);
+    }
 }
 
 TEST_F(ConfirmTest, ATourWithoutGigsIsDescribedWithoutReadingAGig) {

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST(SignedBandMenuTest, AlbumItemsFollowTheAlbumState) {
+TEST_F(MenusTest, AlbumItemsFollowTheAlbumState) {
     struct Case {
         Byte state;
         Long progress;
@@ -37,10 +37,9 @@ TEST(SignedBandMenuTest, AlbumItemsFollowTheAlbumState) {
     for (Case c : {Case{0, 5, true, true, "Album Progress"}, Case{1, 5, false, true, "Album Progress"},
                    Case{2, 9, false, true, "Album Progress"}, Case{3, 9, false, true, "Release Album"},
                    Case{0, 0, true, false, "Album Progress"}}) {
-        BandRecord b;
-        b.albumState = c.state;
-        b.albumProgress = c.progress;
-        SignedBandMenu m = signedBandMenu(b);
+        g().buf.band.albumState = c.state;
+        g().buf.band.albumProgress = c.progress;
+        SignedBandMenu m = signedBandMenu(g());
         EXPECT_EQ(m.workOnAlbumEnabled, c.work) << int(c.state);
         EXPECT_EQ(m.albumItemEnabled, c.album) << int(c.state);
         EXPECT_EQ(m.albumCaption, c.caption) << int(c.state);
@@ -52,6 +51,36 @@ TEST(SignedBandMenuTest, AlbumItemsFollowTheAlbumState) {
             EXPECT_EQ(m.itemEnabled(i), live[i]) << int(c.state) << " item " << i;
             EXPECT_EQ(m.itemNote(i).empty(), live[i]) << int(c.state) << " item " << i << ": a greyed item says why";
         }
+    }
+}
+
+// The notes over the greyed album items name the act and are worded for it:
+// a band "are" and "have", a solo artist "is" and "has".
+TEST_F(MenusTest, TheGreyedAlbumItemsSpeakOfABandOrASoloArtist) {
+    struct Case {
+        const char* name;
+        Byte members;
+        Byte state;
+        Long progress;
+        int item;
+        const char* note;
+    };
+    for (Case c : {Case{"Copper Tide", 4, 1, 0, 1, "Copper Tide are already writing for an album."},
+                   Case{"Copper Tide", 4, 2, 3, 1, "Copper Tide are recording an album."},
+                   Case{"Copper Tide", 4, 3, 3, 1, "Copper Tide's album is recorded: release it first."},
+                   Case{"Copper Tide", 4, 0, 0, 2, "Copper Tide have written no songs yet."},
+                   Case{"Mara Quill", 1, 1, 0, 1, "Mara Quill is already writing for an album."},
+                   Case{"Mara Quill", 1, 2, 3, 1, "Mara Quill is recording an album."},
+                   Case{"Mara Quill", 1, 3, 3, 1, "Mara Quill's album is recorded: release it first."},
+                   Case{"Mara Quill", 1, 0, 0, 2, "Mara Quill has written no songs yet."},
+                   Case{"Night Owls", 2, 1, 0, 1, "Night Owls are already writing for an album."}}) {
+        BandRecord& b = g().buf.band;
+        b.name = c.name;
+        b.memberCount = c.members;
+        for (Byte i = 0; i < c.members; ++i) b.memberIds[i] = static_cast<Integer>(i + 1);
+        b.albumState = c.state;
+        b.albumProgress = c.progress;
+        EXPECT_EQ(signedBandMenu(g()).itemNote(c.item), c.note) << c.name << " " << int(c.state);
     }
 }
 

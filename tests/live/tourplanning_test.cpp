@@ -209,8 +209,8 @@ TEST_F(TourPlanning, SponsorsBestOfferFirstInTheDisplayCurrency) {
     EXPECT_EQ(s.grid.idColumn(), 3);
     EXPECT_EQ(column(s.grid, 0), (std::vector<std::string>{"Northway Motors", "Brightfizz"}));
     EXPECT_EQ(column(s.grid, 2), (std::vector<std::string>{"25900", "940"}));
-    EXPECT_EQ(column(s.grid, 1)[0], formatMoney(g(), 25900.0, MoneyRounding::Step));
-    EXPECT_EQ(column(s.grid, 1)[0].front(), '$');
+    // The offer is what the confirmation names: 12,950 a gig is $22,921 a gig.
+    EXPECT_EQ(column(s.grid, 1), (std::vector<std::string>{"$45,842", "$1,664"}));
     // "Offer" sorts by the pound value: ascending, then reversed.
     sortSponsorGrid(g(), s, 1);
     EXPECT_EQ(column(s.grid, 0), (std::vector<std::string>{"Brightfizz", "Northway Motors"}));

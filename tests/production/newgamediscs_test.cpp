@@ -201,9 +201,10 @@ TEST_F(NewGameDiscsTest, TheBriefingListsEachBandWithTracksWrittenInTheRightNumb
     g().store.read(kNewsFile, before, n);
     EXPECT_EQ(trimmed(n.headline.str()), "Introductory album progress briefing");
     const std::string body = trimmed(n.text.str());
-    EXPECT_NE(body.find("forthcoming albums, the report can be seen below :-\r\n\r\n- Slow Lanterns : written 1 track to "
-                        "appear on a future album."),
-              std::string::npos)
+    EXPECT_EQ(body.find("In one of your introductory meetings today you were briefed on how the bands signed to your new "
+                        "label are progressing on forthcoming albums, the report can be seen below :-\r\n\r\n"
+                        "- Slow Lanterns : written 1 track to appear on a future album."),
+              0u)
         << body;
     EXPECT_EQ(body.find("Idle Hands"), std::string::npos);
 }

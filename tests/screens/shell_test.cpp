@@ -8,18 +8,24 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "game/driver.h"
+#include "game/noticebox.h"
 #include "game/newsreply.h"
 #include "engine/schedule.h"
 #include "game/screens/choosedate.h"
 #include "game/screens/confirmscreen.h"
 #include "ui/loading.h"
+#include "ui/noticedialog.h"
 #include "game/screens/news.h"
 #include "game/screens/newsfull.h"
 #include "game/screens/savegamescreen.h"
@@ -282,6 +288,55 @@ TEST_F(ShellTest, TheLoadScreenTellsWhatItSetAsideAndWhyASlotWouldNotLoad) {
     side()->setTurnDelay(0);
     pressContinue();
     EXPECT_EQ(g().gameDate, addDays(saved, 1));
+}
+
+// A load that finds something the game did not make under the name of
+// every spare sets each aside and tells it all in one box, which names every
+// file and keeps within the screen: the later names in a list that scrolls.
+TEST_F(ShellTest, ALoadSettingAsideEverySpareTellsItInOneBox) {
+    namespace fs = std::filesystem;
+    startGame();
+    saveCurrentGame(g(), 1, "Kept");
+    loadSavedGame(g(), 1);  // the working files let go of are spares now
+    const fs::path user = g().folders.user;
+    std::vector<std::string> spares;
+    for (const auto& e : fs::directory_iterator(user))
+        if (e.path().extension() == ".spare") spares.push_back(e.path().filename().string());
+    ASSERT_GE(spares.size(), 40u);
+    shell().quitToStart();
+    for (const std::string& name : spares) fs::create_directories(user / name / "inside");
+    errors.clear();
+
+    screen<StartScreen>(ScreenId::frmStartForm)->btnLoad()->click();
+    auto* load = qobject_cast<SaveGameScreen*>(shell().currentForm());
+    ASSERT_NE(load, nullptr);
+    load->lstSaves()->setCurrentRow(1);
+    load->cmdOverwrite()->click();  // Load
+    ASSERT_TRUE(shell().gameRunning());
+    ASSERT_EQ(errors.size(), 1) << errors.join("\n---\n").toStdString();
+    for (const std::string& name : spares) {
+        EXPECT_TRUE(fs::is_directory(user / (name + ".damaged") / "inside")) << name;
+        EXPECT_TRUE(errors[0].contains(QString::fromStdString(name + ".damaged"))) << name;
+    }
+    EXPECT_EQ(errors[0].count("Something the game did not put there"), 1) << errors[0].toStdString();
+
+    // The box itself: every name once, and no taller than the screen.
+    std::vector<std::string> notices;
+    for (const std::string& name : spares)
+        notices.push_back("Something the game did not put there stood under the name " + name +
+                          ", which the game uses for its own files. It has been kept aside as " + name + ".damaged.");
+    std::unique_ptr<QDialog> box(noticeDialog(win.get(), noticeBox(notices)));
+    box->adjustSize();
+    const auto* names = box->findChild<QListWidget*>("lstNames");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->count(), static_cast<int>(spares.size()) - 1);
+    EXPECT_LE(box->sizeHint().height(), win->screen()->availableGeometry().height());
+    EXPECT_LT(names->height(), names->count() * names->sizeHintForRow(0));  // it scrolls
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS")) {
+        box->show();
+        QCoreApplication::processEvents();
+        box->grab().save(qEnvironmentVariable("VM_SHOTS") + "/notice-box.png");
+    }
 }
 
 TEST_F(ShellTest, ADamagedPreferencesFileIsReportedOnceNotEveryMinute) {

@@ -44,7 +44,7 @@ TEST_F(BandContractTest, TheScreenStartsFromTheDemandsInTheDisplayCurrency) {
     // 60,000 x 1.77 = 106,200, shown on its step of 10,000.
     EXPECT_EQ(f.demands,
               "The Lantern Drift are demanding $110,000 as an initial advance with a further 3 options all carrying "
-              "advances of $110,000 being negotiable in no more than 18 months time. They also expect a royalty "
+              "advances of $110,000 being negotiable in no more than 18 months' time. They also expect a royalty "
               "rate of 12 percent.");
     EXPECT_EQ(f.terms.initialAdvance, 110000);
     EXPECT_EQ(contractAmountText(g(), f.terms.initialAdvance), "$110,000");

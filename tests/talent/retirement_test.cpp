@@ -99,7 +99,7 @@ TEST_F(RetirementTest, AnnouncedRetirementComesExactlyAYearLater) {
     const NewsItem n = newsHeadlined("Night Owls announce planned retirement.");
     EXPECT_EQ(n.date, g().gameDate);
     EXPECT_EQ(n.text.str(),
-              "Night Owls have announced they are planning to retire from the industry in 12 months time. Although "
+              "Night Owls have announced they are planning to retire from the industry in 12 months' time. Although "
               "they confirmed they will continue to honour their commitments up until then all activities after "
               "their retirement date will be cancelled.");
 
@@ -371,6 +371,10 @@ TEST_F(MemberChainTest, ReplacementsLeaveTheirActsOnTheSameDay) {
     planRetirement(adaId);
     EXPECT_EQ(headlines(), (std::vector<std::string>{"Ada Vale announces forthcoming retirement."}));
     EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").date, g().gameDate);
+    EXPECT_EQ(newsHeadlined("Ada Vale announces forthcoming retirement.").text.str(),
+              "Ada Vale has announced she is planning to retire from the industry in 12 months' time. Although she "
+              "will continue to be a member of Night Owls up until then the band have confirmed they will spend this "
+              "time looking for a suitable replacement.");
     auto planned = entriesOn(day);
     ASSERT_EQ(planned.size(), 3u);
     EXPECT_EQ(planned[0].entryType, kArtistRetires);
