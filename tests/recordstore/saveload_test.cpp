@@ -731,11 +731,24 @@ std::string lengthChanged(std::string text, const std::string& file, int by) {
     return text.replace(at, line.size(), line.substr(0, space + 1) + std::to_string(length + by));
 }
 
-// A list of the slot's files as the build before the list's own checks wrote
-// it: one line per file of the slot as it is now, its name and its length.
-std::string earlierFormList(const GameInProgress& t, const std::vector<int>& years) {
+// The figure at `at` changed for another.
+std::string figureChanged(std::string text, std::size_t at) {
+    text[at] = text[at] == '1' ? '2' : '1';
+    return text;
+}
+
+// Where line n (from 1) ends.
+std::size_t lineEnd(const std::string& text, int n) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] != '\n' || --n > 0)) ++at;
+    return at;
+}
+
+// A list of slot 4's files as the earlier versions wrote it, tied to no save:
+// one line per file of the slot as it is now, its name and its length.
+std::string earlierFormList(const GameInProgress& t) {
     std::vector<std::string> bases = worldSetNames();
-    for (int y : years) bases.push_back(std::to_string(y));
+    for (int y : {2004, 2005}) bases.push_back(std::to_string(y));
     std::string text;
     for (const auto& base : bases)
         text += base + ".sg4 " + std::to_string(fs::file_size(t.user(base + ".sg4"))) + "\n";
@@ -754,7 +767,7 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
     Game& g = t.g;
     const fs::path list = t.user("contents.sg4");
     saveCurrentGame(g, 4, "First");
-    const std::string firstList = textOf(list), firstEarlierForm = earlierFormList(t, {2004, 2005});
+    const std::string firstList = textOf(list), firstEarlierForm = earlierFormList(t);
     // Saved again, longer: what a build without the list leaves is these files beside the first list.
     g.store.file(kArtistFile).writeRaw(4, WorldSet::soundRecordBytes("artist", 4).data());
     g.gameDate = dateSerial(2005, 4, 2);
@@ -790,15 +803,17 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
         {"a length one too high", listed([](std::string s) { return lengthChanged(s, "band.sg4", 1); }), kRefused, "contents.sg4"},
         {"a length one too low", listed([](std::string s) { return lengthChanged(s, "2005.sg4", -1); }), kRefused, "contents.sg4"},
         {"a name changed", listed([](std::string s) { return s.replace(s.find("band.sg4"), 4, "bend"); }), kRefused, "contents.sg4"},
-        {"its last figure changed", listed([](std::string s) { s[s.size() - 2] = s[s.size() - 2] == '1' ? '2' : '1'; return s; }),
+        // The figures that end the list's last line and its second.
+        {"its own checksum changed", listed([](std::string s) { return figureChanged(s, s.size() - 2); }), kRefused, "contents.sg4"},
+        {"the variables' checksum changed", listed([](std::string s) { return figureChanged(s, lineEnd(s, 2) - 1); }),
          kRefused, "contents.sg4"},
         {"bytes appended", listed([](std::string s) { return s + std::string(4, '\0'); }), kRefused, "contents.sg4"},
         {"a line appended", listed([](std::string s) { return s + "band.sg4 1\n"; }), kRefused, "contents.sg4"},
         {"the list of the save before", [&] { writeText(list, firstList); }, kLoadedWithNotice, ""},
         {"the earlier form's list of the save before", [&] { writeText(list, firstEarlierForm); }, kLoadedWithNotice, ""},
         // A slot saved by the build before the list could be tied to its save.
-        {"the earlier form's list of this save", [&] { writeText(list, earlierFormList(t, {2004, 2005})); }, kLoaded, ""},
-        {"the earlier form's list cut mid-line", [&] { writeText(list, earlierFormList(t, {2004, 2005}).substr(0, 12)); }, kRefused,
+        {"the earlier form's list of this save", [&] { writeText(list, earlierFormList(t)); }, kLoaded, ""},
+        {"the earlier form's list cut mid-line", [&] { writeText(list, earlierFormList(t).substr(0, 12)); }, kRefused,
          "contents.sg4"},
         // Slot files cut to whole records under an intact list.
         {"a year file cut by a day", cut("2005.sg4", [](std::uintmax_t n) { return n - 4004; }), kRefused, "2005.sg4"},
