@@ -20,14 +20,6 @@ constexpr std::string_view kHeading = "files of a saved game, form 2";
 // The start of the list's last line, before the checksum of the lines above it.
 constexpr std::string_view kCheck = "check ";
 
-// FNV-1a over 64 bits. Each byte's step (xor with the byte, times an odd
-// number) is one-to-one, so any one byte changed changes the sum.
-std::uint64_t checksum(std::span<const unsigned char> bytes) {
-    std::uint64_t sum = 0xcbf29ce484222325u;
-    for (unsigned char b : bytes) sum = (sum ^ b) * 0x100000001b3u;
-    return sum;
-}
-
 // Sixteen hexadecimal digits.
 std::string hex(std::uint64_t v) {
     std::string digits(16, '0');
@@ -35,14 +27,23 @@ std::string hex(std::uint64_t v) {
     return digits;
 }
 
-std::string variablesLine(const fs::path& variables, std::span<const unsigned char> bytes) {
-    return variables.filename().string() + " " + std::to_string(bytes.size()) + " " + hex(checksum(bytes));
+// FNV-1a over 64 bits: quick over a small file, and any one byte changed
+// changes it, since each byte's step (xor with the byte, times an odd number)
+// is one-to-one.
+std::uint64_t checksum64(std::string_view bytes) {
+    std::uint64_t sum = 0xcbf29ce484222325u;
+    for (const char b : bytes) sum = (sum ^ static_cast<unsigned char>(b)) * 0x100000001b3u;
+    return sum;
+}
+std::uint64_t checksum64(std::span<const unsigned char> bytes) {
+    return checksum64(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::string checkLine(std::string_view lines) {
-    return std::string(kCheck) +
-           hex(checksum(std::span(reinterpret_cast<const unsigned char*>(lines.data()), lines.size())));
+std::string variablesLine(const fs::path& variables, std::span<const unsigned char> bytes) {
+    return variables.filename().string() + " " + std::to_string(bytes.size()) + " " + hex(checksum64(bytes));
 }
+
+std::string checkLine(std::string_view lines) { return std::string(kCheck) + hex(checksum64(lines)); }
 
 using Lengths = std::map<std::string, std::uintmax_t, std::less<>>;
 
@@ -101,8 +102,8 @@ std::optional<DataError> firstDifference(const Game& g, Lengths lengths,
 std::string notThisSavesList(const fs::path& list) {
     return "The list of files beside this saved game (" + list.filename().string() +
            ") is not this save's: most likely a version of the game that keeps no such list saved in this slot over "
-           "a save that had one. The game's files could not be checked against it, and the game has been loaded "
-           "without it; saving in this slot again writes a new list.";
+           "a save that had one. The game has been loaded without checking its files' lengths against that list; "
+           "saving in this slot again writes a new one.";
 }
 
 }  // namespace
