@@ -617,9 +617,10 @@ void saveCurrentGame(Game& g, int slot, std::string_view saveName) {
 
         std::vector<std::pair<fs::path, fs::path>> copied;
         for (std::size_t i = 0; i < copies; ++i) copied.emplace_back(files[i].target, files[i].source);
-        files.push_back({slotContentsPath(g, ext), {}, slotContents(copied)});
         fillSaveVariables(g, saveName);
-        files.push_back({saveVariablesPath(g, slot), {}, encoded(g.buf.saveSlot)});
+        std::vector<unsigned char> vars = encoded(g.buf.saveSlot);
+        files.push_back({slotContentsPath(g, ext), {}, slotContents(saveVariablesPath(g, slot), vars, copied)});
+        files.push_back({saveVariablesPath(g, slot), {}, std::move(vars)});
         // The preferences marking the slot used are part of the same change.
         PreferencesRecord prefs = g.prefs;
         prefs.slotUsed[static_cast<std::size_t>(slot)] = -1;
@@ -677,7 +678,7 @@ void loadSavedGame(Game& g, int slot) {
         const std::string base = std::to_string(y);
         files.emplace_back(g.folders.world(base, ext), g.folders.world(base, "wrk"));
     }
-    checkSlotContents(g, ext, files);
+    const std::optional<std::string> contentsNotice = checkSlotContents(g, ext, saveVariablesPath(g, slot), files);
     // The slot's files are read once and copied under new names by two
     // workers, this thread and one more, each taking the largest file left: a
     // world file is read a stretch at a time, its records checked while the
@@ -939,6 +940,7 @@ void loadSavedGame(Game& g, int slot) {
     g.bandSortColumn = 0;
     g.bandSortOrder = 1;
     g.gameStartDate = firstDayOfEveryGame();
+    if (contentsNotice) g.notices.push_back(*contentsNotice);
 }
 
 void deleteSaveSlot(Game& g, int slot) {

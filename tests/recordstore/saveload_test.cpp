@@ -655,6 +655,148 @@ TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
     }
 }
 
+namespace {
+
+std::string textOf(const fs::path& p) {
+    const auto bytes = readWholeFile(p);
+    return {bytes.begin(), bytes.end()};
+}
+void writeText(const fs::path& p, const std::string& text) { writeWholeFile(p, {text.begin(), text.end()}); }
+
+// The line of `text` that starts with `start`, without its line end, and where it starts.
+std::pair<std::size_t, std::string> lineStarting(const std::string& text, const std::string& start) {
+    const std::size_t at = ("\n" + text).find("\n" + start);
+    return {at, text.substr(at, text.find('\n', at) - at)};
+}
+
+// The line naming `file` with the length at its end changed by `by`.
+std::string lengthChanged(std::string text, const std::string& file, int by) {
+    const auto [at, line] = lineStarting(text, file + " ");
+    const std::size_t space = line.rfind(' ');
+    const long length = std::stol(line.substr(space + 1));
+    return text.replace(at, line.size(), line.substr(0, space + 1) + std::to_string(length + by));
+}
+
+// The figure at `at` changed for another.
+std::string figureChanged(std::string text, std::size_t at) {
+    text[at] = text[at] == '1' ? '2' : '1';
+    return text;
+}
+
+// Where line n (from 1) ends.
+std::size_t lineEnd(const std::string& text, int n) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] != '\n' || --n > 0)) ++at;
+    return at;
+}
+
+// A list of slot 4's files as the earlier versions wrote it, tied to no save:
+// one line per file of the slot as it is now, its name and its length.
+std::string earlierFormList(const GameInProgress& t) {
+    std::vector<std::string> bases = worldSetNames();
+    for (int y : {2004, 2005}) bases.push_back(std::to_string(y));
+    std::string text;
+    for (const auto& base : bases)
+        text += base + ".sg4 " + std::to_string(fs::file_size(t.user(base + ".sg4"))) + "\n";
+    return text;
+}
+
+}  // namespace
+
+// The list of a slot's files tells a file cut short that none of its records
+// can tell. Damage to the list itself is the list's: the load names the list,
+// never a slot file that is whole. A list left beside the slot by another
+// save (a build that writes no list saved over the slot) is no list of this
+// save's: the slot loads without it, and the player is told.
+TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
+    GameInProgress t;
+    Game& g = t.g;
+    const fs::path list = t.user("contents.sg4");
+    saveCurrentGame(g, 4, "First");
+    const std::string firstList = textOf(list), firstEarlierForm = earlierFormList(t);
+    // Saved again, longer: what a build without the list leaves is these files beside the first list.
+    g.store.file(kArtistFile).writeRaw(4, WorldSet::soundRecordBytes("artist", 4).data());
+    g.gameDate = dateSerial(2005, 4, 2);
+    saveCurrentGame(g, 4, "Second");
+    const std::string intact = textOf(list);
+    ASSERT_NE(intact, firstList);
+
+    enum Outcome { kRefused, kLoaded, kLoadedWithNotice };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        Outcome outcome;
+        const char* names;  // the file a refusal names
+    };
+    auto listed = [&](std::function<std::string(std::string)> change) { return [&, change] { writeText(list, change(intact)); }; };
+    auto cut = [&](const char* file, std::function<std::uintmax_t(std::uintmax_t)> to) {
+        return [&, file, to] { fs::resize_file(t.user(file), to(fs::file_size(t.user(file)))); };
+    };
+    const std::uintmax_t chartEntry = ChartEntryRecord::kLength;
+    const Case cases[] = {
+        {"the list as saved", [] {}, kLoaded, ""},
+        {"emptied", listed([](std::string) { return std::string(); }), kRefused, "contents.sg4"},
+        {"cut at a line end", listed([](std::string s) { return s.substr(0, s.find('\n', s.size() / 2) + 1); }), kRefused, "contents.sg4"},
+        {"cut mid-line", listed([](std::string s) { return s.substr(0, s.size() - 3); }), kRefused, "contents.sg4"},
+        {"a line removed",
+         listed([](std::string s) {
+             const auto [at, line] = lineStarting(s, "band.sg4 ");
+             return s.erase(at, line.size() + 1);
+         }),
+         kRefused, "contents.sg4"},
+        {"a line added", listed([](std::string s) { return s.insert(s.rfind('\n', s.size() - 2) + 1, "extra.sg4 100\n"); }), kRefused,
+         "contents.sg4"},
+        {"a length one too high", listed([](std::string s) { return lengthChanged(s, "band.sg4", 1); }), kRefused, "contents.sg4"},
+        {"a length one too low", listed([](std::string s) { return lengthChanged(s, "2005.sg4", -1); }), kRefused, "contents.sg4"},
+        {"a name changed", listed([](std::string s) { return s.replace(s.find("band.sg4"), 4, "bend"); }), kRefused, "contents.sg4"},
+        // The figures that end the list's last line and its second.
+        {"its own checksum changed", listed([](std::string s) { return figureChanged(s, s.size() - 2); }), kRefused, "contents.sg4"},
+        {"the variables' checksum changed", listed([](std::string s) { return figureChanged(s, lineEnd(s, 2) - 1); }),
+         kRefused, "contents.sg4"},
+        {"bytes appended", listed([](std::string s) { return s + std::string(4, '\0'); }), kRefused, "contents.sg4"},
+        {"a line appended", listed([](std::string s) { return s + "band.sg4 1\n"; }), kRefused, "contents.sg4"},
+        {"the list of the save before", [&] { writeText(list, firstList); }, kLoadedWithNotice, ""},
+        {"the earlier form's list of the save before", [&] { writeText(list, firstEarlierForm); }, kLoadedWithNotice, ""},
+        // A slot saved by the build before the list could be tied to its save.
+        {"the earlier form's list of this save", [&] { writeText(list, earlierFormList(t)); }, kLoaded, ""},
+        {"the earlier form's list cut mid-line", [&] { writeText(list, earlierFormList(t).substr(0, 12)); }, kRefused,
+         "contents.sg4"},
+        // Slot files cut to whole records under an intact list.
+        {"a year file cut by a day", cut("2005.sg4", [](std::uintmax_t n) { return n - 4004; }), kRefused, "2005.sg4"},
+        {"a chart file cut in half", cut("chart3.sg4", [&](std::uintmax_t n) { return n / chartEntry / 2 * chartEntry; }), kRefused,
+         "chart3.sg4"},
+    };
+    std::vector<std::pair<fs::path, std::vector<unsigned char>>> slotFiles;
+    for (const char* f : {"2005.sg4", "chart3.sg4"}) slotFiles.emplace_back(t.user(f), readWholeFile(t.user(f)));
+    for (const Case& c : cases) {
+        t.setBandName(1, "Game in progress");
+        g.store.flushAll();
+        g.gameDate = dateSerial(2005, 6, 1);
+        g.notices.clear();
+        c.damage();
+        try {
+            loadSavedGame(g, 4);
+            EXPECT_NE(c.outcome, kRefused) << c.what << ": loaded";
+            EXPECT_EQ(g.gameDate, dateSerial(2005, 4, 2)) << c.what;
+            EXPECT_NE(t.bandName(1), "Game in progress") << c.what;
+            if (c.outcome == kLoadedWithNotice) {
+                ASSERT_EQ(g.notices.size(), 1u) << c.what;
+                EXPECT_NE(g.notices[0].find("contents.sg4"), std::string::npos) << c.what << ": " << g.notices[0];
+            } else {
+                EXPECT_TRUE(g.notices.empty()) << c.what << ": " << g.notices.front();
+            }
+        } catch (const DataError& e) {
+            const std::string m = e.what();
+            EXPECT_EQ(c.outcome, kRefused) << c.what << ": " << m;
+            EXPECT_TRUE(m.ends_with(": " + std::string(c.names))) << c.what << ": " << m;
+            EXPECT_EQ(t.bandName(1), "Game in progress") << c.what;
+            EXPECT_TRUE(g.notices.empty()) << c.what << ": " << g.notices.front();
+        }
+        writeText(list, intact);
+        for (const auto& [p, bytes] : slotFiles) writeWholeFile(p, bytes);
+    }
+}
+
 TEST(SaveLoad, ALoadThatFailsPartWayLeavesTheGameInProgressWhole) {
     GameInProgress t;
     Game& g = t.g;
@@ -926,7 +1068,7 @@ TEST(SaveLoad, WhatIsNotAFileUnderASlotFilesNameIsRefusedAsSuch) {
         [&](const fs::path& p) { fs::create_symlink(t.user("nothing here"), p); },
         [&](const fs::path& p) { fs::create_symlink(folder, p); },
     };
-    for (const char* file : {"svar.sg3", "band.sg3", "chart4.sg3", "2005.sg3"}) {
+    for (const char* file : {"svar.sg3", "band.sg3", "chart4.sg3", "2005.sg3", "contents.sg3"}) {
         const fs::path p = t.user(file);
         const fs::path kept = t.user(std::string(file) + ".kept");
         fs::rename(p, kept);
