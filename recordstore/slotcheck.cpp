@@ -627,22 +627,30 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
 void SlotCheck::checkLineUps(std::span<const unsigned char> bands, std::span<const unsigned char> artists) const {
     static const long retiredAt = fieldOffset<BandRecord>("retired"), stopsAt = fieldOffset<BandRecord>("retirementDate"),
                       countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds"),
-                      artistRetiredAt = fieldOffset<ArtistRecord>("retired");
+                      artistRetiredAt = fieldOffset<ArtistRecord>("retired"),
+                      artistStopsAt = fieldOffset<ArtistRecord>("retirementDate");
     const std::size_t len = static_cast<std::size_t>(BandRecord::kLength), artistLen = static_cast<std::size_t>(ArtistRecord::kLength);
     if (bands.size() != static_cast<std::size_t>(bands_) * len || artists.size() != static_cast<std::size_t>(artists_) * artistLen)
         throw std::logic_error("line-ups checked on files of other sizes");
     const fs::path artistFile = pathOf("artist");
-    // A member retires on the day his band stops, or is replaced that day;
-    // only a band whose retirement is planned may still list him.
+    // A member who dies is replaced that day, or his band stops; one who
+    // retires on the day he announced (his retirement day) is replaced that
+    // day, or his band stops on it. Only a band whose retirement is planned
+    // may still list one retired, and only one who retired on a day of his
+    // own (he may have joined another band since he announced it).
     eachRecord<BandRecord>(pathOf("band"), bands, 1, bands_, [&](const Record& c) {
         if (c.at<Integer>(retiredAt) != 0 || isDateSet(c.at<Date>(stopsAt))) return;
         const Byte members = c.at<Byte>(countAt);
         for (long k = 0; k < members; ++k) {
             const Integer member = c.at<Integer>(membersAt + k * 2);
+            const unsigned char* artist = artists.data() + static_cast<std::size_t>(member - 1) * artistLen;
             Integer retired;
-            std::memcpy(&retired, artists.data() + static_cast<std::size_t>(member - 1) * artistLen + artistRetiredAt, sizeof retired);
-            if (retired != 0) [[unlikely]]
-                damaged(artistFile, member, "retired, while band " + std::to_string(c.n) + " lists the artist as a member");
+            Date stopped;
+            std::memcpy(&retired, artist + artistRetiredAt, sizeof retired);
+            std::memcpy(&stopped, artist + artistStopsAt, sizeof stopped);
+            if (retired != 0 && !isDateSet(stopped)) [[unlikely]]
+                damaged(artistFile, member, "retired with no retirement day, while band " + std::to_string(c.n) +
+                                                " lists the artist as a member");
         }
     });
 }

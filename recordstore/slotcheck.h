@@ -10,9 +10,10 @@
 // peak within its chart, a world event's draws and its actors' criteria and
 // effects), a day of a year file lists an entry once and a chart a disc
 // once, and the line-ups and contracts are ones play makes: a band signed to
-// a label has members, each listed once, none of them retired while the
-// band works on with no retirement planned; no staff member holds an offer
-// from the label that employs him; the player works for the player's label.
+// a label has members, each listed once, none of them retired with no
+// retirement day while the band works on with no retirement planned; no
+// staff member holds an offer from the label that employs him; the player
+// works for the player's label.
 // A slot that breaks any of them was damaged outside the game: loading it
 // would write records to the wrong places, fill the disk, run a day's entry
 // many times, overflow the sums play makes or play on what play never makes.
@@ -60,8 +61,8 @@ public:
     // whole records.
     void checkYearFile(std::string_view base) const;
     // Checks what lies across the band and artist files, given whole: no
-    // band at work with no retirement planned lists a retired artist. Raises
-    // DataError naming the artist file.
+    // band at work with no retirement planned lists an artist retired with
+    // no retirement day. Raises DataError naming the artist file.
     void checkLineUps(std::span<const unsigned char> bands, std::span<const unsigned char> artists) const;
     // The slot's file of that base name.
     std::filesystem::path pathOf(std::string_view base) const;
