@@ -817,6 +817,12 @@ TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
          [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.action = "bogus"; }); }},
         {"a player born in 1880", "staff.sg4",
          [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.birthDate = dateSerial(1880, 2, 29); }); }},
+        {"a band writing the songs of its next album", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.albumState = 1; b.albumProgress = 14; }); }},
+        {"a free staff member considering the player's offer", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.pendingOffer.labelId = 2; s.pendingOffer.years = 3; }); }},
+        {"a disc last placed 199th, as far as a chart remembers", "chart4.sg4",
+         [](const fs::path& p) { damageRecord<ChartEntryRecord>(p, 3, [](ChartEntryRecord& e) { e.lastPosition = 199; }); }},
         {"a slot saved without a list of its files", "contents.sg4", [](const fs::path& p) { fs::remove(p); }},
     };
     for (const Case& c : cases) {
