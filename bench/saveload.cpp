@@ -27,6 +27,7 @@
 #include "recordstore/recordfile.h"
 #include "recordstore/records.h"
 #include "recordstore/saveload.h"
+#include "recordstore/slotcheck.h"
 #include "recordstore/worldfiles.h"
 #include "game/driver.h"
 #include "game/scenario.h"
@@ -304,12 +305,24 @@ void BM_YearTenLoad(benchmark::State& state) {
     yearTenCounters(state, w);
 }
 
+// The checks a load makes of the slot's records, alone, on one thread, over
+// its files in the page cache: what the load's two workers add to reading
+// and writing the files.
+void BM_YearTenSlotCheck(benchmark::State& state) {
+    YearTenWorld& w = yearTen();
+    std::vector<int> years;
+    for (int y = w.game->startYear; y <= w.game->lastScheduleYear; ++y) years.push_back(y);
+    for (auto _ : state) checkSlotRecords(*w.game, slotExtension(1), years);
+    yearTenCounters(state, w);
+}
+
 }  // namespace
 
 BENCHMARK(BM_YearTenCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_YearTenCopyFreshSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_YearTenSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_YearTenLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YearTenSlotCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyFresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyFreshSynced)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -21,6 +21,7 @@
 #include "live/gigday.h"
 #include "production/business.h"
 #include "recordstore/dates.h"
+#include "recordstore/fieldranges.h"
 #include "recordstore/folders.h"
 #include "recordstore/game.h"
 #include "recordstore/money.h"
@@ -917,7 +918,7 @@ void checkContent(Checker& c, const World& w) {
         const auto& r = w.product.at(n);
         const auto& f = w.product.file;
         if (r.name.blank()) c.bad(f, n, "name", "blank");
-        c.range(f, n, "level", r.level, 1, 100);
+        c.range(f, n, "level", r.level, ProductRecord::kLowestLevel, ProductRecord::kHighestLevel);
         for (Byte id : r.countryIds) c.ref(f, n, "countryIds", id, countries, true, "country.gam");
         if (!r.region.blank() && !isContinent(r.region.str())) c.bad(f, n, "region", "\"" + r.region.str() + "\" is not a continent code");
         if (r.controversyMin > r.controversyMax) c.bad(f, n, "controversyMin", "the controversy range runs backwards");
@@ -1068,7 +1069,7 @@ void checkContent(Checker& c, const World& w) {
         c.range(f, n, "status", r.status, 0, 100);
         if (r.fixedVenues != 0 && r.fixedVenues != -1) c.bad(f, n, "fixedVenues", "neither 0 nor -1");
         if (r.oneVenue != 0 && r.oneVenue != -1) c.bad(f, n, "oneVenue", "neither 0 nor -1");
-        c.range(f, n, "festivalValue", r.festivalValue, 1, 39);
+        c.range(f, n, "festivalValue", r.festivalValue, 1, FestivalRecord::kMostOnBill);
         c.ref(f, n, "styleId", r.styleId, styles, true, "style.gam");
         c.range(f, n, "gigCount", r.gigCount, 1, 40);
         for (int k = 0; k < r.gigCount && k < FestivalRecord::kSlots; ++k) {
@@ -1138,9 +1139,14 @@ void checkContent(Checker& c, const World& w) {
             if (r.delayHigh[k] > EventRecord::kLongestDelay)
                 c.bad(f, n, "delayHigh", "slot " + std::to_string(k) + ": a delay cannot be longer than " +
                                              std::to_string(EventRecord::kLongestDelay) + " days");
-            if (r.followUpConditions[k] > r.followUpRollMax[k] || r.followUpRollMax[k] > 99)
-                c.bad(f, n, "followUpRollMax", "slot " + std::to_string(k) + ": the draw range must lie within 0 to 99");
+            if (r.followUpConditions[k] > r.followUpRollMax[k] || r.followUpRollMax[k] > EventRecord::kHighestDraw)
+                c.bad(f, n, "followUpRollMax", "slot " + std::to_string(k) + ": the draw range must lie within 0 to " +
+                                                   std::to_string(EventRecord::kHighestDraw));
         }
+        for (int s = 0; s < 2; ++s)
+            if (const auto fault = eventActorFault(r.actors[static_cast<std::size_t>(s)], s, styles, lb.count(), w.job.count()))
+                c.bad(f, n, fault->field, std::to_string(fault->value) + " is outside " + std::to_string(fault->lo) + " to " +
+                                              std::to_string(fault->hi));
         if (r.stageValue2 == 4)
             for (const auto& resp : r.responses)
                 if (resp.blank()) c.bad(f, n, "responses", "a press event needs all three responses");

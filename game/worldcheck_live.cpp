@@ -99,7 +99,7 @@ void checkMedia(Out& o, const LiveWorld& w) {
             o.bad(f, n, "editionMonth", "a yearly edition needs a month 1 to 12, not " + std::to_string(r.editionMonth));
         const bool broadcast = r.mediaType == 2 || r.mediaType == 3;
         bool stray = false;
-        for (int e = 5; e <= 8; ++e) stray = stray || p[static_cast<std::size_t>(e)] != 0;
+        for (std::size_t e = 0; e < p.size(); ++e) stray = stray || (MediaRecord::kMostPromotion[e] == 0 && p[e] != 0);
         if (stray) o.bad(f, n, "promotionBytes", "elements 5 to 8 are not used and must be 0");
         if (broadcast && (p[9] || p[10] || p[11] || p[12]))
             o.bad(f, n, "promotionBytes", "a radio or TV show offers no article (elements 9 to 12)");
@@ -112,15 +112,21 @@ void checkMedia(Out& o, const LiveWorld& w) {
             const int m = p[static_cast<std::size_t>(k.minimum)], reach = p[static_cast<std::size_t>(k.reach)];
             if (m == 0) continue;
             offers = true;
-            if (m > 99) o.bad(f, n, "promotionBytes", std::string(k.name) + " asks a popularity of " + std::to_string(m) + " (1 to 99)");
-            if (reach < 1 || reach > 100)
-                o.bad(f, n, "promotionBytes", std::string(k.name) + " has a reach of " + std::to_string(reach) + " (1 to 100)");
+            const int most = MediaRecord::kMostPromotion[static_cast<std::size_t>(k.minimum)];
+            const int widest = MediaRecord::kMostPromotion[static_cast<std::size_t>(k.reach)];
+            if (m > most)
+                o.bad(f, n, "promotionBytes", std::string(k.name) + " asks a popularity of " + std::to_string(m) + " (1 to " +
+                                                  std::to_string(most) + ")");
+            if (reach < 1 || reach > widest)
+                o.bad(f, n, "promotionBytes", std::string(k.name) + " has a reach of " + std::to_string(reach) + " (1 to " +
+                                                  std::to_string(widest) + ")");
         }
         if (!offers) o.bad(f, n, "promotionBytes", "the outlet offers nothing to book");
         if (broadcast) {
             const bool both = p[0] != 0 && p[2] != 0;
-            if (both && (p[4] < 1 || p[4] > 100))
-                o.bad(f, n, "promotionBytes", "an interview and live performance together need a reach of 1 to 100 (element 4)");
+            if (both && (p[4] < 1 || p[4] > MediaRecord::kMostPromotion[4]))
+                o.bad(f, n, "promotionBytes", "an interview and live performance together need a reach of 1 to " +
+                                                  std::to_string(MediaRecord::kMostPromotion[4]) + " (element 4)");
             if (!both && p[4] != 0)
                 o.bad(f, n, "promotionBytes", "element 4 is set although interview and live performance are not both offered");
         }

@@ -25,16 +25,6 @@ namespace vm {
 
 namespace {
 
-// Effects of an event on its actors.
-enum EffectKind : Byte {
-    kEffectMoney = 1,
-    kEffectPopularity = 2,
-    kEffectControversy = 3,
-    kEffectEnergy = 4,
-    kEffectSongwriter = 5,
-    kEffectMorale = 6,
-    kEffectVisual = 7,
-};
 // Ledger code of the money an event costs or brings a band.
 constexpr Byte kOtherExpenses = 107;
 // A stage is news when an actor's (or his band's) world fame is above this.

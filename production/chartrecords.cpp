@@ -16,7 +16,6 @@ namespace vm {
 
 namespace {
 
-constexpr std::array<int, 10> kChartSizes = {40, 40, 40, 40, 40, 75, 100, 75, 40, 20};
 constexpr std::size_t kShareSlots = 100;
 constexpr std::size_t kShareTotal = 100;  // labelShares[100] holds the week's total
 
@@ -47,8 +46,6 @@ std::size_t largestShare(const Shares& shares, std::size_t count) {
 }
 
 }  // namespace
-
-int chartSize(int chartNo) { return chartNo >= 0 && chartNo < 10 ? kChartSizes[static_cast<std::size_t>(chartNo)] : 0; }
 
 void resetChartRecords(Game& g) {
     ChartRecordsRecord zero;

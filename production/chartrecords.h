@@ -36,9 +36,6 @@ enum ChartRecordSlot : int {
     kHighestLabelShare = 19,    // a label's percentage of a week's chart-proper sales, all-time
 };
 
-// The number of entries in the chart proper of chart 0-9 (0 for any other).
-int chartSize(int chartNo);
-
 // New game: records 1 to 10 of the chart-records file, each wholly zero
 // (every number 0, every text 68 zero characters).
 void resetChartRecords(Game& g);

@@ -21,8 +21,6 @@ namespace vm {
 
 namespace {
 
-// From this position on an entry has no last position.
-constexpr Long kLastPositionKept = 200;
 // Positions that earn points and popularity, and album positions that count
 // towards peaks and classes.
 constexpr Long kPointsPositions = 100;
@@ -51,7 +49,7 @@ void sellEntry(Game& g, int c, Long i) {
     const std::size_t t = static_cast<std::size_t>(c % 5);
     ChartEntryRecord& e = g.buf.chartEntry;
     g.store.read(kChartFile, static_cast<std::int32_t>(i), e);
-    e.lastPosition = i < kLastPositionKept ? static_cast<Byte>(std::min<Long>(i, 255)) : Byte{0};
+    e.lastPosition = i <= ChartEntryRecord::kMostLastPosition ? static_cast<Byte>(i) : Byte{0};
     g.store.write(kChartFile, static_cast<std::int32_t>(i), e);
 
     // An entry whose disc or band cannot be read (a damaged game) has

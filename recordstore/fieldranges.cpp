@@ -137,6 +137,7 @@ Runs runsOf(std::initializer_list<Range> ranges) {
 }
 
 constexpr long long kPercent = 100;
+constexpr long long kMostInteger = std::numeric_limits<Integer>::max();
 constexpr long long kMoney = Currency::kMostPounds;
 
 // The ranges of each kind. Percentages, attributes and ratings run from 0 to
@@ -166,6 +167,7 @@ const Runs* runsFor(std::string_view base) {
         {"grossIncome", -kMoney, kMoney}, {"advancesPaid", -kMoney, kMoney},
         {"askedInitialAdvance", 0, kMoney}, {"askedSubsequentAdvance", 0, kMoney}, {"contractAdvance", 0, kMoney},
         {"sales", 0, kMostCopies}, {"bestWeekSingleSales", 0, kMostCopies}, {"bestWeekAlbumSales", 0, kMostCopies},
+        {"chartWeeks", 0, kMostInteger}, {"requests", 0, kRequestTimeOff},
     });
     static const Runs song = runsOf<SongRecord>({{"writtenDate"}, {"quality", 0, kPercent}, {"commerciality", 0, kPercent}});
     static const Runs offer = runsOf<ContractOffer>({
@@ -175,6 +177,7 @@ const Runs* runsFor(std::string_view base) {
         {"ledgers.slots", -kMoney, kMoney},
         {"departments.rating", 0, kPercent}, {"reputation", 0, kPercent},
         {"sales", 0, kMostCopies}, {"bestWeekSingleSales", 0, kMostCopies}, {"bestWeekAlbumSales", 0, kMostCopies},
+        {"chartWeeks", 0, kMostInteger},
     });
     static const Runs staff = runsOf<StaffRecord>({
         {"birthDate"}, {"contractExpiry"}, {"roleDate"},
@@ -189,13 +192,20 @@ const Runs* runsFor(std::string_view base) {
     static const Runs disc = runsOf<DiscRecord>({
         {"hype", 0, kPercent}, {"potential", 0, kPercent}, {"quality", 0, kPercent}, {"commerciality", 0, kPercent},
         {"totalSales", 0, kMostCopies}, {"yearSales", 0, kMostCopies}, {"weeklySales", 0, kMostCopies},
-        {"stock", 0, kMostCopies}, {"pressQuantity", 0, kMostCopies},
+        {"stock", 0, kMostCopies}, {"pressQuantity", 0, kMostCopies}, {"chartWeeks", 0, kMostInteger},
+        // A disc's chart positions are last positions a chart entry takes.
+        {"chartPosition", 0, ChartEntryRecord::kMostLastPosition},
         {"releaseDates"}, {"plannedEndDate"},
         {"income", -kMoney, kMoney}, {"tracksRecorded", 0, DiscRecord::kMaxTracks},
     });
     static const Runs business = runsOf<BusinessRecord>({{"quality", 0, kPercent}, {"runningCost", 0, kMoney}});
-    static const Runs chart = runsOf<ChartEntryRecord>({{"hypeAtEntry", 0, kPercent}});
-    static const Runs chartrecs = runsOf<ChartRecordsRecord>({{"labelShares", 0, kMostCopies}});
+    static const Runs chart = runsOf<ChartEntryRecord>({
+        {"lastPosition", 0, ChartEntryRecord::kMostLastPosition}, {"hypeAtEntry", 0, kPercent}});
+    // A record's figure is a count of copies, weeks or points, an age in
+    // days or a share; its holder a disc's, band's or label's number.
+    static const Runs chartrecs = runsOf<ChartRecordsRecord>({
+        {"chartNo", 0, kChartFileCount - 1}, {"entries.value", 0, kMostCopies}, {"entries.value2", 0, kMostInteger},
+        {"labelShares", 0, kMostCopies}});
     static const Runs tour = runsOf<TourRecord>({
         {"content", 0, 4}, {"hospitality", 0, 4}, {"accommodation", 0, 4},
         // The acts on the bill fill the places of its gigs.
@@ -206,7 +216,8 @@ const Runs* runsFor(std::string_view base) {
         {"actScores", 0, kPercent}, {"singingScores", 0, kPercent}, {"dancingScores", 0, kPercent},
         {"rating", 0, kPercent}, {"date"}, {"profit", -kMoney, kMoney},
     });
-    static const Runs festival = runsOf<FestivalRecord>({{"status", 0, kPercent}});
+    static const Runs festival = runsOf<FestivalRecord>({{"status", 0, kPercent}, {"festivalValue", 1, FestivalRecord::kMostOnBill}});
+    static const Runs product = runsOf<ProductRecord>({{"level", ProductRecord::kLowestLevel, ProductRecord::kHighestLevel}});
     static const Runs media = runsOf<MediaRecord>({
         {"mediaType", 0, 3}, {"scope", 0, 3}, {"frequency", 0, kYearly},
         {"editionDay", 0, 31}, {"editionMonth", 0, 12}, {"editionWeekday", 0, 7}, {"rating", 0, kPercent},
@@ -215,6 +226,7 @@ const Runs* runsFor(std::string_view base) {
         // The number of actors, and a slot of their eleven event flags.
         {"eventKind", 1, 2}, {"actionKind", 0, 10},
         {"probability", 0, kPercent}, {"stageValue2", 0, kNewsPress},
+        {"followUpRollMax", 0, EventRecord::kHighestDraw},
     });
     static const Runs award = runsOf<AwardRecord>({{"weight", 0, kPercent}, {"nomineeScores", 0, kPercent}, {"memberKind", 0, 3}});
     static const Runs ceremony = runsOf<CeremonyRecord>({
@@ -243,6 +255,7 @@ const Runs* runsFor(std::string_view base) {
     if (base == "ceremony") return &ceremony;
     if (base == "achieve") return &achieve;
     if (base == "venue") return &venue;
+    if (base == "product") return &product;
     return nullptr;
 }
 
@@ -345,6 +358,32 @@ void checkColumn(const fs::path& file, const unsigned char* bytes, std::size_t l
 }
 
 }  // namespace
+
+std::optional<ActorFault> eventActorFault(const EventActorRecord& a, int slot, long styles, long labels, long jobs) {
+    constexpr long long kThreshold = 100;
+    const std::string at = "actors." + std::to_string(slot) + ".";
+    auto outside = [&](const char* field, long long v, long long lo, long long hi) -> std::optional<ActorFault> {
+        if (v >= lo && v <= hi) return std::nullopt;
+        return ActorFault{at + field, v, lo, hi};
+    };
+    // criteria1: style, fame, label, age, job, controversy.
+    const long long lo1[6] = {-2, -kThreshold, -2, -kThreshold, -2, -kThreshold};
+    const long long hi1[6] = {styles, kThreshold, labels, kThreshold, jobs, kThreshold};
+    for (std::size_t k = 0; k < a.criteria1.size(); ++k)
+        if (auto f = outside("criteria1", a.criteria1[k], lo1[k], hi1[k])) return f;
+    // criteria2: the band rule, then thresholds of attributes.
+    if (auto f = outside("criteria2", a.criteria2[0], -3, 1)) return f;
+    for (std::size_t k = 1; k < a.criteria2.size(); ++k)
+        if (auto f = outside("criteria2", a.criteria2[k], -kThreshold, kThreshold)) return f;
+    if (auto f = outside("criterion", a.criterion, 0, 4)) return f;
+    if (auto f = outside("criterion2", a.criterion2, 0, 4)) return f;
+    for (std::size_t k = 0; k < a.effectKinds.size(); ++k) {
+        if (auto f = outside("effectKinds", a.effectKinds[k], 0, kLastEffect)) return f;
+        const long long most = a.effectKinds[k] == kEffectMoney ? kMoney : kThreshold;
+        if (auto f = outside("effectValues", a.effectValues[k], -most, most)) return f;
+    }
+    return std::nullopt;
+}
 
 void checkFieldRanges(const fs::path& file, std::string_view base, std::span<const unsigned char> bytes, long first,
                       long last) {

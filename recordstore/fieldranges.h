@@ -7,8 +7,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "recordstore/records.h"
 
 namespace vm {
 
@@ -23,5 +27,22 @@ inline constexpr long long kMostCopies = 1'000'000'000;
 // its value and its range. Kinds without ranges pass.
 void checkFieldRanges(const std::filesystem::path& file, std::string_view base, std::span<const unsigned char> bytes,
                       long first, long last);
+
+// A value of a world event's actor slot outside its field's range: the
+// field ("actors.1.criteria2"), the value and the range.
+struct ActorFault {
+    std::string field;
+    long long value, lo, hi;
+};
+
+// The first value of actor slot `slot` (0 or 1) outside its range. A
+// threshold runs from -100 to 100 (below 0: at most its size); the style,
+// label and job criteria name one of `styles`, `labels` and `jobs` records,
+// or 0 for any, or a code below 0 (-1 and -2: of another or the same as the
+// first actor's; a label's -1 signed, -2 unsigned); the band rule is a code
+// from -3 to 1; the condition bytes codes 0 to 4; an effect's kind one of
+// EventEffect, its amount within -100 to 100, or for money within what a
+// Long of pounds holds. Nothing when every value holds.
+std::optional<ActorFault> eventActorFault(const EventActorRecord& a, int slot, long styles, long labels, long jobs);
 
 }  // namespace vm

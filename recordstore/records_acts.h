@@ -61,6 +61,10 @@ struct ArtistRecord {
               creativity, energy, morale, hiddenStat4, earnings, royaltyShare, picture, eventFlags)
 };
 
+// The one request a band makes of its label (BandRecord::requests; 0 an
+// empty slot): a worn-out band asks for time off.
+inline constexpr Byte kRequestTimeOff = 1;
+
 // One band or solo act (a solo act is a band of one member named after the
 // artist). Also the layout of the extra bands in cb.gam (file 43).
 struct BandRecord {

@@ -61,9 +61,21 @@ struct BusinessRecord {
     VM_FIELDS(id, name, businessType, cityId, quality, ownerLabelId, openFlag, unusedValue, runningCost)
 };
 
+// The number of entries in the chart proper of chart 0-9 (chart n = disc
+// type x 5 + territory): 40 in each album chart; 75, 100, 75, 40 and 20 in
+// the singles charts of the UK, the US, Europe, Oceania and the Other
+// Territories. 0 for any other number.
+constexpr int chartSize(int chartNo) {
+    constexpr std::array<int, 10> kSizes = {40, 40, 40, 40, 40, 75, 100, 75, 40, 20};
+    return chartNo >= 0 && chartNo < 10 ? kSizes[static_cast<std::size_t>(chartNo)] : 0;
+}
+
 // One disc in one of the ten charts (chart n = disc type x 5 + territory).
 struct ChartEntryRecord {
     static constexpr int kFile = 36, kLength = 9;
+    // The last position an entry remembers (a disc's chart positions too):
+    // from position 200 on it has none (0).
+    static constexpr int kMostLastPosition = 199;
     Long entryNo = 0;
     Byte lastPosition = 0;
     Integer discId = 0;

@@ -9,6 +9,20 @@
 
 namespace vm {
 
+// What an effect of a world event changes of its actor
+// (EventActorRecord::effectKinds); 0 nothing.
+enum EventEffect : Byte {
+    kEffectNone = 0,
+    kEffectMoney = 1,  // pounds the act's label pays (below 0: is paid)
+    kEffectPopularity = 2,
+    kEffectControversy = 3,
+    kEffectEnergy = 4,
+    kEffectSongwriter = 5,
+    kEffectMorale = 6,
+    kEffectVisual = 7,
+    kLastEffect = kEffectVisual,
+};
+
 // Criteria and effects of one actor of a world-event stage.
 struct EventActorRecord {
     static constexpr int kLength = 47;
@@ -27,6 +41,9 @@ struct EventRecord {
     // The longest wait, in days, before a next stage (and before a crime's
     // verdict): a chain's stages stay within the next few years.
     static constexpr int kLongestDelay = 1000;
+    // The follow-up draw runs from 0 to this: a slot takes the draws from its
+    // condition to its roll maximum.
+    static constexpr int kHighestDraw = 99;
     Integer id = 0;
     Byte eventKind = 0;
     Byte actionKind = 0;

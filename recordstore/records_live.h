@@ -50,6 +50,9 @@ struct GigRecord {
 struct FestivalRecord {
     static constexpr int kFile = 30, kLength = 276;
     static constexpr int kSlots = 50;
+    // The acts a festival's bill holds at most (festivalValue, from 1): the
+    // places of a gig but the headliner's.
+    static constexpr int kMostOnBill = GigRecord::kMaxActs - 1;
     Integer id = 0;
     Byte status = 0;  // prestige, %
     Integer fixedVenues = 0;  // -1: gig k plays at venueIds[k]; otherwise venues are drawn
@@ -72,6 +75,11 @@ enum PublicationFrequency : Byte { kDaily = 0, kWeekly = 1, kMonthly = 2, kYearl
 
 struct MediaRecord {
     static constexpr int kFile = 38, kLength = 92;
+    // The most each promotion byte holds: a kind's lowest popularity
+    // (elements 0, 2, 9 and 11; 0 when the kind is not offered) up to 99, a
+    // reach (elements 1, 3, 4, 10 and 12) up to 100; elements 5 to 8 are not
+    // used and hold 0.
+    static constexpr std::array<Byte, 13> kMostPromotion = {99, 100, 99, 100, 100, 0, 0, 0, 0, 99, 100, 99, 100};
     Integer id = 0;
     Text<50> name;
     Byte mediaType = 0;  // 0 Magazine, 1 Newspaper, 2 Radio Show, 3 TV Show

@@ -158,6 +158,8 @@ struct NationLinkRecord {
 
 struct ProductRecord {
     static constexpr int kFile = 10, kLength = 43;
+    // A sponsor's level, from the smallest to the largest.
+    static constexpr Byte kLowestLevel = 1, kHighestLevel = 100;
     Integer id = 0;
     Text<32> name;
     Byte level = 0;

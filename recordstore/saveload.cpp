@@ -688,7 +688,7 @@ void loadSavedGame(Game& g, int slot) {
     // bytes.
     // Until every copy is written and every record has passed, a failure
     // leaves the game in progress untouched.
-    const SlotCheck check(g, ext);
+    const SlotCheck check(g, ext, vars.player);
     // A copy is written over a spare only where the spare is a file of the
     // game's own; anything else under a spare's name is set aside first.
     std::vector<std::uintmax_t> spareSizes(files.size(), 0);
@@ -832,6 +832,8 @@ void loadSavedGame(Game& g, int slot) {
         }
         work(yearBytes[0]);
         if (helper.valid()) helper.get();
+        const FileBytes &bands = slotBytes.at("band"), &artists = slotBytes.at("artist");
+        check.checkLineUps({bands.data(), bands.size()}, {artists.data(), artists.size()});
     } catch (const DiskFull&) {
         dropCopies();
         throw refusedForRoom("");

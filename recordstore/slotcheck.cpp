@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "recordstore/dates.h"
 #include "recordstore/errors.h"
 #include "recordstore/fieldranges.h"
 #include "recordstore/filetable.h"
@@ -113,6 +114,11 @@ struct Record {
     void range(const char* field, long v, long lo, long hi) const {
         if (v < lo || v > hi) [[unlikely]] badRange(file, n, field, v, lo, hi);
     }
+    // The low end of a range is not above its high end.
+    void ordered(const char* lowField, long low, const char* highField, long high) const {
+        if (low > high) [[unlikely]]
+            damaged(file, n, std::string(lowField) + " " + std::to_string(low) + " is above " + highField + " " + std::to_string(high));
+    }
 };
 
 // Calls check(record) for records first..last of a file of records of type R.
@@ -155,7 +161,8 @@ bool isYearFile(std::string_view base) {
 
 }  // namespace
 
-SlotCheck::SlotCheck(const Game& g, std::string_view ext) : g_(g), ext_(ext) {
+SlotCheck::SlotCheck(const Game& g, std::string_view ext, const PlayerRecord& player)
+    : g_(g), ext_(ext), playerStaff_(player.staffId), playerLabel_(player.labelId) {
     for (const auto& name : worldSetNames()) {
         const fs::path p = g.folders.world(name, ext);
         std::error_code ec;
@@ -257,28 +264,62 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
 
     if (base == "artist") {
         static const long bandAt = fieldOffset<ArtistRecord>("bandId"), styleAt = fieldOffset<ArtistRecord>("styleId"),
-                          lookAt = fieldOffset<ArtistRecord>("lookId"), jobAt = fieldOffset<ArtistRecord>("jobId");
+                          lookAt = fieldOffset<ArtistRecord>("lookId"), jobAt = fieldOffset<ArtistRecord>("jobId"),
+                          countryAt = fieldOffset<ArtistRecord>("birthCountryId"), cityAt = fieldOffset<ArtistRecord>("birthCityId");
         eachRecord<ArtistRecord>(file, bytes, first, last, [&](const Record& c) {
             c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            c.ref("birthCountryId", c.at<Byte>(countryAt), countries_, true, "country");
+            c.ref("birthCityId", c.at<Integer>(cityAt), cities_, true, "city");
             c.ref("lookId", c.at<Byte>(lookAt), looks_, true, "look");
             c.ref("jobId", c.at<Byte>(jobAt), jobs_, true, "job");
         });
     } else if (base == "band") {
         static const long labelAt = fieldOffset<BandRecord>("labelId"), styleAt = fieldOffset<BandRecord>("styleId"),
-                          countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds");
+                          countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds"),
+                          retiredAt = fieldOffset<BandRecord>("retired"), homeKindAt = fieldOffset<BandRecord>("homeIsCountry"),
+                          homeAt = fieldOffset<BandRecord>("homeId"), stateAt = fieldOffset<BandRecord>("albumState"),
+                          progressAt = fieldOffset<BandRecord>("albumProgress"), gigAt = fieldOffset<BandRecord>("bestGigId");
+        static const std::array<std::pair<const char*, long>, 4> discsAt = {{
+            {"bestWeekSingleId", fieldOffset<BandRecord>("bestWeekSingleId")},
+            {"bestWeekAlbumId", fieldOffset<BandRecord>("bestWeekAlbumId")},
+            {"biggestSingleId", fieldOffset<BandRecord>("biggestSingleId")},
+            {"biggestAlbumId", fieldOffset<BandRecord>("biggestAlbumId")},
+        }};
         eachRecord<BandRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
+            const Integer label = c.at<Integer>(labelAt);
+            c.ref("labelId", label, labels_, true, "label");
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            // A manufactured act comes from a country, any other from a city.
+            if (c.at<Integer>(homeKindAt) != 0) c.ref("homeId", c.at<Integer>(homeAt), countries_, true, "country");
+            else c.ref("homeId", c.at<Integer>(homeAt), cities_, true, "city");
+            // A band signed to a label has members, each listed once.
             const Byte members = c.at<Byte>(countAt);
-            c.range("memberCount", members, 0, BandRecord::kMaxMembers);
-            for (long k = 0; k < members; ++k) c.ref("memberIds", c.at<Integer>(membersAt + k * 2), artists_, false, "artist");
+            c.range("memberCount", members, label != 0 && c.at<Integer>(retiredAt) == 0 ? 1 : 0, BandRecord::kMaxMembers);
+            for (long k = 0; k < members; ++k) {
+                const Integer member = c.at<Integer>(membersAt + k * 2);
+                c.ref("memberIds", member, artists_, false, "artist");
+                for (long j = 0; j < k; ++j)
+                    if (c.at<Integer>(membersAt + j * 2) == member) [[unlikely]]
+                        damaged(file, c.n, "memberIds list artist " + std::to_string(member) + " twice");
+            }
+            // Recording and waiting for release are work on a disc.
+            if (c.at<Byte>(stateAt) >= 2) c.ref("albumProgress", c.at<Long>(progressAt), discs_, false, "disc");
+            for (const auto& [field, at] : discsAt) c.ref(field, c.at<Long>(at), discs_, true, "disc");
+            c.ref("bestGigId", c.at<Long>(gigAt), gigs_, true, "gig");
         });
     } else if (base == "label") {
         static const long bossAt = fieldOffset<LabelRecord>("bossStaffId"), parentAt = fieldOffset<LabelRecord>("parentLabelId"),
                           styleAt = fieldOffset<LabelRecord>("styleId"), departmentsAt = fieldOffset<LabelRecord>("departments"),
                           headAt = fieldOffset<DepartmentRecord>("headStaffId");
+        static const std::array<std::pair<const char*, long>, 4> discsAt = {{
+            {"bestWeekSingleId", fieldOffset<LabelRecord>("bestWeekSingleId")},
+            {"bestWeekAlbumId", fieldOffset<LabelRecord>("bestWeekAlbumId")},
+            {"biggestSingleId", fieldOffset<LabelRecord>("biggestSingleId")},
+            {"biggestAlbumId", fieldOffset<LabelRecord>("biggestAlbumId")},
+        }};
         eachRecord<LabelRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (const auto& [field, at] : discsAt) c.ref(field, c.at<Integer>(at), discs_, true, "disc");
             c.ref("bossStaffId", c.at<Integer>(bossAt), staff_, true, "staff member");
             for (long d = 0; d < 6; ++d)
                 c.ref("headStaffId", c.at<Integer>(departmentsAt + d * DepartmentRecord::kLength + headAt), staff_, true,
@@ -288,21 +329,34 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "staff") {
         static const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
-                          offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId");
+                          offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId"),
+                          nationAt = fieldOffset<StaffRecord>("nationalityId"), styleAt = fieldOffset<StaffRecord>("styleId");
         eachRecord<StaffRecord>(file, bytes, first, last, [&](const Record& c) {
-            c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
-            c.ref("pendingOffer", c.at<Integer>(offerAt), labels_, true, "label");
+            const Integer label = c.at<Integer>(labelAt), offer = c.at<Integer>(offerAt);
+            c.ref("labelId", label, labels_, true, "label");
+            c.ref("pendingOffer", offer, labels_, true, "label");
             c.range("role", c.at<Byte>(roleAt), 0, 5);
+            c.ref("nationalityId", c.at<Integer>(nationAt), countries_, true, "country");
+            c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
+            // A label makes its offers to staff who work for no one, and the
+            // player works for the player's label.
+            if (offer != 0 && offer == label) [[unlikely]]
+                damaged(file, c.n, "pendingOffer " + std::to_string(offer) + " is from the label the staff member works for");
+            if (c.n == playerStaff_ && label != playerLabel_) [[unlikely]]
+                damaged(file, c.n, "labelId " + std::to_string(label) + " is not the player's label " + std::to_string(playerLabel_));
         });
     } else if (base == "disc") {
         static const long bandAt = fieldOffset<DiscRecord>("bandId"), labelAt = fieldOffset<DiscRecord>("labelId"),
                           typeAt = fieldOffset<DiscRecord>("discType"), tracksAt = fieldOffset<DiscRecord>("trackCount"),
                           songsAt = fieldOffset<DiscRecord>("songIds"), studioAt = fieldOffset<DiscRecord>("studioId"),
-                          distributorsAt = fieldOffset<DiscRecord>("distributorIds");
+                          distributorsAt = fieldOffset<DiscRecord>("distributorIds"), peakAt = fieldOffset<DiscRecord>("peakPosition");
         eachRecord<DiscRecord>(file, bytes, first, last, [&](const Record& c) {
             c.ref("bandId", c.at<Integer>(bandAt), bands_, false, "band");
             c.ref("labelId", c.at<Integer>(labelAt), labels_, true, "label");
-            c.range("discType", c.at<Byte>(typeAt), 0, 1);
+            const Byte type = c.at<Byte>(typeAt);
+            c.range("discType", type, 0, 1);
+            // A peak is a place within its chart's top (0 never there).
+            for (int t = 0; t < 5; ++t) c.range("peakPosition", c.at<Byte>(peakAt + t), 0, chartSize(type * 5 + t));
             const Byte tracks = c.at<Byte>(tracksAt);
             c.range("trackCount", tracks, 0, DiscRecord::kMaxTracks);
             for (long k = 0; k < tracks; ++k) c.ref("songIds", c.at<Long>(songsAt + k * 4), songs_, true, "song");
@@ -312,8 +366,9 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "song") {
         static const long bandAt = fieldOffset<SongRecord>("bandId"), writerAt = fieldOffset<SongRecord>("writerId"),
-                          discAt = fieldOffset<SongRecord>("discId");
+                          discAt = fieldOffset<SongRecord>("discId"), releasedAt = fieldOffset<SongRecord>("territoryDiscIds");
         eachRecord<SongRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (long t = 0; t < 5; ++t) c.ref("territoryDiscIds", c.at<Integer>(releasedAt + t * 2), discs_, true, "disc");
             c.ref("bandId", c.at<Integer>(bandAt), bands_, true, "band");
             c.ref("writerId", c.at<Integer>(writerAt), artists_, true, "artist");
             const Integer disc = c.at<Integer>(discAt);
@@ -410,10 +465,27 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             c.range("attendance", c.at<Long>(attendanceAt), 0, room);
         });
     } else if (isChartFile(base)) {
-        static const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory");
+        static const long discAt = fieldOffset<ChartEntryRecord>("discId"), territoryAt = fieldOffset<ChartEntryRecord>("territory"),
+                          entryAt = fieldOffset<ChartEntryRecord>("entryNo");
+        // A chart lists a disc once: the discs of the records before these
+        // (checked already) are marked, then these are. An entry is numbered
+        // by the place it was added at (the chart trims its tail later), so
+        // no chart ever held more entries than there are discs.
+        std::vector<std::uint64_t> listed(static_cast<std::size_t>(discs_) / 64 + 1, 0);
+        auto mark = [&](const Record& c) {
+            const auto disc = static_cast<std::size_t>(c.at<Integer>(discAt));
+            std::uint64_t& word = listed[disc / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (disc % 64);
+            if (word & bit) [[unlikely]]
+                damaged(file, c.n, "discId lists disc " + std::to_string(disc) + " more than once");
+            word |= bit;
+        };
+        eachRecord<ChartEntryRecord>(file, bytes, 1, first - 1, mark);
         eachRecord<ChartEntryRecord>(file, bytes, first, last, [&](const Record& c) {
             c.ref("discId", c.at<Integer>(discAt), discs_, false, "disc");
             c.range("territory", c.at<Byte>(territoryAt), 0, 4);
+            c.range("entryNo", c.at<Long>(entryAt), 1, discs_);
+            mark(c);
         });
     } else if (base == "chartrecs") {
         static const long labelsAt = fieldOffset<ChartRecordsRecord>("labelIds");
@@ -468,14 +540,16 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             for (long k = 0; k < count; ++k) {
                 c.range("gigWeekdays", c.at<Byte>(weekdaysAt + k), 1, 7);
                 c.range("gigWeeks", c.at<Byte>(weeksAt + k), 0, 51);
-                if (fixed) c.ref("venueIds", c.at<Integer>(venuesAt + k * 2), venues_, true, "venue");
+                if (fixed) c.ref("venueIds", c.at<Integer>(venuesAt + k * 2), venues_, false, "venue");
             }
             c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
         });
     } else if (base == "event") {
         static const long stagesAt = fieldOffset<EventRecord>("stageValue1"), followAt = fieldOffset<EventRecord>("followUpIds"),
                           highAt = fieldOffset<EventRecord>("delayHigh"), lowAt = fieldOffset<EventRecord>("delayLow"),
-                          rootAt = fieldOffset<EventRecord>("isRoot"), actionAt = fieldOffset<EventRecord>("action");
+                          rootAt = fieldOffset<EventRecord>("isRoot"), actionAt = fieldOffset<EventRecord>("action"),
+                          conditionsAt = fieldOffset<EventRecord>("followUpConditions"),
+                          rollAt = fieldOffset<EventRecord>("followUpRollMax"), actorsAt = fieldOffset<EventRecord>("actors");
         constexpr std::size_t kActionWidth = decltype(EventRecord::action)::size();
         eachRecord<EventRecord>(file, bytes, first, last, [&](const Record& c) {
             // A crime chain's root holds its crime's number as its action.
@@ -491,6 +565,15 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
                 const Integer low = c.at<Integer>(lowAt + k * 2);
                 c.range("delayLow", low, 0, EventRecord::kLongestDelay);
                 c.range("delayHigh", c.at<Integer>(highAt + k * 2), low, EventRecord::kLongestDelay);
+                // A slot takes the draws from its condition to its roll maximum.
+                c.range("followUpConditions", c.at<Byte>(conditionsAt + k), 0, c.at<Byte>(rollAt + k));
+            }
+            for (int s = 0; s < 2; ++s) {
+                EventActorRecord actor;
+                decodeRecord(actor, c.bytes + actorsAt + s * EventActorRecord::kLength);
+                if (const auto f = eventActorFault(actor, s, styles_, labels_, jobs_)) [[unlikely]]
+                    damaged(file, c.n, f->field + " " + std::to_string(f->value) + " is outside " + std::to_string(f->lo) + " to " +
+                                           std::to_string(f->hi));
             }
         });
     } else if (base == "crime") {
@@ -501,15 +584,20 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         });
     } else if (base == "media") {
         static const long styleAt = fieldOffset<MediaRecord>("styleId"), countryAt = fieldOffset<MediaRecord>("countryId"),
-                          cityAt = fieldOffset<MediaRecord>("cityId");
+                          cityAt = fieldOffset<MediaRecord>("cityId"), promotionAt = fieldOffset<MediaRecord>("promotionBytes"),
+                          lowAt = fieldOffset<MediaRecord>("controversyMin");
         eachRecord<MediaRecord>(file, bytes, first, last, [&](const Record& c) {
+            for (std::size_t k = 0; k < MediaRecord::kMostPromotion.size(); ++k)
+                c.range("promotionBytes", c.at<Byte>(promotionAt + static_cast<long>(k)), 0, MediaRecord::kMostPromotion[k]);
+            c.ordered("controversyMin", c.at<Byte>(lowAt), "controversyMax", c.at<Byte>(lowAt + 1));
             c.ref("styleId", c.at<Byte>(styleAt), styles_, true, "style");
             c.ref("countryId", c.at<Byte>(countryAt), countries_, true, "country");
             c.ref("cityId", c.at<Integer>(cityAt), cities_, true, "city");
         });
     } else if (base == "product") {
-        static const long countriesAt = fieldOffset<ProductRecord>("countryIds");
+        static const long countriesAt = fieldOffset<ProductRecord>("countryIds"), lowAt = fieldOffset<ProductRecord>("controversyMin");
         eachRecord<ProductRecord>(file, bytes, first, last, [&](const Record& c) {
+            c.ordered("controversyMin", c.at<Byte>(lowAt), "controversyMax", c.at<Byte>(lowAt + 1));
             for (long k = 0; k < 5; ++k) c.ref("countryIds", c.at<Byte>(countriesAt + k), countries_, true, "country");
         });
     } else if (base == "achieve") {
@@ -534,6 +622,37 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
         eachRecord<StyleRecord>(file, bytes, first, last,
                                 [&](const Record& c) { c.ref("parentStyleId", c.at<Byte>(parentAt), styles_, true, "style"); });
     }
+}
+
+void SlotCheck::checkLineUps(std::span<const unsigned char> bands, std::span<const unsigned char> artists) const {
+    static const long retiredAt = fieldOffset<BandRecord>("retired"), stopsAt = fieldOffset<BandRecord>("retirementDate"),
+                      countAt = fieldOffset<BandRecord>("memberCount"), membersAt = fieldOffset<BandRecord>("memberIds"),
+                      artistRetiredAt = fieldOffset<ArtistRecord>("retired"),
+                      artistStopsAt = fieldOffset<ArtistRecord>("retirementDate");
+    const std::size_t len = static_cast<std::size_t>(BandRecord::kLength), artistLen = static_cast<std::size_t>(ArtistRecord::kLength);
+    if (bands.size() != static_cast<std::size_t>(bands_) * len || artists.size() != static_cast<std::size_t>(artists_) * artistLen)
+        throw std::logic_error("line-ups checked on files of other sizes");
+    const fs::path artistFile = pathOf("artist");
+    // A member who dies is replaced that day, or his band stops; one who
+    // retires on the day he announced (his retirement day) is replaced that
+    // day, or his band stops on it. Only a band whose retirement is planned
+    // may still list one retired, and only one who retired on a day of his
+    // own (he may have joined another band since he announced it).
+    eachRecord<BandRecord>(pathOf("band"), bands, 1, bands_, [&](const Record& c) {
+        if (c.at<Integer>(retiredAt) != 0 || isDateSet(c.at<Date>(stopsAt))) return;
+        const Byte members = c.at<Byte>(countAt);
+        for (long k = 0; k < members; ++k) {
+            const Integer member = c.at<Integer>(membersAt + k * 2);
+            const unsigned char* artist = artists.data() + static_cast<std::size_t>(member - 1) * artistLen;
+            Integer retired;
+            Date stopped;
+            std::memcpy(&retired, artist + artistRetiredAt, sizeof retired);
+            std::memcpy(&stopped, artist + artistStopsAt, sizeof stopped);
+            if (retired != 0 && !isDateSet(stopped)) [[unlikely]]
+                damaged(artistFile, member, "retired with no retirement day, while band " + std::to_string(c.n) +
+                                                " lists the artist as a member");
+        }
+    });
 }
 
 void SlotCheck::checkDays(std::string_view base, std::span<const unsigned char> bytes, long first, long last) const {
@@ -569,12 +688,13 @@ void SlotCheck::checkYearFile(std::string_view base) const {
 }
 
 void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> years) {
-    const SlotCheck check(g, ext);
+    const SlotCheck check(g, ext, g.player);
     for (const auto& name : worldSetNames()) {
         const Mapped file(check.pathOf(name));
         check.checkWholeFile(name, file.bytes().size());
         check.checkRecords(name, file.bytes(), 1, static_cast<long>(file.bytes().size()) / recordLengthOfName(name));
     }
+    check.checkLineUps(Mapped(check.pathOf("band")).bytes(), Mapped(check.pathOf("artist")).bytes());
     for (int y : years) check.checkYearFile(std::to_string(y));
 }
 

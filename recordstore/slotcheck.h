@@ -1,15 +1,22 @@
 // The records of a saved game checked before it is loaded: every record of
 // a kind that holds its own record number as its id holds it, every
-// reference between records (acts, labels, staff, discs, songs, charts,
-// offers, shortlists, news, tours, gigs, festivals, businesses, awards,
-// ceremonies, world events, crimes, media, places and the schedule with its
-// year files) names a record the slot's own files hold (or none, where none
-// is allowed), every field with a range keeps to it (fieldranges.h: dates,
-// money, percentages, codes, counts; a gig's crowd within its venue), and a
-// day of a year file lists an entry once. A slot that breaks any of them was
-// damaged outside the game: loading it would write records to the wrong
-// places, fill the disk, run a day's entry many times or overflow the sums
-// play makes.
+// reference between records (acts and their homes and births, labels, staff
+// and their nations and styles, discs, songs, charts, offers, shortlists,
+// news, tours, gigs, festivals, businesses, awards, ceremonies, world
+// events, crimes, media, places and the schedule with its year files) names
+// a record the slot's own files hold (or none, where none is allowed), every
+// field with a range keeps to it (fieldranges.h: dates, money, percentages,
+// codes, counts, chart figures; a gig's crowd within its venue, a disc's
+// peak within its chart, a world event's draws and its actors' criteria and
+// effects), a day of a year file lists an entry once and a chart a disc
+// once, and the line-ups and contracts are ones play makes: a band signed to
+// a label has members, each listed once, none of them retired with no
+// retirement day while the band works on with no retirement planned; no
+// staff member holds an offer from the label that employs him; the player
+// works for the player's label.
+// A slot that breaks any of them was damaged outside the game: loading it
+// would write records to the wrong places, fill the disk, run a day's entry
+// many times, overflow the sums play makes or play on what play never makes.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +30,7 @@
 namespace vm {
 
 struct Game;
+struct PlayerRecord;
 
 // The rules for one slot's files. A reference is checked against the number
 // of records the file it names holds, taken from the files' sizes when the
@@ -31,7 +39,8 @@ struct Game;
 // progress is touched; the files must hold whole records (checkWorldSet).
 class SlotCheck {
 public:
-    SlotCheck(const Game& g, std::string_view ext);
+    // `player` is the slot's player (its variables').
+    SlotCheck(const Game& g, std::string_view ext, const PlayerRecord& player);
 
     // The size in bytes of the file `base` ("band", "chart3") when counted.
     std::size_t sizeOf(std::string_view base) const;
@@ -51,6 +60,10 @@ public:
     // disk. Raises DataError for a file that is missing or does not hold
     // whole records.
     void checkYearFile(std::string_view base) const;
+    // Checks what lies across the band and artist files, given whole: no
+    // band at work with no retirement planned lists an artist retired with
+    // no retirement day. Raises DataError naming the artist file.
+    void checkLineUps(std::span<const unsigned char> bands, std::span<const unsigned char> artists) const;
     // The slot's file of that base name.
     std::filesystem::path pathOf(std::string_view base) const;
 
@@ -63,10 +76,11 @@ private:
          offers_ = 0, products_ = 0, festivals_ = 0, events_ = 0, awards_ = 0, ceremonies_ = 0, media_ = 0, crimes_ = 0;
     std::vector<long> capacities_;  // of venue n at n - 1
     long largestVenue_ = 0;
+    long playerStaff_ = 0, playerLabel_ = 0;
 };
 
 // Checks every record of the slot's files, read from disk: its world set and
-// the year files of `years`.
+// the year files of `years`, for the game's player.
 void checkSlotRecords(const Game& g, std::string_view ext, std::span<const int> years = {});
 
 }  // namespace vm

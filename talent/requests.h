@@ -9,14 +9,13 @@
 
 #include <string>
 
-#include "recordstore/codec.h"
+#include "recordstore/records.h"
 
 namespace vm {
 
 struct Game;
 
-// The one request the game knows: a worn-out band asks for time off.
-inline constexpr Byte kRequestTimeOff = 1;
+// The one request the game knows is kRequestTimeOff (recordstore/records_acts.h).
 
 // The first empty slot receives the code and the band is written; with no
 // empty slot nothing happens. A code may be held twice.

@@ -376,6 +376,24 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
     GameInProgress t;
     Game& g = t.g;
+    // The player is staff member 1 of label 2, whose band 1 holds artists 1 and 2.
+    g.player.staffId = 1;
+    StaffRecord me;
+    g.store.read(kStaffFile, 1, me);
+    me.labelId = 2;
+    g.store.write(kStaffFile, 1, me);
+    BandRecord band;
+    g.store.read(kBandFile, 1, band);
+    band.labelId = 2;
+    band.memberCount = 2;
+    band.memberIds = {1, 2};
+    g.store.write(kBandFile, 1, band);
+    for (int n : {1, 2}) {
+        ArtistRecord a;
+        g.store.read(kArtistFile, n, a);
+        a.bandId = 1;
+        g.store.write(kArtistFile, n, a);
+    }
     saveCurrentGame(g, 4, "Sound");
     t.setBandName(1, "Game in progress");
     g.gameDate = dateSerial(2005, 6, 1);
@@ -563,6 +581,111 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
              });
          },
          "attendance 1 is outside 0 to 0"},
+        // References into the world that its own checks follow:
+        {"a band from a missing city", "band.sg4", [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.homeId = 9; }); },
+         "homeId 9 names no city"},
+        {"a manufactured act from a missing country", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 3, [](BandRecord& b) { b.homeIsCountry = true; b.homeId = 9; }); },
+         "homeId 9 names no country"},
+        {"an artist born in a missing country", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 3, [](ArtistRecord& a) { a.birthCountryId = 9; }); }, "birthCountryId"},
+        {"an artist born in a missing city", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 3, [](ArtistRecord& a) { a.birthCityId = -4; }); }, "birthCityId"},
+        {"a staff member of a missing nation", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.nationalityId = 9; }); }, "nationalityId"},
+        {"a staff member of a missing style", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.styleId = 9; }); }, "styleId"},
+        // Discs that are not there:
+        {"an album being recorded on a missing disc", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.albumState = 2; b.albumProgress = 9; }); },
+         "albumProgress 9 names no disc"},
+        {"a biggest album that is no disc", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.biggestAlbumId = 9; }); }, "biggestAlbumId"},
+        {"a label's best week on a missing disc", "label.sg4",
+         [](const fs::path& p) { damageRecord<LabelRecord>(p, 1, [](LabelRecord& l) { l.bestWeekSingleId = -1; }); }, "bestWeekSingleId"},
+        {"a song released on a missing disc", "song.sg4",
+         [](const fs::path& p) { damageRecord<SongRecord>(p, 2, [](SongRecord& s) { s.territoryDiscIds[3] = 9; }); }, "territoryDiscIds"},
+        // Chart figures no chart gives:
+        {"a band's weeks on chart below nothing", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.chartWeeks[5] = -1; }); }, "chartWeeks -1"},
+        {"a disc's weeks on chart below nothing", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 2, [](DiscRecord& d) { d.chartWeeks[0] = -30000; }); }, "chartWeeks -30000"},
+        {"a disc placed past the positions a chart keeps", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 2, [](DiscRecord& d) { d.chartPosition[1] = 200; }); }, "chartPosition 200"},
+        {"a single peaking past its chart's 20", "disc.sg4",
+         [](const fs::path& p) { damageRecord<DiscRecord>(p, 3, [](DiscRecord& d) { d.discType = 1; d.peakPosition[4] = 21; }); },
+         "peakPosition 21"},
+        {"a chart entry numbered past its file", "chart3.sg4",
+         [](const fs::path& p) { damageRecord<ChartEntryRecord>(p, 2, [](ChartEntryRecord& e) { e.entryNo = kLongMax; }); }, "entryNo"},
+        {"one disc filling a whole chart", "chart5.sg4",
+         [](const fs::path& p) {
+             for (int n : {1, 2, 3}) damageRecord<ChartEntryRecord>(p, n, [](ChartEntryRecord& e) { e.discId = 2; });
+         },
+         "disc 2 more than once"},
+        {"the records of chart 10", "chartrecs.sg4",
+         [](const fs::path& p) { damageRecord<ChartRecordsRecord>(p, 2, [](ChartRecordsRecord& r) { r.chartNo = 10; }); }, "chartNo 10"},
+        {"a chart record at the largest Long", "chartrecs.sg4",
+         [](const fs::path& p) { damageRecord<ChartRecordsRecord>(p, 1, [](ChartRecordsRecord& r) { r.entries[7].value = kLongMax; }); },
+         "entries.value"},
+        {"a chart record's holder at the least Long", "chartrecs.sg4",
+         [](const fs::path& p) {
+             damageRecord<ChartRecordsRecord>(p, 3, [](ChartRecordsRecord& r) { r.entries[19].value2 = std::numeric_limits<Long>::min(); });
+         },
+         "entries.value2"},
+        {"a band's request 255", "band.sg4", [](const fs::path& p) { damageRecord<BandRecord>(p, 3, [](BandRecord& b) { b.requests[2] = 255; }); },
+         "requests 255"},
+        // Line-ups and contracts that play never makes:
+        {"a signed band with no members", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.memberCount = 0; b.memberIds = {}; }); },
+         "memberCount 0"},
+        {"one artist twice in a band", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 1, [](BandRecord& b) { b.memberIds[1] = 1; }); }, "artist 1 twice"},
+        {"a retired artist still a member", "artist.sg4",
+         [](const fs::path& p) { damageRecord<ArtistRecord>(p, 2, [](ArtistRecord& a) { a.retired = true; }); }, "record 2: retired"},
+        {"an offer from the player's label to the player", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.pendingOffer.labelId = 2; s.pendingOffer.years = 1; }); },
+         "pendingOffer"},
+        {"the player with no label", "staff.sg4", [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.labelId = 0; }); },
+         "record 1: labelId 0"},
+        // World definitions past what the world's own checks allow:
+        {"a festival of fixed venues at venue 0", "festival.sg4",
+         [](const fs::path& p) {
+             damageRecord<FestivalRecord>(p, 1, [](FestivalRecord& f) { f.fixedVenues = -1; f.gigCount = 1; f.gigWeekdays[0] = 1; f.venueIds[0] = 0; });
+         },
+         "venueIds 0"},
+        {"a festival bill of 255", "festival.sg4",
+         [](const fs::path& p) { damageRecord<FestivalRecord>(p, 3, [](FestivalRecord& f) { f.festivalValue = 255; }); }, "festivalValue 255"},
+        {"an outlet's promotion byte 255", "media.sg4",
+         [](const fs::path& p) { damageRecord<MediaRecord>(p, 2, [](MediaRecord& m) { m.promotionBytes[12] = 255; }); }, "promotionBytes 255"},
+        {"a product of level 255", "product.sg4",
+         [](const fs::path& p) { damageRecord<ProductRecord>(p, 2, [](ProductRecord& r) { r.level = 255; }); }, "level 255"},
+        {"a product's controversy range upside down", "product.sg4",
+         [](const fs::path& p) { damageRecord<ProductRecord>(p, 3, [](ProductRecord& r) { r.controversyMin = 90; r.controversyMax = 10; }); },
+         "controversy"},
+        {"a follow-up drawn up to 255", "event.sg4",
+         [](const fs::path& p) {
+             damageRecord<EventRecord>(p, 2, [](EventRecord& e) { e.stageValue1 = 1; e.followUpIds[0] = 3; e.followUpRollMax[0] = 255; });
+         },
+         "followUpRollMax 255"},
+        {"a follow-up drawn from 255", "event.sg4",
+         [](const fs::path& p) {
+             damageRecord<EventRecord>(p, 2, [](EventRecord& e) {
+                 e.stageValue1 = 1;
+                 e.followUpIds[0] = 3;
+                 e.followUpRollMax[0] = 99;
+                 e.followUpConditions[0] = 255;
+             });
+         },
+         "followUpConditions 255"},
+        {"an effect of kind 255", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 3, [](EventRecord& e) { e.actors[1].effectKinds[2] = 255; }); }, "effectKinds 255"},
+        {"an effect of the least Long", "event.sg4",
+         [](const fs::path& p) {
+             damageRecord<EventRecord>(p, 3, [](EventRecord& e) { e.actors[0].effectValues[1] = std::numeric_limits<Long>::min(); });
+         },
+         "effectValues -2147483648"},
+        {"a criterion of 32767", "event.sg4",
+         [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.actors[0].criteria2[6] = 32767; }); }, "criteria2 32767"},
         // An entry listed twice on one day would run twice.
         {"an entry twice on one day", "2005.sg4",
          [](const fs::path& p) { damageRecord<DaySchedule>(p, 1, [](DaySchedule& d) { d.entryIds[2] = d.entryIds[0]; }); },
@@ -640,6 +763,12 @@ TEST(SaveLoad, ASlotHoldingWhatTheGameWritesForNoneLoads) {
          [](const fs::path& p) { damageRecord<EventRecord>(p, 1, [](EventRecord& e) { e.action = "bogus"; }); }},
         {"a player born in 1880", "staff.sg4",
          [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.birthDate = dateSerial(1880, 2, 29); }); }},
+        {"a band writing the songs of its next album", "band.sg4",
+         [](const fs::path& p) { damageRecord<BandRecord>(p, 2, [](BandRecord& b) { b.albumState = 1; b.albumProgress = 14; }); }},
+        {"a free staff member considering the player's offer", "staff.sg4",
+         [](const fs::path& p) { damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.pendingOffer.labelId = 2; s.pendingOffer.years = 3; }); }},
+        {"a disc last placed 199th, as far as a chart remembers", "chart4.sg4",
+         [](const fs::path& p) { damageRecord<ChartEntryRecord>(p, 3, [](ChartEntryRecord& e) { e.lastPosition = 199; }); }},
         {"a slot saved without a list of its files", "contents.sg4", [](const fs::path& p) { fs::remove(p); }},
     };
     for (const Case& c : cases) {

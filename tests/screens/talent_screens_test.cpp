@@ -35,7 +35,7 @@ namespace {
 
 class TalentScreens : public ShippedWorldShellTest {
 protected:
-    Integer signedBand = 0, freeBand = 0, rivalBand = 0, member = 0, rival = 0;
+    Integer signedBand = 0, freeBand = 0, rivalBand = 0, member = 0, rival = 0, rivalMember = 0;
 
     TalentScreens() {
         resetFilterCriteria(*g, g->bandFilter);
@@ -52,6 +52,7 @@ protected:
         rivalBand = addBand("Marrow Fields", rival, 2500000);
         member = addMember("Tamsin", "Oake", signedBand);
         addMember("Rafe", "Colley", signedBand);
+        rivalMember = addMember("Nell", "Ashby", rivalBand);
 
         openShell();
         shell().changeTo(ScreenId::frmNews);
@@ -474,8 +475,7 @@ namespace {
 // Artist Options shows only where it opens a menu: on a member of the
 // player's band, not on another label's artist.
 TEST_F(TalentScreens, ArtistOptionsShowOnlyForThePlayersArtists) {
-    const Integer other = addMember("Nell", "Ashby", rivalBand);
-    for (auto [artistId, shown] : {std::pair<Integer, bool>{member, true}, {other, false}}) {
+    for (auto [artistId, shown] : {std::pair<Integer, bool>{member, true}, {rivalMember, false}}) {
         g->store.read(kArtistFile, artistId, g->buf.artist);
         shell().changeTo(ScreenId::frmArtistDetails);
         EXPECT_EQ(sideBar()->extraVisible(), shown) << artistId;

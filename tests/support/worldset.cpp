@@ -21,8 +21,9 @@ std::vector<unsigned char> WorldSet::recordBytes(const std::string& base, int n,
 namespace {
 
 // The records a saved game is checked for on loading (ids, references,
-// ranges) are written sound: blank but for the id, the disc and chart entry
-// naming disc and band 1, and events of one actor.
+// ranges) are written sound: blank but for the id, the disc naming band 1,
+// chart entries naming a disc each, events of one actor, festivals of a bill
+// and products of a level.
 struct SetId {
     int id;
     template <class T> void operator()(const char* name, T& v) {
@@ -63,9 +64,19 @@ std::vector<unsigned char> WorldSet::soundRecordBytes(const std::string& base, i
         vm::encodeRecord(e, bytes.data());
         return bytes;
     }
-    if (base.starts_with("chart") && base.size() == 6)
-        return blank<vm::ChartEntryRecord>(n, +[](vm::ChartEntryRecord& e) { e.discId = 1; });
+    if (base.starts_with("chart") && base.size() == 6) {
+        // A chart lists a disc once: entry n, added at place n, names disc n.
+        auto bytes = blank<vm::ChartEntryRecord>(n);
+        vm::ChartEntryRecord e;
+        vm::decodeRecord(e, bytes.data());
+        e.entryNo = n;
+        e.discId = static_cast<vm::Integer>(n);
+        vm::encodeRecord(e, bytes.data());
+        return bytes;
+    }
     if (base == "event") return blank<vm::EventRecord>(n, +[](vm::EventRecord& e) { e.eventKind = 1; });
+    if (base == "festival") return blank<vm::FestivalRecord>(n, +[](vm::FestivalRecord& f) { f.festivalValue = 1; });
+    if (base == "product") return blank<vm::ProductRecord>(n, +[](vm::ProductRecord& p) { p.level = 1; });
     // Every other kind of the world set: blank but for the id.
     std::vector<unsigned char> out;
     vm::forEachWorldSetFile([&]<class R>(const char* name) {
