@@ -53,7 +53,7 @@ std::string activityReporter(Game& g) {
             return "your head of Artist and Repertoire " + g.buf.staff.forename.str() + " " +
                    g.buf.staff.surname.str();
     }
-    return "a spokesperson for your Artist and Rerpertoire team";
+    return "a spokesperson for your Artist and Repertoire team";
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ protected:
         return news()[0].text.str();
     }
     static constexpr const char* kOpening =
-        "In a meeting today a spokesperson for your Artist and Rerpertoire team informed you that the following "
+        "In a meeting today a spokesperson for your Artist and Repertoire team informed you that the following "
         "band(s) are concerned that they have been inactive for some time :-\r\n";
     static constexpr const char* kAdvice =
         "\r\n\r\nThe team suggest that in order to prevent the reputation of the above band(s) from slipping you "
