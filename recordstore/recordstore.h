@@ -38,6 +38,11 @@ public:
     // empty one when none does. Each closeAll keeps the blocks of the files it
     // closes, and only those, for this.
     FileBytes spareBlock(std::size_t n);
+    // Keeps a block no file holds for a later spareBlock, until the next
+    // closeAll: a block a load read its year files into serves the next load.
+    void keepSpareBlock(FileBytes block) {
+        if (block.capacity() > 0) spare_.push_back(std::move(block));
+    }
     // Like open(), for a number whose files are used in turns (the schedule's
     // year files): the file it replaces is kept open aside rather than closed,
     // and a file kept aside is taken back as it stands rather than read again.

@@ -720,12 +720,16 @@ void loadSavedGame(Game& g, int slot) {
     std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.size > b.size; });
     // Each file is read into the memory of a file the last load closed
     // (pages in place, not cleared again by the system) where one has room,
-    // the largest files first, so that each takes the block its own file
-    // left; each worker reads the year files into one block in turn.
-    for (const Task& t : tasks)
-        if (t.bytes) *t.bytes = g.store.spareBlock(static_cast<std::size_t>(t.size));
+    // the largest first, so that each takes the block its own file left;
+    // each worker reads the year files into one block in turn, the blocks
+    // the last load read its year files into.
     std::array<FileBytes, 2> yearBytes;
-    for (FileBytes& b : yearBytes) b = g.store.spareBlock(static_cast<std::size_t>(largestYear));
+    std::vector<std::pair<std::uintmax_t, FileBytes*>> blocks;
+    for (const Task& t : tasks)
+        if (t.bytes) blocks.emplace_back(t.size, t.bytes);
+    for (FileBytes& b : yearBytes) blocks.emplace_back(largestYear, &b);
+    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [size, block] : blocks) *block = g.store.spareBlock(static_cast<std::size_t>(size));
     // A hook watching the changes (a test's) sees them one at a time.
     std::mutex hookMutex;
     FileChanges workerChanges = changes;
@@ -938,6 +942,7 @@ void loadSavedGame(Game& g, int slot) {
         throw;
     }
     g.store.dropPreloaded();
+    for (FileBytes& b : yearBytes) g.store.keepSpareBlock(std::move(b));
     g.currentYear = static_cast<Integer>(yearOf(g.gameDate));
     g.bandSortColumn = 0;
     g.bandSortOrder = 1;
