@@ -158,6 +158,45 @@ void skipWithoutASmallDisk(const std::optional<std::string>& found) {
     if (!found) GTEST_SKIP() << "this system gives a process no mounts of its own, so no small disk can be made";
 }
 
+// What trying an action at every room from none up, half a MB more each
+// time, until it is done, found wrong, and the room the last refusal said
+// was needed.
+struct Tries {
+    std::string wrong;
+    long lastNeeded = -1;
+};
+
+// Each refusal must be a full disk's, telling what `doing` needs (more than
+// there was) and the room free: the room there was, or with `keepsWhatItWrote`
+// what is left of it (a save keeps what it put on disk of the game in
+// progress). `afterEach` says what is wrong after each try.
+Tries atEveryRoom(const fs::path& folder, const std::string& doing, bool keepsWhatItWrote,
+                  const std::function<void()>& action, const std::function<std::string()>& afterEach) {
+    Tries out;
+    int refusals = 0;
+    for (std::uintmax_t room = 0; room <= 40 * kMB; room += kMB / 2) {
+        leaveFree(folder, room);
+        const std::string at = "\nat " + std::to_string(room) + ": ";
+        try {
+            action();
+            break;
+        } catch (const DataError& e) {
+            ++refusals;
+            const std::string m = e.what();
+            const auto [needed, free] = roomTold(m, doing);
+            if (!dynamic_cast<const DiskFull*>(&e) || needed < 0) out.wrong += at + m;
+            else if (static_cast<std::uintmax_t>(free) > room / kMB ||
+                     (!keepsWhatItWrote && static_cast<std::uintmax_t>(free) != room / kMB) ||
+                     static_cast<std::uintmax_t>(needed) * kMB <= room)
+                out.wrong += at + "the room told is not true: " + m;
+            out.lastNeeded = needed;
+        }
+        if (const std::string w = afterEach(); !w.empty()) out.wrong += at + w;
+    }
+    if (refusals < 4) out.wrong += "\nonly " + std::to_string(refusals) + " refusals";
+    return out;
+}
+
 }  // namespace
 
 // At every room short of what it needs (too little to put the game in
@@ -166,34 +205,21 @@ void skipWithoutASmallDisk(const std::optional<std::string>& found) {
 // that room free the save is made.
 TEST(FullDisk, EveryRefusedSaveSaysTheRoomItNeedsAndThatRoomIsEnough) {
     const auto found = inAChild([] {
-        std::string wrong;
         GameInProgress t;
         Game& g = t.g;
         onASmallDisk(t, 64 * kMB);
         saveCurrentGame(g, 6, "Saved");
         t.setBandName(1, "Game in progress");
         growTheGame(g);
-        long lastNeeded = -1;
-        int refusals = 0;
-        for (std::uintmax_t room = 0; room <= 40 * kMB; room += kMB / 2) {
-            leaveFree(t.w.user(), room);
-            try {
-                saveCurrentGame(g, 6, "Not yet");
-                break;
-            } catch (const DataError& e) {
-                ++refusals;
-                const std::string m = e.what();
-                const auto [needed, free] = roomTold(m, "saving this game");
-                if (!dynamic_cast<const DiskFull*>(&e) || needed < 0) wrong += "\nat " + std::to_string(room) + ": " + m;
-                else if (static_cast<std::uintmax_t>(needed) * kMB <= room || free > needed)
-                    wrong += "\nat " + std::to_string(room) + " the room told is not true: " + m;
-                lastNeeded = needed;
-            }
-            if (getSaveSlotName(g, 6).substr(0, 5) != "Saved") wrong += "\nthe older save was lost";
-            if (!t.halfMade().empty()) wrong += "\nhalf-made files: " + t.halfMade().front();
-            if (t.bandName(1) != "Game in progress") wrong += "\nthe game in progress changed";
-        }
-        if (refusals < 4) wrong += "\nonly " + std::to_string(refusals) + " refusals";
+        auto [wrong, lastNeeded] = atEveryRoom(
+            t.w.user(), "saving this game", true, [&] { saveCurrentGame(g, 6, "Not yet"); },
+            [&] {
+                std::string w;
+                if (getSaveSlotName(g, 6).substr(0, 5) != "Saved") w += " the older save was lost";
+                if (!t.halfMade().empty()) w += " half-made files: " + t.halfMade().front();
+                if (t.bandName(1) != "Game in progress") w += " the game in progress changed";
+                return w;
+            });
         if (lastNeeded > 0) {
             leaveFree(t.w.user(), static_cast<std::uintmax_t>(lastNeeded) * kMB);
             try {
@@ -216,7 +242,6 @@ TEST(FullDisk, EveryRefusedSaveSaysTheRoomItNeedsAndThatRoomIsEnough) {
 // the room there is, and a retry with that room free loads.
 TEST(FullDisk, ARefusedLoadKeepsItsSparesAndTellsTheRoomARetryNeeds) {
     const auto found = inAChild([] {
-        std::string wrong;
         GameInProgress t;
         Game& g = t.g;
         onASmallDisk(t, 96 * kMB);
@@ -228,32 +253,20 @@ TEST(FullDisk, ARefusedLoadKeepsItsSparesAndTellsTheRoomARetryNeeds) {
         loadSavedGame(g, 5);
         t.setBandName(1, "Game in progress");
         const auto before = spares(t.w.user());
+        auto [wrong, lastNeeded] = atEveryRoom(
+            t.w.user(), "loading this saved game", false, [&] { loadSavedGame(g, 6); },
+            [&] {
+                std::string w;
+                const auto now = spares(t.w.user());
+                bool kept = now.size() == before.size();
+                for (std::size_t i = 0; kept && i < now.size(); ++i)
+                    kept = now[i].first == before[i].first && now[i].second >= before[i].second;
+                if (!kept) w += " the spares were not kept";
+                if (!t.halfMade().empty()) w += " half-made files: " + t.halfMade().front();
+                if (t.bandName(1) != "Game in progress") w += " the game in progress changed";
+                return w;
+            });
         if (before.empty()) wrong += "\nno spares";
-        long lastNeeded = -1;
-        int refusals = 0;
-        for (std::uintmax_t room = 0; room <= 40 * kMB; room += kMB / 2) {
-            leaveFree(t.w.user(), room);
-            try {
-                loadSavedGame(g, 6);
-                break;
-            } catch (const DataError& e) {
-                ++refusals;
-                const std::string m = e.what();
-                const auto [needed, free] = roomTold(m, "loading this saved game");
-                if (!dynamic_cast<const DiskFull*>(&e) || needed < 0) wrong += "\nat " + std::to_string(room) + ": " + m;
-                else if (static_cast<std::uintmax_t>(free) != room / kMB || static_cast<std::uintmax_t>(needed) * kMB <= room)
-                    wrong += "\nat " + std::to_string(room) + " the room told is not true: " + m;
-                lastNeeded = needed;
-            }
-            const auto now = spares(t.w.user());
-            bool kept = now.size() == before.size();
-            for (std::size_t i = 0; kept && i < now.size(); ++i)
-                kept = now[i].first == before[i].first && now[i].second >= before[i].second;
-            if (!kept) wrong += "\nat " + std::to_string(room) + " the spares were not kept";
-            if (!t.halfMade().empty()) wrong += "\nhalf-made files: " + t.halfMade().front();
-            if (t.bandName(1) != "Game in progress") wrong += "\nthe game in progress changed";
-        }
-        if (refusals < 4) wrong += "\nonly " + std::to_string(refusals) + " refusals";
         if (lastNeeded > 0) {
             loadSavedGame(g, 5);
             loadSavedGame(g, 5);
