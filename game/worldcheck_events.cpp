@@ -135,7 +135,7 @@ struct Walk {
         if (crime != 0)
             for (std::size_t s = 0; s < 2; ++s)
                 for (std::size_t k = 0; k < 3; ++k)
-                    if (e.actors[s].effectKinds[k] == 1 && e.actors[s].effectValues[k] < 0)
+                    if (e.actors[s].effectKinds[k] == kEffectMoney && e.actors[s].effectValues[k] < 0)
                         bad(n, "actors." + std::to_string(s) + ".effectValues",
                             "money in a crime's chain is a cost the act's label pays (fines, lawyers): its amount must be "
                             "above 0");
@@ -191,7 +191,7 @@ void checkEventChains(const std::vector<EventRecord>& events, const std::vector<
         if (e.actionKind == 7)
             for (std::size_t s = 0; s < 2; ++s)
                 for (std::size_t k = 0; k < 3; ++k)
-                    if (e.actors[s].effectKinds[k] == 1 && e.actors[s].effectValues[k] > 0)
+                    if (e.actors[s].effectKinds[k] == kEffectMoney && e.actors[s].effectValues[k] > 0)
                         out.push_back({kFile, n, "actors." + std::to_string(s) + ".effectValues",
                                        "good fortune brings the act money: the amount of a money effect (what the "
                                        "label pays) must be below 0"});

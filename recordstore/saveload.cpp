@@ -781,21 +781,20 @@ void loadSavedGame(Game& g, int slot) {
     // A copy that is let go of: one written over a spare is the spare again,
     // of the size it had, for a retry to write over; any other goes.
     auto letGoOf = [&](std::size_t i, const fs::path& copy) {
-        try {
-            if (overSpare[i]) {
-                try {
-                    std::error_code ec;
-                    fs::resize_file(copy, spareSizes[i], ec);
-                    renameFile(changes, copy, spareName(files[i].second));
-                    return true;
-                } catch (const DataError&) {
-                }
+        auto done = [](const std::function<void()>& step) {
+            try {
+                step();
+                return true;
+            } catch (...) {
+                return false;
             }
-            removeFile(changes, copy);
-            return true;
-        } catch (...) {
-            return false;
-        }
+        };
+        const bool spare = overSpare[i] && done([&] {
+            std::error_code ec;
+            fs::resize_file(copy, spareSizes[i], ec);
+            renameFile(changes, copy, spareName(files[i].second));
+        });
+        return spare || done([&] { removeFile(changes, copy); });
     };
     // A failure before the copies take the working names: the workers stop
     // and every copy is let go of.
@@ -805,11 +804,7 @@ void loadSavedGame(Game& g, int slot) {
             if (helper.valid()) helper.get();
         } catch (...) {
         }
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            std::error_code ec;
-            const fs::path copy = stagedName(files[i].second);
-            if (fs::exists(fs::symlink_status(copy, ec))) letGoOf(i, copy);
-        }
+        for (std::size_t i = 0; i < files.size(); ++i) letGoOf(i, stagedName(files[i].second));
     };
     // What a load of the slot needs free, from where things now stand: its
     // copies, less the spares they are written over, and the room the game in
