@@ -27,6 +27,7 @@
 #include "recordstore/money.h"
 #include "recordstore/recordfile.h"
 #include "recordstore/territories.h"
+#include "talent/offerterms.h"
 
 namespace vm {
 
@@ -708,6 +709,12 @@ void checkBands(Checker& c, const World& w, const Table<BandRecord>& b, const Ta
         if (r.professionalism < 1) c.bad(f, n, "professionalism", "0: its recordings would never end");
         if (r.fame != fame) c.bad(f, n, "fame", std::to_string(r.fame) + " where the members' highest fame is " + std::to_string(fame));
         for (Byte p : r.reputation) c.range(f, n, "reputation", p, 0, 100);
+        // Every list of bands keeps a band whose advances a contract can hold.
+        for (const auto& [field, advance] : {std::pair{"askedInitialAdvance", r.askedInitialAdvance},
+                                             std::pair{"askedSubsequentAdvance", r.askedSubsequentAdvance},
+                                             std::pair{"contractAdvance", r.contractAdvance}})
+            if (advance > Currency::fromUnits(kMostContractAdvance))
+                c.bad(f, n, field, "above " + std::to_string(kMostContractAdvance) + ", the most a contract holds");
         if (!r.retired && isDateSet(r.retirementDate)) c.bad(f, n, "retirementDate", "a band at work starts with no retirement planned (1 January 1900)");
         if (r.retired && r.labelId != 0) c.bad(f, n, "labelId", "a retired band belongs to no label");
         if (!r.retired && r.labelId == 0 && r.monthsUnsigned >= 10) c.bad(f, n, "monthsUnsigned", "an unsigned band splits when this reaches 10");

@@ -22,7 +22,6 @@ namespace vm {
 namespace {
 
 constexpr int kMostScorings = 100;
-constexpr Long kMostAdvance = 50000000;
 constexpr Byte kOptionMonths = 18;
 
 Long wholePounds(Currency c) { return toLong(c.toDouble()); }
@@ -80,9 +79,9 @@ void adjustOfferTerms(Game& g, Integer percent, bool lower) {
     Integer royalty = toInteger(f * o.royalty);
     o.royalty = static_cast<Byte>(clampInteger(royalty, 0, 100));
     Long subsequent = toLong(f * o.subsequentAdvance);
-    o.subsequentAdvance = clampLong(subsequent, 0, kMostAdvance);
+    o.subsequentAdvance = clampLong(subsequent, 0, kMostContractAdvance);
     Long initial = toLong(f * o.initialAdvance);
-    o.initialAdvance = clampLong(initial, 0, kMostAdvance);
+    o.initialAdvance = clampLong(initial, 0, kMostContractAdvance);
 }
 
 bool offerAgreed(Integer score, Byte target) {

@@ -50,7 +50,7 @@ void negotiateOffer(Game& g, Byte target);
 bool offerAgreed(Integer score, Byte target);
 
 // Scales the offer buffer's royalty (within 0..100) and advances (within
-// 0..50,000,000) by `percent` down (`lower`) or up; option months and
+// 0..kMostContractAdvance) by `percent` down (`lower`) or up; option months and
 // further options stay.
 void adjustOfferTerms(Game& g, Integer percent, bool lower);
 

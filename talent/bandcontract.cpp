@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
@@ -14,6 +13,7 @@
 #include "recordstore/numbers.h"
 #include "recordstore/text.h"
 #include "recordstore/wording.h"
+#include "talent/offerterms.h"
 #include "talent/shortlist.h"
 
 namespace vm {
@@ -58,8 +58,12 @@ std::string answeringReason(Game& g) {
 }  // namespace
 
 Long largestOfferedAmount(const Game& g) {
-    constexpr double kMost = std::numeric_limits<Long>::max();
-    return static_cast<Long>(std::min(kMost, std::floor(toDisplay(g, kMost))));
+    // The most advance at the display rate, on its money step; stepped down
+    // while OK would store more whole pounds than a contract holds.
+    Long most = toLong(std::floor(toDisplay(g, static_cast<double>(kMostContractAdvance))));
+    roundToStep(most);
+    while (most > 0 && toLong(fromDisplay(g, static_cast<double>(most))) > kMostContractAdvance) stepValue(false, most);
+    return most;
 }
 
 BandContractForm bandContractForm(Game& g) {
@@ -97,6 +101,14 @@ BandContractForm bandContractForm(Game& g) {
         Date day;
         if (answerDay(g, band.id, day) && answerDayCome(g, day)) f.refusal = answeringReason(g);
     }
+    // An advance beyond the top of the steps (an offer made before they
+    // stopped there) starts at the top, and the player is told.
+    const Long most = largestOfferedAmount(g);
+    if (t.initialAdvance > most || t.subsequentAdvance > most) {
+        t.initialAdvance = std::min(t.initialAdvance, most);
+        t.subsequentAdvance = std::min(t.subsequentAdvance, most);
+        f.note = "Advances stop at " + contractAmountText(g, most) + ", so the offer starts at that amount.";
+    }
     g.buf.band = band;
     return f;
 }
@@ -116,6 +128,12 @@ void stepContractTerm(const Game& g, BandContractTerms& t, ContractTerm term, bo
         break;
     case ContractTerm::Royalty: t.royalty = static_cast<Byte>(std::clamp(t.royalty + (up ? 1 : -1), 5, 30)); break;
     }
+}
+
+bool contractTermCanStep(const Game& g, const BandContractTerms& t, ContractTerm term, bool up) {
+    BandContractTerms next = t;
+    stepContractTerm(g, next, term, up);
+    return next != t;
 }
 
 std::string contractAmountText(const Game& g, Long shown) {

@@ -23,6 +23,8 @@ struct BandContractTerms {
     Byte optionMonths = 18;      // 12 or 18
     Byte royalty = 10;           // per cent, 5 to 30
     Long pendingOffer = 0;       // the player's offer being changed; 0 for a new offer
+
+    bool operator==(const BandContractTerms&) const = default;
 };
 
 struct BandContractForm {
@@ -32,27 +34,35 @@ struct BandContractForm {
     // Why no offer can be made or changed now (the band's answer day has
     // come); empty when OK may be pressed.
     std::string refusal;
+    // A word on the terms as they start (an advance held to the top of the
+    // steps); OK may still be pressed. Empty when there is nothing to say.
+    std::string note;
 };
 
 // What the screen starts from every time it is shown: the player's pending
-// offer to the band buffer's band when there is one, else the band's demands.
+// offer to the band buffer's band when there is one, else the band's demands;
+// an advance above largestOfferedAmount starts there, with a note saying so.
 BandContractForm bandContractForm(Game& g);
 
 // The terms the step buttons change.
 enum class ContractTerm { InitialAdvance, OptionLength, SubsequentAdvances, SubsequentOptions, Royalty };
 // One step of a term: advances by the money step of the amount (never below
-// 0, nor above the most an offer can hold in pounds at the display rate);
-// the option length between 12 and 18 months; the options within 1 to 5; the
-// royalty within 5 to 30 per cent.
+// 0, nor above largestOfferedAmount); the option length between 12 and 18
+// months; the options within 1 to 5; the royalty within 5 to 30 per cent.
 void stepContractTerm(const Game& g, BandContractTerms& t, ContractTerm term, bool up);
+// Whether that step would change the terms (a step button at its limit is
+// greyed).
+bool contractTermCanStep(const Game& g, const BandContractTerms& t, ContractTerm term, bool up);
 
 // The value texts: "£110,000", "18 months", "3", "12%".
 std::string contractAmountText(const Game& g, Long shown);
 std::string optionLengthText(Byte months);
 std::string royaltyText(Byte royalty);
 
-// The largest advance the screen offers, in the display currency: what the
-// offer's pounds field holds, at the display rate.
+// The largest advance the screen offers, in the display currency: the
+// largest amount on its money step whose whole pounds, as OK stores them,
+// are at most kMostContractAdvance (£28,000,000, $49,500,000, €41,000,000),
+// so that every list of bands keeps a band signed at it.
 Long largestOfferedAmount(const Game& g);
 
 // Why the player's offer to the band buffer's band can no longer be changed

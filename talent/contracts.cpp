@@ -1,5 +1,7 @@
 #include "talent/contracts.h"
 
+#include <algorithm>
+
 #include "engine/dispatch.h"
 #include "engine/labelmodel.h"
 #include "engine/schedule.h"
@@ -256,6 +258,10 @@ void cancelBandOffers(Game& g, Integer bandId) {
     }
 }
 
+// The signing rounds the agreed advances to their money step: the most a
+// contract holds is on its step, so the rounding never carries past it.
+static_assert(kMostContractAdvance % kLargestMoneyStep == 0);
+
 void signingCompletes(Game& g) {
     const ScheduleEntry entry = g.buf.schedule;
     if (!g.store.tryRead(kOfferFile, entry.offerId, g.buf.offer) || g.buf.offer.bandId <= 0) return;
@@ -269,8 +275,10 @@ void signingCompletes(Game& g) {
     BandRecord b = g.buf.band;
     b.firstInstallmentDue = 1;  // paid with the band's next song
     b.labelId = o.labelId;
-    b.askedInitialAdvance = Currency::fromUnits(o.initialAdvance);
-    b.askedSubsequentAdvance = Currency::fromUnits(o.subsequentAdvance);
+    // The agreed advances, held to the most a contract holds (an offer on
+    // file from before the offer steps stopped there may ask for more).
+    b.askedInitialAdvance = Currency::fromUnits(std::clamp<Long>(o.initialAdvance, 0, kMostContractAdvance));
+    b.askedSubsequentAdvance = Currency::fromUnits(std::clamp<Long>(o.subsequentAdvance, 0, kMostContractAdvance));
     b.furtherOptions = o.subsequentOptions;
     b.optionMonths = o.optionMonths;
     b.royalty = o.royalty;

@@ -24,6 +24,16 @@ enum OfferAspect : Integer {
     kAspectLabelStanding = 5,
 };
 
+// The largest advance, in pounds, a band's contract holds: the top of the
+// offer screen's steps in every display currency, where a rival label's
+// haggling stops, and the most a signing agrees to (initial and subsequent
+// advance alike, so an option taken up stays within it too). Every list of
+// bands keeps a band at this advance: a label's bands (up to 200,000,000)
+// and the band search and support-act chooser from their starting ceiling
+// of 50,000,000 in the display currency, which in dollars is 28,248,587.875
+// pounds. A band's own demands stop at 15,000,000.
+inline constexpr Long kMostContractAdvance = 28000000;
+
 // Sets the band buffer's asked terms from its fame: both advances
 // (fame x fame x 1500 / 1089, at least 60,000), a royalty of 9 to 25, one
 // album in the initial option, 18 months for an option and three further

@@ -82,8 +82,9 @@ void BandContractScreen::activate() {
     terms_ = f.terms;
     lblTitle_->setText(qs(f.title));
     lblDemands_->setText(qs(f.demands));
-    lblMessage_->setText(qs(f.refusal));
-    lblMessage_->setVisible(!f.refusal.empty());
+    const std::string& message = f.refusal.empty() ? f.note : f.refusal;
+    lblMessage_->setText(qs(message));
+    lblMessage_->setVisible(!message.empty());
     cmdOk_->setEnabled(f.refusal.empty());
     showTerms();
 }
@@ -95,6 +96,11 @@ void BandContractScreen::showTerms() {
     value_[2]->setText(qs(contractAmountText(g, terms_.subsequentAdvance)));
     value_[3]->setText(QString::number(terms_.subsequentOptions));
     value_[4]->setText(qs(royaltyText(terms_.royalty)));
+    // A step that would change nothing is greyed.
+    for (int i = 0; i < 5; ++i) {
+        dec_[i]->setEnabled(contractTermCanStep(g, terms_, kRows[i].term, false));
+        inc_[i]->setEnabled(contractTermCanStep(g, terms_, kRows[i].term, true));
+    }
 }
 
 void BandContractScreen::step(ContractTerm term, bool up) {

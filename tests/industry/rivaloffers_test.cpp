@@ -324,7 +324,7 @@ TEST_F(RivalOffersTest, AdjustingScalesEveryTermWithinItsLimits) {
     } cases[] = {
         {33, false, 12, 600000, 16, 798000},        // 15.96 -> 16
         {33, true, 12, 600000, 8, 402000},          // 8.04 -> 8
-        {33, false, 80, 40000000, 100, 50000000},   // both stop at their limits
+        {33, false, 80, 25000000, 100, kMostContractAdvance},  // both stop at their limits
         {10, false, 25, 5, 28, 6},                  // 27.5 -> 28, 5.5 -> 6
     };
     for (const Case& c : cases) {

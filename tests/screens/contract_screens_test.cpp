@@ -167,6 +167,41 @@ TEST_F(ContractScreensTest, CancelWritesNothingAndTheAnswerDayLocksTheOffer) {
     EXPECT_EQ(bandMenu(), side()->menu(MenuId::BandUnsigned));
 }
 
+// A step button that would change nothing is greyed: "+" at the top of the
+// advances as at 30% royalty and 18 months. An offer on file beyond the top
+// starts there, and the screen says so.
+TEST_F(ContractScreensTest, StepButtonsGreyAtTheirLimits) {
+    bandMenu()->item("lblApproach")->click();
+    BandContractScreen* s = contract();
+    EXPECT_FALSE(s->stepButton(ContractTerm::OptionLength, true)->isEnabled());
+    EXPECT_TRUE(s->stepButton(ContractTerm::OptionLength, false)->isEnabled());
+    for (const ContractTerm term : {ContractTerm::InitialAdvance, ContractTerm::Royalty}) {
+        PictureButton* up = s->stepButton(term, true);
+        for (int i = 0; i < 1000 && up->isEnabled(); ++i) up->click();
+        EXPECT_FALSE(up->isEnabled());
+        EXPECT_TRUE(s->stepButton(term, false)->isEnabled());
+    }
+    EXPECT_EQ(s->lblInitialAdvanceR()->text(), "$49,500,000");
+    EXPECT_EQ(s->lblRoyaltyR()->text(), "30%");
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS"))
+        w->grab().save(qEnvironmentVariable("VM_SHOTS") + "/bandcontract_top.png");
+    s->cmdOk()->click();
+    ASSERT_EQ(current(), ScreenId::frmBandDetails);
+    ContractOffer o = g->store.readAll<ContractOffer>(kOfferFile).at(0);
+    EXPECT_EQ(o.initialAdvance, 27966102);  // 49,500,000 / 1.77
+
+    o.initialAdvance = 1500000000;
+    g->store.write(kOfferFile, o.id, o);
+    bandMenu()->item("lblChange")->click();
+    ASSERT_EQ(current(), ScreenId::frmBandContract);
+    EXPECT_EQ(s->lblInitialAdvanceR()->text(), "$49,500,000");
+    EXPECT_FALSE(s->lblMessage()->isHidden());
+    EXPECT_EQ(s->lblMessage()->text(), "Advances stop at $49,500,000, so the offer starts at that amount.");
+    EXPECT_TRUE(s->cmdOk()->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("VM_SHOTS"))
+        w->grab().save(qEnvironmentVariable("VM_SHOTS") + "/bandcontract_held.png");
+}
+
 TEST_F(ContractScreensTest, OfferingAStaffMemberAJob) {
     g->store.read(kStaffFile, staff, g->buf.staff);
     shell().changeTo(ScreenId::frmStaffDetails);

@@ -303,6 +303,23 @@ protected:
     Long lastNews() { return nextRecord(g(), kNewsFile) - 1; }
 };
 
+// An offer on file beyond the most a contract holds (made before the offer
+// steps stopped there) signs at that most, so the act stays in the lists.
+TEST_F(ContractEndTest, AnOfferBeyondTheMostAContractHoldsSignsAtTheMost) {
+    offer(player, band, [](ContractOffer& o) {
+        o.initialAdvance = 1500000000;
+        o.subsequentAdvance = 2000000000;
+    });
+    runTo(addDays(g().gameDate, 7));
+    replyPrimary(g(), lastNews());
+    runDays(g(), 1);
+    const BandRecord b = get<BandRecord>(band);
+    ASSERT_EQ(b.labelId, player);
+    EXPECT_EQ(b.askedInitialAdvance, Currency::fromUnits(kMostContractAdvance));
+    EXPECT_EQ(b.askedSubsequentAdvance, Currency::fromUnits(kMostContractAdvance));
+    EXPECT_EQ(b.contractAdvance, Currency::fromUnits(kMostContractAdvance));
+}
+
 TEST_F(ContractEndTest, AnOfferAnsweredSignedAndBreachedDayByDay) {
     const Date start = g().gameDate;  // Thursday 5 August 2004
     shortlist(rival, band);

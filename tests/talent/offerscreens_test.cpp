@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "game/currency.h"
 #include "recordstore/money.h"
 #include "recordstore/numbers.h"
 #include "talent/bandcontract.h"
@@ -90,11 +91,65 @@ TEST_F(BandContractTest, StepsKeepEveryTermWithinItsLimits) {
     t = load(band).terms;
     stepContractTerm(g(), t, ContractTerm::SubsequentAdvances, true);
     EXPECT_EQ(t.subsequentAdvance, 1200000);
-    // Advances stop where the offer's pounds would no longer fit.
-    for (int i = 0; i < 5000; ++i) stepContractTerm(g(), t, ContractTerm::InitialAdvance, true);
-    EXPECT_EQ(t.initialAdvance, largestOfferedAmount(g()));
-    ASSERT_TRUE(confirmBandContract(g(), t).refusal.empty());
-    EXPECT_GT(get<ContractOffer>(1).initialAdvance, 1200000000);
+}
+
+// Both advances stop at the top of the steps in each display currency, where
+// "+" is greyed and "-" is not; OK stores no more whole pounds than a
+// contract holds.
+TEST_F(BandContractTest, AdvancesStopAtTheMostAContractHolds) {
+    struct Case {
+        int currency;
+        const char* top;
+        Long stored;  // the top / the rate, in whole pounds
+    };
+    const Case cases[] = {
+        {0, "\xC2\xA3" "28,000,000", 28000000},
+        {1, "$49,500,000", 27966102},
+        {2, "\xE2\x82\xAC" "41,000,000", 27891156},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        chooseDisplayCurrency(g(), c.currency);
+        BandContractTerms t = load(band).terms;
+        for (const ContractTerm term : {ContractTerm::InitialAdvance, ContractTerm::SubsequentAdvances}) {
+            Long& amount = term == ContractTerm::InitialAdvance ? t.initialAdvance : t.subsequentAdvance;
+            int presses = 0;
+            for (; presses < 10000 && contractTermCanStep(g(), t, term, true); ++presses)
+                stepContractTerm(g(), t, term, true);
+            EXPECT_LT(presses, 10000);
+            EXPECT_EQ(contractAmountText(g(), amount), c.top);
+            EXPECT_EQ(amount, largestOfferedAmount(g()));
+            stepContractTerm(g(), t, term, true);
+            EXPECT_EQ(contractAmountText(g(), amount), c.top) << "a press at the top changes nothing";
+            EXPECT_TRUE(contractTermCanStep(g(), t, term, false));
+        }
+        ASSERT_TRUE(confirmBandContract(g(), t).refusal.empty());
+        const ContractOffer o = get<ContractOffer>(1);
+        EXPECT_EQ(o.initialAdvance, c.stored);
+        EXPECT_EQ(o.subsequentAdvance, c.stored);
+        EXPECT_LE(o.initialAdvance, kMostContractAdvance);
+        // Shown again, the offer is at the top and says nothing.
+        const BandContractForm again = load(band);
+        EXPECT_EQ(contractAmountText(g(), again.terms.initialAdvance), c.top);
+        EXPECT_TRUE(again.note.empty());
+    }
+}
+
+// An offer on file beyond the top (made before the steps stopped there)
+// starts at the top, with a word to the player; OK stores the top.
+TEST_F(BandContractTest, AnOfferBeyondTheTopStartsAtTheTopAndSaysSo) {
+    offer(player, band, [](ContractOffer& o) {
+        o.initialAdvance = 1500000000;
+        o.subsequentAdvance = 900000;
+    });
+    const BandContractForm f = load(band);
+    EXPECT_EQ(f.terms.initialAdvance, 49500000);
+    EXPECT_EQ(f.terms.subsequentAdvance, 1600000);  // 900,000 x 1.77 = 1,593,000 on its step
+    EXPECT_EQ(f.note, "Advances stop at $49,500,000, so the offer starts at that amount.");
+    EXPECT_TRUE(f.refusal.empty());
+    EXPECT_FALSE(contractTermCanStep(g(), f.terms, ContractTerm::InitialAdvance, true));
+    ASSERT_TRUE(confirmBandContract(g(), f.terms).refusal.empty());
+    EXPECT_EQ(get<ContractOffer>(1).initialAdvance, 27966102);
 }
 
 // Terms no screen can give are held to what the screen offers when stored.

@@ -918,6 +918,13 @@ TEST(WorldCheck, ReportsEachBrokenRuleOfTheCatalogue) {
         {"a band without professionalism",
          [](const fs::path& d) { patch<BandRecord>(d, "band", 1, [](BandRecord& r) { r.professionalism = 0; }); },
          "band.gam", 1, "professionalism"},
+        {"a band asking more than a contract holds",
+         [](const fs::path& d) {
+             patch<BandRecord>(d, "band", 1, [](BandRecord& r) {
+                 r.askedInitialAdvance = r.askedSubsequentAdvance = r.contractAdvance = Currency::fromUnits(30000000);
+             });
+         },
+         "band.gam", 1, "askedSubsequentAdvance"},
         {"a cheat band without professionalism",
          [](const fs::path& d) { patch<BandRecord>(d, "cb", 1, [](BandRecord& r) { r.professionalism = 0; }); },
          "cb.gam", 1, "professionalism"},
