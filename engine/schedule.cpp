@@ -125,7 +125,7 @@ std::optional<Date> filingDate(const Game& g, const ScheduleEntry& e) {
     if (wholeDays(e.date) < wholeDays(g.gameStartDate)) return std::nullopt;
     // Nothing the game plans lies further ahead; an entry that would (one
     // dated from damaged figures) is refused rather than given year files.
-    if (g.gameDate.serial > 0 && yearOf(e.date) > yearOf(g.gameDate) + kScheduleYearsAhead) return std::nullopt;
+    if (!withinPlannedDays(g, e.date)) return std::nullopt;
     if (g.runningDaySchedule && wholeDays(e.date) <= wholeDays(g.gameDate)) return addDays(dateOnly(g.gameDate), 1);
     return e.date;
 }
@@ -259,6 +259,24 @@ std::size_t addScheduleEntries(Game& g, std::vector<ScheduleEntry>& entries) {
         first = last;
     }
     return count;
+}
+
+Date lastPlannedDay(const Game& g) {
+    const Date lastSaved(kFirstSerialAfterGameSpan - 1.0);
+    // A game not yet dated plans as far as a save holds.
+    if (!(g.gameDate.serial > 0)) return lastSaved;
+    const Date last = dateSerial(yearOf(g.gameDate) + kScheduleYearsAhead, 12, 31);
+    return last < lastSaved ? last : lastSaved;
+}
+
+bool withinPlannedDays(const Game& g, Date day) {
+    // Written so that a date that is not a number lies outside.
+    return wholeDays(day) <= wholeDays(lastPlannedDay(g));
+}
+
+std::string pastPlannedDaysRefusal(const Game& g, std::string_view what) {
+    return std::string(what) + " could not be arranged: nothing can be booked after " +
+           formatDate(lastPlannedDay(g), "dddd d mmmm yyyy") + ". Nothing was changed; please choose an earlier day.";
 }
 
 std::string fullDayRefusal(std::string_view what, Date day) {

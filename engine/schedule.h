@@ -19,12 +19,25 @@ struct Game;
 // file is made further ahead.
 constexpr int kScheduleYearsAhead = 10;
 
+// The last day the schedule files an entry on: 31 December of the year
+// kScheduleYearsAhead years past the game date's, and never past the last day
+// a save holds (withinGameSpan). Every booking the player can make lies on or
+// before it: the date chooser goes no further, and the bookings and the
+// automatic tour refuse a later day.
+Date lastPlannedDay(const Game& g);
+// Whether the day (its time ignored) lies on or before lastPlannedDay.
+bool withinPlannedDays(const Game& g, Date day);
+// What the player is told when work of theirs could not be arranged because
+// it lies past lastPlannedDay: `what` (a sentence's subject, "The gig") and
+// the last day that can be booked.
+std::string pastPlannedDaysRefusal(const Game& g, std::string_view what);
+
 // Writes the entry to the entry file and lists it on its date, filling in
 // `ownId` (a media appearance that already has a record number keeps it and
 // overwrites its own record). Returns false, writing nothing and leaving the
 // entry as it was, when the entry is dated before the start of the game or
-// more than kScheduleYearsAhead years past the game date's year, or when its
-// day already lists the most entries a day can hold. While the day's
+// after lastPlannedDay, or when its day already lists the most entries a day
+// can hold. While the day's
 // schedule runs (checkDaysSchedule), an entry dated on the game date or
 // earlier is filed on the next day instead, its date moved with it, so that
 // it runs in the next turn after the entries already listed there.

@@ -193,6 +193,11 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             r.next = NextScreen::to(ScreenId::frmChooseDate);
             break;
         }
+        if (!withinPlannedDays(g, p.datDate)) {
+            r.notice = pastPlannedDaysRefusal(g, "The gig");
+            r.next = NextScreen::to(ScreenId::frmChooseDate);
+            break;
+        }
         const Integer tourNo = g.buf.tour.id;
         const Byte before = g.buf.tour.gigCount;
         Date d = p.datDate;
@@ -253,11 +258,19 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
             r.next = NextScreen::to(ScreenId::frmChooseDate);
             break;
         }
+        r.next = NextScreen::to(ScreenId::frmChooseDate);
+        if (!withinPlannedDays(g, p.datDate)) {
+            r.notice = pastPlannedDaysRefusal(g, "The appearance");
+            break;
+        }
+        if (dayRoom(g, p.datDate) == 0) {
+            r.notice = fullDayRefusal("The appearance", p.datDate);
+            break;
+        }
         g.buf.schedule.date = p.datDate;
         if (g.buf.schedule.ownId == 0) g.buf.schedule.ownId = entryNo;
         if (!addScheduleEntry(g, g.buf.schedule)) {
             r.notice = "The appearance could not be booked on that day. Please choose another date.";
-            r.next = NextScreen::to(ScreenId::frmChooseDate);
             break;
         }
         r.next = NextScreen::to(ScreenId::frmMediaBrowse);

@@ -15,11 +15,14 @@ bool beforeRetirement(const Game& g, Date d) {
     return !isDateSet(r) || d < dateOnly(r);
 }
 
-// The last day a game's records can name: no booking goes past it.
-Date lastPlannableDay() { return Date(kFirstSerialAfterGameSpan - 1.0); }
+// Before the band retires and no later than the schedule plans.
+bool notTooLate(const Game& g, Date d) { return beforeRetirement(g, d) && withinPlannedDays(g, d); }
 
-// Before the band retires and within the days a save holds.
-bool notTooLate(const Game& g, Date d) { return beforeRetirement(g, d) && withinGameSpan(d); }
+// The first day of the month of the last day a booking can take.
+Date lastMonth(const Game& g) {
+    const Date last = lastPlannedDay(g);
+    return dateSerial(yearOf(last), monthOf(last), 1);
+}
 
 // A day the chooser may offer: not past and not too late. Days already gone
 // are never underlined, even when browsing back to an earlier month, since no
@@ -68,14 +71,26 @@ void setUpDateChooser(Game& g, DateChooser& c) {
 }
 
 void moveShownMonth(Game& g, DateChooser& c, int months) {
+    // The calendar goes no further than the month of the last day a booking
+    // can take; a month already shown past it (a tour's latest gig booked
+    // further ahead) stays.
+    if (months > 0 && !canMoveShownMonth(c, months)) return;
     c.shownMonth = dateSerial(yearOf(c.shownMonth), monthOf(c.shownMonth) + months, 1);
-    // The calendar goes no further than the month of the last day a booking can take.
-    const Date last = lastPlannableDay();
-    if (!(c.shownMonth < last)) c.shownMonth = dateSerial(yearOf(last), monthOf(last), 1);
+    if (months > 0 && c.lastMonth < c.shownMonth) c.shownMonth = c.lastMonth;
     updateSchedule(g, c);
 }
 
+bool canMoveShownMonth(const DateChooser& c, int months) { return months <= 0 || c.shownMonth < c.lastMonth; }
+
+std::string dateChooserLimitNote(const DateChooser& c) {
+    if (c.shownMonth < c.lastMonth) return {};
+    return "Nothing can be booked after " + formatDate(c.lastDay, "d mmmm yyyy") +
+           ", so the calendar goes no further ahead.";
+}
+
 void updateSchedule(Game& g, DateChooser& c) {
+    c.lastDay = lastPlannedDay(g);
+    c.lastMonth = lastMonth(g);
     c.calendar = displayMonth(g, c.shownMonth);
     Date last = c.shownMonth;
     hideUnusedDays(c.calendar, last);
@@ -152,8 +167,8 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
         out.notice = "That day has already passed. Please choose a day from today on.";
         return out;
     }
-    if (!withinGameSpan(d)) {
-        out.notice = "Nothing can be booked after " + formatDate(lastPlannableDay(), "d mmmm yyyy") +
+    if (!withinPlannedDays(g, d)) {
+        out.notice = "Nothing can be booked after " + formatDate(lastPlannedDay(g), "d mmmm yyyy") +
                      ". Please choose an earlier day.";
         return out;
     }

@@ -31,6 +31,10 @@ struct DateChooser {
     std::array<bool, 31> underlined{};
     // A tour's first gig may go on any free day, underlined or not.
     bool anyFreeDay = false;
+    // The last day a booking can take (lastPlannedDay) and the first day of
+    // its month, as of the last redraw.
+    Date lastDay;
+    Date lastMonth;
 };
 
 // The line under the calendar: what the chooser accepts for this booking.
@@ -39,10 +43,17 @@ std::string dateChooserHint(const DateChooser& c);
 // Sets the chooser up from the tour, venue, gig and media buffers and the band
 // buffer (the activation step): the first month, its calendar and underlines.
 void setUpDateChooser(Game& g, DateChooser& c);
-// Moves the shown month by whole months (12 for a year) and redraws it; it
-// goes no further than the month of the last day a save can hold a booking
-// on (withinGameSpan), and no day past that is offered or accepted.
+// Moves the shown month by whole months (12 for a year) and redraws it. It
+// goes no further ahead than the month of the last day the schedule plans
+// (lastPlannedDay): a year on stops at that month, and at that month the
+// chooser does not move on. No day past that day is offered or accepted.
 void moveShownMonth(Game& g, DateChooser& c, int months);
+// Whether moveShownMonth by `months` would move the shown month: always
+// back, on only before the month of the last day a booking can take.
+bool canMoveShownMonth(const DateChooser& c, int months);
+// Why the calendar goes no further ahead, when it shows the month of the
+// last day a booking can take (or a later one); empty before it.
+std::string dateChooserLimitNote(const DateChooser& c);
 // Redraws the calendar of the shown month and underlines the suitable days.
 void updateSchedule(Game& g, DateChooser& c);
 // Underlines the suitable days of the shown month.

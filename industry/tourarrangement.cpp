@@ -86,6 +86,7 @@ bool headlinerEngaged(Game& g, Date day) {
 // headliner is booked only on days it has nothing else on.
 bool bookFrom(Game& g, Date& day, Byte& travel) {
     for (int tries = 0; tries < 14; ++tries, day = addDays(day, 1)) {
+        if (!withinPlannedDays(g, day)) return false;
         if (headlinerEngaged(g, day)) continue;
         Byte t = travel;
         if (bookGig(g, day, t)) {
@@ -210,7 +211,7 @@ int pickNextTourVenue(Game& g, const std::vector<TourCandidate>& candidates, con
     return inCountry >= 0 ? inCountry : elsewhere;
 }
 
-void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
+bool bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
     const int count = static_cast<int>(candidates.size());
     int target = std::min(count, static_cast<int>(TourRecord::kMaxGigs));
     int visited = 0;
@@ -233,6 +234,8 @@ void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
             if (last > 0 && g.store.tryRead(kGigFile, last, gig) && addDays(dateOnly(gig.date), 7) > d)
                 d = addDays(dateOnly(gig.date), 7);
         }
+        // Every later gig would fall past the last day the schedule plans too.
+        if (!withinPlannedDays(g, d)) return true;
         if (travel > 0) --travel;
         const int nights = (intPart(g.rng.rnd() * 100.0) < 75 && visited <= 38) ? 2 : 1;
         Date booked;
@@ -242,13 +245,17 @@ void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode) {
             if (k == 1) travel = 0;
             Date day = k == 0 ? addDays(d, extra) : addDays(booked, 1);
             // A day that cannot take the gig moves it to the next one that can.
-            if (!bookFrom(g, day, travel)) break;
+            if (!bookFrom(g, day, travel)) {
+                if (!withinPlannedDays(g, day)) return true;
+                break;
+            }
             booked = day;
             countries.push_back(c.countryId);
         }
         ++visited;
         c.used = true;
     }
+    return false;
 }
 
 void createAutoTour(Game& g, const TourAreas& areas) {
@@ -386,14 +393,14 @@ TourOutcome arrangeTour(Game& g, Byte mode) {
     if (candidates.size() < kMinVenues) return TourOutcome::TooFewVenues;
     if (mode != 2) createAutoTour(g, areas);
     sortTourVenues(candidates);
-    bookTourGigs(g, candidates, mode);
+    const bool reachedLastDay = bookTourGigs(g, candidates, mode);
     g.buf.band = band;
 
     TourRecord& tour = g.buf.tour;
     if (tour.gigCount == 0) {
         // Not one day could take a gig: the tour is given up.
         cancelTour(g);
-        return TourOutcome::TooFewVenues;
+        return reachedLastDay ? TourOutcome::PastPlannedDays : TourOutcome::TooFewVenues;
     }
     GigRecord last;
     g.store.tryRead(kGigFile, tour.gigIds[at(std::min<int>(tour.gigCount, TourRecord::kMaxGigs) - 1)], last);

@@ -22,6 +22,7 @@ enum class TourOutcome {
     Arranged,      // the tour stands, in the tour buffer
     TooFewVenues,  // five or fewer suitable venues: no gig was booked
     Retirement,    // the tour reached the band's planned retirement and was cancelled
+    PastPlannedDays,  // no gig could be booked on or before the last day the schedule plans
 };
 
 // Areas a tour may visit: 0 Europe (the United Kingdom included), 1 North
@@ -61,7 +62,9 @@ void sortTourVenues(std::vector<TourCandidate>& candidates);
 // and then a country while free venues are left there. A gig goes on the
 // first day from its own on, within two weeks, that can take it and on which
 // the headliner has nothing else on; a venue that finds none is passed over.
-void bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode);
+// No gig goes past the last day the schedule plans (lastPlannedDay): the
+// tour ends with the gigs booked before it. Returns whether that day ended it.
+bool bookTourGigs(Game& g, std::vector<TourCandidate>& candidates, Byte mode);
 
 // The index of the candidate to book next after the venue buffer's venue, or
 // -1 when none is free. `gigCountries` holds the country of every gig of the

@@ -2,10 +2,12 @@
 #include "live/tourplanning.h"
 
 #include "engine/confirmcodes.h"
+#include "engine/schedule.h"
 #include "industry/tourarrangement.h"
 #include "live/gigday.h"
 #include "live/tours.h"
 #include "live/venuebrowse.h"
+#include "recordstore/dates.h"
 #include "recordstore/filetable.h"
 #include "recordstore/find.h"
 #include "recordstore/game.h"
@@ -89,6 +91,13 @@ std::string retirementText(Game& g) {
            possessive(shownText(g.buf.band.name)) + " retirement to book a tour.";
 }
 
+std::string pastPlannedDaysText(Game& g) {
+    const std::string p = assistantPronoun(g);
+    return "Your assistant has informed you " + p + " has been unable to book a tour for " +
+           shownText(g.buf.band.name) + ": nothing can be booked after " +
+           formatDate(lastPlannedDay(g), "d mmmm yyyy") + ".";
+}
+
 TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice) {
     TourAutoResult r;
     const Integer tourNo = createChosenTour(g, choice);
@@ -108,6 +117,11 @@ TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice) {
     case TourOutcome::Retirement:
         g.buf.band = band;
         r.message = retirementText(g);
+        r.enableSidebar = true;
+        break;
+    case TourOutcome::PastPlannedDays:
+        g.buf.band = band;
+        r.message = pastPlannedDaysText(g);
         r.enableSidebar = true;
         break;
     }

@@ -58,6 +58,8 @@ NextScreen arrangeTourCancel();
 // The assistant's messages; each draws the assistant's pronoun.
 std::string insufficientVenuesText(Game& g);
 std::string retirementText(Game& g);
+// No gig of the tour could go on or before the last day the schedule plans.
+std::string pastPlannedDaysText(Game& g);
 
 // ---- provisions ----
 // The three provision lists, their lines in level order.

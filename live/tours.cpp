@@ -167,6 +167,9 @@ bool bookGig(Game& g, Date date, Byte& travel) {
     if (tour.gigCount >= TourRecord::kMaxGigs) return false;
     const Date day = dateOnly(date);
     if (daysBetween(g.gameStartDate, day) < 0) return false;
+    // The gig day is the last day the booking files an entry on: past the last
+    // day the schedule plans, the gig would never take place.
+    if (!withinPlannedDays(g, day)) return false;
 
     GigRecord work;
     const bool follows = tour.gigCount > 0;

@@ -33,8 +33,9 @@ void createTour(Game& g, Byte countryId, std::string_view region);
 // holding the rest days written (a first gig leaves it as passed). The new
 // gig inherits the previous gig's bill. The gig buffer holds the new gig and
 // the tour buffer the tour. Returns false, booking and writing nothing, when
-// the tour is full, the date lies before the start of the game, or one of the
-// days concerned already lists the most entries a day can hold.
+// the tour is full, the date lies before the start of the game or after the
+// last day the schedule plans (lastPlannedDay), or one of the days concerned
+// already lists the most entries a day can hold.
 bool bookGig(Game& g, Date date, Byte& travel);
 
 // Travel days from the gig buffer's venue to the venue buffer's venue: 1 in

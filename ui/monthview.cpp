@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vm::ui {
 
 MonthView::MonthView(const Folders& folders, bool clickable, QWidget* parent) : QWidget(parent) {
@@ -32,13 +34,17 @@ MonthView::MonthView(const Folders& folders, bool clickable, QWidget* parent) : 
         f.setPointSizeF(f.pointSizeF() * 1.2);
         l->setFont(f);
     }
-    nav->addWidget(arrow("cmdMonthLeft", "arrowleft.jpg", "<", -1));
+    cmdMonthLeft_ = arrow("cmdMonthLeft", "arrowleft.jpg", "<", -1);
+    cmdMonthRight_ = arrow("cmdMonthRight", "arrowright.jpg", ">", 1);
+    cmdYearLeft_ = arrow("cmdYearLeft", "arrowleft.jpg", "<", -12);
+    cmdYearRight_ = arrow("cmdYearRight", "arrowright.jpg", ">", 12);
+    nav->addWidget(cmdMonthLeft_);
     nav->addWidget(lblMonth_);
-    nav->addWidget(arrow("cmdMonthRight", "arrowright.jpg", ">", 1));
+    nav->addWidget(cmdMonthRight_);
     nav->addSpacing(24);
-    nav->addWidget(arrow("cmdYearLeft", "arrowleft.jpg", "<", -12));
+    nav->addWidget(cmdYearLeft_);
     nav->addWidget(lblYear_);
-    nav->addWidget(arrow("cmdYearRight", "arrowright.jpg", ">", 12));
+    nav->addWidget(cmdYearRight_);
     nav->addStretch(1);
     outer->addLayout(nav);
 
@@ -81,6 +87,13 @@ void MonthView::showMonth(const MonthCalendar& cal) {
         events_[i]->setToolTip(qs(cal.rows[i].event));
         days_[i]->setVisible(cal.rows[i].visible);
         events_[i]->setVisible(cal.rows[i].visible);
+    }
+}
+
+void MonthView::setForwardArrows(bool month, bool year, const QString& why) {
+    for (auto [arrow, on] : {std::pair{cmdMonthRight_, month}, std::pair{cmdYearRight_, year}}) {
+        arrow->setEnabled(on);
+        arrow->setToolTip(on ? arrow->caption() : why);
     }
 }
 

@@ -26,6 +26,12 @@ ChooseDateScreen::ChooseDateScreen(Shell& shell) : Screen(shell, ScreenId::frmCh
     lblHint_->setWordWrap(true);
     lblHint_->setStyleSheet("color: #5a6470;");
     lay->addWidget(lblHint_);
+    lblLimit_ = plainLabel(QString(), this);
+    lblLimit_->setObjectName("lblLimit");
+    lblLimit_->setWordWrap(true);
+    lblLimit_->setStyleSheet("color: #8a4b1c;");
+    lblLimit_->hide();
+    lay->addWidget(lblLimit_);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* cmdCancel = graphicsButton(this, shell.game().folders, "cmdCancel", "cancel.jpg", "Cancel");
@@ -53,6 +59,11 @@ void ChooseDateScreen::redraw() {
         f.setBold(u);
         d->setFont(f);
     }
+    // At the last month a booking can take, the arrows on are greyed and say why.
+    const QString limit = qs(dateChooserLimitNote(chooser_));
+    month_->setForwardArrows(canMoveShownMonth(chooser_, 1), canMoveShownMonth(chooser_, 12), limit);
+    lblLimit_->setText(limit);
+    lblLimit_->setVisible(!limit.isEmpty());
 }
 
 void ChooseDateScreen::moveMonths(int months) {

@@ -19,6 +19,10 @@ public:
     QLabel* lblYear() const { return month_->lblYear(); }
     // The line under the calendar saying which days are accepted.
     QLabel* lblHint() const { return lblHint_; }
+    // Why the calendar goes no further ahead; hidden before its last month.
+    QLabel* lblLimit() const { return lblLimit_; }
+    PictureButton* cmdMonthRight() const { return month_->cmdMonthRight(); }
+    PictureButton* cmdYearRight() const { return month_->cmdYearRight(); }
 
     void moveMonths(int months);
     void clickDay(int i);
@@ -34,6 +38,7 @@ private:
     DateChooser chooser_;
     MonthView* month_;
     QLabel* lblHint_ = nullptr;
+    QLabel* lblLimit_ = nullptr;
 };
 
 }  // namespace vm::ui

@@ -173,8 +173,24 @@ TEST_F(ScheduleTest, AnEntryFarBeyondTheGameDateIsRefusedAndMakesNoYearFile) {
     EXPECT_FALSE(fs::exists(yearFile(2005)));
     EXPECT_EQ(nextRecord(g(), kScheduleFile), 1);
     // The last year it reaches is taken.
+    EXPECT_EQ(lastPlannedDay(g()), dateSerial(2004 + kScheduleYearsAhead, 12, 31));
     EXPECT_EQ(add(kScoutingReport, dateSerial(2004 + kScheduleYearsAhead, 12, 31)), 1);
     EXPECT_EQ(g().lastScheduleYear, 2004 + kScheduleYearsAhead);
+}
+
+// Late in the game's span the schedule reaches no further than a save holds:
+// an entry on 1 January 2300 would make a save its own load refuses.
+TEST_F(ScheduleTest, NothingIsFiledPastTheLastDayASaveHolds) {
+    g().gameDate = dateSerial(2295, 3, 1);
+    g().lastScheduleYear = 2299;  // as if the years between were made
+    EXPECT_EQ(lastPlannedDay(g()), dateSerial(2299, 12, 31));
+    ScheduleEntry late = entry(kScoutingReport, dateSerial(2300, 1, 1));
+    EXPECT_FALSE(addScheduleEntry(g(), late));
+    EXPECT_EQ(late.ownId, 0);
+    EXPECT_EQ(g().lastScheduleYear, 2299);
+    EXPECT_FALSE(fs::exists(yearFile(2300)));
+    EXPECT_NE(pastPlannedDaysRefusal(g(), "The gig").find("after Sunday 31 December 2299"), std::string::npos)
+        << pastPlannedDaysRefusal(g(), "The gig");
 }
 
 TEST_F(ScheduleTest, MediaAppearanceKeepsItsRecordOtherTypesGetNewOnes) {

@@ -198,6 +198,54 @@ TEST_F(ConfirmTest, PromotionBooksThePendingAppearanceOnlyOnConfirm) {
     EXPECT_EQ(dayEntryCount(g().buf.daySchedule), 1);
 }
 
+// A gig or an appearance the schedule cannot file is refused with the
+// reason, back on the date chooser, and nothing is booked.
+TEST_F(ConfirmTest, ABookingTheScheduleCannotFileIsRefusedWithTheReason) {
+    const Date last = dateSerial(2004 + kScheduleYearsAhead, 12, 31);
+    const std::string pastLast = "nothing can be booked after Wednesday 31 December 2014";
+    makeTour(1);
+    ConfirmParams p;
+    p.criteria = kConfirmGigDate;
+    p.datDate = addDays(last, 1);
+    ConfirmResult r = confirmAccept(g(), p);
+    EXPECT_EQ(r.next.screen, ScreenId::frmChooseDate);
+    EXPECT_EQ(r.notice.rfind("The gig could not be arranged: " + pastLast, 0), 0u) << r.notice;
+    TourRecord t;
+    g().store.read(kTourFile, 1, t);
+    EXPECT_EQ(t.gigCount, 1);
+    EXPECT_EQ(nextRecord(g(), kGigFile), 2);
+
+    // The day before the last is full.
+    ScheduleEntry filler;
+    filler.entryType = kImageReport;
+    filler.date = addDays(last, -1);
+    std::vector<ScheduleEntry> full(DaySchedule::kSlots, filler);
+    ASSERT_EQ(addScheduleEntries(g(), full), full.size());
+    ScheduleEntry pending;
+    pending.entryType = 17;
+    pending.bandId = 1;
+    const std::int32_t pendingNo = nextRecord(g(), kScheduleFile);
+    g().store.write(kScheduleFile, pendingNo, pending);  // written by the outlet screen, in no day yet
+    p.criteria = kConfirmPromotion;
+    r = confirmAccept(g(), p);
+    EXPECT_EQ(r.next.screen, ScreenId::frmChooseDate);
+    EXPECT_EQ(r.notice.rfind("The appearance could not be arranged: " + pastLast, 0), 0u) << r.notice;
+    p.datDate = addDays(last, -1);
+    r = confirmAccept(g(), p);
+    EXPECT_EQ(r.next.screen, ScreenId::frmChooseDate);
+    EXPECT_EQ(r.notice, fullDayRefusal("The appearance", p.datDate));
+    g().store.read(kScheduleFile, pendingNo, pending);
+    EXPECT_FALSE(isDateSet(pending.date));
+
+    // On the last day itself the appearance is filed.
+    p.datDate = last;
+    r = confirmAccept(g(), p);
+    EXPECT_EQ(r.next.screen, ScreenId::frmMediaBrowse) << r.notice;
+    readDaySchedule(g(), last);
+    ASSERT_EQ(dayEntryCount(g().buf.daySchedule), 1);
+    EXPECT_EQ(g().buf.daySchedule.entryIds[0], pendingNo);
+}
+
 TEST_F(ConfirmTest, TwoBSidesFillTheSecondThenTheThirdTrack) {
     DiscRecord single;
     single.id = 1;

@@ -285,34 +285,54 @@ TEST_F(DateChooserTest, OutletEditionDays) {
     EXPECT_FALSE(chooseDay(g(), c, 6).accepted);
 }
 
-// Browsing years ahead stops at the month of the last day a save holds; no
-// day past it is offered or taken, whatever the booking.
-TEST_F(DateChooserTest, NoBookingPastTheLastDayASaveHolds) {
+// Browsing ahead stops at the month of the last day the schedule plans, 31
+// December ten years on; there the arrows on do nothing and the chooser says
+// why. No day past it is offered or taken, whatever the booking.
+TEST_F(DateChooserTest, NoBookingPastTheLastPlannedDay) {
     MediaRecord daily;
     daily.id = 1;
     daily.frequency = 0;  // every day
     g().store.write(kMediaFile, 1, daily);
     firstGigTour();
+    const std::string why = "Nothing can be booked after 31 December 2014, so the calendar goes no further ahead.";
     for (Byte criteria : {kChooseGigDate, kChoosePromotionDate}) {
         SCOPED_TRACE(int(criteria));
         g().buf.media = daily;
         c = DateChooser{};
         c.criteria = criteria;
         setUpDateChooser(g(), c);
-        for (int click = 0; click < 400; ++click) moveShownMonth(g(), c, 12);
-        EXPECT_EQ(c.shownMonth, dateSerial(2299, 12, 1));
+        EXPECT_TRUE(canMoveShownMonth(c, 1));
+        EXPECT_EQ(dateChooserLimitNote(c), "");
+        // A year on from a month in the last year stops at its December.
+        for (int click = 0; click < 9; ++click) moveShownMonth(g(), c, 12);
+        moveShownMonth(g(), c, 6);  // from September
+        EXPECT_EQ(c.shownMonth, dateSerial(2014, 3, 1));
+        EXPECT_TRUE(canMoveShownMonth(c, 12));
+        moveShownMonth(g(), c, 12);
+        EXPECT_EQ(c.shownMonth, dateSerial(2014, 12, 1));
+        for (int months : {1, 12}) {
+            EXPECT_FALSE(canMoveShownMonth(c, months)) << months;
+            moveShownMonth(g(), c, months);
+            EXPECT_EQ(c.shownMonth, dateSerial(2014, 12, 1));
+        }
+        EXPECT_EQ(dateChooserLimitNote(c), why);
+        EXPECT_TRUE(canMoveShownMonth(c, -1));
         EXPECT_TRUE(c.underlined[30]);
         DayChoice d = chooseDay(g(), c, 30);
         ASSERT_TRUE(d.accepted) << d.notice;
-        EXPECT_TRUE(withinGameSpan(d.confirm.datDate));
+        EXPECT_EQ(d.confirm.datDate, lastPlannedDay(g()));
+        moveShownMonth(g(), c, -1);
+        EXPECT_TRUE(canMoveShownMonth(c, 1));
+        EXPECT_EQ(dateChooserLimitNote(c), "");
 
         // A chooser left on a later month takes nothing there.
-        c.shownMonth = dateSerial(2300, 1, 1);
+        c.shownMonth = dateSerial(2015, 1, 1);
         updateSchedule(g(), c);
         EXPECT_EQ(underlinedDays(), std::vector<int>{});
+        EXPECT_EQ(dateChooserLimitNote(c), why);
         d = chooseDay(g(), c, 0);
         EXPECT_FALSE(d.accepted);
-        EXPECT_NE(d.notice.find("31 December 2299"), std::string::npos) << d.notice;
+        EXPECT_EQ(d.notice, "Nothing can be booked after 31 December 2014. Please choose an earlier day.");
     }
 }
 

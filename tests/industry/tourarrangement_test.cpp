@@ -6,14 +6,19 @@
 #include <map>
 
 #include "engine/schedule.h"
+#include "game/confirm.h"
+#include "game/datechooser.h"
+#include "game/driver.h"
 #include "game/handlers.h"
 #include "industry/tourarrangement.h"
 #include "live/gigday.h"
 #include "live/live_world.h"
+#include "live/tourplanning.h"
 #include "recordstore/dates.h"
 #include "recordstore/lists.h"
 #include "recordstore/news.h"
 #include "recordstore/numbers.h"
+#include "recordstore/saveload.h"
 
 using namespace vm;
 using namespace vm::livetest;
@@ -248,6 +253,70 @@ TEST_F(TourArranger, ThePlayersAutoTourWaitsAWeekAfterTheBandsLatestGig) {
         EXPECT_EQ(dateOnly(get<GigRecord>(g().buf.tour.gigIds[0]).date), addDays(dateOnly(g().gameDate), c.firstGig));
         cancelTour(g());
     }
+}
+
+// The player's Auto tour plans no gig past the last day the schedule plans:
+// after a gig three weeks before it the tour is cut short there; after a gig
+// on the date chooser's last day it books nothing and the assistant says
+// why. Every gig booked is filed, the game saves and loads, and the gig on
+// the last day is played.
+TEST_F(TourArranger, ThePlayersAutoTourBooksNothingPastTheLastPlannedDay) {
+    const Integer early = act("Glass Orchard", 4, player, 50);
+    venues(6, 1, expectedAt(50));
+    const TourAreaChoice europe{1, "E", "England"};
+    tour(early);
+    const Date last = dateSerial(2004 + kScheduleYearsAhead, 12, 31);
+    book(londonClub, daysBetween(g().gameDate, last) - 21);
+    g().store.read(kBandFile, early, g().buf.band);
+    TourAutoResult r = arrangeTourAuto(g(), europe);
+    EXPECT_EQ(r.next.screen, ScreenId::frmConfirm) << r.message;
+    const auto shortened = gigsOf(g().buf.tour);
+    EXPECT_GE(shortened.size(), 1u);
+    EXPECT_LT(shortened.size(), 12u);
+    for (const GigRecord& gig : shortened) {
+        EXPECT_FALSE(last < dateOnly(gig.date)) << shortDate(gig.date);
+        EXPECT_EQ(entriesOn(gig.date, kGigDay).size(), 1u) << shortDate(gig.date);
+    }
+
+    // A gig booked by hand on the last day the date chooser offers.
+    const Integer band = act("Tin Kestrel", 4, player, 50);
+    tour(band);
+    g().store.read(kVenueFile, londonHall, g().buf.venue);
+    DateChooser c;
+    c.criteria = kChooseGigDate;
+    setUpDateChooser(g(), c);
+    for (int click = 0; click < 400; ++click) moveShownMonth(g(), c, 12);
+    int lastShown = -1;
+    for (int i = 0; i < 31; ++i)
+        if (c.underlined[static_cast<std::size_t>(i)]) lastShown = i;
+    ASSERT_GE(lastShown, 0);
+    const DayChoice chosen = chooseDay(g(), c, lastShown);
+    ASSERT_TRUE(chosen.accepted) << chosen.notice;
+    EXPECT_EQ(chosen.confirm.datDate, last);
+    ConfirmParams p = chosen.confirm;
+    const ConfirmResult booked = confirmAccept(g(), p);
+    ASSERT_EQ(booked.next.screen, ScreenId::frmVenueBrowse) << booked.notice;
+    const Long gigNo = g().buf.gig.id;
+    ASSERT_EQ(entriesOn(last, kGigDay).size(), 1u);
+
+    g().store.read(kBandFile, band, g().buf.band);
+    const std::int32_t tours = nextRecord(g(), kTourFile);
+    r = arrangeTourAuto(g(), europe);
+    EXPECT_NE(r.next.screen, ScreenId::frmConfirm);
+    EXPECT_TRUE(r.enableSidebar);
+    EXPECT_NE(r.message.find("has been unable to book a tour for Tin Kestrel: nothing can be booked after 31 December "
+                             "2014."),
+              std::string::npos)
+        << r.message;
+    const TourRecord refused = get<TourRecord>(tours);
+    EXPECT_EQ(refused.gigCount, 0);
+    EXPECT_EQ(refused.headlineBandId, 0);
+
+    saveCurrentGame(g(), 2, "Far ahead");
+    ASSERT_NO_THROW(loadSavedGame(g(), 2));
+    g().gameDate = last;  // the turn that ends the day runs its schedule
+    runDays(g(), 1);
+    EXPECT_GT(get<GigRecord>(gigNo).attendance, 0);
 }
 
 // Every mode books the headliner only on days it has nothing else on: not on

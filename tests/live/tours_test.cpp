@@ -244,6 +244,37 @@ TEST_F(Tours, BookingIsRefusedWholeWhenADayIsFull) {
     EXPECT_EQ(nextRecord(g(), kGigFile), gigs);
 }
 
+// A gig goes no further ahead than the schedule plans: one on its last day is
+// filed with its travel and rest days; one a day later, first gig or next,
+// is refused whole, so no gig is counted that would never take place.
+TEST_F(Tours, NoGigIsBookedPastTheLastPlannedDay) {
+    const Date last = dateSerial(2004 + kScheduleYearsAhead, 12, 31);
+    const Integer h = act("Glass Orchard", 4, player);
+    const int toLast = daysBetween(g().gameDate, last);
+    tour(h);
+    const Long entries = nextRecord(g(), kScheduleFile);
+    const Long gigs = nextRecord(g(), kGigFile);
+    g().store.read(kVenueFile, londonHall, g().buf.venue);
+    Byte travel = 0;
+    EXPECT_FALSE(bookGig(g(), addDays(last, 1), travel));
+    EXPECT_EQ(g().buf.tour.gigCount, 0);
+    EXPECT_EQ(nextRecord(g(), kScheduleFile), entries);
+    EXPECT_EQ(nextRecord(g(), kGigFile), gigs);
+
+    book(londonHall, toLast - 3);
+    const Long first = g().buf.gig.id;
+    g().store.read(kVenueFile, leedsHall, g().buf.venue);
+    travel = 2;
+    EXPECT_FALSE(bookGig(g(), addDays(last, 1), travel));
+    EXPECT_EQ(g().buf.tour.gigCount, 1);
+    EXPECT_TRUE(listedOn(toLast - 2).empty());
+    EXPECT_EQ(nextRecord(g(), kGigFile), gigs + 1);
+
+    EXPECT_EQ(book(leedsHall, toLast, 2), 0);
+    for (int d : {toLast - 2, toLast - 1}) EXPECT_EQ(listedOn(d), (std::vector<Listed>{{kTravelDay, h, first}})) << d;
+    EXPECT_EQ(listedOn(toLast), (std::vector<Listed>{{kGigDay, h, g().buf.gig.id}}));
+}
+
 TEST_F(Tours, TheInvitationNamesTheAreaTheDatesAndTheGigCount) {
     // A solo headliner: the words agree with her.
     const Integer h = act("Mira Solenne", 1, rivalLabel());

@@ -179,6 +179,66 @@ TEST_F(MediaScreensTest, ACampaignBooksAnAppearanceAndReturnsToTheList) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The chooser goes no further ahead than the last day the schedule plans:
+// there the arrows on are greyed and say why, and so does a line under the
+// calendar; an appearance on that month's last edition is booked.
+TEST_F(MediaScreensTest, TheChooserStopsAtTheLastPlannedDayAndSaysWhy) {
+    shell().changeTo(ScreenId::frmPromotion);
+    auto* p = currentAs<PromotionScreen>();
+    ASSERT_TRUE(p);
+    for (int i = 0; i < 3; ++i) p->chkPromotionType(i)->setChecked(true);
+    p->chkPromotionArea(0)->setChecked(true);
+    p->cmdConfirm()->click();
+    auto* list = currentAs<MediaBrowseScreen>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(names(list).contains("Morning Lantern"));
+    list->rowClicked(static_cast<int>(names(list).indexOf("Morning Lantern")));
+    auto* details = currentAs<MediaDetailsScreen>();
+    ASSERT_TRUE(details);
+    details->cmdBook()->click();
+    auto* chooser = currentAs<ChooseDateScreen>();
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->cmdYearRight()->isEnabled());
+    EXPECT_TRUE(chooser->lblLimit()->isHidden());
+
+    for (int click = 0; click < 40 && chooser->cmdYearRight()->isEnabled(); ++click) chooser->cmdYearRight()->click();
+    const Date last = lastPlannedDay(*g);
+    EXPECT_EQ(chooser->lblMonth()->text(), "December");
+    EXPECT_EQ(chooser->lblYear()->text(), QString::number(yearOf(last)));
+    EXPECT_FALSE(chooser->cmdYearRight()->isEnabled());
+    EXPECT_FALSE(chooser->cmdMonthRight()->isEnabled());
+    const QString why = QString::fromStdString("Nothing can be booked after " + formatDate(last, "d mmmm yyyy") +
+                                               ", so the calendar goes no further ahead.");
+    EXPECT_EQ(chooser->lblLimit()->text(), why);
+    EXPECT_FALSE(chooser->lblLimit()->isHidden());
+    EXPECT_EQ(chooser->cmdYearRight()->toolTip(), why);
+    EXPECT_EQ(chooser->cmdMonthRight()->toolTip(), why);
+    shot("6-choose-date-limit");
+
+    int day = -1;
+    for (int i = 0; i < 31; ++i)
+        if (chooser->chooser().underlined[static_cast<std::size_t>(i)]) day = i;
+    ASSERT_GE(day, 0);
+    const Date booked = addDays(chooser->chooser().shownMonth, day);
+    chooser->clickDay(day);
+    auto* confirm = currentAs<ConfirmScreen>();
+    ASSERT_TRUE(confirm);
+    confirm->cmdConfirm()->click();
+    EXPECT_EQ(current(), ScreenId::frmMediaBrowse);
+    readDaySchedule(*g, booked);
+    EXPECT_EQ(dayEntryCount(g->buf.daySchedule), 1);
+
+    // Back a month: the arrows on are live again and the line goes.
+    list->rowClicked(static_cast<int>(names(list).indexOf("Morning Lantern")));
+    details->cmdBook()->click();
+    for (int click = 0; click < 40 && chooser->cmdYearRight()->isEnabled(); ++click) chooser->cmdYearRight()->click();
+    chooser->moveMonths(-1);
+    EXPECT_TRUE(chooser->cmdMonthRight()->isEnabled());
+    EXPECT_TRUE(chooser->cmdYearRight()->isEnabled());
+    EXPECT_TRUE(chooser->lblLimit()->isHidden());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MediaScreensTest, NothingToBookAndNothingListed) {
     shell().changeTo(ScreenId::frmPromotion);
     auto* p = currentAs<PromotionScreen>();
