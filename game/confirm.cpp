@@ -202,10 +202,12 @@ ConfirmResult confirmAccept(Game& g, ConfirmParams& p) {
         const Byte before = g.buf.tour.gigCount;
         Date d = p.datDate;
         Byte gap = p.gap;
-        bookGig(g, d, gap);
+        Date fullDay;
+        bookGig(g, d, gap, &fullDay);
         g.store.tryRead(kTourFile, tourNo, g.buf.tour);
         if (g.buf.tour.gigCount <= before) {
-            r.notice = "The gig could not be booked on that day. Please choose another date.";
+            r.notice = isDateSet(fullDay) ? fullDayRefusal("The gig", fullDay)
+                                          : "The gig could not be booked on that day. Please choose another date.";
             r.next = NextScreen::to(ScreenId::frmChooseDate);
             break;
         }

@@ -162,7 +162,7 @@ void createTour(Game& g, Byte countryId, std::string_view region) {
     g.buf.tour = t;
 }
 
-bool bookGig(Game& g, Date date, Byte& travel) {
+bool bookGig(Game& g, Date date, Byte& travel, Date* fullDay) {
     TourRecord& tour = g.buf.tour;
     if (tour.gigCount >= TourRecord::kMaxGigs) return false;
     const Date day = dateOnly(date);
@@ -183,9 +183,12 @@ bool bookGig(Game& g, Date date, Byte& travel) {
     }
     // Every day the booking lists an entry on must have room, or nothing is booked.
     const int span = follows ? travel + rest : 0;
-    for (int i = 1; i <= span; ++i)
-        if (dayRoom(g, addDays(previous, i)) == 0) return false;
-    if (dayRoom(g, day) == 0) return false;
+    for (int i = 1; i <= span + 1; ++i) {
+        const Date listed = i <= span ? addDays(previous, i) : day;
+        if (dayRoom(g, listed) > 0) continue;
+        if (fullDay) *fullDay = listed;
+        return false;
+    }
 
     if (follows) {
         for (int i = 1; i <= travel; ++i) {

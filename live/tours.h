@@ -35,8 +35,9 @@ void createTour(Game& g, Byte countryId, std::string_view region);
 // the tour buffer the tour. Returns false, booking and writing nothing, when
 // the tour is full, the date lies before the start of the game or after the
 // last day the schedule plans (lastPlannedDay), or one of the days concerned
-// already lists the most entries a day can hold.
-bool bookGig(Game& g, Date date, Byte& travel);
+// already lists the most entries a day can hold (that day goes to `fullDay`
+// when one is given).
+bool bookGig(Game& g, Date date, Byte& travel, Date* fullDay = nullptr);
 
 // Travel days from the gig buffer's venue to the venue buffer's venue: 1 in
 // the same city, 2 in the same country, 3 on the same continent, 5

@@ -226,6 +226,14 @@ TEST_F(ConfirmTest, ABookingTheScheduleCannotFileIsRefusedWithTheReason) {
     pending.bandId = 1;
     const std::int32_t pendingNo = nextRecord(g(), kScheduleFile);
     g().store.write(kScheduleFile, pendingNo, pending);  // written by the outlet screen, in no day yet
+    // A gig on the full day is refused naming it.
+    p.datDate = addDays(last, -1);
+    r = confirmAccept(g(), p);
+    EXPECT_EQ(r.next.screen, ScreenId::frmChooseDate);
+    EXPECT_EQ(r.notice, fullDayRefusal("The gig", p.datDate));
+    g().store.read(kTourFile, 1, t);
+    EXPECT_EQ(t.gigCount, 1);
+    p.datDate = addDays(last, 1);
     p.criteria = kConfirmPromotion;
     r = confirmAccept(g(), p);
     EXPECT_EQ(r.next.screen, ScreenId::frmChooseDate);
