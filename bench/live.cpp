@@ -19,6 +19,7 @@
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -135,7 +136,7 @@ void BM_GigDay(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     g->store.closeAll();
 }
-BENCHMARK(BM_GigDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GigDay)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(20));
 
 // One rival's supporting tour (mode 1) with its support search, on the
 // starting world after a year of busy gig days has filled the schedule: each
@@ -195,7 +196,7 @@ void BM_RivalTour(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     g->store.closeAll();
 }
-BENCHMARK(BM_RivalTour)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_RivalTour)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(50));
 
 // A festival booking day: a 39-place bill of three gigs chosen from 3,000
 // bands on a world whose schedule holds the new game's year, with another
@@ -273,7 +274,7 @@ void BM_FestivalBooking(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     g->store.closeAll();
 }
-BENCHMARK(BM_FestivalBooking)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FestivalBooking)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(20));
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/random.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -149,7 +150,7 @@ void BM_MediaDay(benchmark::State& state) {
         static_cast<double>(nextRecord(*game, kNewsFile) - newsBefore) / static_cast<double>(state.iterations());
     game->store.closeAll();
 }
-BENCHMARK(BM_MediaDay)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MediaDay)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(10));
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/newgame.h"
 #include "game/newlabel.h"
 #include "recordstore/filetable.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -54,7 +55,7 @@ void BM_NewGame(benchmark::State& state) {
     state.counters["staff"] = static_cast<double>(staff);
     state.SetLabel(start.describe());
 }
-BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(5));
 
 }  // namespace
 

@@ -1,23 +1,24 @@
 // Saving and loading a world of realistic size, against copying the same
 // files with std::filesystem::copy_file. The world is made up in a temp folder:
-// about 60 MB of records over the 47 files of the set and three year files.
-// Then the same for the working set of a game played ten years on the shipped
-// world (BM_YearTen*, about 80 MB in 59 files): the setup plays it once with
-// its checks off, about 25 s on one core, unless VM_YEARTEN_USER names a
+// about 60 MB of records over the 47 files of the set and three year files,
+// each record one a load accepts. Then the same for the working set of a game
+// played ten years on the shipped world (BM_YearTen*, about 85 MB in 59
+// files): the setup plays it once with its checks off, about 12 s on one
+// core (one year in a brief run, bench/brief.h), unless VM_YEARTEN_USER names a
 // folder holding a save made earlier in slot 1 (tools/longgame,
 // scripts/year-ten-save.sh), whose files are copied in instead. Targets: a
 // load within 1.5 times BM_YearTenCopyFresh; a save, which must put every
 // file on disk, within 1.5 times BM_YearTenCopyFreshSynced.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "recordstore/dates.h"
@@ -31,7 +32,9 @@
 #include "recordstore/worldfiles.h"
 #include "game/driver.h"
 #include "game/scenario.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
+#include "support/worldset.h"
 
 namespace fs = std::filesystem;
 using namespace vm;
@@ -51,56 +54,46 @@ int recordsOf(const std::string& name) {
     return 500;
 }
 
-struct SetId {
-    long id;
-    template <class T> void operator()(const char* name, T& v) {
-        if constexpr (std::is_integral_v<T>)
-            if (std::string_view(name) == "id") v = static_cast<T>(id);
-    }
-};
-
-// Blank records numbered from 1, each given its id and then `fill`.
+// Decodes each record of `data` as an R, gives it `fill` (with its record
+// number) and encodes it back.
 template <class R, class Fill>
-void blankRecords(std::vector<unsigned char>& data, Fill fill) {
+void refill(std::vector<unsigned char>& data, Fill fill) {
     const std::size_t len = static_cast<std::size_t>(R::kLength);
+    R r;
     for (std::size_t i = 0; i * len < data.size(); ++i) {
-        R r{};
-        SetId id{static_cast<long>(i + 1)};
-        r.fields(id);
+        decodeRecord(r, data.data() + i * len);
         fill(r, static_cast<long>(i + 1));
         encodeRecord(r, data.data() + i * len);
     }
 }
 
+// The records of file `name`: each sound as the tests' world set writes it
+// (WorldSet::soundRecordBytes, kept to what a load checks by the save and
+// load tests), then the references a world of this size spreads over its
+// records: bands of two members each, discs and songs of many bands, and
+// schedule entries naming many artists.
 void soundRecords(const std::string& name, std::vector<unsigned char>& data) {
-    const auto none = [](auto&, long) {};
-    const long bands = recordsOf("band"), artists = recordsOf("artist"), discs = recordsOf("disc");
-    if (name == "artist") blankRecords<ArtistRecord>(data, none);
-    else if (name == "band")
-        blankRecords<BandRecord>(data, [&](BandRecord& b, long n) {
+    const int len = recordLengthOfName(name);
+    for (std::size_t i = 0; i * static_cast<std::size_t>(len) < data.size(); ++i) {
+        const int n = static_cast<int>(i + 1);
+        std::vector<unsigned char> rec = WorldSet::soundRecordBytes(name, n);
+        if (rec.empty()) rec = WorldSet::recordBytes(name, n, len);
+        std::copy(rec.begin(), rec.end(), data.begin() + static_cast<std::ptrdiff_t>(i) * len);
+    }
+    const long bands = recordsOf("band"), artists = recordsOf("artist");
+    if (name == "band")
+        refill<BandRecord>(data, [&](BandRecord& b, long n) {
             b.memberCount = 2;
             b.memberIds = {static_cast<Integer>(1 + (2 * n) % artists), static_cast<Integer>(1 + (2 * n + 1) % artists)};
         });
-    else if (name == "label") blankRecords<LabelRecord>(data, none);
-    else if (name == "tour") blankRecords<TourRecord>(data, none);
-    else if (name == "gig") blankRecords<GigRecord>(data, none);
-    else if (name == "staff") blankRecords<StaffRecord>(data, none);
-    else if (name == "disc") blankRecords<DiscRecord>(data, [&](DiscRecord& d, long n) { d.bandId = static_cast<Integer>(1 + n % bands); });
-    else if (name == "song") blankRecords<SongRecord>(data, [&](SongRecord& s, long n) { s.bandId = static_cast<Integer>(1 + n % bands); });
-    else if (name == "offer") blankRecords<ContractOffer>(data, none);
-    else if (name == "shortlist") blankRecords<ShortlistRecord>(data, none);
+    else if (name == "disc")
+        refill<DiscRecord>(data, [&](DiscRecord& d, long n) { d.bandId = static_cast<Integer>(1 + n % bands); });
+    else if (name == "song")
+        refill<SongRecord>(data, [&](SongRecord& s, long n) { s.bandId = static_cast<Integer>(1 + n % bands); });
     else if (name == "schedule")
-        blankRecords<ScheduleEntry>(data, [&](ScheduleEntry& e, long n) {
-            e.entryType = 16;
+        refill<ScheduleEntry>(data, [&](ScheduleEntry& e, long n) {
+            e.entryType = 16;  // an artist's birthday
             e.artistId = static_cast<Integer>(1 + n % artists);
-            e.ownId = n;
-        });
-    else if (name == "event") blankRecords<EventRecord>(data, [](EventRecord& e, long) { e.eventKind = 1; });
-    else if (name.rfind("chart", 0) == 0 && name.size() == 6)
-        blankRecords<ChartEntryRecord>(data, [&](ChartEntryRecord& e, long n) { e.discId = static_cast<Integer>(1 + n % discs); });
-    else
-        forEachWorldSetFile([&]<class R>(const char* base) {
-            if (name == base) blankRecords<R>(data, none);
         });
 }
 
@@ -125,9 +118,6 @@ struct BenchWorld {
         for (const auto& name : worldSetNames()) {
             const int len = recordLengthOfName(name);
             std::vector<unsigned char> data(static_cast<std::size_t>(len) * static_cast<std::size_t>(recordsOf(name)));
-            for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 131u + name.size());
-            // The records a load checks are sound: ids their record numbers,
-            // references to records that exist, values within their ranges.
             soundRecords(name, data);
             writeWholeFile(g.folders.world(name, "wrk"), data);
         }
@@ -241,7 +231,7 @@ struct YearTenWorld {
     YearTenWorld() {
         const auto t0 = std::chrono::steady_clock::now();
         const fs::path user = dir.path() / "user";
-        const std::string failed = makeLongGameSave(VM_PROGRAM_DIR, user, 10, std::getenv("VM_YEARTEN_USER"));
+        const std::string failed = makeLongGameSave(VM_PROGRAM_DIR, user, vm::bench::yearsToPlay(10), std::getenv("VM_YEARTEN_USER"));
         if (!failed.empty()) {
             std::fprintf(stderr, "the ten-year game failed: %s\n", failed.c_str());
             std::abort();

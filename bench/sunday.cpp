@@ -18,6 +18,7 @@
 #include "recordstore/filetable.h"
 #include "recordstore/game.h"
 #include "recordstore/random.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -179,7 +180,7 @@ void BM_HeavySunday(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(state.range(0));
     game->store.closeAll();
 }
-BENCHMARK(BM_HeavySunday)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HeavySunday)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(5));
 
 }  // namespace
 

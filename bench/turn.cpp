@@ -27,6 +27,7 @@
 #include "recordstore/filetable.h"
 #include "talent/lookreports.h"
 #include "talent/scouting.h"
+#include "bench/brief.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -130,7 +131,7 @@ void BM_GameYear(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + times.days());
 }
-BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(3));
 
 // The heaviest work of the 1st of the month: every label's Marketing
 // department scores every look for every member of its bands, then every
@@ -147,7 +148,7 @@ void BM_FirstOfTheMonthReports(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     g->store.closeAll();
 }
-BENCHMARK(BM_FirstOfTheMonthReports)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_FirstOfTheMonthReports)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(12));
 
 // The tenth game year, once nine years of retirements, splits and new bands,
 // birthdays and songs have grown the world: the nine years are played
@@ -161,7 +162,7 @@ void BM_TenthYear(benchmark::State& state) {
         state.PauseTiming();
         TempDir folder;
         auto g = startGame(folder.path(), start, builtWorld);
-        const vm::Date tenth = vm::addYears(g->gameDate, 9);
+        const vm::Date tenth = vm::addYears(g->gameDate, vm::bench::yearsToPlay(9));
         vm::runDays(*g, vm::daysBetween(g->gameDate, tenth));
         state.ResumeTiming();
         times.run(*g, vm::daysBetween(g->gameDate, vm::addYears(g->gameDate, 1)));
@@ -179,7 +180,7 @@ void BM_TenthYear(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", tenth year" + times.days());
 }
-BENCHMARK(BM_TenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenthYear)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(1));
 
 // A busy late-December day: 200 entries on 28 December, each of which files
 // a follow-up a week on, in the next year (as recording, release and tour
@@ -216,7 +217,7 @@ void BM_LateDecemberDay(benchmark::State& state) {
     }
     state.SetLabel(start.describe() + ", 200 entries on 28 December filing follow-ups into January");
 }
-BENCHMARK(BM_LateDecemberDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LateDecemberDay)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(5));
 
 // ---- the rival labels' weekdays ----
 namespace rivals {
@@ -306,7 +307,7 @@ void BM_RivalYear(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", rivals acting");
 }
-BENCHMARK(BM_RivalYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RivalYear)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(3));
 
 // The tenth year with the rivals acting, after nine untimed ones: the worst
 // Sunday and Monday once the offer file and the shortlist have grown, and
@@ -320,7 +321,7 @@ void BM_RivalTenthYear(benchmark::State& state) {
         state.PauseTiming();
         TempDir folder;
         auto g = startGame(folder.path(), start, builtWorld);
-        vm::runDays(*g, vm::daysBetween(g->gameDate, vm::addYears(g->gameDate, 9)));
+        vm::runDays(*g, vm::daysBetween(g->gameDate, vm::addYears(g->gameDate, vm::bench::yearsToPlay(9))));
         w = WeekdayWorst{};
         state.ResumeTiming();
         w.run(*g, 365);
@@ -340,7 +341,7 @@ void BM_RivalTenthYear(benchmark::State& state) {
     state.counters["built_world"] = builtWorld ? 1 : 0;
     state.SetLabel(start.describe() + (builtWorld ? ", built world" : ", world of empty files") + ", rivals acting, tenth year");
 }
-BENCHMARK(BM_RivalTenthYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RivalTenthYear)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(1));
 
 }  // namespace rivals
 
@@ -360,6 +361,8 @@ void BM_TenYears(benchmark::State& state) {
         TempDir folder;
         vm::ScenarioSettings s;
         s.checkInvariants = false;
+        s.years = vm::bench::yearsToPlay(s.years);
+        s.saveAndLoadAfterYear = std::min(s.saveAndLoadAfterYear, s.years);
         const vm::ScenarioResult r = vm::playScenario(VM_PROGRAM_DIR, folder.path() / "user", s);
         if (!r.violations.empty()) {
             state.SkipWithError(r.violations.front().c_str());
@@ -390,7 +393,7 @@ void BM_TenYears(benchmark::State& state) {
     state.counters["peak_MiB"] = peakMemoryMiB();
     state.SetLabel("most CPU on " + std::to_string(static_cast<long>(TurnTimes::dayNumber(mostCpuOn))) + "; " + worstTurn);
 }
-BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TenYears)->Unit(benchmark::kSecond)->Iterations(vm::bench::iterations(1));
 
 // ---- the rival labels' releases ----
 namespace releases {
@@ -457,7 +460,8 @@ void tenRivalAlbumsFinish(benchmark::State& state, int years, const std::string&
         auto folder = std::make_unique<TempDir>();
         auto g = startGame(folder->path(), start, builtWorld);
         vm::Game& game = *g;
-        if (years > 0) vm::runDays(game, vm::daysBetween(game.gameDate, vm::addYears(game.gameDate, years)));
+        const int played = vm::bench::yearsToPlay(years);
+        if (played > 0) vm::runDays(game, vm::daysBetween(game.gameDate, vm::addYears(game.gameDate, played)));
         const std::int32_t before = tenAlbumsFinishToday(game);
         game.store.flushAll();
         state.ResumeTiming();
@@ -478,7 +482,7 @@ void tenRivalAlbumsFinish(benchmark::State& state, int years, const std::string&
 void BM_TenRivalAlbumsFinish(benchmark::State& state) {
     tenRivalAlbumsFinish(state, 0, ", ten rival albums finish recording");
 }
-BENCHMARK(BM_TenRivalAlbumsFinish)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TenRivalAlbumsFinish)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(5));
 
 // On the world of the tenth year, nine years of tours, releases and new
 // bands on: each plan's busy-band answers, free Mondays and outlets are
@@ -486,6 +490,6 @@ BENCHMARK(BM_TenRivalAlbumsFinish)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_TenRivalAlbumsFinishTenthYear(benchmark::State& state) {
     tenRivalAlbumsFinish(state, 9, ", ten rival albums finish recording in the tenth year");
 }
-BENCHMARK(BM_TenRivalAlbumsFinishTenthYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TenRivalAlbumsFinishTenthYear)->Unit(benchmark::kMillisecond)->Iterations(vm::bench::iterations(3));
 
 }  // namespace releases

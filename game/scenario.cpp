@@ -421,14 +421,23 @@ std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom) {
     return out;
 }
 
+namespace {
+
+// Whether a year's figures are held to the limits of the first ten years
+// (a year of no known game year is).
+bool inFirstTenYears(const ScenarioYear& y) { return y.gameYear <= kLastYearOfFirstTen; }
+
+}  // namespace
+
 std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
     std::vector<std::string> out;
     const std::string year = "rivals: year " + std::to_string(y.year) + ": ";
     const auto pounds = [](double v) { return std::to_string(std::lround(v)); };
+    const bool firstTen = inFirstTenYears(y);
     if (y.rivalCashMedian < kLeastRivalCashMedian)
         out.push_back(year + "the rival labels' median cash is " + pounds(y.rivalCashMedian) + ", below " +
                       pounds(kLeastRivalCashMedian));
-    if (y.rivalCashMedian > kMostRivalCashMedian)
+    if (firstTen && y.rivalCashMedian > kMostRivalCashMedian)
         out.push_back(year + "the rival labels' median cash is " + pounds(y.rivalCashMedian) + ", above " +
                       pounds(kMostRivalCashMedian));
     if (y.rivalsBelowZero > kMostRivalsBelowZero)
@@ -442,7 +451,7 @@ std::vector<std::string> checkRivalYear(const ScenarioYear& y) {
         std::snprintf(fame, sizeof fame, "%.2f, above %.2f", y.signedMeanFame, kMostSignedMeanFame);
         out.push_back(year + "the signed bands' mean world fame is " + fame);
     }
-    if (y.farAlbumsAtHomeSoFar < kLeastFarHomeShare * y.farAlbumsSoFar)
+    if (firstTen && y.farAlbumsAtHomeSoFar < kLeastFarHomeShare * y.farAlbumsSoFar)
         out.push_back(year + "the small labels of Oceania and the Other Territories have brought out " +
                       std::to_string(y.farAlbumsAtHomeSoFar) + " of their " + std::to_string(y.farAlbumsSoFar) +
                       " albums at home, fewer than " + std::to_string(std::lround(kLeastFarHomeShare * 100)) + "%");
@@ -472,7 +481,7 @@ std::vector<std::string> checkChartYear(const ScenarioYear& y) {
         out.push_back(year + "the number one of " + chartText(y.oldestNumberOneChart) + " was released " +
                       std::to_string(y.oldestNumberOneWeeks) + " weeks before, more than " +
                       std::to_string(kOldestNumberOneWeeks));
-    if (y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
+    if (inFirstTenYears(y) && y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
         out.push_back(year + chartText(y.fewestNewChart) + " had only " + std::to_string(y.fewestNewChartEntries) +
                       (y.fewestNewChartEntries == 1 ? " new entry" : " new entries") + " in a quarter, fewer than " +
                       std::to_string(kLeastNewChartEntries));
@@ -810,6 +819,7 @@ ScenarioResult playScenario(const std::filesystem::path& programDir, const std::
     for (int yearNo = 1; yearNo <= settings.years; ++yearNo) {
         ScenarioYear y;
         y.year = firstYear + yearNo - 1;
+        y.gameYear = yearNo;
         const std::int32_t bandsBefore = nextRecord(*g, kBandFile);
         const std::int32_t artistsBefore = nextRecord(*g, kArtistFile);
         const Date yearStart = g->gameDate;

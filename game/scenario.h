@@ -98,29 +98,40 @@ std::vector<std::string> checkRivalOffers(Game& g, std::int32_t madeFrom = 1);
 
 struct ScenarioYear;
 
+// The limits of a game's first ten years (so marked below) hold from its
+// second year to this one (ScenarioYear::gameYear); past it the world moves
+// beyond them the way its rules make it. Every other limit holds from the
+// second year on.
+inline constexpr int kLastYearOfFirstTen = 10;
+
 // The rival labels at a year's end, from the second year on: they stay in
 // business (their median cash at least kLeastRivalCashMedian, no more than
-// kMostRivalsBelowZero of them below zero) without hoarding (the median at
-// most kMostRivalCashMedian) and keep signing (at least kLeastSignedBands
-// bands signed to any label), new names among them (the signed bands' mean
-// world fame at most kMostSignedMeanFame).
+// kMostRivalsBelowZero of them below zero) and keep signing (at least
+// kLeastSignedBands bands signed to any label), new names among them (the
+// signed bands' mean world fame at most kMostSignedMeanFame). In the first
+// ten years they do not hoard (the median at most kMostRivalCashMedian): a
+// small label keeps back years of its wages and goes on gaining from the
+// bands it holds, so later the median passes it.
 inline constexpr double kLeastRivalCashMedian = 1250000;
 inline constexpr double kMostRivalCashMedian = 7500000;
 inline constexpr int kMostRivalsBelowZero = 10;
 inline constexpr int kLeastSignedBands = 180;
 inline constexpr double kMostSignedMeanFame = 29;
-// The small labels far from the big markets sign acts of their own
-// territory: of the albums the independents of Oceania and the Other
-// Territories have brought out since the game began, at least
-// kLeastFarHomeShare came out in the label's own territory. And no rival
-// spends more than half of its anniversaries (the scenario's year ends) with
-// no band and none it could sign.
+// In the first ten years the small labels far from the big markets sign
+// acts of their own territory: of the albums the independents of Oceania
+// and the Other Territories have brought out since the game began, at least
+// kLeastFarHomeShare came out in the label's own territory (their acts'
+// later albums come out in the big markets, so later the share may fall
+// below it). And no rival spends more than half of its anniversaries (the
+// scenario's year ends) with no band and none it could sign.
 inline constexpr double kLeastFarHomeShare = 0.4;
 std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
 // The charts over a year, from the second year on: they move (no number one
-// of any chart more than kOldestNumberOneWeeks weeks past its release, and at
-// least kLeastNewChartEntries new entries in every chart in every quarter).
+// of any chart more than kOldestNumberOneWeeks weeks past its release, and,
+// in the first ten years, at least kLeastNewChartEntries new entries in every
+// chart in every quarter: later a quarter may bring only one or two to an
+// Oceania or Other Territories chart).
 inline constexpr int kOldestNumberOneWeeks = 26;
 inline constexpr int kLeastNewChartEntries = 3;
 std::vector<std::string> checkChartYear(const ScenarioYear& y);
@@ -172,6 +183,7 @@ struct ScenarioSettings {
 // What one game year of the scenario saw.
 struct ScenarioYear {
     int year = 0;
+    int gameYear = 0;  // the game's year: 1 for its first (0 when not known)
     double seconds = 0;
     double slowestTurnSeconds = 0;
     Date slowestTurnDate;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: the rooms'
 # includes, then the game with every test (in the folder the play command
-# uses, so the game is built once), then the core tests again under
-# AddressSanitizer and UBSan.
+# uses, so the game is built once), each benchmark program among them run
+# briefly (label bench: every benchmark once, after at most a year of play),
+# then the core tests again under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

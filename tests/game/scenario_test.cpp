@@ -223,10 +223,12 @@ TEST_F(ScenarioChecks, EachCheckHoldsOnAPlayedWorldAndNamesAFaultPutIn) {
 }
 
 // The rivals' and the charts' year: in business, signing new names and the
-// charts moving, or each shortfall named.
+// charts moving, or each shortfall named; the limits of the first ten years
+// in those years only.
 TEST(ScenarioRivalYear, NamesEachShortfall) {
     ScenarioYear sound;
     sound.year = 2006;
+    sound.gameYear = 3;
     sound.rivalCashMedian = kLeastRivalCashMedian;
     sound.rivalsBelowZero = kMostRivalsBelowZero;
     sound.signedBands = kLeastSignedBands;
@@ -259,11 +261,12 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     struct Case {
         void (*change)(ScenarioYear&);
         const char* says;
+        bool firstTenYearsOnly = false;
     } cases[] = {
         {[](ScenarioYear& y) { y.rivalCashMedian = kLeastRivalCashMedian - 1; },
          "rivals: year 2006: the rival labels' median cash is 1249999, below 1250000"},
         {[](ScenarioYear& y) { y.rivalCashMedian = kMostRivalCashMedian + 1; },
-         "rivals: year 2006: the rival labels' median cash is 7500001, above 7500000"},
+         "rivals: year 2006: the rival labels' median cash is 7500001, above 7500000", true},
         {[](ScenarioYear& y) { y.rivalsBelowZero = kMostRivalsBelowZero + 1; },
          "rivals: year 2006: 11 rival labels are below zero, more than 10"},
         {[](ScenarioYear& y) { y.signedBands = kLeastSignedBands - 1; },
@@ -273,22 +276,29 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         {[](ScenarioYear& y) { y.oldestNumberOneWeeks = kOldestNumberOneWeeks + 1; },
          "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
         {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
-         "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3"},
+         "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3", true},
         {[](ScenarioYear& y) { y.farAlbumsAtHomeSoFar = 11; },
          "rivals: year 2006: the small labels of Oceania and the Other Territories have brought out 11 of their 30 "
-         "albums at home, fewer than 40%"},
+         "albums at home, fewer than 40%",
+         true},
         {[](ScenarioYear& y) { y.mostIdleAnniversaries = 3; },
          "rivals: year 2006: Brackenfold Music spent 3 of its 4 anniversaries with no band and none it could sign"},
         {[](ScenarioYear& y) { y.anniversaries = 3; },
          "rivals: year 2006: Brackenfold Music spent 2 of its 3 anniversaries with no band and none it could sign"},
     };
-    for (const Case& c : cases) {
-        ScenarioYear y = sound;
-        c.change(y);
-        const auto v = checks(y);
-        ASSERT_EQ(v.size(), 1u) << joined(v);
-        EXPECT_EQ(v[0], c.says);
-    }
+    for (const Case& c : cases)
+        for (const int gameYear : {2, kLastYearOfFirstTen, kLastYearOfFirstTen + 1, 15}) {
+            ScenarioYear y = sound;
+            y.gameYear = gameYear;
+            c.change(y);
+            const auto v = checks(y);
+            if (c.firstTenYearsOnly && gameYear > kLastYearOfFirstTen) {
+                EXPECT_TRUE(v.empty()) << "game year " << gameYear << ": " << joined(v);
+                continue;
+            }
+            ASSERT_EQ(v.size(), 1u) << "game year " << gameYear << ": " << joined(v);
+            EXPECT_EQ(v[0], c.says);
+        }
 }
 
 // The far labels' albums, counted once at their first release day, at home
