@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include "recordstore/dates.h"
@@ -544,7 +545,9 @@ std::string roomMessage(const Game& g, std::string_view doing, std::uintmax_t ne
 }
 
 // The room files take on the disk that holds the game's folder: each file
-// whole blocks.
+// written whole takes whole blocks. A file's length is not the room it takes:
+// one taken to its length unwritten (a new year file) holds next to no blocks
+// until its bytes are written.
 class DiskRoom {
 public:
     explicit DiskRoom(const Game& g) {
@@ -552,8 +555,15 @@ public:
         if (::statvfs(g.folders.user.c_str(), &s) == 0 && s.f_frsize > 0) block_ = s.f_frsize;
     }
     std::uintmax_t of(std::uintmax_t bytes) const { return (bytes + block_ - 1) / block_ * block_; }
-    // The room a file of `from` bytes takes more once it holds `to`.
-    std::uintmax_t growth(std::uintmax_t from, std::uintmax_t to) const { return of(to) > of(from) ? of(to) - of(from) : 0; }
+    // The room the file takes now: the blocks it holds (none for no file).
+    static std::uintmax_t taken(const fs::path& p) {
+        struct stat s {};
+        if (::stat(p.c_str(), &s) != 0 || s.st_blocks < 0) return 0;
+        return static_cast<std::uintmax_t>(s.st_blocks) * 512;
+    }
+    // The room a file that takes `now` takes more once `bytes` are written
+    // over it, whole.
+    std::uintmax_t growth(std::uintmax_t now, std::uintmax_t bytes) const { return of(bytes) > now ? of(bytes) - now : 0; }
 
 private:
     std::uintmax_t block_ = 4096;
@@ -572,13 +582,14 @@ std::uintmax_t sizeOnceOnDisk(const Game& g, const fs::path& path) {
     return ec ? 0 : size;
 }
 
-// The room the open files of the game take more once put on disk.
+// The room the open files of the game take more once put on disk: a changed
+// file is written whole over the blocks it holds, or beside them for one
+// kept whole.
 std::uintmax_t roomToPutGameOnDisk(const Game& g, const DiskRoom& room) {
     std::uintmax_t needed = 0;
     g.store.forEachOpen([&](const RecordFile& f) {
-        std::error_code ec;
-        const std::uintmax_t onDisk = fs::file_size(f.path(), ec);
-        needed += room.growth(ec ? 0 : onDisk, f.byteSize());
+        if (!f.unwritten()) return;
+        needed += room.growth(f.keptWhole() ? 0 : DiskRoom::taken(f.path()), f.byteSize());
     });
     return needed;
 }
@@ -814,9 +825,7 @@ void loadSavedGame(Game& g, int slot) {
         std::uintmax_t needed = roomToPutGameOnDisk(g, room);
         for (const Task& t : tasks) {
             const fs::path spare = spareName(files[t.file].second);
-            std::error_code ec;
-            const std::uintmax_t spareSize = isFileOfItsOwn(spare) ? fs::file_size(spare, ec) : 0;
-            needed += room.growth(ec ? 0 : spareSize, t.size);
+            needed += room.growth(isFileOfItsOwn(spare) ? DiskRoom::taken(spare) : 0, t.size);
         }
         return needed;
     };
