@@ -645,6 +645,11 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         {"an offer from the player's label to the player", "staff.sg4",
          [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.pendingOffer.labelId = 2; s.pendingOffer.years = 1; }); },
          "pendingOffer"},
+        {"an offer of 0 years from the player's label to a staff member out of work", "staff.sg4",
+         [](const fs::path& p) {
+             damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.labelId = 0; s.pendingOffer.labelId = 2; s.pendingOffer.years = 0; });
+         },
+         "record 2: pendingOffer.years 0 is outside 1 to 5"},
         {"the player with no label", "staff.sg4", [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.labelId = 0; }); },
          "record 1: labelId 0"},
         // World definitions past what the world's own checks allow:
