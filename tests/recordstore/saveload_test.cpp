@@ -891,6 +891,10 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
         {"a line appended", listed([](std::string s) { return s + "band.sg4 1\n"; }), kRefused, "contents.sg4"},
         {"the list of the save before", [&] { writeText(list, firstList); }, kLoadedWithNotice, ""},
         {"the earlier form's list of the save before", [&] { writeText(list, firstEarlierForm); }, kLoadedWithNotice, ""},
+        // The same as a list of another save: the list names other variables.
+        {"the variables changed",
+         [&] { damageRecord<SaveSlotRecord>(t.user("svar.sg4"), 1, [](SaveSlotRecord& v) { v.eventRolls = 9; }); },
+         kLoadedWithNotice, ""},
         // A slot saved by the build before the list could be tied to its save.
         {"the earlier form's list of this save", [&] { writeText(list, earlierFormList(t)); }, kLoaded, ""},
         {"the earlier form's list cut mid-line", [&] { writeText(list, earlierFormList(t).substr(0, 12)); }, kRefused,
@@ -901,7 +905,7 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
          "chart3.sg4"},
     };
     std::vector<std::pair<fs::path, std::vector<unsigned char>>> slotFiles;
-    for (const char* f : {"2005.sg4", "chart3.sg4"}) slotFiles.emplace_back(t.user(f), readWholeFile(t.user(f)));
+    for (const char* f : {"2005.sg4", "chart3.sg4", "svar.sg4"}) slotFiles.emplace_back(t.user(f), readWholeFile(t.user(f)));
     for (const Case& c : cases) {
         t.setBandName(1, "Game in progress");
         g.store.flushAll();
@@ -916,6 +920,11 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
             if (c.outcome == kLoadedWithNotice) {
                 ASSERT_EQ(g.notices.size(), 1u) << c.what;
                 EXPECT_NE(g.notices[0].find("contents.sg4"), std::string::npos) << c.what << ": " << g.notices[0];
+                // A list tied to its save names both causes: another save's
+                // list, or variables changed since the save.
+                const bool tied = std::string_view(c.what).find("earlier form") == std::string_view::npos;
+                EXPECT_EQ(g.notices[0].find("variables file (svar.sg4) was changed") != std::string::npos, tied)
+                    << c.what << ": " << g.notices[0];
             } else {
                 EXPECT_TRUE(g.notices.empty()) << c.what << ": " << g.notices.front();
             }
