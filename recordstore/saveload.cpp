@@ -174,9 +174,10 @@ Date firstDayOfEveryGame() { return dateSerial(2004, 8, 5); }
 // The number of whole labels in a slot's label file.
 std::int32_t slotLabelCount(const Game& g, int slot) {
     const fs::path path = g.folders.world("label", slotExtension(slot));
+    requireGameFile(path);
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec) throw DataError(path, "A game file is missing");
+    if (ec) throw DataError(path, "A game file could not be read");
     if (size % static_cast<std::uintmax_t>(LabelRecord::kLength) != 0)
         throw DataError(path, "A game file is damaged (it does not hold whole records)");
     return static_cast<std::int32_t>(size / static_cast<std::uintmax_t>(LabelRecord::kLength));
@@ -914,9 +915,14 @@ void loadSavedGame(Game& g, int slot) {
             fs::remove(aside(f.second), ec);
         }
         fs::path file = files.front().second;
-        if (const auto* d = dynamic_cast<const DataError*>(&e)) file = d->file();
-        throw DataError(file, std::string("The game in progress could not be kept either and has been closed (") +
-                                  e.what() + ")");
+        std::string_view cause = e.what();
+        if (const auto* d = dynamic_cast<const DataError*>(&e)) {
+            // Its file is named once, at the end.
+            file = d->file();
+            const std::string named = ": " + file.filename().string();
+            if (cause.ends_with(named)) cause.remove_suffix(named.size());
+        }
+        throw DataError(file, withCause("The game in progress could not be kept either and has been closed", cause));
     }
     // The set-aside files are kept as spares for the next load to write over;
     // one that cannot take its spare name goes.

@@ -543,12 +543,14 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         // Dates outside the game's span:
         {"an artist born on no day", "artist.sg4",
          [](const fs::path& p) { damageRecord<ArtistRecord>(p, 1, [](ArtistRecord& a) { a.birthDate = Date(std::nan("")); }); },
-         "birthDate nan"},
+         "birthDate names no day the calendar holds; it must be a day from 1 January 1800 to 31 December 2299"},
         {"an entry 1e300 days on", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.date = Date(1e300); }); },
-         "date 1e+300"},
+         "date names no day the calendar holds"},
+        {"a gig on the first week of 2300", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 2, [](GigRecord& r) { r.date = Date(146105); }); },
+         "record 2: date 7 January 2300 is not a day from 1 January 1800 to 31 December 2299"},
         {"a disc released in the year 9000", "disc.sg4",
          [](const fs::path& p) { damageRecord<DiscRecord>(p, 3, [](DiscRecord& d) { d.releaseDates[4] = dateSerial(9000, 1, 1); }); },
-         "releaseDates"},
+         "releaseDates 1 January 9000 is not a day"},
         // Codes beyond their lists, ratings and counts beyond what they hold:
         {"a media type of 200", "media.sg4", [](const fs::path& p) { damageRecord<MediaRecord>(p, 1, [](MediaRecord& m) { m.mediaType = 200; }); },
          "mediaType 200"},
@@ -1286,6 +1288,32 @@ TEST(SaveLoad, ALoadOrASaveRefusedOnAFullDiskSaysHowMuchRoomItNeeds) {
     const std::vector<unsigned char> bytes(10, 1);
     EXPECT_THROW(writeFileDurably(g.store.fileChanges, "/dev/full", bytes), DiskFull);
     EXPECT_THROW(overwriteFile("/dev/full", bytes), DiskFull);
+}
+
+// A file that cannot be read or written for another reason than a full disk
+// is told with the system's reason, and a full disk is never guessed at: a
+// copy whose source cannot be read names that source.
+TEST(SaveLoad, AFailureOtherThanAFullDiskIsToldWithoutGuessingAtOne) {
+    GameInProgress t;
+    Game& g = t.g;
+    const std::vector<unsigned char> bytes(10, 1);
+    const auto told = [](const std::function<void()>& step) -> std::string {
+        try {
+            step();
+        } catch (const DiskFull& e) {
+            return std::string("a full disk: ") + e.what();
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "done";
+    };
+    fs::create_directories(t.user("a folder"));
+    EXPECT_EQ(told([&] { copyFileDurably(g.store.fileChanges, t.user("a folder"), t.user("copy")); }),
+              "A game file could not be read: a folder");
+    EXPECT_EQ(told([&] { writeFileDurably(g.store.fileChanges, t.user("a folder"), bytes); }),
+              "The file could not be written (is a directory): a folder");
+    EXPECT_EQ(told([&] { writeFileDurably(g.store.fileChanges, "/dev/full", bytes); }),
+              "a full disk: The file could not be written completely (the disk is full): full");
 }
 
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
