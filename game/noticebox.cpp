@@ -6,6 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/gridsort.h"
+
 namespace vm {
 
 namespace {
@@ -93,6 +95,10 @@ NoticeBox noticeBox(const std::vector<std::string>& texts) {
         part.listIntro = more == 1 ? "The same holds for one more name:"
                                    : "The same holds for " + std::to_string(more) + " more names:";
     }
+    // The names as the grids order text, not in the order the folder gave them.
+    for (NoticeBox::Part& part : box.parts)
+        std::stable_sort(part.list.begin(), part.list.end(),
+                         [](const std::string& a, const std::string& b) { return compareGridCells(a, b) < 0; });
     return box;
 }
 

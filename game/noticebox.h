@@ -28,7 +28,8 @@ struct NoticeBox {
 // The box for an action's texts, its messages first and then its notices,
 // in their order. Notices that differ only in the file names they hold are
 // one part; a text told twice is told once. In a list line the names of one
-// notice stand in its order, apart by " → " ("band.wrk.spare → band.wrk.spare.damaged").
+// notice stand in its order, apart by " → " ("band.wrk.spare → band.wrk.spare.damaged");
+// the lines are sorted, as the grids sort text.
 NoticeBox noticeBox(const std::vector<std::string>& texts);
 
 // The file names a text holds, in their order: words of letters, digits,

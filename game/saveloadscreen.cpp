@@ -10,7 +10,7 @@ namespace vm {
 namespace {
 
 std::string unreadable(const std::exception& e) {
-    return std::string("This saved game cannot be read (") + e.what() + ").";
+    return withCause("This saved game cannot be shown", e.what()) + ".";
 }
 
 }  // namespace
@@ -85,17 +85,16 @@ SlotActionResult saveGameIntoSlot(Game& g, int slot, std::string_view typedName)
         r.ok = true;
     } catch (const SaveNotFinished& e) {
         r.ok = true;
-        r.message = std::string("The game was saved, but not every file could be put in place yet (") + e.what() +
-                    "). This is finished the next time the saved games are opened.";
+        r.message = withCause("The game was saved, but not every file could be put in place yet", e.what()) +
+                    ". This is finished the next time the saved games are opened.";
     } catch (const std::exception& e) {
-        r.message = std::string("The game could not be saved (") + e.what() +
-                    "). The slot keeps what it held before.";
+        r.message = withCause("The game could not be saved", e.what()) + ". The slot keeps what it held before.";
     }
     // Whatever happened, the files stay closed while the screen shows.
     try {
         closeAllFiles(g);
     } catch (const std::exception& e) {
-        if (r.message.empty()) r.message = std::string("A game file could not be written (") + e.what() + ").";
+        if (r.message.empty()) r.message = withCause("A game file could not be written", e.what()) + ".";
     }
     return r;
 }
@@ -109,7 +108,7 @@ SlotActionResult loadGameFromSlot(Game& g, int slot) {
     try {
         loadSavedGame(g, slot);
     } catch (const std::exception& e) {
-        r.message = std::string("The saved game could not be loaded (") + e.what() + ").";
+        r.message = withCause("The saved game could not be loaded", e.what()) + ".";
         return r;
     }
     if (g.player.labelId >= 1 && g.player.labelId < nextRecord(g, kLabelFile))

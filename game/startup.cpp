@@ -83,21 +83,22 @@ std::string randomFact(Game& g) {
 
 std::vector<std::string> startUpSteps(Game& g) {
     std::vector<std::string> told;
-    auto step = [&](const char* what, auto&& run) {
+    // What failed, why, and what the game does instead.
+    auto step = [&](const char* what, const char* instead, auto&& run) {
         try {
             run();
             return true;
         } catch (const std::exception& e) {
-            told.push_back(std::string(what) + " (" + e.what() + ").");
+            told.push_back(withCause(what, e.what()) + "." + instead);
             return false;
         }
     };
     // A save the program did not live to finish is finished or undone before
     // anything reads the preferences it may have changed.
-    step("A save left unfinished when the game last stopped could not be tidied away",
+    step("A save left unfinished when the game last stopped could not be tidied away", "",
          [&] { recoverInterruptedSaves(g); });
     resetFilterCriteria(g, g.bandFilter);
-    const bool read = step("The preferences could not be read; the first settings are used for now",
+    const bool read = step("The preferences could not be read", " The first settings are used for now.",
                            [&] { loadPreferences(g); });
     if (!read) {
         try {

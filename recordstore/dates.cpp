@@ -78,6 +78,12 @@ constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tu
 
 Date notSetDate() { return Date(kNotSetSerial); }
 
+bool withinCalendar(Date d) {
+    // Before the epoch the day is counted from zero and the time of day away
+    // from it: day kFirstDay - 1 at any hour lies outside.
+    return d.serial > static_cast<double>(kFirstDay - 1) && d.serial < static_cast<double>(kLastDay + 1);
+}
+
 bool isDateSet(Date d) {
     const long day = split(d).day;
     return day != static_cast<long>(kNotSetSerial) && d.serial != 0.0;

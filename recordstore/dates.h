@@ -38,6 +38,12 @@ constexpr bool withinGameSpan(Date d) {
     return d.serial > kLastSerialBeforeGameSpan && d.serial < kFirstSerialAfterGameSpan;
 }
 
+// Whether the date lies within the calendar the game counts in, 1 January
+// 100 to 31 December 9999, where it names a day (formatDate, toYmd); a date
+// beyond it (a damaged record) names none, and neither do not-a-number and
+// the infinities.
+bool withinCalendar(Date d);
+
 // The civil date of a date (the time of day ignored).
 Ymd toYmd(Date d);
 int yearOf(Date d);

@@ -1,6 +1,8 @@
 #include "recordstore/durable.h"
 
+#include <cctype>
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kNotWritten = "The file could not be written completely (is the disk full?)";
+constexpr const char* kNotWritten = "The file could not be written completely";
 
 void before(const FileChanges& changes, const fs::path& file) {
     if (changes.before) changes.before(file);
@@ -44,11 +46,14 @@ private:
     int fd_;
 };
 
-// A file that could not be written: DiskFull when the disk (or the user's
-// share of it) has no room left, so that the caller can say what is needed.
+// A file that could not be written, with the reason the system gives: DiskFull
+// when the disk (or the user's share of it) has no room left, so that the
+// caller can say what is needed.
 [[noreturn]] void failed(const fs::path& path, int error, const char* what = kNotWritten) {
-    if (error == ENOSPC || error == EDQUOT) throw DiskFull(path, what);
-    throw DataError(path, what);
+    if (error == ENOSPC || error == EDQUOT) throw DiskFull(path, std::string(what) + " (the disk is full)");
+    std::string reason = std::generic_category().message(error);
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    throw DataError(path, std::string(what) + " (" + reason + ")");
 }
 
 // 0 when every byte is written, else the error.
@@ -135,7 +140,9 @@ void copyFileDurably(const FileChanges& changes, const fs::path& from, const fs:
             std::vector<unsigned char> buf(std::size_t{1} << 20);
             for (ssize_t r; !error && (r = ::read(in.get(), buf.data(), buf.size())) != 0;) {
                 if (r < 0 && errno == EINTR) continue;
-                error = r < 0 ? EIO : writeAll(out.get(), buf.data(), static_cast<std::size_t>(r));
+                // What cannot be read is told as such, naming the file read.
+                if (r < 0) throw DataError(from, "A game file could not be read");
+                error = writeAll(out.get(), buf.data(), static_cast<std::size_t>(r));
             }
         } else {
             error = errno;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vm {
 
@@ -24,5 +25,13 @@ class DiskFull : public DataError {
 public:
     using DataError::DataError;
 };
+
+// One sentence of what failed and why, for the player: the cause's message
+// follows the outer one after a colon, its first word in small letters ("This
+// saved game" becomes "it"): "The saved game could not be loaded" and "This
+// saved game is damaged (record 3: ...): gig.sg1" give "The saved game could
+// not be loaded: it is damaged (record 3: ...): gig.sg1". The caller ends the
+// sentence.
+std::string withCause(std::string_view outer, std::string_view cause);
 
 }  // namespace vm

@@ -267,11 +267,11 @@ std::string shown(double v) {
 
 [[noreturn, gnu::cold, gnu::noinline]] void outside(const fs::path& file, long rec, const Run& r, long at,
                                                     const std::string& value) {
-    std::string range;
-    if (r.leaf == Leaf::Day) range = "is not a day from 1 January 1800 to 31 December 2299";
-    else range = "is outside " + std::to_string(r.lo) + " to " + std::to_string(r.hi);
-    throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + r.fieldAt(at) + " " + value +
-                              " " + range + ")");
+    std::string what;
+    if (r.leaf != Leaf::Day) what = value + " is outside " + std::to_string(r.lo) + " to " + std::to_string(r.hi);
+    else if (value.empty()) what = "names no day the calendar holds; it must be a day from 1 January 1800 to 31 December 2299";
+    else what = value + " is not a day from 1 January 1800 to 31 December 2299";
+    throw DataError(file, "This saved game is damaged (record " + std::to_string(rec) + ": " + r.fieldAt(at) + " " + what + ")");
 }
 
 template <class T>
@@ -310,10 +310,13 @@ struct Limits {
     }
 };
 
+// A value as the player reads it: money in pounds, a date as the screens name
+// one ("7 January 2300"; empty for one that names no day).
 template <class T>
 std::string valueText(const unsigned char* p) {
     const T v = read<T>(p);
     if constexpr (std::is_same_v<T, std::int64_t>) return shown(static_cast<double>(v) / 10000.0);
+    else if constexpr (std::is_same_v<T, double>) return withinCalendar(Date(v)) ? formatDate(Date(v), "d mmmm yyyy") : "";
     else if constexpr (std::is_floating_point_v<T>) return shown(static_cast<double>(v));
     else return std::to_string(v);
 }

@@ -50,6 +50,10 @@ public:
     int recordLength() const { return recLen_; }
     // The bytes the file holds in memory, which flush() puts on disk.
     std::size_t byteSize() const { return data_.size(); }
+    // Whether flush() has changes to put on disk, and whether it writes them
+    // as a whole new file beside the old one (keepWhole) rather than over it.
+    bool unwritten() const { return dirty_; }
+    bool keptWhole() const { return keepWhole_ != nullptr; }
     // The first free record number: whole records in the file plus one.
     std::int32_t nextRecord() const {
         return static_cast<std::int32_t>(data_.size() / static_cast<std::size_t>(recLen_)) + 1;

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include "recordstore/dates.h"
@@ -173,9 +174,10 @@ Date firstDayOfEveryGame() { return dateSerial(2004, 8, 5); }
 // The number of whole labels in a slot's label file.
 std::int32_t slotLabelCount(const Game& g, int slot) {
     const fs::path path = g.folders.world("label", slotExtension(slot));
+    requireGameFile(path);
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec) throw DataError(path, "A game file is missing");
+    if (ec) throw DataError(path, "A game file could not be read");
     if (size % static_cast<std::uintmax_t>(LabelRecord::kLength) != 0)
         throw DataError(path, "A game file is damaged (it does not hold whole records)");
     return static_cast<std::int32_t>(size / static_cast<std::uintmax_t>(LabelRecord::kLength));
@@ -544,7 +546,9 @@ std::string roomMessage(const Game& g, std::string_view doing, std::uintmax_t ne
 }
 
 // The room files take on the disk that holds the game's folder: each file
-// whole blocks.
+// written whole takes whole blocks. A file's length is not the room it takes:
+// one taken to its length unwritten (a new year file) holds next to no blocks
+// until its bytes are written.
 class DiskRoom {
 public:
     explicit DiskRoom(const Game& g) {
@@ -552,8 +556,15 @@ public:
         if (::statvfs(g.folders.user.c_str(), &s) == 0 && s.f_frsize > 0) block_ = s.f_frsize;
     }
     std::uintmax_t of(std::uintmax_t bytes) const { return (bytes + block_ - 1) / block_ * block_; }
-    // The room a file of `from` bytes takes more once it holds `to`.
-    std::uintmax_t growth(std::uintmax_t from, std::uintmax_t to) const { return of(to) > of(from) ? of(to) - of(from) : 0; }
+    // The room the file takes now: the blocks it holds (none for no file).
+    static std::uintmax_t taken(const fs::path& p) {
+        struct stat s {};
+        if (::stat(p.c_str(), &s) != 0 || s.st_blocks < 0) return 0;
+        return static_cast<std::uintmax_t>(s.st_blocks) * 512;
+    }
+    // The room a file that takes `now` takes more once `bytes` are written
+    // over it, whole.
+    std::uintmax_t growth(std::uintmax_t now, std::uintmax_t bytes) const { return of(bytes) > now ? of(bytes) - now : 0; }
 
 private:
     std::uintmax_t block_ = 4096;
@@ -572,13 +583,14 @@ std::uintmax_t sizeOnceOnDisk(const Game& g, const fs::path& path) {
     return ec ? 0 : size;
 }
 
-// The room the open files of the game take more once put on disk.
+// The room the open files of the game take more once put on disk: a changed
+// file is written whole over the blocks it holds, or beside them for one
+// kept whole.
 std::uintmax_t roomToPutGameOnDisk(const Game& g, const DiskRoom& room) {
     std::uintmax_t needed = 0;
     g.store.forEachOpen([&](const RecordFile& f) {
-        std::error_code ec;
-        const std::uintmax_t onDisk = fs::file_size(f.path(), ec);
-        needed += room.growth(ec ? 0 : onDisk, f.byteSize());
+        if (!f.unwritten()) return;
+        needed += room.growth(f.keptWhole() ? 0 : DiskRoom::taken(f.path()), f.byteSize());
     });
     return needed;
 }
@@ -814,9 +826,7 @@ void loadSavedGame(Game& g, int slot) {
         std::uintmax_t needed = roomToPutGameOnDisk(g, room);
         for (const Task& t : tasks) {
             const fs::path spare = spareName(files[t.file].second);
-            std::error_code ec;
-            const std::uintmax_t spareSize = isFileOfItsOwn(spare) ? fs::file_size(spare, ec) : 0;
-            needed += room.growth(ec ? 0 : spareSize, t.size);
+            needed += room.growth(isFileOfItsOwn(spare) ? DiskRoom::taken(spare) : 0, t.size);
         }
         return needed;
     };
@@ -905,9 +915,14 @@ void loadSavedGame(Game& g, int slot) {
             fs::remove(aside(f.second), ec);
         }
         fs::path file = files.front().second;
-        if (const auto* d = dynamic_cast<const DataError*>(&e)) file = d->file();
-        throw DataError(file, std::string("The game in progress could not be kept either and has been closed (") +
-                                  e.what() + ")");
+        std::string_view cause = e.what();
+        if (const auto* d = dynamic_cast<const DataError*>(&e)) {
+            // Its file is named once, at the end.
+            file = d->file();
+            const std::string named = ": " + file.filename().string();
+            if (cause.ends_with(named)) cause.remove_suffix(named.size());
+        }
+        throw DataError(file, withCause("The game in progress could not be kept either and has been closed", cause));
     }
     // The set-aside files are kept as spares for the next load to write over;
     // one that cannot take its spare name goes.

@@ -330,6 +330,7 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
     } else if (base == "staff") {
         static const long labelAt = fieldOffset<StaffRecord>("labelId"), roleAt = fieldOffset<StaffRecord>("role"),
                           offerAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("labelId"),
+                          yearsAt = fieldOffset<StaffRecord>("pendingOffer") + fieldOffset<StaffOfferRecord>("years"),
                           nationAt = fieldOffset<StaffRecord>("nationalityId"), styleAt = fieldOffset<StaffRecord>("styleId");
         eachRecord<StaffRecord>(file, bytes, first, last, [&](const Record& c) {
             const Integer label = c.at<Integer>(labelAt), offer = c.at<Integer>(offerAt);
@@ -342,6 +343,8 @@ void SlotCheck::checkRecords(std::string_view base, std::span<const unsigned cha
             // player works for the player's label.
             if (offer != 0 && offer == label) [[unlikely]]
                 damaged(file, c.n, "pendingOffer " + std::to_string(offer) + " is from the label the staff member works for");
+            // An offer is made for 1 to 5 years; none pending holds 0.
+            if (offer != 0) c.range("pendingOffer.years", c.at<Byte>(yearsAt), 1, 5);
             if (c.n == playerStaff_ && label != playerLabel_) [[unlikely]]
                 damaged(file, c.n, "labelId " + std::to_string(label) + " is not the player's label " + std::to_string(playerLabel_));
         });

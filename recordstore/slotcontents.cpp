@@ -99,11 +99,17 @@ std::optional<DataError> firstDifference(const Game& g, Lengths lengths,
     return std::nullopt;
 }
 
-std::string notThisSavesList(const fs::path& list) {
-    return "The list of files beside this saved game (" + list.filename().string() +
-           ") is not this save's: most likely a version of the game that keeps no such list saved in this slot over "
-           "a save that had one. The game has been loaded without checking its files' lengths against that list; "
-           "saving in this slot again writes a new one.";
+// The notice for a list that is not this save's. A list tied to its save
+// names the variables file it was written with, so a variables file changed
+// since looks the same as a list of another save; `variables` is that file,
+// empty for a list of the earlier form, which names none.
+std::string notThisSavesList(const fs::path& list, const fs::path& variables) {
+    std::string why = "most likely a version of the game that keeps no such list saved in this slot over a save that had one";
+    if (!variables.empty())
+        why += ", or the saved game's variables file (" + variables.filename().string() + ") was changed since it was saved";
+    return "The list of files beside this saved game (" + list.filename().string() + ") is not this save's: " + why +
+           ". The game has been loaded without checking its files' lengths against that list; saving in this slot "
+           "again writes a new one.";
 }
 
 }  // namespace
@@ -140,14 +146,14 @@ std::optional<std::string> checkSlotContents(const Game& g, std::string_view ext
     if (lines->front() != kHeading) {
         // The earlier form.
         if (!readLengths(*lines, lengths)) throw damaged;
-        if (firstDifference(g, std::move(lengths), files)) return notThisSavesList(list);
+        if (firstDifference(g, std::move(lengths), files)) return notThisSavesList(list, {});
         return std::nullopt;
     }
     // The lines above the last must give the checksum it holds: whatever
     // changed in the list, it is the list that is damaged.
     const std::string_view above = text.substr(0, text.size() - lines->back().size() - 1);
     if (lines->size() < 3 || lines->back() != checkLine(above)) throw damaged;
-    if ((*lines)[1] != variablesLine(variables, readWholeFile(variables))) return notThisSavesList(list);
+    if ((*lines)[1] != variablesLine(variables, readWholeFile(variables))) return notThisSavesList(list, variables);
     if (!readLengths(std::span(*lines).subspan(2, lines->size() - 3), lengths)) throw damaged;
     if (auto difference = firstDifference(g, std::move(lengths), files)) throw *difference;
     return std::nullopt;

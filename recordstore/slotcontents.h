@@ -9,7 +9,9 @@
 // checksum, and ends with a checksum of its own lines. A version of the game
 // that writes no list can save over a slot and leave the list of the save
 // before beside the new files; such a list is not this save's, and the slot
-// loads as one without a list. Damage to the list is found as the list's.
+// loads as one without a list; so does a list beside a variables file
+// changed since the save (the two cannot be told apart). Damage to the list
+// is found as the list's.
 // Only the variables file and the list are read for this, never the slot's
 // big files.
 #pragma once

@@ -272,7 +272,7 @@ void Shell::guard(const std::function<void()>& action) {
     } catch (const DataError& e) {
         recover(QString::fromStdString(e.what()));  // already in words, naming the file
     } catch (const std::exception& e) {
-        recover(QString("The game could not finish that (%1). Nothing more was done.").arg(QString::fromStdString(e.what())));
+        recover(QString::fromStdString(withCause("The game could not finish that", e.what()) + ". Nothing more was done."));
     } catch (...) {
         recover("The game could not finish that. Nothing more was done.");
     }

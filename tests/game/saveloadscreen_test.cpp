@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "game/currency.h"
 #include "game/saveloadscreen.h"
@@ -170,6 +173,49 @@ TEST_F(SaveScreen, ADamagedSlotIsShownInWordsAndCannotBeLoaded) {
     // Saving over it mends it.
     openAllFiles(g, "wrk");
     ASSERT_TRUE(saveGameIntoSlot(g, 4, "Mended").ok);
+    EXPECT_TRUE(chooseSaveSlot(g, false, 4).problem.empty());
+}
+
+// A load refused for a damaged record is told in one sentence, the damage
+// after a colon (no second pair of brackets inside the first) and a date
+// named as the screens name one.
+TEST_F(SaveScreen, ARefusedLoadIsToldInOneSentenceNamingTheDateAsScreensDo) {
+    ASSERT_TRUE(saveGameIntoSlot(g, 4, "Dated").ok);
+    const fs::path artists = w.user() / "artist.sg4";
+    {
+        RecordFile f(artists, ArtistRecord::kLength);
+        ArtistRecord a;
+        f.read(1, a);
+        a.birthDate = Date(146105);
+        f.write(1, a);
+        f.flush();
+    }
+    EXPECT_EQ(loadGameFromSlot(g, 4).message,
+              "The saved game could not be loaded: it is damaged (record 1: birthDate 7 January 2300 is not a day from "
+              "1 January 1800 to 31 December 2299): artist.sg4.");
+}
+
+// What is not a file under the name of the slot's label file (a folder, a
+// pipe, a link to nothing) is told as such in the slot's summary, never as a
+// file missing.
+TEST_F(SaveScreen, WhatIsNotAFileUnderTheSlotsLabelFileIsToldAsSuch) {
+    ASSERT_TRUE(saveGameIntoSlot(g, 4, "Odd").ok);
+    const fs::path label = w.user() / "label.sg4";
+    const fs::path kept = w.user() / "label.kept";
+    fs::rename(label, kept);
+    const std::function<void()> makers[] = {
+        [&] { fs::create_directories(label / "inside"); },
+        [&] { ASSERT_EQ(::mkfifo(label.c_str(), 0644), 0); },
+        [&] { fs::create_symlink(w.user() / "nothing", label); },
+    };
+    for (const auto& make : makers) {
+        make();
+        EXPECT_EQ(chooseSaveSlot(g, false, 4).problem,
+                  "This saved game cannot be shown: a game file cannot be read: what stands under its name is not a "
+                  "file the game can use (a folder, a pipe or a link that leads to no file): label.sg4.");
+        fs::remove_all(label);
+    }
+    fs::rename(kept, label);
     EXPECT_TRUE(chooseSaveSlot(g, false, 4).problem.empty());
 }
 

@@ -2,11 +2,14 @@
 // file system of its own, in a child process with mounts of its own, and the
 // room left free on it is set by a filler file. Every refusal must say the
 // disk is full and how much room the save or load needs, that figure must be
-// true (a retry with that room free succeeds), and nothing of the game in
-// progress, the slot or the spares of the last load may be lost.
+// true (a retry with that room free succeeds, the first refusal's included),
+// and nothing of the game in progress, the slot or the spares of the last
+// load may be lost. The game has just reached new years, whose files hold
+// next to no room on the disk until they are written whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/schedule.h"
 #include "recordstore/durable.h"
 #include "recordstore/errors.h"
 #include "recordstore/filetable.h"
@@ -137,6 +141,16 @@ void growTheGame(Game& g) {
     }
 }
 
+// The game reaches two new years as play reaches them: each file is taken to
+// its length unwritten, the first left so and the second open with a day
+// written, so that it is written whole when the game is next put on disk.
+void reachNewYears(Game& g, int first) {
+    createYearFile(g, first);
+    createYearFile(g, first + 1);
+    openYearFile(g, first + 1);
+    g.store.write(kYearFile, 1, DaySchedule{});
+}
+
 // The MB a full disk's message says are needed and free: {-1, -1} when the
 // message is not a full disk's of that action.
 std::pair<long, long> roomTold(const std::string& m, const std::string& doing) {
@@ -166,14 +180,18 @@ struct Tries {
     long lastNeeded = -1;
 };
 
-// Each refusal must be a full disk's, telling what `doing` needs (more than
-// there was) and the room free: the room there was, or with `keepsWhatItWrote`
-// what is left of it (a save keeps what it put on disk of the game in
-// progress). `afterEach` says what is wrong after each try.
-Tries atEveryRoom(const fs::path& folder, const std::string& doing, bool keepsWhatItWrote,
-                  const std::function<void()>& action, const std::function<std::string()>& afterEach) {
+// Each refusal must be a full disk's, telling the room free and what `doing`
+// needs from where things then stand: more than there was free before the
+// try, or where the try kept some of what it wrote (a save, and a load
+// refused while the game in progress went on disk, keep what they put on
+// disk of that game) more than is left; and more than any room refused
+// later, as a try leaves no more to do than there was before it.
+// `afterEach` says what is wrong after each try.
+Tries atEveryRoom(const fs::path& folder, const std::string& doing, const std::function<void()>& action,
+                  const std::function<std::string()>& afterEach) {
     Tries out;
     int refusals = 0;
+    long leastTold = LONG_MAX;
     for (std::uintmax_t room = 0; room <= 40 * kMB; room += kMB / 2) {
         leaveFree(folder, room);
         const std::string at = "\nat " + std::to_string(room) + ": ";
@@ -185,10 +203,12 @@ Tries atEveryRoom(const fs::path& folder, const std::string& doing, bool keepsWh
             const std::string m = e.what();
             const auto [needed, free] = roomTold(m, doing);
             if (!dynamic_cast<const DiskFull*>(&e) || needed < 0) out.wrong += at + m;
-            else if (static_cast<std::uintmax_t>(free) > room / kMB ||
-                     (!keepsWhatItWrote && static_cast<std::uintmax_t>(free) != room / kMB) ||
-                     static_cast<std::uintmax_t>(needed) * kMB <= room)
+            else if (static_cast<std::uintmax_t>(free) > room / kMB || needed <= free ||
+                     (freeRoom(folder) >= room && static_cast<std::uintmax_t>(needed) * kMB <= room))
                 out.wrong += at + "the room told is not true: " + m;
+            else if (static_cast<std::uintmax_t>(leastTold) * kMB <= room)
+                out.wrong += at + "refused, where an earlier refusal told " + std::to_string(leastTold) + " MB were enough";
+            if (needed >= 0) leastTold = std::min(leastTold, needed);
             out.lastNeeded = needed;
         }
         if (const std::string w = afterEach(); !w.empty()) out.wrong += at + w;
@@ -197,22 +217,51 @@ Tries atEveryRoom(const fs::path& folder, const std::string& doing, bool keepsWh
     return out;
 }
 
+// On a disk with no room free the action is refused as a full disk's,
+// telling what `doing` needs, and with that room free it is done at once.
+std::string firstRoomToldIsEnough(const fs::path& folder, const std::string& doing, const std::function<void()>& action) {
+    leaveFree(folder, 0);
+    long needed = -1;
+    try {
+        action();
+        return "\ndone with no room free";
+    } catch (const DiskFull& e) {
+        needed = roomTold(e.what(), doing).first;
+        if (needed < 0) return std::string("\nwith no room free: ") + e.what();
+    }
+    leaveFree(folder, static_cast<std::uintmax_t>(needed) * kMB);
+    try {
+        action();
+    } catch (const DataError& e) {
+        return "\nwith the " + std::to_string(needed) + " MB the first refusal told free: " + e.what();
+    }
+    return "";
+}
+
 }  // namespace
 
 // At every room short of what it needs (too little to put the game in
 // progress on disk, or to copy it into the slot), a save is refused saying the
 // disk is full and the room it needs, the slot keeps its older save, and with
-// that room free the save is made.
+// that room free the save is made: the room the first refusal tells on a disk
+// with none free, and the room the last tells.
 TEST(FullDisk, EveryRefusedSaveSaysTheRoomItNeedsAndThatRoomIsEnough) {
     const auto found = inAChild([] {
         GameInProgress t;
         Game& g = t.g;
         onASmallDisk(t, 64 * kMB);
-        saveCurrentGame(g, 6, "Saved");
-        t.setBandName(1, "Game in progress");
         growTheGame(g);
-        auto [wrong, lastNeeded] = atEveryRoom(
-            t.w.user(), "saving this game", true, [&] { saveCurrentGame(g, 6, "Not yet"); },
+        reachNewYears(g, 2013);
+        std::string wrong = firstRoomToldIsEnough(t.w.user(), "saving this game", [&] { saveCurrentGame(g, 6, "Saved"); });
+        if (getSaveSlotName(g, 6).substr(0, 5) != "Saved") {
+            wrong += "\nthe first save was not made";
+            leaveFree(t.w.user(), 40 * kMB);
+            saveCurrentGame(g, 6, "Saved");
+        }
+        t.setBandName(1, "Game in progress");
+        reachNewYears(g, 2015);
+        auto [tried, lastNeeded] = atEveryRoom(
+            t.w.user(), "saving this game", [&] { saveCurrentGame(g, 6, "Not yet"); },
             [&] {
                 std::string w;
                 if (getSaveSlotName(g, 6).substr(0, 5) != "Saved") w += " the older save was lost";
@@ -220,6 +269,7 @@ TEST(FullDisk, EveryRefusedSaveSaysTheRoomItNeedsAndThatRoomIsEnough) {
                 if (t.bandName(1) != "Game in progress") w += " the game in progress changed";
                 return w;
             });
+        wrong += tried;
         if (lastNeeded > 0) {
             leaveFree(t.w.user(), static_cast<std::uintmax_t>(lastNeeded) * kMB);
             try {
@@ -239,7 +289,9 @@ TEST(FullDisk, EveryRefusedSaveSaysTheRoomItNeedsAndThatRoomIsEnough) {
 
 // A load refused for want of room keeps the spares of the last load (what it
 // had begun to write over them included), says the room a retry needs against
-// the room there is, and a retry with that room free loads.
+// the room there is, and a retry with that room free loads: the room the
+// first refusal tells on a disk with none free included. The game in progress
+// has just reached new years, which it puts on disk whole before the load.
 TEST(FullDisk, ARefusedLoadKeepsItsSparesAndTellsTheRoomARetryNeeds) {
     const auto found = inAChild([] {
         GameInProgress t;
@@ -251,10 +303,11 @@ TEST(FullDisk, ARefusedLoadKeepsItsSparesAndTellsTheRoomARetryNeeds) {
         // Twice, so that the spares are the small game's files.
         loadSavedGame(g, 5);
         loadSavedGame(g, 5);
+        reachNewYears(g, 2006);
         t.setBandName(1, "Game in progress");
         const auto before = spares(t.w.user());
         auto [wrong, lastNeeded] = atEveryRoom(
-            t.w.user(), "loading this saved game", false, [&] { loadSavedGame(g, 6); },
+            t.w.user(), "loading this saved game", [&] { loadSavedGame(g, 6); },
             [&] {
                 std::string w;
                 const auto now = spares(t.w.user());
@@ -270,19 +323,8 @@ TEST(FullDisk, ARefusedLoadKeepsItsSparesAndTellsTheRoomARetryNeeds) {
         if (lastNeeded > 0) {
             loadSavedGame(g, 5);
             loadSavedGame(g, 5);
-            leaveFree(t.w.user(), 0);
-            try {
-                loadSavedGame(g, 6);
-                wrong += "\nloaded with no room";
-            } catch (const DiskFull& e) {
-                const auto [needed, free] = roomTold(e.what(), "loading this saved game");
-                leaveFree(t.w.user(), static_cast<std::uintmax_t>(needed) * kMB);
-            }
-            try {
-                loadSavedGame(g, 6);
-            } catch (const DataError& e) {
-                wrong += std::string("\nwith the room told free: ") + e.what();
-            }
+            reachNewYears(g, 2006);
+            wrong += firstRoomToldIsEnough(t.w.user(), "loading this saved game", [&] { loadSavedGame(g, 6); });
             if (g.lastScheduleYear != 2012) wrong += "\nthe larger game was not loaded";
         }
         return wrong;

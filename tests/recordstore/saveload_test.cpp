@@ -543,12 +543,14 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         // Dates outside the game's span:
         {"an artist born on no day", "artist.sg4",
          [](const fs::path& p) { damageRecord<ArtistRecord>(p, 1, [](ArtistRecord& a) { a.birthDate = Date(std::nan("")); }); },
-         "birthDate nan"},
+         "birthDate names no day the calendar holds; it must be a day from 1 January 1800 to 31 December 2299"},
         {"an entry 1e300 days on", "schedule.sg4", [](const fs::path& p) { entry(p, [](ScheduleEntry& e) { e.date = Date(1e300); }); },
-         "date 1e+300"},
+         "date names no day the calendar holds"},
+        {"a gig on the first week of 2300", "gig.sg4", [](const fs::path& p) { damageRecord<GigRecord>(p, 2, [](GigRecord& r) { r.date = Date(146105); }); },
+         "record 2: date 7 January 2300 is not a day from 1 January 1800 to 31 December 2299"},
         {"a disc released in the year 9000", "disc.sg4",
          [](const fs::path& p) { damageRecord<DiscRecord>(p, 3, [](DiscRecord& d) { d.releaseDates[4] = dateSerial(9000, 1, 1); }); },
-         "releaseDates"},
+         "releaseDates 1 January 9000 is not a day"},
         // Codes beyond their lists, ratings and counts beyond what they hold:
         {"a media type of 200", "media.sg4", [](const fs::path& p) { damageRecord<MediaRecord>(p, 1, [](MediaRecord& m) { m.mediaType = 200; }); },
          "mediaType 200"},
@@ -645,6 +647,11 @@ TEST(SaveLoad, ASlotWhoseRecordsAreDamagedIsRefusedNamingTheFile) {
         {"an offer from the player's label to the player", "staff.sg4",
          [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.pendingOffer.labelId = 2; s.pendingOffer.years = 1; }); },
          "pendingOffer"},
+        {"an offer of 0 years from the player's label to a staff member out of work", "staff.sg4",
+         [](const fs::path& p) {
+             damageRecord<StaffRecord>(p, 2, [](StaffRecord& s) { s.labelId = 0; s.pendingOffer.labelId = 2; s.pendingOffer.years = 0; });
+         },
+         "record 2: pendingOffer.years 0 is outside 1 to 5"},
         {"the player with no label", "staff.sg4", [](const fs::path& p) { damageRecord<StaffRecord>(p, 1, [](StaffRecord& s) { s.labelId = 0; }); },
          "record 1: labelId 0"},
         // World definitions past what the world's own checks allow:
@@ -886,6 +893,10 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
         {"a line appended", listed([](std::string s) { return s + "band.sg4 1\n"; }), kRefused, "contents.sg4"},
         {"the list of the save before", [&] { writeText(list, firstList); }, kLoadedWithNotice, ""},
         {"the earlier form's list of the save before", [&] { writeText(list, firstEarlierForm); }, kLoadedWithNotice, ""},
+        // The same as a list of another save: the list names other variables.
+        {"the variables changed",
+         [&] { damageRecord<SaveSlotRecord>(t.user("svar.sg4"), 1, [](SaveSlotRecord& v) { v.eventRolls = 9; }); },
+         kLoadedWithNotice, ""},
         // A slot saved by the build before the list could be tied to its save.
         {"the earlier form's list of this save", [&] { writeText(list, earlierFormList(t)); }, kLoaded, ""},
         {"the earlier form's list cut mid-line", [&] { writeText(list, earlierFormList(t).substr(0, 12)); }, kRefused,
@@ -896,7 +907,7 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
          "chart3.sg4"},
     };
     std::vector<std::pair<fs::path, std::vector<unsigned char>>> slotFiles;
-    for (const char* f : {"2005.sg4", "chart3.sg4"}) slotFiles.emplace_back(t.user(f), readWholeFile(t.user(f)));
+    for (const char* f : {"2005.sg4", "chart3.sg4", "svar.sg4"}) slotFiles.emplace_back(t.user(f), readWholeFile(t.user(f)));
     for (const Case& c : cases) {
         t.setBandName(1, "Game in progress");
         g.store.flushAll();
@@ -911,6 +922,11 @@ TEST(SaveLoad, ADamagedListOfFilesIsNamedAndOneOfAnotherSaveIsLeftOut) {
             if (c.outcome == kLoadedWithNotice) {
                 ASSERT_EQ(g.notices.size(), 1u) << c.what;
                 EXPECT_NE(g.notices[0].find("contents.sg4"), std::string::npos) << c.what << ": " << g.notices[0];
+                // A list tied to its save names both causes: another save's
+                // list, or variables changed since the save.
+                const bool tied = std::string_view(c.what).find("earlier form") == std::string_view::npos;
+                EXPECT_EQ(g.notices[0].find("variables file (svar.sg4) was changed") != std::string::npos, tied)
+                    << c.what << ": " << g.notices[0];
             } else {
                 EXPECT_TRUE(g.notices.empty()) << c.what << ": " << g.notices.front();
             }
@@ -1272,6 +1288,32 @@ TEST(SaveLoad, ALoadOrASaveRefusedOnAFullDiskSaysHowMuchRoomItNeeds) {
     const std::vector<unsigned char> bytes(10, 1);
     EXPECT_THROW(writeFileDurably(g.store.fileChanges, "/dev/full", bytes), DiskFull);
     EXPECT_THROW(overwriteFile("/dev/full", bytes), DiskFull);
+}
+
+// A file that cannot be read or written for another reason than a full disk
+// is told with the system's reason, and a full disk is never guessed at: a
+// copy whose source cannot be read names that source.
+TEST(SaveLoad, AFailureOtherThanAFullDiskIsToldWithoutGuessingAtOne) {
+    GameInProgress t;
+    Game& g = t.g;
+    const std::vector<unsigned char> bytes(10, 1);
+    const auto told = [](const std::function<void()>& step) -> std::string {
+        try {
+            step();
+        } catch (const DiskFull& e) {
+            return std::string("a full disk: ") + e.what();
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "done";
+    };
+    fs::create_directories(t.user("a folder"));
+    EXPECT_EQ(told([&] { copyFileDurably(g.store.fileChanges, t.user("a folder"), t.user("copy")); }),
+              "A game file could not be read: a folder");
+    EXPECT_EQ(told([&] { writeFileDurably(g.store.fileChanges, t.user("a folder"), bytes); }),
+              "The file could not be written (is a directory): a folder");
+    EXPECT_EQ(told([&] { writeFileDurably(g.store.fileChanges, "/dev/full", bytes); }),
+              "a full disk: The file could not be written completely (the disk is full): full");
 }
 
 TEST(SaveSlots, DeletingASlotRemovesOnlyItsFiles) {
