@@ -477,10 +477,13 @@ std::string chartText(int chart) {
 std::vector<std::string> checkChartYear(const ScenarioYear& y) {
     std::vector<std::string> out;
     const std::string year = "charts: year " + std::to_string(y.year) + ": ";
-    if (y.oldestNumberOneWeeks > kOldestNumberOneWeeks)
-        out.push_back(year + "the number one of " + chartText(y.oldestNumberOneChart) + " was released " +
-                      std::to_string(y.oldestNumberOneWeeks) + " weeks before, more than " +
-                      std::to_string(kOldestNumberOneWeeks));
+    const auto oldNumberOne = [&](int chart, int weeks) {
+        out.push_back(year + "the number one of " + chartText(chart) + " was released " + std::to_string(weeks) +
+                      " weeks before, more than " + std::to_string(kOldestNumberOneWeeks));
+    };
+    if (y.oldestNumberOneWeeks > kOldestNumberOneWeeks) oldNumberOne(y.oldestNumberOneChart, y.oldestNumberOneWeeks);
+    if (inFirstTenYears(y) && y.oldestFarNumberOneWeeks > kOldestNumberOneWeeks)
+        oldNumberOne(y.oldestFarNumberOneChart, y.oldestFarNumberOneWeeks);
     if (inFirstTenYears(y) && y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
         out.push_back(year + chartText(y.fewestNewChart) + " had only " + std::to_string(y.fewestNewChartEntries) +
                       (y.fewestNewChartEntries == 1 ? " new entry" : " new entries") + " in a quarter, fewer than " +
@@ -550,7 +553,8 @@ std::string ScenarioYear::summary() const {
       << "; most giving up on a 20th " << mostGivingUpOnA20th << "; fewest new chart entries a quarter "
       << fewestNewChartEntries << " (chart " << fewestNewChart << "), fewest UK number ones a quarter "
       << fewestUkNumberOnes << ", oldest number one " << oldestNumberOneWeeks << " weeks (chart " << oldestNumberOneChart
-      << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
+      << "), in Oceania and the Other Territories " << oldestFarNumberOneWeeks << " weeks (chart "
+      << oldestFarNumberOneChart << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
       << signedMeanFame << " (" << signedFamous << " at 90+); rival cash median " << rivalCashMedian << ", "
       << rivalsBelowZero << " of " << rivalLabels << " below zero, " << rivalsAboveLevel
       << " above their level; far small labels' albums at home " << farAlbumsAtHome[0] << " of " << farAlbums[0]
@@ -666,9 +670,11 @@ struct ChartWatch {
                     y.oldestTop40Chart = c;
                 }
                 if (n == 1) {
-                    if (weeks > y.oldestNumberOneWeeks) {
-                        y.oldestNumberOneWeeks = weeks;
-                        y.oldestNumberOneChart = c;
+                    const bool far = t >= 3;  // Oceania, Other Territories
+                    int& oldest = far ? y.oldestFarNumberOneWeeks : y.oldestNumberOneWeeks;
+                    if (weeks > oldest) {
+                        oldest = weeks;
+                        (far ? y.oldestFarNumberOneChart : y.oldestNumberOneChart) = c;
                     }
                     if (c == 0) ukNumberOnes[0].insert(e.discId);
                     if (c == 5) ukNumberOnes[1].insert(e.discId);

@@ -234,7 +234,9 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     sound.signedBands = kLeastSignedBands;
     sound.signedMeanFame = kMostSignedMeanFame;
     sound.oldestNumberOneWeeks = kOldestNumberOneWeeks;
-    sound.oldestNumberOneChart = 8;
+    sound.oldestNumberOneChart = 6;
+    sound.oldestFarNumberOneWeeks = kOldestNumberOneWeeks;
+    sound.oldestFarNumberOneChart = 8;
     sound.fewestNewChartEntries = kLeastNewChartEntries;
     sound.fewestNewChart = 3;
     sound.farAlbumsSoFar = 30;
@@ -274,7 +276,11 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         {[](ScenarioYear& y) { y.signedMeanFame = 29.12; },
          "rivals: year 2006: the signed bands' mean world fame is 29.12, above 29.00"},
         {[](ScenarioYear& y) { y.oldestNumberOneWeeks = kOldestNumberOneWeeks + 1; },
-         "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26"},
+         "charts: year 2006: the number one of chart 6 (North America singles) was released 27 weeks before, more "
+         "than 26"},
+        {[](ScenarioYear& y) { y.oldestFarNumberOneWeeks = kOldestNumberOneWeeks + 1; },
+         "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26",
+         true},
         {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
          "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3", true},
         {[](ScenarioYear& y) { y.farAlbumsAtHomeSoFar = 11; },
