@@ -19,10 +19,7 @@ bool beforeRetirement(const Game& g, Date d) {
 bool notTooLate(const Game& g, Date d) { return beforeRetirement(g, d) && withinPlannedDays(g, d); }
 
 // The first day of the month of the last day a booking can take.
-Date lastMonth(const Game& g) {
-    const Date last = lastPlannedDay(g);
-    return dateSerial(yearOf(last), monthOf(last), 1);
-}
+Date lastMonth(const DateChooser& c) { return dateSerial(yearOf(c.lastDay), monthOf(c.lastDay), 1); }
 
 // A day the chooser may offer: not past and not too late. Days already gone
 // are never underlined, even when browsing back to an earlier month, since no
@@ -76,21 +73,20 @@ void moveShownMonth(Game& g, DateChooser& c, int months) {
     // further ahead) stays.
     if (months > 0 && !canMoveShownMonth(c, months)) return;
     c.shownMonth = dateSerial(yearOf(c.shownMonth), monthOf(c.shownMonth) + months, 1);
-    if (months > 0 && c.lastMonth < c.shownMonth) c.shownMonth = c.lastMonth;
+    if (months > 0 && lastMonth(c) < c.shownMonth) c.shownMonth = lastMonth(c);
     updateSchedule(g, c);
 }
 
-bool canMoveShownMonth(const DateChooser& c, int months) { return months <= 0 || c.shownMonth < c.lastMonth; }
+bool canMoveShownMonth(const DateChooser& c, int months) { return months <= 0 || c.shownMonth < lastMonth(c); }
 
 std::string dateChooserLimitNote(const DateChooser& c) {
-    if (c.shownMonth < c.lastMonth) return {};
+    if (c.shownMonth < lastMonth(c)) return {};
     return "Nothing can be booked after " + formatDate(c.lastDay, "d mmmm yyyy") +
            ", so the calendar goes no further ahead.";
 }
 
 void updateSchedule(Game& g, DateChooser& c) {
     c.lastDay = lastPlannedDay(g);
-    c.lastMonth = lastMonth(g);
     c.calendar = displayMonth(g, c.shownMonth);
     Date last = c.shownMonth;
     hideUnusedDays(c.calendar, last);

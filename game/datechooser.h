@@ -31,10 +31,8 @@ struct DateChooser {
     std::array<bool, 31> underlined{};
     // A tour's first gig may go on any free day, underlined or not.
     bool anyFreeDay = false;
-    // The last day a booking can take (lastPlannedDay) and the first day of
-    // its month, as of the last redraw.
+    // The last day a booking can take (lastPlannedDay), as of the last redraw.
     Date lastDay;
-    Date lastMonth;
 };
 
 // The line under the calendar: what the chooser accepts for this booking.

@@ -1,6 +1,5 @@
 #include "recordstore/durable.h"
 
-#include <cctype>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -51,9 +50,7 @@ private:
 // caller can say what is needed.
 [[noreturn]] void failed(const fs::path& path, int error, const char* what = kNotWritten) {
     if (error == ENOSPC || error == EDQUOT) throw DiskFull(path, std::string(what) + " (the disk is full)");
-    std::string reason = std::generic_category().message(error);
-    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-    throw DataError(path, std::string(what) + " (" + reason + ")");
+    throw DataError(path, std::string(what) + " (" + midSentence(std::generic_category().message(error)) + ")");
 }
 
 // 0 when every byte is written, else the error.

@@ -33,5 +33,9 @@ public:
 // not be loaded: it is damaged (record 3: ...): gig.sg1". The caller ends the
 // sentence.
 std::string withCause(std::string_view outer, std::string_view cause);
+// A message to stand inside another's sentence: its first word in small
+// letters, unless it is written in capitals ("Is a directory" gives "is a
+// directory"; "EOF" stays).
+std::string midSentence(std::string_view message);
 
 }  // namespace vm

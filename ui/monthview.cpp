@@ -34,17 +34,13 @@ MonthView::MonthView(const Folders& folders, bool clickable, QWidget* parent) : 
         f.setPointSizeF(f.pointSizeF() * 1.2);
         l->setFont(f);
     }
-    cmdMonthLeft_ = arrow("cmdMonthLeft", "arrowleft.jpg", "<", -1);
-    cmdMonthRight_ = arrow("cmdMonthRight", "arrowright.jpg", ">", 1);
-    cmdYearLeft_ = arrow("cmdYearLeft", "arrowleft.jpg", "<", -12);
-    cmdYearRight_ = arrow("cmdYearRight", "arrowright.jpg", ">", 12);
-    nav->addWidget(cmdMonthLeft_);
+    nav->addWidget(arrow("cmdMonthLeft", "arrowleft.jpg", "<", -1));
     nav->addWidget(lblMonth_);
-    nav->addWidget(cmdMonthRight_);
+    nav->addWidget(cmdMonthRight_ = arrow("cmdMonthRight", "arrowright.jpg", ">", 1));
     nav->addSpacing(24);
-    nav->addWidget(cmdYearLeft_);
+    nav->addWidget(arrow("cmdYearLeft", "arrowleft.jpg", "<", -12));
     nav->addWidget(lblYear_);
-    nav->addWidget(cmdYearRight_);
+    nav->addWidget(cmdYearRight_ = arrow("cmdYearRight", "arrowright.jpg", ">", 12));
     nav->addStretch(1);
     outer->addLayout(nav);
 

@@ -33,9 +33,7 @@ public:
     QLabel* lblYear() const { return lblYear_; }
     ClickLabel* lblDayOfMonth(int i) const { return days_.at(static_cast<std::size_t>(i)); }
     ClickLabel* lblEvent(int i) const { return events_.at(static_cast<std::size_t>(i)); }
-    PictureButton* cmdMonthLeft() const { return cmdMonthLeft_; }
     PictureButton* cmdMonthRight() const { return cmdMonthRight_; }
-    PictureButton* cmdYearLeft() const { return cmdYearLeft_; }
     PictureButton* cmdYearRight() const { return cmdYearRight_; }
 
     // Enables or greys the arrows that move the month on, a month and a year;
@@ -51,9 +49,7 @@ Q_SIGNALS:
 private:
     QLabel* lblMonth_ = nullptr;
     QLabel* lblYear_ = nullptr;
-    PictureButton* cmdMonthLeft_ = nullptr;
     PictureButton* cmdMonthRight_ = nullptr;
-    PictureButton* cmdYearLeft_ = nullptr;
     PictureButton* cmdYearRight_ = nullptr;
     std::array<ClickLabel*, 31> days_{};
     std::array<ClickLabel*, 31> events_{};
