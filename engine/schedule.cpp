@@ -274,6 +274,10 @@ bool withinPlannedDays(const Game& g, Date day) {
     return wholeDays(day) <= wholeDays(lastPlannedDay(g));
 }
 
+std::string bookingLimitText(Date lastDay) {
+    return "Nothing can be booked after " + formatDate(lastDay, "d mmmm yyyy");
+}
+
 std::string pastPlannedDaysRefusal(const Game& g, std::string_view what) {
     return std::string(what) + " could not be arranged: nothing can be booked after " +
            formatDate(lastPlannedDay(g), "dddd d mmmm yyyy") + ". Nothing was changed; please choose an earlier day.";

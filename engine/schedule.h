@@ -27,6 +27,9 @@ constexpr int kScheduleYearsAhead = 10;
 Date lastPlannedDay(const Game& g);
 // Whether the day (its time ignored) lies on or before lastPlannedDay.
 bool withinPlannedDays(const Game& g, Date day);
+// "Nothing can be booked after 31 December 2014", for the last day a booking
+// can take (lastPlannedDay), as the date chooser and the tour planner tell it.
+std::string bookingLimitText(Date lastDay);
 // What the player is told when work of theirs could not be arranged because
 // it lies past lastPlannedDay: `what` (a sentence's subject, "The gig") and
 // the last day that can be booked.

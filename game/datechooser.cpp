@@ -81,8 +81,7 @@ bool canMoveShownMonth(const DateChooser& c, int months) { return months <= 0 ||
 
 std::string dateChooserLimitNote(const DateChooser& c) {
     if (c.shownMonth < lastMonth(c)) return {};
-    return "Nothing can be booked after " + formatDate(c.lastDay, "d mmmm yyyy") +
-           ", so the calendar goes no further ahead.";
+    return bookingLimitText(c.lastDay) + ", so the calendar goes no further ahead.";
 }
 
 void updateSchedule(Game& g, DateChooser& c) {
@@ -164,8 +163,7 @@ DayChoice chooseDay(Game& g, DateChooser& c, int index) {
         return out;
     }
     if (!withinPlannedDays(g, d)) {
-        out.notice = "Nothing can be booked after " + formatDate(lastPlannedDay(g), "d mmmm yyyy") +
-                     ". Please choose an earlier day.";
+        out.notice = bookingLimitText(lastPlannedDay(g)) + ". Please choose an earlier day.";
         return out;
     }
     readBack(g, c);

@@ -7,7 +7,7 @@
 #include "live/gigday.h"
 #include "live/tours.h"
 #include "live/venuebrowse.h"
-#include "recordstore/dates.h"
+#include "recordstore/errors.h"
 #include "recordstore/filetable.h"
 #include "recordstore/find.h"
 #include "recordstore/game.h"
@@ -94,8 +94,7 @@ std::string retirementText(Game& g) {
 std::string pastPlannedDaysText(Game& g) {
     const std::string p = assistantPronoun(g);
     return "Your assistant has informed you " + p + " has been unable to book a tour for " +
-           shownText(g.buf.band.name) + ": nothing can be booked after " +
-           formatDate(lastPlannedDay(g), "d mmmm yyyy") + ".";
+           shownText(g.buf.band.name) + ": " + midSentence(bookingLimitText(lastPlannedDay(g))) + ".";
 }
 
 TourAutoResult arrangeTourAuto(Game& g, const TourAreaChoice& choice) {

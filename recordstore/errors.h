@@ -12,11 +12,14 @@ namespace vm {
 class DataError : public std::runtime_error {
 public:
     DataError(const std::filesystem::path& file, const std::string& what)
-        : std::runtime_error(what + ": " + file.filename().string()), file_(file) {}
+        : std::runtime_error(what + ": " + file.filename().string()), file_(file), reason_(what) {}
     const std::filesystem::path& file() const { return file_; }
+    // The message without the file's name.
+    const std::string& reason() const { return reason_; }
 
 private:
     std::filesystem::path file_;
+    std::string reason_;
 };
 
 // A file that could not be written because the disk (or the user's share of

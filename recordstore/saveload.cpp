@@ -919,8 +919,7 @@ void loadSavedGame(Game& g, int slot) {
         if (const auto* d = dynamic_cast<const DataError*>(&e)) {
             // Its file is named once, at the end.
             file = d->file();
-            const std::string named = ": " + file.filename().string();
-            if (cause.ends_with(named)) cause.remove_suffix(named.size());
+            cause = d->reason();
         }
         throw DataError(file, withCause("The game in progress could not be kept either and has been closed", cause));
     }
