@@ -484,10 +484,15 @@ std::vector<std::string> checkChartYear(const ScenarioYear& y) {
     if (y.oldestNumberOneWeeks > kOldestNumberOneWeeks) oldNumberOne(y.oldestNumberOneChart, y.oldestNumberOneWeeks);
     if (inFirstTenYears(y) && y.oldestFarNumberOneWeeks > kOldestNumberOneWeeks)
         oldNumberOne(y.oldestFarNumberOneChart, y.oldestFarNumberOneWeeks);
-    if (inFirstTenYears(y) && y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
-        out.push_back(year + chartText(y.fewestNewChart) + " had only " + std::to_string(y.fewestNewChartEntries) +
-                      (y.fewestNewChartEntries == 1 ? " new entry" : " new entries") + " in a quarter, fewer than " +
+    const auto fewNew = [&](int chart, int entries) {
+        out.push_back(year + chartText(chart) + " had only " + std::to_string(entries) +
+                      (entries == 1 ? " new entry" : " new entries") + " in a quarter, fewer than " +
                       std::to_string(kLeastNewChartEntries));
+    };
+    if (y.fewestNewChartEntries >= 0 && y.fewestNewChartEntries < kLeastNewChartEntries)
+        fewNew(y.fewestNewChart, y.fewestNewChartEntries);
+    if (inFirstTenYears(y) && y.fewestFarNewChartEntries >= 0 && y.fewestFarNewChartEntries < kLeastNewChartEntries)
+        fewNew(y.fewestFarNewChart, y.fewestFarNewChartEntries);
     return out;
 }
 
@@ -551,7 +556,8 @@ std::string ScenarioYear::summary() const {
       << ", festival bookings " << festivalEditions << ", ceremonies " << ceremonies << ", event stages "
       << eventStages << "; UK copies a week " << ukWeeklySales << "; fullest day " << fullestDay
       << "; most giving up on a 20th " << mostGivingUpOnA20th << "; fewest new chart entries a quarter "
-      << fewestNewChartEntries << " (chart " << fewestNewChart << "), fewest UK number ones a quarter "
+      << fewestNewChartEntries << " (chart " << fewestNewChart << "), in Oceania and the Other Territories "
+      << fewestFarNewChartEntries << " (chart " << fewestFarNewChart << "), fewest UK number ones a quarter "
       << fewestUkNumberOnes << ", oldest number one " << oldestNumberOneWeeks << " weeks (chart " << oldestNumberOneChart
       << "), in Oceania and the Other Territories " << oldestFarNumberOneWeeks << " weeks (chart "
       << oldestFarNumberOneChart << "), oldest top-40 disc " << oldestTop40Weeks << " weeks (chart " << oldestTop40Chart << "), least UK album #40 sales " << leastUkAlbum40Sales << "; signed bands' mean fame "
@@ -691,9 +697,11 @@ struct ChartWatch {
     void endQuarter(ScenarioYear& y) {
         for (int c = 0; c < 10; ++c) {
             const int n = newEntries[static_cast<std::size_t>(c)];
-            if (y.fewestNewChartEntries >= 0 && n >= y.fewestNewChartEntries) continue;
-            y.fewestNewChartEntries = n;
-            y.fewestNewChart = c;
+            const bool far = c % 5 >= 3;  // Oceania, Other Territories
+            int& fewest = far ? y.fewestFarNewChartEntries : y.fewestNewChartEntries;
+            if (fewest >= 0 && n >= fewest) continue;
+            fewest = n;
+            (far ? y.fewestFarNewChart : y.fewestNewChart) = c;
         }
         for (const auto& ones : ukNumberOnes) {
             const int n = static_cast<int>(ones.size());

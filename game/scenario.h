@@ -129,9 +129,9 @@ std::vector<std::string> checkRivalYear(const ScenarioYear& y);
 
 // The charts over a year, from the second year on: they move (no number one
 // of a UK, North American or European chart more than kOldestNumberOneWeeks
-// weeks past its release, and, in the first ten years, none of an Oceania or
-// Other Territories chart either, and at least kLeastNewChartEntries new
-// entries in every chart in every quarter). Later a quarter may bring only
+// weeks past its release, and at least kLeastNewChartEntries new entries in
+// each of them in every quarter; in the first ten years the same holds for
+// the Oceania and Other Territories charts). Later a quarter may bring only
 // one or two new entries to an Oceania or Other Territories chart, and
 // weeks without one let a hit of half a year before, whose hype has worn
 // down to where it stops falling, climb back past a newer disc to the top.
@@ -213,13 +213,15 @@ struct ScenarioYear {
     Long ukWeeklySales = 0;  // copies a week in the UK, all discs, the year's average
     // The health of the world (read when the checks run):
     int mostGivingUpOnA20th = 0;        // active bands lost on one 20th
-    int fewestNewChartEntries = -1;     // in any chart in any quarter
+    int fewestNewChartEntries = -1;     // in a big market's chart in any quarter
+    int fewestFarNewChartEntries = -1;  // the same in the Oceania and Other Territories charts
     int fewestUkNumberOnes = -1;        // in a UK chart in any quarter
     int oldestNumberOneWeeks = 0;       // weeks since release of a big market's number one
     int oldestFarNumberOneWeeks = 0;    // the same in the Oceania and Other Territories charts
     int oldestTop40Weeks = 0;           // of any disc in a top 40
-    // The charts (0-9) the four figures above come from, -1 for none.
-    int fewestNewChart = -1, oldestNumberOneChart = -1, oldestFarNumberOneChart = -1, oldestTop40Chart = -1;
+    // The charts (0-9) the six figures above come from, -1 for none.
+    int fewestNewChart = -1, fewestFarNewChart = -1, oldestNumberOneChart = -1, oldestFarNumberOneChart = -1,
+        oldestTop40Chart = -1;
     Long leastUkAlbum40Sales = -1;      // the week's sales at position 40 of the UK album chart
     double signedMeanFame = 0;          // signed bands' mean world fame
     int signedFamous = 0;               // signed bands of world fame 90 or more

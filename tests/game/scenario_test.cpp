@@ -238,7 +238,9 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     sound.oldestFarNumberOneWeeks = kOldestNumberOneWeeks;
     sound.oldestFarNumberOneChart = 8;
     sound.fewestNewChartEntries = kLeastNewChartEntries;
-    sound.fewestNewChart = 3;
+    sound.fewestNewChart = 7;
+    sound.fewestFarNewChartEntries = kLeastNewChartEntries;
+    sound.fewestFarNewChart = 3;
     sound.farAlbumsSoFar = 30;
     sound.farAlbumsAtHomeSoFar = 12;  // 40%
     sound.anniversaries = 4;
@@ -255,6 +257,7 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
     EXPECT_TRUE(checks(rich).empty()) << joined(checks(rich));
     ScenarioYear quarterless = sound;  // no quarter closed: nothing to count
     quarterless.fewestNewChartEntries = -1;
+    quarterless.fewestFarNewChartEntries = -1;
     EXPECT_TRUE(checks(quarterless).empty()) << joined(checks(quarterless));
     ScenarioYear noFarAlbums = sound;  // nothing brought out: no share to fall short
     noFarAlbums.farAlbumsSoFar = 0;
@@ -281,7 +284,9 @@ TEST(ScenarioRivalYear, NamesEachShortfall) {
         {[](ScenarioYear& y) { y.oldestFarNumberOneWeeks = kOldestNumberOneWeeks + 1; },
          "charts: year 2006: the number one of chart 8 (Oceania singles) was released 27 weeks before, more than 26",
          true},
-        {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 1; },
+        {[](ScenarioYear& y) { y.fewestNewChartEntries = kLeastNewChartEntries - 2; },
+         "charts: year 2006: chart 7 (Europe singles) had only 1 new entry in a quarter, fewer than 3"},
+        {[](ScenarioYear& y) { y.fewestFarNewChartEntries = kLeastNewChartEntries - 1; },
          "charts: year 2006: chart 3 (Oceania albums) had only 2 new entries in a quarter, fewer than 3", true},
         {[](ScenarioYear& y) { y.farAlbumsAtHomeSoFar = 11; },
          "rivals: year 2006: the small labels of Oceania and the Other Territories have brought out 11 of their 30 "
